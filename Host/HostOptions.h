@@ -1,0 +1,36 @@
+// The command line of kvr-host: how long and how fast to run, where the data and the
+// writable folder are, and the window size. Parsed once by main().
+#pragma once
+
+#include <string>
+
+class HostOptions {
+public:
+    static constexpr double kDefaultSeconds = 5.0;
+    static constexpr int kDefaultWidth = 1920;
+    static constexpr int kDefaultHeight = 1080;
+
+    // False with error() set when the command line is not understood.
+    bool parse(int argc, const char* const* argv);
+
+    static std::string usage(const std::string& program);
+    // $XDG_CACHE_HOME or ~/.cache, then "kvr-host/"; the temporary folder without either.
+    static std::string defaultWritableDir();
+
+    double seconds = kDefaultSeconds;
+    bool fast = false;
+    bool help = false;
+    std::string dataDir;
+    std::string writableDir;
+    int width = kDefaultWidth;
+    int height = kDefaultHeight;
+
+    const std::string& error() const { return _error; }
+
+private:
+    bool fail(const std::string& message);
+    static bool parseSeconds(const std::string& text, double& seconds);
+    static bool parseWindow(const std::string& text, int& width, int& height);
+
+    std::string _error;
+};

@@ -1,0 +1,123 @@
+// kvr-host: does on a desktop what the phone does. It starts the JVM with the Java
+// side, lets the app's activity load the product and call its native entry, then
+// plays the frame loop headless and sends the app to the background at the end.
+#include "HostOptions.h"
+#include "JavaVirtualMachine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#ifndef KVR_LIBRARY_PATH
+#error "KVR_LIBRARY_PATH must name the product library"
+#endif
+#ifndef KVR_JAVA_CLASSPATH
+#error "KVR_JAVA_CLASSPATH must name the Java side's jars"
+#endif
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 30.0;
+constexpr const char* kActivityClass = "ru/dremolin/kvr/AppActivity";
+constexpr const char* kLaunchSignature =
+    "(Ljava/lang/String;IILjava/lang/String;Ljava/lang/String;)Lru/dremolin/kvr/AppActivity;";
+
+// Makes sure the folders are usable before the product sees them.
+bool prepareFolders(const HostOptions& options) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(options.dataDir, error)) {
+        std::fprintf(stderr, "kvr-host: data folder not found [%s]\n", options.dataDir.c_str());
+        return false;
+    }
+    std::filesystem::create_directories(options.writableDir, error);
+    if (!std::filesystem::is_directory(options.writableDir, error)) {
+        std::fprintf(stderr, "kvr-host: cannot create the writable folder [%s]\n",
+                     options.writableDir.c_str());
+        return false;
+    }
+    return true;
+}
+
+jobject launch(const JavaVirtualMachine& jvm, const HostOptions& options) {
+    jstring library = jvm.newString(KVR_LIBRARY_PATH);
+    jstring data = jvm.newString(options.dataDir);
+    jstring writable = jvm.newString(options.writableDir);
+    jobject activity = nullptr;
+    if (library != nullptr && data != nullptr && writable != nullptr) {
+        activity = jvm.callStaticObject(kActivityClass, "launch", kLaunchSignature, library,
+                                        options.width, options.height, data, writable);
+    }
+    JNIEnv* env = jvm.env();
+    for (jobject ref : {static_cast<jobject>(library), static_cast<jobject>(data),
+                        static_cast<jobject>(writable)}) {
+        if (ref != nullptr) env->DeleteLocalRef(ref);
+    }
+    return activity;
+}
+
+// Fast: fixed steps back to back. Otherwise a frame every 1/30 s of wall time, each
+// given the time that really passed, as the phone's renderer does.
+bool runFrames(const JavaVirtualMachine& jvm, jobject activity, const HostOptions& options) {
+    using Clock = std::chrono::steady_clock;
+    const auto frame = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(kFrameSeconds));
+    double gameTime = 0.0;
+    auto last = Clock::now();
+    auto deadline = last + frame;
+    while (gameTime < options.seconds) {
+        double dt = kFrameSeconds;
+        if (!options.fast) {
+            std::this_thread::sleep_until(deadline);
+            const auto now = Clock::now();
+            dt = std::chrono::duration<double>(now - last).count();
+            last = now;
+            // A slow frame is not made up for with a burst of short ones.
+            deadline = std::max(deadline + frame, now);
+        }
+        if (!jvm.callVoid(activity, "onDrawFrame", "(F)V", static_cast<jfloat>(dt))) {
+            return false;
+        }
+        gameTime += dt;
+    }
+    return true;
+}
+
+int run(const HostOptions& options) {
+    if (!prepareFolders(options)) {
+        return 1;
+    }
+    // The crash reporter stand-in writes its log into the current folder unless told
+    // otherwise; a run should leave its files in the writable folder only.
+    setenv("KVR_CRASHLYTICS_DIR", options.writableDir.c_str(), 0);
+    JavaVirtualMachine jvm;
+    if (!jvm.create(KVR_JAVA_CLASSPATH, {"-Xcheck:jni"})) {
+        return 1;
+    }
+    jobject activity = launch(jvm, options);
+    bool ok = activity != nullptr && runFrames(jvm, activity, options) &&
+              jvm.callVoid(activity, "onPause", "()V");
+    if (activity != nullptr) {
+        jvm.env()->DeleteLocalRef(activity);
+    }
+    jvm.destroy();
+    return ok ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    HostOptions options;
+    if (!options.parse(argc, argv)) {
+        std::fprintf(stderr, "kvr-host: %s\n%s", options.error().c_str(),
+                     HostOptions::usage(argv[0]).c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::printf("%s", HostOptions::usage(argv[0]).c_str());
+        return 0;
+    }
+    return run(options);
+}

@@ -1,0 +1,32 @@
+#include "engine/AutoreleasePool.h"
+
+#include "engine/Ref.h"
+
+#include <algorithm>
+
+namespace engine {
+
+AutoreleasePool* AutoreleasePool::getInstance() {
+    static AutoreleasePool pool;
+    return &pool;
+}
+
+void AutoreleasePool::addObject(Ref* object) {
+    if (object) {
+        _objects.push_back(object);
+    }
+}
+
+void AutoreleasePool::clear() {
+    std::vector<Ref*> draining;
+    draining.swap(_objects);
+    for (Ref* object : draining) {
+        object->release();
+    }
+}
+
+bool AutoreleasePool::contains(const Ref* object) const {
+    return std::find(_objects.begin(), _objects.end(), object) != _objects.end();
+}
+
+} // namespace engine

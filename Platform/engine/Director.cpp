@@ -1,0 +1,155 @@
+#include "engine/Director.h"
+
+#include "engine/AutoreleasePool.h"
+#include "engine/EventDispatcher.h"
+#include "engine/GLView.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Scheduler.h"
+
+namespace engine {
+
+namespace {
+
+Director* g_director = nullptr;
+
+} // namespace
+
+Director* Director::getInstance() {
+    if (!g_director) {
+        g_director = new Director();
+    }
+    return g_director;
+}
+
+Director* Director::getInstanceIfExists() { return g_director; }
+
+void Director::destroyInstance() {
+    if (!g_director) {
+        return;
+    }
+    // Scenes first, while the scheduler their nodes unschedule from still exists.
+    g_director->releaseScenes();
+    AutoreleasePool::getInstance()->clear();
+    // Unpublished before the deletion, so nothing released by it reaches a
+    // half-destroyed instance.
+    Director* director = g_director;
+    g_director = nullptr;
+    delete director;
+    // Objects released by the deletion (a view, listeners) that were also pooled.
+    AutoreleasePool::getInstance()->clear();
+}
+
+Director::Director() : _scheduler(new Scheduler()), _eventDispatcher(new EventDispatcher()) {}
+
+Director::~Director() {
+    _scheduler->unscheduleAll();
+    _scheduler->removeAllFunctionsToBePerformedInEngineThread();
+    if (_view) {
+        _view->release();
+    }
+    delete _eventDispatcher;
+    delete _scheduler;
+}
+
+void Director::setOpenGLView(GLView* view) {
+    if (view == _view) {
+        return;
+    }
+    if (view) {
+        view->retain();
+    }
+    if (_view) {
+        _view->release();
+    }
+    _view = view;
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (_runningScene) {
+        log("Director::runWithScene() -> a scene is already running");
+    }
+    replaceScene(scene);
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) {
+        log("Director::replaceScene() -> null scene");
+        return;
+    }
+    if (scene == _nextScene) {
+        return;
+    }
+    scene->retain();
+    if (_nextScene) {
+        _nextScene->release();
+    }
+    _nextScene = scene;
+}
+
+void Director::setNextScene() {
+    Scene* incoming = _nextScene;
+    _nextScene = nullptr;
+    if (incoming == _runningScene) {
+        // Asked to replace the running scene by itself: nothing changes.
+        incoming->release();
+        return;
+    }
+    if (_runningScene) {
+        _runningScene->onExit();
+        _runningScene->cleanup();
+        _runningScene->release();
+    }
+    _runningScene = incoming;
+    _runningScene->onEnter();
+    _runningScene->onEnterTransitionDidFinish();
+}
+
+void Director::releaseScenes() {
+    if (_nextScene) {
+        Scene* next = _nextScene;
+        _nextScene = nullptr;
+        next->release();
+    }
+    if (_runningScene) {
+        Scene* running = _runningScene;
+        _runningScene = nullptr;
+        running->onExit();
+        running->cleanup();
+        running->release();
+    }
+}
+
+void Director::purge() {
+    releaseScenes();
+    stopAnimation();
+    _scheduler->unscheduleAll();
+    _eventDispatcher->removeAllEventListeners();
+}
+
+Size Director::getWinSize() const { return _view ? _view->getDesignResolutionSize() : Size(); }
+
+Size Director::getVisibleSize() const { return _view ? _view->getVisibleSize() : Size(); }
+
+Vec2 Director::getVisibleOrigin() const { return _view ? _view->getVisibleOrigin() : Vec2(); }
+
+void Director::mainLoop(float dt) {
+    if (_purgeInNextLoop) {
+        _purgeInNextLoop = false;
+        purge();
+    } else if (_animating) {
+        if (_nextDeltaTimeZero) {
+            dt = 0.0f;
+            _nextDeltaTimeZero = false;
+        }
+        _deltaTime = dt;
+        if (_nextScene) {
+            setNextScene();
+        }
+        _scheduler->update(dt);
+        ++_totalFrames;
+    }
+    AutoreleasePool::getInstance()->clear();
+}
+
+} // namespace engine

@@ -1,0 +1,117 @@
+// The native side of the engine's Java activity (engine.EngineActivity): the library's
+// load hook and the activity's life-cycle calls. Generic: the program is reached only
+// through its application object and its native entry.
+#include "engine/Application.h"
+#include "engine/Director.h"
+#include "engine/EngineEntry.h"
+#include "engine/FileUtils.h"
+#include "engine/GLView.h"
+#include "engine/JniHelper.h"
+#include "engine/Log.h"
+
+#include <string>
+
+// Weak, so the engine links into a program that has not defined its entry yet; such a
+// program loads, logs and does nothing.
+extern "C" void engineApplicationMain(JNIEnv* env) __attribute__((weak));
+
+namespace {
+
+constexpr const char* kViewName = "Android app";
+
+// The file utilities expect folders to end with "/". An empty text is no folder.
+bool toFolder(jstring text, std::string& folder) {
+    folder = engine::JniHelper::jstring2string(text);
+    if (folder.empty()) {
+        return false;
+    }
+    if (folder.back() != '/') {
+        folder += '/';
+    }
+    return true;
+}
+
+void applyFolders(jstring resourceRoot, jstring writablePath) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    std::string folder;
+    if (toFolder(resourceRoot, folder)) {
+        files->setDefaultResourceRootPath(folder);
+    } else {
+        engine::log("EngineActivity::nativeInit() -> no resource root");
+    }
+    if (toFolder(writablePath, folder)) {
+        files->setWritablePath(folder);
+    } else {
+        engine::log("EngineActivity::nativeInit() -> no writable path");
+    }
+}
+
+engine::Application* application(const char* caller) {
+    engine::Application* app = engine::Application::getInstance();
+    if (app == nullptr) {
+        engine::log("%s -> no application", caller);
+    }
+    return app;
+}
+
+} // namespace
+
+extern "C" {
+
+JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
+    engine::JniHelper::setJavaVM(vm);
+    JNIEnv* env = engine::JniHelper::getEnv();
+    if (engineApplicationMain == nullptr) {
+        engine::log("JNI_OnLoad() -> the program has no native entry");
+    } else if (env != nullptr) {
+        engineApplicationMain(env);
+    }
+    return JNI_VERSION_1_6;
+}
+
+JNIEXPORT void JNICALL Java_engine_EngineActivity_nativeInit(JNIEnv* /*env*/, jobject thiz, jint width,
+                                                             jint height, jstring resourceRoot,
+                                                             jstring writablePath) {
+    engine::JniHelper::setActivity(thiz);
+    applyFolders(resourceRoot, writablePath);
+
+    engine::Director* director = engine::Director::getInstance();
+    engine::GLView* view = director->getOpenGLView();
+    if (view != nullptr) {
+        // The activity came back with a new surface: the program is already running.
+        view->setFrameSize(static_cast<float>(width), static_cast<float>(height));
+        return;
+    }
+    view = engine::GLView::create(kViewName);
+    view->setFrameSize(static_cast<float>(width), static_cast<float>(height));
+    director->setOpenGLView(view);
+    if (engine::Application* app = application("EngineActivity::nativeInit()")) {
+        app->run();
+    }
+}
+
+JNIEXPORT void JNICALL Java_engine_EngineActivity_nativeRender(JNIEnv* /*env*/, jobject /*thiz*/,
+                                                               jfloat dt) {
+    engine::Director::getInstance()->mainLoop(dt);
+}
+
+JNIEXPORT void JNICALL Java_engine_EngineActivity_nativeOnPause(JNIEnv* /*env*/, jobject /*thiz*/) {
+    if (engine::Application* app = application("EngineActivity::nativeOnPause()")) {
+        app->applicationDidEnterBackground();
+    }
+}
+
+JNIEXPORT void JNICALL Java_engine_EngineActivity_nativeOnResume(JNIEnv* /*env*/, jobject /*thiz*/) {
+    if (engine::Application* app = application("EngineActivity::nativeOnResume()")) {
+        app->applicationWillEnterForeground();
+    }
+}
+
+JNIEXPORT void JNICALL Java_engine_EngineActivity_nativeOnLowMemory(JNIEnv* /*env*/,
+                                                                    jobject /*thiz*/) {
+    if (engine::Application* app = application("EngineActivity::nativeOnLowMemory()")) {
+        app->applicationDidReceiveMemoryWarning();
+    }
+}
+
+} // extern "C"

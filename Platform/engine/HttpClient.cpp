@@ -1,0 +1,148 @@
+#include "engine/HttpClient.h"
+
+#include "engine/Director.h"
+#include "engine/Scheduler.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <curl/curl.h>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+std::once_flag curlInitialised;
+
+size_t collectBody(char* bytes, size_t size, size_t count, void* userData) {
+    auto* body = static_cast<std::vector<unsigned char>*>(userData);
+    body->insert(body->end(), bytes, bytes + size * count);
+    return size * count;
+}
+
+Data toData(const std::vector<unsigned char>& bytes) {
+    Data data;
+    data.copy(bytes.data(), static_cast<ssize_t>(bytes.size()));
+    return data;
+}
+
+} // namespace
+
+HttpClient* HttpClient::_instance = nullptr;
+
+HttpClient* HttpClient::getInstance() {
+    if (_instance == nullptr) {
+        _instance = new HttpClient();
+    }
+    return _instance;
+}
+
+void HttpClient::destroyInstance() {
+    delete _instance;
+    _instance = nullptr;
+}
+
+HttpClient::HttpClient() {
+    std::call_once(curlInitialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    _worker = std::thread([this] { run(); });
+}
+
+HttpClient::~HttpClient() {
+    std::deque<Request> unanswered;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _stopping = true;
+        unanswered.swap(_queue);
+    }
+    _wake.notify_all();
+    _worker.join();
+    // Every request gets its one answer, even those that never ran.
+    for (Request& request : unanswered) {
+        if (request.callback) {
+            request.callback(nullptr);
+        }
+    }
+}
+
+void HttpClient::setTimeoutForConnect(int seconds) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _connectTimeout = seconds;
+}
+
+void HttpClient::setTimeoutForRead(int seconds) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _readTimeout = seconds;
+}
+
+void HttpClient::get(const std::string& url, Callback callback) {
+    Request request{url, std::move(callback), Director::getInstance()->getScheduler()};
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _queue.push_back(std::move(request));
+    }
+    _wake.notify_one();
+}
+
+void HttpClient::run() {
+    for (;;) {
+        Request request;
+        int connectTimeout = 0;
+        int readTimeout = 0;
+        {
+            std::unique_lock<std::mutex> lock(_mutex);
+            _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
+            if (_stopping) {
+                return;
+            }
+            request = std::move(_queue.front());
+            _queue.pop_front();
+            connectTimeout = _connectTimeout;
+            readTimeout = _readTimeout;
+        }
+        std::shared_ptr<HttpResponse> response = perform(request.url, connectTimeout, readTimeout);
+        Callback callback = std::move(request.callback);
+        request.scheduler->performFunctionInEngineThread([callback, response] {
+            if (callback) {
+                callback(response.get());
+            }
+        });
+    }
+}
+
+std::unique_ptr<HttpResponse> HttpClient::perform(const std::string& url, int connectTimeout, int readTimeout) {
+    CURL* curl = curl_easy_init();
+    if (curl == nullptr) {
+        return nullptr;
+    }
+    std::vector<unsigned char> body;
+    char error[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    // Only web requests: a URL from outside must not reach files or other protocols.
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(connectTimeout));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(readTimeout));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collectBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
+
+    auto response = std::make_unique<HttpResponse>();
+    const CURLcode result = curl_easy_perform(curl);
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_cleanup(curl);
+
+    response->statusCode = status;
+    response->succeeded = result == CURLE_OK && status != 0;
+    if (result != CURLE_OK) {
+        response->error = error[0] != '\0' ? error : curl_easy_strerror(result);
+    }
+    response->body = toData(body);
+    return response;
+}
+
+} // namespace engine

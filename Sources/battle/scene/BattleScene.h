@@ -1,0 +1,24 @@
+// The scene of one battle. For now only what the options and the application
+// controller reach: the scene on screen, its HUD and its automatic-evasion flag.
+// Engine thread.
+#pragma once
+
+#include "engine/Scene.h"
+
+class GuiLayer;
+
+class BattleScene : public engine::Scene {
+public:
+    // The battle scene on screen, or null.
+    static BattleScene* _instance;
+
+    static BattleScene* create();
+    ~BattleScene() override;
+
+    GuiLayer* guiLayer = nullptr;
+    // Automatic evasion of the player's ship; follows the option while a battle runs.
+    bool autoEvade = true;
+
+protected:
+    BattleScene();
+};

@@ -1,0 +1,522 @@
+#include "foundation/DataStream.h"
+
+#include "foundation/KVLog.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+constexpr int32_t kFirstBlockSize = 64;
+constexpr int64_t kMaxBlockSize = std::numeric_limits<int32_t>::max();
+// A string's stored length is 16 bits; longer text keeps its leading bytes.
+constexpr size_t kMaxStringBytes = 0xFFFF;
+
+constexpr bool kHostIsBigEndian = __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__;
+
+void reverseBytes(void* data, size_t n) {
+    auto* bytes = static_cast<unsigned char*>(data);
+    std::reverse(bytes, bytes + n);
+}
+
+// A count read from damaged data must not drive the allocation: every element takes at
+// least one byte, so no more is reserved than the data could hold, and never more than
+// a modest batch, since each level of a nested tree would reserve again for the same
+// remaining bytes. Larger containers grow as they are read.
+constexpr uint64_t kMaxReserve = 4096;
+
+size_t boundedReserve(uint64_t count, size_t remaining) {
+    return static_cast<size_t>(std::min<uint64_t>({count, remaining, kMaxReserve}));
+}
+
+Variant::Type tagToType(unsigned char tag) { return static_cast<Variant::Type>(tag); }
+
+} // namespace
+
+DataStream::DataStream(engine::Data&& data) {
+    ssize_t size = 0;
+    unsigned char* block = data.takeBuffer(&size);
+    if (block == nullptr || size <= 0 || size > kMaxBlockSize) {
+        std::free(block);
+        return;
+    }
+    _block = block;
+    _capacity = static_cast<int32_t>(size);
+    _length = _capacity;
+}
+
+DataStream::~DataStream() { release(); }
+
+void DataStream::release() {
+    std::free(_block);
+    _block = nullptr;
+    _capacity = 0;
+    _length = 0;
+    _position = 0;
+}
+
+size_t DataStream::remaining() const {
+    return _position < _length ? static_cast<size_t>(_length - _position) : 0;
+}
+
+bool DataStream::setCapacity(int32_t n) {
+    if (n < 0) {
+        return false;
+    }
+    if (n == _capacity) {
+        return true;
+    }
+    if (n == 0) {
+        release();
+        return true;
+    }
+    auto* block = static_cast<unsigned char*>(std::realloc(_block, static_cast<size_t>(n)));
+    if (block == nullptr) {
+        return false;
+    }
+    if (n > _capacity) {
+        std::memset(block + _capacity, 0, static_cast<size_t>(n - _capacity));
+    }
+    _block = block;
+    _capacity = n;
+    // A shrink (never asked for by the writers) must still keep the invariants.
+    _length = std::min(_length, _capacity);
+    _position = std::min(_position, _capacity);
+    return true;
+}
+
+void DataStream::truncate() { _capacity = _length; }
+
+engine::Data DataStream::pickUpData() {
+    engine::Data data;
+    if (_block != nullptr && _capacity > 0) {
+        data.fastSet(_block, _capacity);
+    } else {
+        std::free(_block);
+    }
+    _block = nullptr;
+    _capacity = 0;
+    _length = 0;
+    _position = 0;
+    return data;
+}
+
+void DataStream::seek(int32_t offset, int origin) {
+    int64_t target = 0;
+    switch (origin) {
+    case 0: target = offset; break;
+    case 1: target = static_cast<int64_t>(_position) + offset; break;
+    case 2: target = static_cast<int64_t>(_capacity) + offset; break;
+    default: target = 0; break;
+    }
+    _position = static_cast<int32_t>(std::clamp<int64_t>(target, 0, _capacity));
+}
+
+bool DataStream::readBlock(void* dst, size_t n) {
+    if (n > remaining()) {
+        return false;
+    }
+    if (n > 0) {
+        std::memcpy(dst, _block + _position, n);
+    }
+    _position += static_cast<int32_t>(n);
+    return true;
+}
+
+bool DataStream::readBlockSwap(void* dst, size_t n) {
+    if (!readBlock(dst, n)) {
+        return false;
+    }
+    reverseBytes(dst, n);
+    return true;
+}
+
+bool DataStream::grow(int64_t needed) {
+    if (needed > kMaxBlockSize) {
+        return false;
+    }
+    int64_t size = static_cast<int64_t>(_capacity) * 2;
+    if (size <= kFirstBlockSize) {
+        size = kFirstBlockSize;
+    }
+    while (size < needed) {
+        size *= 2;
+    }
+    return setCapacity(static_cast<int32_t>(std::min(size, kMaxBlockSize)));
+}
+
+bool DataStream::writeBlock(const void* src, size_t n) {
+    const int64_t end = static_cast<int64_t>(_position) + static_cast<int64_t>(n);
+    if (end > _capacity && !grow(end)) {
+        // Only a stream past 2 GiB or an exhausted heap gets here.
+        return false;
+    }
+    if (n > 0) {
+        std::memcpy(_block + _position, src, n);
+    }
+    _position = static_cast<int32_t>(end);
+    _length = std::max(_length, _position);
+    return true;
+}
+
+bool DataStream::readLittleEndian(void* dst, size_t n) {
+    return kHostIsBigEndian ? readBlockSwap(dst, n) : readBlock(dst, n);
+}
+
+bool DataStream::writeLittleEndian(const void* src, size_t n) {
+    if (!kHostIsBigEndian) {
+        return writeBlock(src, n);
+    }
+    unsigned char bytes[8];
+    std::memcpy(bytes, src, n);
+    reverseBytes(bytes, n);
+    return writeBlock(bytes, n);
+}
+
+bool DataStream::read(unsigned char& v) { return readBlock(&v, 1); }
+
+bool DataStream::read(bool& v) {
+    unsigned char byte = 0;
+    if (!readBlock(&byte, 1)) {
+        return false;
+    }
+    v = byte != 0;
+    return true;
+}
+
+bool DataStream::read(unsigned short& v) { return readLittleEndian(&v, sizeof(v)); }
+bool DataStream::read(int& v) { return readLittleEndian(&v, sizeof(v)); }
+bool DataStream::read(unsigned int& v) { return readLittleEndian(&v, sizeof(v)); }
+bool DataStream::read(float& v) { return readLittleEndian(&v, sizeof(v)); }
+bool DataStream::read(double& v) { return readLittleEndian(&v, sizeof(v)); }
+bool DataStream::read(char (&magic)[4]) { return readBlock(magic, 4); }
+
+bool DataStream::read(std::string& v) {
+    v.clear();
+    const int32_t start = _position;
+    unsigned short count = 0;
+    if (!read(count)) {
+        return false;
+    }
+    if (count > remaining()) {
+        _position = start;
+        return false;
+    }
+    const char* bytes = reinterpret_cast<const char*>(_block + _position);
+    // Stored text ends at its first zero byte, but the whole stored length is consumed.
+    v.assign(bytes, strnlen(bytes, count));
+    _position += count;
+    return true;
+}
+
+bool DataStream::read(std::wstring& v) {
+    v.clear();
+    const int32_t start = _position;
+    unsigned short count = 0;
+    if (!read(count)) {
+        return false;
+    }
+    if (static_cast<size_t>(count) * 4 > remaining()) {
+        _position = start;
+        return false;
+    }
+    std::wstring text;
+    text.reserve(count);
+    bool ended = false;
+    for (unsigned short i = 0; i < count; ++i) {
+        uint32_t unit = 0;
+        readLittleEndian(&unit, sizeof(unit));
+        ended = ended || unit == 0;
+        if (!ended) {
+            text.push_back(static_cast<wchar_t>(unit));
+        }
+    }
+    v = std::move(text);
+    return true;
+}
+
+bool DataStream::readSwap(unsigned char& v) { return read(v); }
+bool DataStream::readSwap(bool& v) { return read(v); }
+
+bool DataStream::readSwap(short& v) {
+    return kHostIsBigEndian ? readBlock(&v, sizeof(v)) : readBlockSwap(&v, sizeof(v));
+}
+bool DataStream::readSwap(int& v) {
+    return kHostIsBigEndian ? readBlock(&v, sizeof(v)) : readBlockSwap(&v, sizeof(v));
+}
+bool DataStream::readSwap(float& v) {
+    return kHostIsBigEndian ? readBlock(&v, sizeof(v)) : readBlockSwap(&v, sizeof(v));
+}
+bool DataStream::readSwap(long long& v) {
+    return kHostIsBigEndian ? readBlock(&v, sizeof(v)) : readBlockSwap(&v, sizeof(v));
+}
+bool DataStream::readSwap(double& v) {
+    return kHostIsBigEndian ? readBlock(&v, sizeof(v)) : readBlockSwap(&v, sizeof(v));
+}
+
+bool DataStream::write(unsigned char v) { return writeBlock(&v, 1); }
+
+bool DataStream::write(bool v) {
+    const unsigned char byte = v ? 1 : 0;
+    return writeBlock(&byte, 1);
+}
+
+bool DataStream::write(unsigned short v) { return writeLittleEndian(&v, sizeof(v)); }
+bool DataStream::write(int v) { return writeLittleEndian(&v, sizeof(v)); }
+bool DataStream::write(unsigned int v) { return writeLittleEndian(&v, sizeof(v)); }
+bool DataStream::write(float v) { return writeLittleEndian(&v, sizeof(v)); }
+bool DataStream::write(double v) { return writeLittleEndian(&v, sizeof(v)); }
+
+bool DataStream::write(const std::string& v) {
+    // The low 16 bits of the length and exactly that many bytes keep the stream
+    // readable; the text comes back cut.
+    const unsigned short count = static_cast<unsigned short>(v.size() & kMaxStringBytes);
+    return write(count) && writeBlock(v.data(), count);
+}
+
+bool DataStream::write(const std::wstring& v) {
+    const unsigned short count = static_cast<unsigned short>(v.size() & kMaxStringBytes);
+    if (!write(count)) {
+        return false;
+    }
+    for (unsigned short i = 0; i < count; ++i) {
+        const uint32_t unit = static_cast<uint32_t>(v[i]);
+        if (!writeLittleEndian(&unit, sizeof(unit))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DataStream::depthAllowed(int depth, const char* method) {
+    if (depth <= kMaxNestingDepth) {
+        return true;
+    }
+    KVLog("DataStream::%s() -> nesting deeper than %d levels", method, kMaxNestingDepth);
+    return false;
+}
+
+bool DataStream::writeValue(const Variant& v) { return writeValueAt(v, 0); }
+bool DataStream::writeValueVector(const VariantVector& v) { return writeValueVectorAt(v, 1); }
+bool DataStream::writeValueMap(const VariantMap& v) { return writeValueMapAt(v, 1); }
+bool DataStream::writeValueMap(const VariantIntMap& v) { return writeValueMapAt(v, 1); }
+
+bool DataStream::writeValueAt(const Variant& v, int depth) {
+    const Variant::Type type = v.getType();
+    if (!write(static_cast<unsigned char>(type))) {
+        return false;
+    }
+    switch (type) {
+    case Variant::Type::NONE: return true;
+    // The byte itself: storing only its truth would turn every byte value above 1
+    // into 1 at each save.
+    case Variant::Type::BYTE: return write(v.asByte());
+    case Variant::Type::INTEGER: return write(v.asInt());
+    case Variant::Type::UNSIGNED: return false;
+    case Variant::Type::FLOAT: return write(v.asFloat());
+    case Variant::Type::DOUBLE: return write(v.asDouble());
+    case Variant::Type::BOOLEAN: return write(v.asBool());
+    case Variant::Type::STRING: return write(v.asString());
+    case Variant::Type::VECTOR: return writeValueVectorAt(v.asValueVector(), depth + 1);
+    case Variant::Type::MAP: return writeValueMapAt(v.asValueMap(), depth + 1);
+    case Variant::Type::INT_KEY_MAP: return writeValueMapAt(v.asIntKeyMap(), depth + 1);
+    }
+    return false;
+}
+
+bool DataStream::writeValueVectorAt(const VariantVector& v, int depth) {
+    if (!depthAllowed(depth, "writeValueVector") || !write(static_cast<unsigned int>(v.size()))) {
+        return false;
+    }
+    for (const Variant& element : v) {
+        if (!writeValueAt(element, depth)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DataStream::writeValueMapAt(const VariantMap& v, int depth) {
+    if (!depthAllowed(depth, "writeValueMap") || !write(static_cast<unsigned int>(v.size()))) {
+        return false;
+    }
+    for (const auto& entry : v) {
+        if (!write(entry.first) || !writeValueAt(entry.second, depth)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DataStream::writeValueMapAt(const VariantIntMap& v, int depth) {
+    if (!depthAllowed(depth, "writeValueMap") || !write(static_cast<unsigned int>(v.size()))) {
+        return false;
+    }
+    for (const auto& entry : v) {
+        if (!write(entry.first) || !writeValueAt(entry.second, depth)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DataStream::readValue(Variant& v) { return readValueAt(v, 0); }
+bool DataStream::readValueVector(VariantVector& v) { return readValueVectorAt(v, 1); }
+bool DataStream::readValueMap(VariantMap& v) { return readValueMapAt(v, 1); }
+bool DataStream::readValueMap(VariantIntMap& v) { return readValueMapAt(v, 1); }
+
+bool DataStream::readValueAt(Variant& v, int depth) {
+    unsigned char tag = 0;
+    if (!read(tag)) {
+        return false;
+    }
+    switch (tagToType(tag)) {
+    case Variant::Type::NONE: v = Variant(); return true;
+    case Variant::Type::BYTE: {
+        unsigned char byte = 0;
+        if (!read(byte)) {
+            return false;
+        }
+        v = Variant(byte);
+        return true;
+    }
+    case Variant::Type::INTEGER: {
+        int value = 0;
+        if (!read(value)) {
+            return false;
+        }
+        v = Variant(value);
+        return true;
+    }
+    case Variant::Type::FLOAT: {
+        float value = 0;
+        if (!read(value)) {
+            return false;
+        }
+        v = Variant(value);
+        return true;
+    }
+    case Variant::Type::DOUBLE: {
+        double value = 0;
+        if (!read(value)) {
+            return false;
+        }
+        v = Variant(value);
+        return true;
+    }
+    case Variant::Type::BOOLEAN: {
+        bool value = false;
+        if (!read(value)) {
+            return false;
+        }
+        v = Variant(value);
+        return true;
+    }
+    case Variant::Type::STRING: {
+        std::string value;
+        if (!read(value)) {
+            return false;
+        }
+        v = Variant(std::move(value));
+        return true;
+    }
+    case Variant::Type::VECTOR: {
+        VariantVector value;
+        if (!readValueVectorAt(value, depth + 1)) {
+            return false;
+        }
+        v = Variant(std::move(value));
+        return true;
+    }
+    case Variant::Type::MAP: {
+        VariantMap value;
+        if (!readValueMapAt(value, depth + 1)) {
+            return false;
+        }
+        v = Variant(std::move(value));
+        return true;
+    }
+    case Variant::Type::INT_KEY_MAP: {
+        VariantIntMap value;
+        if (!readValueMapAt(value, depth + 1)) {
+            return false;
+        }
+        v = Variant(std::move(value));
+        return true;
+    }
+    case Variant::Type::UNSIGNED: return false;
+    }
+    return false;
+}
+
+bool DataStream::readValueVectorAt(VariantVector& v, int depth) {
+    v.clear();
+    if (!depthAllowed(depth, "readValueVector")) {
+        return false;
+    }
+    unsigned int count = 0;
+    if (!read(count)) {
+        return false;
+    }
+    v.reserve(boundedReserve(count, remaining()));
+    for (unsigned int i = 0; i < count; ++i) {
+        Variant element;
+        if (!readValueAt(element, depth)) {
+            return false;
+        }
+        v.push_back(std::move(element));
+    }
+    return true;
+}
+
+bool DataStream::readValueMapAt(VariantMap& v, int depth) {
+    v.clear();
+    if (!depthAllowed(depth, "readValueMap")) {
+        return false;
+    }
+    int count = 0;
+    if (!read(count)) {
+        return false;
+    }
+    if (count <= 0) {
+        return true;
+    }
+    // Each entry takes at least its 2-byte key length and a tag.
+    v.reserve(boundedReserve(count, remaining() / 3));
+    for (int i = 0; i < count; ++i) {
+        std::string key;
+        Variant value;
+        if (!read(key) || !readValueAt(value, depth)) {
+            return false;
+        }
+        v[std::move(key)] = std::move(value);
+    }
+    return true;
+}
+
+bool DataStream::readValueMapAt(VariantIntMap& v, int depth) {
+    v.clear();
+    if (!depthAllowed(depth, "readValueMap")) {
+        return false;
+    }
+    int count = 0;
+    if (!read(count)) {
+        return false;
+    }
+    if (count <= 0) {
+        return true;
+    }
+    // Each entry takes at least its 4-byte key and a tag.
+    v.reserve(boundedReserve(count, remaining() / 5));
+    for (int i = 0; i < count; ++i) {
+        int key = 0;
+        Variant value;
+        if (!read(key) || !readValueAt(value, depth)) {
+            return false;
+        }
+        v[key] = std::move(value);
+    }
+    return true;
+}

@@ -1,0 +1,110 @@
+// A growable byte buffer with one read/write position: little-endian fixed-width
+// numbers, byte-swapped reads of big-endian fields, strings with a 16-bit length, and
+// self-describing tagged Variant trees. It is the encoding of the account cache and
+// the reader under the SmartFox object decoder and the replay reader.
+// A stream owns its block; it is used by one thread at a time and never shared.
+#pragma once
+
+#include "engine/Data.h"
+#include "foundation/Variant.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+class DataStream {
+public:
+    // Value trees deeper than this are refused, so that damaged or hostile data cannot
+    // exhaust the stack of the recursive reader (the writer refuses them too, so that
+    // nothing is saved that could not be read back).
+    static constexpr int kMaxNestingDepth = 128;
+
+    DataStream() = default;
+    // Takes the buffer's block over without copying; reading starts at its first byte.
+    explicit DataStream(engine::Data&& data);
+    ~DataStream();
+
+    DataStream(const DataStream&) = delete;
+    DataStream& operator=(const DataStream&) = delete;
+
+    int32_t getPosition() const { return _position; }
+    int32_t getLength() const { return _length; }
+    int32_t getCapacity() const { return _capacity; }
+    const unsigned char* getBytes() const { return _block; }
+
+    // Reallocates the block to exactly n bytes (growth zero-filled).
+    bool setCapacity(int32_t n);
+    // Makes the recorded block size the valid length, so pickUpData hands out exactly
+    // the bytes written.
+    void truncate();
+    // Hands the block out without copying and leaves the stream empty.
+    engine::Data pickUpData();
+    // origin 0: from the start, 1: from the position, 2: from the block's end; any
+    // other origin goes to the start. Clamped to the block.
+    void seek(int32_t offset, int origin);
+
+    bool readBlock(void* dst, size_t n);
+    bool readBlockSwap(void* dst, size_t n);
+    bool writeBlock(const void* src, size_t n);
+
+    bool read(unsigned char& v);
+    bool read(bool& v);
+    bool read(unsigned short& v);
+    bool read(int& v);
+    bool read(unsigned int& v);
+    bool read(float& v);
+    bool read(double& v);
+    bool read(char (&magic)[4]);
+    bool read(std::string& v);
+    bool read(std::wstring& v);
+
+    bool readSwap(unsigned char& v);
+    bool readSwap(bool& v);
+    bool readSwap(short& v);
+    bool readSwap(int& v);
+    bool readSwap(float& v);
+    bool readSwap(long long& v);
+    bool readSwap(double& v);
+
+    bool write(unsigned char v);
+    bool write(bool v);
+    bool write(unsigned short v);
+    bool write(int v);
+    bool write(unsigned int v);
+    bool write(float v);
+    bool write(double v);
+    bool write(const std::string& v);
+    bool write(const std::wstring& v);
+
+    bool writeValue(const Variant& v);
+    bool writeValueVector(const VariantVector& v);
+    bool writeValueMap(const VariantMap& v);
+    bool writeValueMap(const VariantIntMap& v);
+
+    bool readValue(Variant& v);
+    bool readValueVector(VariantVector& v);
+    bool readValueMap(VariantMap& v);
+    bool readValueMap(VariantIntMap& v);
+
+private:
+    size_t remaining() const;
+    bool readLittleEndian(void* dst, size_t n);
+    bool writeLittleEndian(const void* src, size_t n);
+    bool grow(int64_t needed);
+    void release();
+
+    bool writeValueAt(const Variant& v, int depth);
+    bool writeValueVectorAt(const VariantVector& v, int depth);
+    bool writeValueMapAt(const VariantMap& v, int depth);
+    bool writeValueMapAt(const VariantIntMap& v, int depth);
+    bool readValueAt(Variant& v, int depth);
+    bool readValueVectorAt(VariantVector& v, int depth);
+    bool readValueMapAt(VariantMap& v, int depth);
+    bool readValueMapAt(VariantIntMap& v, int depth);
+    static bool depthAllowed(int depth, const char* method);
+
+    int32_t _position = 0;
+    int32_t _length = 0;
+    unsigned char* _block = nullptr;
+    int32_t _capacity = 0;
+};

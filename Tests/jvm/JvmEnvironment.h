@@ -1,0 +1,52 @@
+// The one JVM of the test process, with the Java side on its class path, created in
+// SetUp (so listing the tests starts no JVM) and left to the process exit: JNI cannot
+// create a second one. Installed by the test main; every test runs on the thread that
+// created it. Helpers call the Java side the way the host does and read what the
+// stand-ins recorded; Java exceptions become test failures.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <jni.h>
+
+#include <string>
+#include <vector>
+
+class JavaVirtualMachine;
+
+class JvmEnvironment : public ::testing::Environment {
+public:
+    static constexpr const char* kActivityClass = "ru/dremolin/kvr/AppActivity";
+
+    void SetUp() override;
+
+    static JavaVM* vm();
+    static JNIEnv* env();
+    static JavaVirtualMachine& jvm();
+
+    // A static Java method returning an object (a local reference) or nothing.
+    static jobject callStaticObject(const char* className, const char* method,
+                                    const char* signature, ...);
+    static void callStaticVoid(const char* className, const char* method, const char* signature,
+                               ...);
+
+    // AppActivity's record of the calls the native side made, oldest first.
+    static std::vector<std::string> recordedCalls();
+    static void clearRecordedCalls();
+
+    // A bare activity object (local reference), not started: no library is loaded.
+    static jobject newObject(const char* className);
+
+    // AppActivity.launch with the product library, as the host does. Returns a global
+    // reference (the caller deletes it with DeleteGlobalRef), null on failure.
+    static jobject launchActivity(int width, int height, const std::string& dataDir,
+                                  const std::string& writableDir);
+    // One frame: the activity's onDrawFrame(dt). False (and a failure) on a Java exception.
+    static bool drawFrame(jobject activity, float dt);
+    // A void, argument-less method of the activity ("onPause", "onResume", "onLowMemory").
+    static bool callLifecycle(jobject activity, const char* method);
+
+    static std::string toString(jstring text);
+
+    // Test only: empties the JNI helper (activity, class loader) and gives it the VM again.
+    static void resetJniHelper();
+};
