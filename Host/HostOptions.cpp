@@ -103,8 +103,7 @@ bool HostOptions::parse(int argc, const char* const* argv) {
             fast = true;
             continue;
         }
-        if (option != "--seconds" && option != "--data" && option != "--writable" &&
-            option != "--window") {
+        if (option != "--seconds" && option != "--data" && option != "--writable" && option != "--window") {
             return fail("unknown option [" + option + "]");
         }
         if (i + 1 >= argc) {

@@ -7,8 +7,7 @@ JavaVirtualMachine::~JavaVirtualMachine() {
     destroy();
 }
 
-bool JavaVirtualMachine::create(const std::string& classPath,
-                                const std::vector<std::string>& options) {
+bool JavaVirtualMachine::create(const std::string& classPath, const std::vector<std::string>& options) {
     if (_vm != nullptr) {
         return true;
     }
@@ -68,13 +67,12 @@ bool JavaVirtualMachine::reportException(const char* what) const {
     return true;
 }
 
-jmethodID JavaVirtualMachine::staticMethod(const char* className, const char* method,
-                                           const char* signature, jclass& classID) const {
+jmethodID JavaVirtualMachine::staticMethod(const char* className, const char* method, const char* signature,
+                                           jclass& classID) const {
     classID = nullptr;
     JNIEnv* e = env();
     if (e == nullptr) {
-        std::fprintf(stderr, "JavaVirtualMachine -> no JVM on this thread [%s.%s]\n", className,
-                     method);
+        std::fprintf(stderr, "JavaVirtualMachine -> no JVM on this thread [%s.%s]\n", className, method);
         return nullptr;
     }
     classID = e->FindClass(className);
@@ -91,8 +89,8 @@ jmethodID JavaVirtualMachine::staticMethod(const char* className, const char* me
     return id;
 }
 
-jobject JavaVirtualMachine::callStaticObject(const char* className, const char* method,
-                                             const char* signature, ...) const {
+jobject JavaVirtualMachine::callStaticObject(const char* className, const char* method, const char* signature,
+                                             ...) const {
     jclass classID = nullptr;
     jmethodID id = staticMethod(className, method, signature, classID);
     if (id == nullptr) {
@@ -110,8 +108,8 @@ jobject JavaVirtualMachine::callStaticObject(const char* className, const char* 
     return result;
 }
 
-bool JavaVirtualMachine::callStaticVoid(const char* className, const char* method,
-                                        const char* signature, ...) const {
+bool JavaVirtualMachine::callStaticVoid(const char* className, const char* method, const char* signature,
+                                        ...) const {
     jclass classID = nullptr;
     jmethodID id = staticMethod(className, method, signature, classID);
     if (id == nullptr) {
@@ -126,8 +124,7 @@ bool JavaVirtualMachine::callStaticVoid(const char* className, const char* metho
     return !reportException(method);
 }
 
-bool JavaVirtualMachine::callVoid(jobject object, const char* method, const char* signature,
-                                  ...) const {
+bool JavaVirtualMachine::callVoid(jobject object, const char* method, const char* signature, ...) const {
     JNIEnv* e = env();
     if (e == nullptr || object == nullptr) {
         std::fprintf(stderr, "JavaVirtualMachine -> no JVM or no object [%s]\n", method);

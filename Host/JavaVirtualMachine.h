@@ -10,7 +10,7 @@
 #include <vector>
 
 class JavaVirtualMachine {
-public:
+  public:
     JavaVirtualMachine() = default;
     ~JavaVirtualMachine();
 
@@ -31,17 +31,15 @@ public:
     bool reportException(const char* what) const;
 
     // Local references; null (reported) on a missing class or method or a Java exception.
-    jobject callStaticObject(const char* className, const char* method, const char* signature,
-                             ...) const;
-    bool callStaticVoid(const char* className, const char* method, const char* signature,
-                        ...) const;
+    jobject callStaticObject(const char* className, const char* method, const char* signature, ...) const;
+    bool callStaticVoid(const char* className, const char* method, const char* signature, ...) const;
     bool callVoid(jobject object, const char* method, const char* signature, ...) const;
     jobject newObject(const char* className) const;
 
     // A Java string from UTF-8 text (the JNI's own conversion: plain text only).
     jstring newString(const std::string& text) const;
 
-private:
+  private:
     jmethodID staticMethod(const char* className, const char* method, const char* signature,
                            jclass& classID) const;
 

@@ -47,13 +47,14 @@ jobject launch(const JavaVirtualMachine& jvm, const HostOptions& options) {
     jstring writable = jvm.newString(options.writableDir);
     jobject activity = nullptr;
     if (library != nullptr && data != nullptr && writable != nullptr) {
-        activity = jvm.callStaticObject(kActivityClass, "launch", kLaunchSignature, library,
-                                        options.width, options.height, data, writable);
+        activity = jvm.callStaticObject(kActivityClass, "launch", kLaunchSignature, library, options.width,
+                                        options.height, data, writable);
     }
     JNIEnv* env = jvm.env();
-    for (jobject ref : {static_cast<jobject>(library), static_cast<jobject>(data),
-                        static_cast<jobject>(writable)}) {
-        if (ref != nullptr) env->DeleteLocalRef(ref);
+    for (jobject ref :
+         {static_cast<jobject>(library), static_cast<jobject>(data), static_cast<jobject>(writable)}) {
+        if (ref != nullptr)
+            env->DeleteLocalRef(ref);
     }
     return activity;
 }
@@ -62,8 +63,8 @@ jobject launch(const JavaVirtualMachine& jvm, const HostOptions& options) {
 // given the time that really passed, as the phone's renderer does.
 bool runFrames(const JavaVirtualMachine& jvm, jobject activity, const HostOptions& options) {
     using Clock = std::chrono::steady_clock;
-    const auto frame = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(kFrameSeconds));
+    const auto frame =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
     double gameTime = 0.0;
     auto last = Clock::now();
     auto deadline = last + frame;
@@ -97,8 +98,8 @@ int run(const HostOptions& options) {
         return 1;
     }
     jobject activity = launch(jvm, options);
-    bool ok = activity != nullptr && runFrames(jvm, activity, options) &&
-              jvm.callVoid(activity, "onPause", "()V");
+    bool ok =
+        activity != nullptr && runFrames(jvm, activity, options) && jvm.callVoid(activity, "onPause", "()V");
     if (activity != nullptr) {
         jvm.env()->DeleteLocalRef(activity);
     }

@@ -25,8 +25,8 @@ void* crashlytics_init(void) {
     const int needsSlash = dir[dirLength - 1] != '/';
     void* result = &g_reporter;
     pthread_mutex_lock(&g_mutex);
-    int written = snprintf(g_reporter.path, sizeof g_reporter.path, "%s%s%s", dir,
-                           needsSlash ? "/" : "", kFileName);
+    int written =
+        snprintf(g_reporter.path, sizeof g_reporter.path, "%s%s%s", dir, needsSlash ? "/" : "", kFileName);
     if (written < 0 || (size_t)written >= sizeof g_reporter.path) {
         g_reporter.path[0] = '\0';
         result = NULL;
@@ -38,10 +38,18 @@ void* crashlytics_init(void) {
 static void writeEscaped(FILE* file, const char* text) {
     for (const char* c = text; *c != '\0'; ++c) {
         switch (*c) {
-        case '\\': fputs("\\\\", file); break;
-        case '\n': fputs("\\n", file); break;
-        case '\r': fputs("\\r", file); break;
-        default: fputc(*c, file); break;
+        case '\\':
+            fputs("\\\\", file);
+            break;
+        case '\n':
+            fputs("\\n", file);
+            break;
+        case '\r':
+            fputs("\\r", file);
+            break;
+        default:
+            fputc(*c, file);
+            break;
         }
     }
 }

@@ -45,7 +45,10 @@ public:
 
     // Asks to quit: the next mainLoop() exits the scenes and drops all scheduled
     // work; isEnding() stays true so the host can leave its loop.
-    void end() { _ending = true; _purgeInNextLoop = true; }
+    void end() {
+        _ending = true;
+        _purgeInNextLoop = true;
+    }
     bool isEnding() const { return _ending; }
 
     // The first scene; with a scene already running it acts as replaceScene().

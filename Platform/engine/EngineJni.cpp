@@ -90,8 +90,7 @@ JNIEXPORT void JNICALL Java_engine_EngineActivity_nativeInit(JNIEnv* /*env*/, jo
     }
 }
 
-JNIEXPORT void JNICALL Java_engine_EngineActivity_nativeRender(JNIEnv* /*env*/, jobject /*thiz*/,
-                                                               jfloat dt) {
+JNIEXPORT void JNICALL Java_engine_EngineActivity_nativeRender(JNIEnv* /*env*/, jobject /*thiz*/, jfloat dt) {
     engine::Director::getInstance()->mainLoop(dt);
 }
 
@@ -107,8 +106,7 @@ JNIEXPORT void JNICALL Java_engine_EngineActivity_nativeOnResume(JNIEnv* /*env*/
     }
 }
 
-JNIEXPORT void JNICALL Java_engine_EngineActivity_nativeOnLowMemory(JNIEnv* /*env*/,
-                                                                    jobject /*thiz*/) {
+JNIEXPORT void JNICALL Java_engine_EngineActivity_nativeOnLowMemory(JNIEnv* /*env*/, jobject /*thiz*/) {
     if (engine::Application* app = application("EngineActivity::nativeOnLowMemory()")) {
         app->applicationDidReceiveMemoryWarning();
     }

@@ -269,7 +269,8 @@ bool FileUtils::writeStringToFile(const std::string& content, const std::string&
 }
 
 bool FileUtils::writeDataToFile(const Data& data, const std::string& fullPath) {
-    return writeAtomically(data.getBytes(), data.isNull() ? 0 : static_cast<size_t>(data.getSize()), fullPath);
+    return writeAtomically(data.getBytes(), data.isNull() ? 0 : static_cast<size_t>(data.getSize()),
+                           fullPath);
 }
 
 // The data reaches the disk under "<path>.tmp" before the rename, so a crash at any
@@ -353,6 +354,8 @@ bool FileUtils::writeValueVectorToFile(const ValueVector& vector, const std::str
 
 std::string FileUtils::getValueMapAsXml(const ValueMap& map) const { return PropertyList::toXml(map); }
 
-std::string FileUtils::getValueVectorAsXml(const ValueVector& vector) const { return PropertyList::toXml(vector); }
+std::string FileUtils::getValueVectorAsXml(const ValueVector& vector) const {
+    return PropertyList::toXml(vector);
+}
 
 } // namespace engine

@@ -17,7 +17,8 @@ GLContextAttrs& contextAttrs() {
 
 } // namespace
 
-GLView::GLView(const std::string& viewName, const Size& frameSize) : _viewName(viewName), _frameSize(frameSize) {
+GLView::GLView(const std::string& viewName, const Size& frameSize)
+    : _viewName(viewName), _frameSize(frameSize) {
     updateDesignResolution();
 }
 
@@ -80,8 +81,8 @@ void GLView::updateDesignResolution() {
     }
     const float viewPortWidth = _designSize.width * _scaleX;
     const float viewPortHeight = _designSize.height * _scaleY;
-    _viewPortRect = Rect((_frameSize.width - viewPortWidth) / 2.0f, (_frameSize.height - viewPortHeight) / 2.0f,
-                         viewPortWidth, viewPortHeight);
+    _viewPortRect = Rect((_frameSize.width - viewPortWidth) / 2.0f,
+                         (_frameSize.height - viewPortHeight) / 2.0f, viewPortWidth, viewPortHeight);
 }
 
 Size GLView::getVisibleSize() const {

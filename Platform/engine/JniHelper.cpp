@@ -93,20 +93,22 @@ void JniHelper::setActivity(jobject activity) {
         jmethodID getClassLoader =
             classClass ? env->GetMethodID(classClass, "getClassLoader", "()Ljava/lang/ClassLoader;")
                        : nullptr;
-        loadClass = loaderClass ? env->GetMethodID(loaderClass, "loadClass",
-                                                   "(Ljava/lang/String;)Ljava/lang/Class;")
-                                : nullptr;
-        jobject loader = getClassLoader ? env->CallObjectMethod(activityClass, getClassLoader)
-                                        : nullptr;
+        loadClass = loaderClass
+                        ? env->GetMethodID(loaderClass, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;")
+                        : nullptr;
+        jobject loader = getClassLoader ? env->CallObjectMethod(activityClass, getClassLoader) : nullptr;
         if (clearException(env) || loader == nullptr || loadClass == nullptr) {
             log("JniHelper::setActivity() -> no class loader, using the default lookup");
             loadClass = nullptr;
         } else {
             newLoader = env->NewGlobalRef(loader);
         }
-        if (loader != nullptr) env->DeleteLocalRef(loader);
-        if (loaderClass != nullptr) env->DeleteLocalRef(loaderClass);
-        if (classClass != nullptr) env->DeleteLocalRef(classClass);
+        if (loader != nullptr)
+            env->DeleteLocalRef(loader);
+        if (loaderClass != nullptr)
+            env->DeleteLocalRef(loaderClass);
+        if (classClass != nullptr)
+            env->DeleteLocalRef(classClass);
         env->DeleteLocalRef(activityClass);
     }
     jobject oldActivity = nullptr;
@@ -144,14 +146,16 @@ jclass JniHelper::findClassThroughLoader(JNIEnv* env, const char* className) {
     // The class loader takes binary names: dots instead of slashes.
     std::string binaryName(className);
     for (char& c : binaryName) {
-        if (c == '/') c = '.';
+        if (c == '/')
+            c = '.';
     }
     jstring name = env->NewStringUTF(binaryName.c_str());
     jobject found = name != nullptr ? env->CallObjectMethod(loader, loadClass, name) : nullptr;
     if (clearException(env)) {
         found = nullptr;
     }
-    if (name != nullptr) env->DeleteLocalRef(name);
+    if (name != nullptr)
+        env->DeleteLocalRef(name);
     env->DeleteLocalRef(loader);
     return static_cast<jclass>(found);
 }
@@ -204,8 +208,8 @@ bool JniHelper::getInfo(JniMethodInfo& info, const char* className, const char* 
     return true;
 }
 
-bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* className,
-                                    const char* methodName, const char* signature) {
+bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* className, const char* methodName,
+                                    const char* signature) {
     return getInfo(info, className, methodName, signature, true);
 }
 
@@ -242,7 +246,8 @@ std::string JniHelper::jstring2string(jstring text) {
         }
         env->DeleteLocalRef(bytes);
     }
-    if (charset != nullptr) env->DeleteLocalRef(charset);
+    if (charset != nullptr)
+        env->DeleteLocalRef(charset);
     env->DeleteLocalRef(stringClass);
     return result;
 }

@@ -19,7 +19,7 @@ struct JniMethodInfo {
 };
 
 class JniHelper {
-public:
+  public:
     static void setJavaVM(JavaVM* vm);
     static JavaVM* getJavaVM();
     // The calling thread's environment; attaches the thread when the JVM does not
@@ -34,8 +34,8 @@ public:
     // Returns a local reference, or null (logged, no Java exception left pending).
     static jclass findClass(const char* className);
 
-    static bool getStaticMethodInfo(JniMethodInfo& info, const char* className,
-                                    const char* methodName, const char* signature);
+    static bool getStaticMethodInfo(JniMethodInfo& info, const char* className, const char* methodName,
+                                    const char* signature);
     static bool getMethodInfo(JniMethodInfo& info, const char* className, const char* methodName,
                               const char* signature);
 
@@ -45,7 +45,7 @@ public:
     // Test only: drops the activity, its class loader and the VM.
     static void reset();
 
-private:
+  private:
     static jclass findClassThroughLoader(JNIEnv* env, const char* className);
     static bool getInfo(JniMethodInfo& info, const char* className, const char* methodName,
                         const char* signature, bool isStatic);

@@ -291,7 +291,9 @@ void Node::scheduleOnce(SchedulerFunc callback, float delay, const std::string& 
 
 void Node::unschedule(const std::string& key) { scheduler()->unschedule(key, this); }
 
-bool Node::isScheduled(const std::string& key) const { return scheduler()->isScheduled(key, const_cast<Node*>(this)); }
+bool Node::isScheduled(const std::string& key) const {
+    return scheduler()->isScheduled(key, const_cast<Node*>(this));
+}
 
 void Node::unscheduleAllCallbacks() { scheduler()->unscheduleAllForTarget(this); }
 

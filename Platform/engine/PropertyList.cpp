@@ -84,9 +84,25 @@ pugi::xml_node firstElement(const pugi::xml_node& parent) {
     return node;
 }
 
+// Text between the elements of a dict or an array: a list edited by hand that lost
+// its tags. Whitespace (the indentation) is fine.
+bool hasStrayText(const pugi::xml_node& container) {
+    for (pugi::xml_node node = container.first_child(); node; node = node.next_sibling()) {
+        if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
+            if (!trimmed(node.value()).empty()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool readValue(const pugi::xml_node& node, int depth, Value* out);
 
 bool readDict(const pugi::xml_node& dict, int depth, ValueMap* out) {
+    if (hasStrayText(dict)) {
+        return false;
+    }
     for (pugi::xml_node key = firstElement(dict); key; key = nextElement(key)) {
         if (std::strcmp(key.name(), "key") != 0) {
             return false;
@@ -106,6 +122,9 @@ bool readDict(const pugi::xml_node& dict, int depth, ValueMap* out) {
 }
 
 bool readArray(const pugi::xml_node& array, int depth, ValueVector* out) {
+    if (hasStrayText(array)) {
+        return false;
+    }
     for (pugi::xml_node element = firstElement(array); element; element = nextElement(element)) {
         Value item;
         if (!readValue(element, depth + 1, &item)) {
@@ -177,8 +196,7 @@ pugi::xml_node loadRoot(pugi::xml_document& doc, const char* bytes, size_t size)
 
 // ---- writing ----
 
-template <typename Number>
-std::string shortestText(Number number) {
+template <typename Number> std::string shortestText(Number number) {
     char buffer[64];
     auto result = std::to_chars(buffer, buffer + sizeof(buffer), number);
     return std::string(buffer, result.ptr);
@@ -229,12 +247,18 @@ void writeValue(pugi::xml_node parent, const Value& value) {
     switch (value.getType()) {
     case Value::Type::NONE: parent.append_child("string"); break;
     case Value::Type::BYTE:
-    case Value::Type::INTEGER: parent.append_child("integer").text().set(std::to_string(value.asInt()).c_str()); break;
+    case Value::Type::INTEGER:
+        parent.append_child("integer").text().set(std::to_string(value.asInt()).c_str());
+        break;
     case Value::Type::UNSIGNED:
         parent.append_child("integer").text().set(std::to_string(value.asUnsignedInt()).c_str());
         break;
-    case Value::Type::FLOAT: parent.append_child("real").text().set(shortestText(value.asFloat()).c_str()); break;
-    case Value::Type::DOUBLE: parent.append_child("real").text().set(shortestText(value.asDouble()).c_str()); break;
+    case Value::Type::FLOAT:
+        parent.append_child("real").text().set(shortestText(value.asFloat()).c_str());
+        break;
+    case Value::Type::DOUBLE:
+        parent.append_child("real").text().set(shortestText(value.asDouble()).c_str());
+        break;
     case Value::Type::BOOLEAN: parent.append_child(value.asBool() ? "true" : "false"); break;
     case Value::Type::STRING: parent.append_child("string").text().set(value.asString().c_str()); break;
     case Value::Type::VECTOR: writeArray(parent, value.asValueVector()); break;
@@ -246,8 +270,7 @@ void writeValue(pugi::xml_node parent, const Value& value) {
 std::string save(const pugi::xml_document& doc) {
     std::ostringstream out;
     out << kHeader;
-    doc.save(out, "\t", pugi::format_indent | pugi::format_no_declaration,
-             pugi::encoding_utf8);
+    doc.save(out, "\t", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
     return out.str();
 }
 

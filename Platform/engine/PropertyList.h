@@ -13,7 +13,8 @@
 // Reading: <integer> gives an integer value (an unsigned one above the int range
 // when it fits 32 bits, else a double), <real> a double, <dict> always a
 // string-keyed map. Anything else (unknown elements, a key without a value, text
-// that is not a number, nesting deeper than kMaxDepth) makes the whole list bad.
+// that is not a number, text between entries, nesting deeper than kMaxDepth) makes
+// the whole list bad.
 #pragma once
 
 #include "engine/Value.h"

@@ -55,11 +55,11 @@ TEST_F(FileUtilsTest, NamesResolveThroughTheSearchPathsInOrder) {
         std::string expected;
     };
     const Case cases[] = {
-        {"both.txt", root.file("data_b/both.txt")},       // the entry put in front wins
+        {"both.txt", root.file("data_b/both.txt")}, // the entry put in front wins
         {"only_b.txt", root.file("data_b/only_b.txt")},
-        {"only_root.txt", root.file("only_root.txt")},    // the root comes after the list
+        {"only_root.txt", root.file("only_root.txt")}, // the root comes after the list
         {"folder/inner.txt", root.file("data_a/folder/inner.txt")},
-        {"folder", root.file("data_a/folder")},           // folders resolve too
+        {"folder", root.file("data_a/folder")}, // folders resolve too
         {"missing.txt", ""},
         {"", ""},
     };
@@ -108,7 +108,8 @@ TEST_F(FileUtilsTest, FoldersAndFiles) {
     writable.write("one/a.bin", std::string("\x00\x01\x02", 3));
     writable.write("one/b.txt", "text");
     EXPECT_EQ(files->listFiles(writable.file("one")),
-              (std::vector<std::string>{writable.file("one/a.bin"), writable.file("one/b.txt"), writable.file("one/two/")}));
+              (std::vector<std::string>{writable.file("one/a.bin"), writable.file("one/b.txt"),
+                                        writable.file("one/two/")}));
     EXPECT_EQ(files->getFileSize(writable.file("one/a.bin")), 3);
     EXPECT_EQ(files->getFileSize(writable.file("one/none")), -1);
 
@@ -135,7 +136,8 @@ TEST_F(FileUtilsTest, WholeFileReadsAndAtomicWrites) {
     ASSERT_TRUE(files->writeDataToFile(data, path));
     engine::Data read = files->getDataFromFile(path);
     ASSERT_EQ(read.getSize(), 4);
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(read.getBytes()), 4), std::string(reinterpret_cast<const char*>(bytes), 4));
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(read.getBytes()), 4),
+              std::string(reinterpret_cast<const char*>(bytes), 4));
     EXPECT_FALSE(writable.exists("blob.bin.tmp"));
 
     ASSERT_TRUE(files->writeStringToFile("second", path));
@@ -157,7 +159,8 @@ TEST_F(FileUtilsTest, FailedWriteLeavesTheOldFileAndNoTemporary) {
     ASSERT_TRUE(files->createDirectory(path + ".tmp"));
     EXPECT_FALSE(files->writeStringToFile("new", path));
     EXPECT_EQ(files->getStringFromFile(path), "old");
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"engine::FileUtils::writeToFile() -> cannot open [" + path + ".tmp]"}));
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"engine::FileUtils::writeToFile() -> cannot open [" +
+                                                     path + ".tmp]"}));
     log.clear();
 
     EXPECT_FALSE(files->writeStringToFile("x", writable.file("no/such/folder/file.txt")));
@@ -229,21 +232,21 @@ TEST_F(FileUtilsTest, PropertyListRoundTripOfEveryKind) {
 
 TEST_F(FileUtilsTest, PropertyListTextIsFixedAndSorted) {
     ValueMap map{{"b", Value(2)}, {"a", Value(ValueVector{Value(true)})}, {"c", Value(1.5f)}};
-    const std::string expected =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
-        "<plist version=\"1.0\">\n"
-        "\t<dict>\n"
-        "\t\t<key>a</key>\n"
-        "\t\t<array>\n"
-        "\t\t\t<true />\n"
-        "\t\t</array>\n"
-        "\t\t<key>b</key>\n"
-        "\t\t<integer>2</integer>\n"
-        "\t\t<key>c</key>\n"
-        "\t\t<real>1.5</real>\n"
-        "\t</dict>\n"
-        "</plist>\n";
+    const std::string expected = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                 "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+                                 "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+                                 "<plist version=\"1.0\">\n"
+                                 "\t<dict>\n"
+                                 "\t\t<key>a</key>\n"
+                                 "\t\t<array>\n"
+                                 "\t\t\t<true />\n"
+                                 "\t\t</array>\n"
+                                 "\t\t<key>b</key>\n"
+                                 "\t\t<integer>2</integer>\n"
+                                 "\t\t<key>c</key>\n"
+                                 "\t\t<real>1.5</real>\n"
+                                 "\t</dict>\n"
+                                 "</plist>\n";
     EXPECT_EQ(files->getValueMapAsXml(map), expected);
     ASSERT_TRUE(files->writeValueMapToFile(map, writable.file("fixed.plist")));
     EXPECT_EQ(writable.read("fixed.plist"), expected);
@@ -257,7 +260,8 @@ TEST_F(FileUtilsTest, ReadsHandWrittenLists) {
                              "  <key>d</key><dict/>\n"
                              "</dict></plist>";
     ValueMap map = files->getValueMapFromData(text.data(), static_cast<int>(text.size()));
-    EXPECT_EQ(map, (ValueMap{{"n", Value(12)}, {"r", Value(-2500.0)}, {"e", Value("")}, {"d", Value(ValueMap())}}));
+    EXPECT_EQ(
+        map, (ValueMap{{"n", Value(12)}, {"r", Value(-2500.0)}, {"e", Value("")}, {"d", Value(ValueMap())}}));
 }
 
 TEST_F(FileUtilsTest, MalformedListGivesAnEmptyMapAndALogLine) {
@@ -281,6 +285,7 @@ TEST_F(FileUtilsTest, MalformedListGivesAnEmptyMapAndALogLine) {
         {"integer text", "<plist><dict><key>a</key><integer>12abc</integer></dict></plist>"},
         {"empty integer", "<plist><dict><key>a</key><integer></integer></dict></plist>"},
         {"real text", "<plist><dict><key>a</key><real>1.5.2</real></dict></plist>"},
+        {"text between entries", "<plist><dict><key>a</key>1<integer>1</integer></dict></plist>"},
         {"unknown element", "<plist><dict><key>a</key><date>2020-01-01</date></dict></plist>"},
         {"nested too deep", "<plist><dict><key>a</key>" + tooDeep + "</dict></plist>"},
     };
@@ -291,8 +296,9 @@ TEST_F(FileUtilsTest, MalformedListGivesAnEmptyMapAndALogLine) {
         ValueMap map = files->getValueMapFromFile(path, &ok);
         EXPECT_FALSE(ok) << row.what;
         EXPECT_TRUE(map.empty()) << row.what;
-        EXPECT_EQ(log.lines(), (std::vector<std::string>{"engine::FileUtils::getValueMapFromFile() -> bad property list [" +
-                                                         path + "]"}))
+        EXPECT_EQ(log.lines(),
+                  (std::vector<std::string>{
+                      "engine::FileUtils::getValueMapFromFile() -> bad property list [" + path + "]"}))
             << row.what;
         log.clear();
     }

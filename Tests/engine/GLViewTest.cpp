@@ -16,6 +16,8 @@ protected:
 };
 
 TEST_F(GLViewTest, ShowAllFitsTheWholeDesignAreaWithBorders) {
+    constexpr float kWideScale = 1125.0f / 680.0f; // the height decides
+    constexpr float kWideWidth = 1024 * kWideScale;
     struct Case {
         float frameW, frameH, designW, designH;
         float scale;
@@ -25,7 +27,7 @@ TEST_F(GLViewTest, ShowAllFitsTheWholeDesignAreaWithBorders) {
         // Same shape: no border.
         {1920, 1080, 1280, 720, 1.5f, {0, 0, 1920, 1080}},
         // Frame wider than the design: borders left and right.
-        {2436, 1125, 1024, 680, 1125.0f / 680.0f, {(2436 - 1024 * (1125.0f / 680.0f)) / 2, 0, 1024 * (1125.0f / 680.0f), 1125}},
+        {2436, 1125, 1024, 680, kWideScale, {(2436 - kWideWidth) / 2, 0, kWideWidth, 1125}},
         // Frame taller than the design: borders above and below.
         {1024, 1024, 1024, 680, 1.0f, {0, 172, 1024, 680}},
         // Design larger than the frame: scaled down.
@@ -35,8 +37,8 @@ TEST_F(GLViewTest, ShowAllFitsTheWholeDesignAreaWithBorders) {
         GLView* view = GLView::create("test");
         view->setFrameSize(row.frameW, row.frameH);
         view->setDesignResolutionSize(row.designW, row.designH, ResolutionPolicy::SHOW_ALL);
-        const std::string what = std::to_string(static_cast<int>(row.frameW)) + "x" +
-                                 std::to_string(static_cast<int>(row.frameH));
+        const std::string what =
+            std::to_string(static_cast<int>(row.frameW)) + "x" + std::to_string(static_cast<int>(row.frameH));
         EXPECT_FLOAT_EQ(view->getScaleX(), row.scale) << what;
         EXPECT_FLOAT_EQ(view->getScaleY(), row.scale) << what;
         EXPECT_EQ(view->getResolutionPolicy(), ResolutionPolicy::SHOW_ALL) << what;
@@ -95,8 +97,8 @@ TEST_F(GLViewTest, RefusesAnEmptyDesignSize) {
     view->setDesignResolutionSize(0, 720, ResolutionPolicy::EXACT_FIT);
     EXPECT_EQ(view->getDesignResolutionSize(), engine::Size(1280, 720));
     EXPECT_EQ(view->getResolutionPolicy(), ResolutionPolicy::SHOW_ALL);
-    EXPECT_EQ(log.lines(),
-              (std::vector<std::string>{"GLView::setDesignResolutionSize() -> bad size [0.000000 720.000000]"}));
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                               "GLView::setDesignResolutionSize() -> bad size [0.000000 720.000000]"}));
 }
 
 TEST_F(GLViewTest, ContextAttributesAreKept) {

@@ -58,7 +58,8 @@ public:
     std::function<void()> onExitHook;
 
 private:
-    RecordingNode(std::vector<std::string>* journal, int* deletions) : _journal(journal), _deletions(deletions) {}
+    RecordingNode(std::vector<std::string>* journal, int* deletions)
+        : _journal(journal), _deletions(deletions) {}
 
     std::vector<std::string>* _journal;
     int* _deletions;
@@ -200,7 +201,8 @@ TEST_F(NodeTest, LifeCycleStepsFollowTheRunningScene) {
     EXPECT_TRUE(journal.empty());
 
     scene->addChild(outer);
-    EXPECT_EQ(journal, (std::vector<std::string>{"outer enter", "inner enter", "outer entered", "inner entered"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"outer enter", "inner enter", "outer entered", "inner entered"}));
     EXPECT_TRUE(outer->isRunning());
     EXPECT_TRUE(outer->getChildren()[0]->isRunning());
 
@@ -213,7 +215,8 @@ TEST_F(NodeTest, LifeCycleStepsFollowTheRunningScene) {
     scene->addChild(outer);
     journal.clear();
     scene->removeChild(outer);
-    EXPECT_EQ(journal, (std::vector<std::string>{"outer exit", "inner exit", "outer cleanup", "inner cleanup"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"outer exit", "inner exit", "outer cleanup", "inner cleanup"}));
     outer->release();
 }
 
@@ -298,16 +301,16 @@ TEST_F(NodeTest, TreeMayChangeWhileItsStepsRun) {
     scene->addChild(holder);
     // The newcomer arrives while its parent is entering: it finishes entering with
     // its siblings, once.
-    EXPECT_EQ(journal, (std::vector<std::string>{"holder enter", "remover enter", "newcomer enter", "victim enter",
-                                                 "holder entered", "remover entered", "victim entered",
-                                                 "newcomer entered"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"holder enter", "remover enter", "newcomer enter",
+                                                 "victim enter", "holder entered", "remover entered",
+                                                 "victim entered", "newcomer entered"}));
     journal.clear();
     remover->onEnterHook = nullptr;
     // The victim leaves while its parent is exiting; it still gets its exit step.
     scene->removeChild(holder);
-    EXPECT_EQ(journal, (std::vector<std::string>{"holder exit", "remover exit", "victim exit", "victim cleanup",
-                                                 "newcomer exit", "holder cleanup", "remover cleanup",
-                                                 "newcomer cleanup"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"holder exit", "remover exit", "victim exit",
+                                                 "victim cleanup", "newcomer exit", "holder cleanup",
+                                                 "remover cleanup", "newcomer cleanup"}));
 }
 
 TEST_F(NodeTest, UserObjectIsRetainedWhileSet) {

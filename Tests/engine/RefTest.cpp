@@ -1,5 +1,5 @@
-#include "engine/AutoreleasePool.h"
 #include "engine/Ref.h"
+#include "engine/AutoreleasePool.h"
 
 #include <gtest/gtest.h>
 

@@ -208,7 +208,8 @@ TEST_F(SchedulerTest, CallbacksMayChangeTheSchedulerWhileItRuns) {
     });
 
     scheduler.update(0.25f);
-    EXPECT_EQ(calls, (std::vector<std::string>{"update", "self-removing", "remover", "replacing itself 100"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"update", "self-removing", "remover", "replacing itself 100"}));
     calls.clear();
     scheduler.update(0.25f);
     EXPECT_EQ(calls, (std::vector<std::string>{"update2", "remover", "added", "replacement"}));
@@ -273,8 +274,9 @@ TEST_F(SchedulerTest, RefusesAJobWithoutTargetOrCallback) {
     scheduler.schedule(nullptr, &a, 1.0f, false, "none");
     scheduler.scheduleUpdate(nullptr, 0, false, [](float) {});
     EXPECT_FALSE(scheduler.isScheduled("none", &a));
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"Scheduler::schedule() -> no target, callback or key [none]",
-                                                     "Scheduler::scheduleUpdate() -> no target or no callback [(nil)]"}));
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"Scheduler::schedule() -> no target, callback or key [none]",
+                                        "Scheduler::scheduleUpdate() -> no target or no callback [(nil)]"}));
     log.clear();
 }
 

@@ -18,7 +18,7 @@ namespace {
 // The crash reporter stand-in writes into the folder named by KVR_CRASHLYTICS_DIR,
 // read when the reporter starts; each test gets a fresh folder.
 class CrashlyticsProxyTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         CrashlyticsProxy::reset();
         setenv("KVR_CRASHLYTICS_DIR", dir.path().c_str(), 1);
@@ -41,10 +41,9 @@ TEST_F(CrashlyticsProxyTest, TheStandInLibraryReceivesLogLinesAndKeys) {
     CrashlyticsProxy::log("GameServer::onConnection() -> success[1]");
     CrashlyticsProxy::setValue("SupportID", "K-1042");
     CrashlyticsProxy::log("");
-    EXPECT_EQ(report(),
-              "log GameServer::onConnection() -> success[1]\n"
-              "set SupportID=K-1042\n"
-              "log \n");
+    EXPECT_EQ(report(), "log GameServer::onConnection() -> success[1]\n"
+                        "set SupportID=K-1042\n"
+                        "log \n");
     EXPECT_TRUE(log.lines().empty());
 }
 
@@ -69,9 +68,8 @@ TEST_F(CrashlyticsProxyTest, EachCallStaysOneLine) {
     CrashlyticsProxy::init();
     CrashlyticsProxy::log("first\nsecond\r\\end");
     CrashlyticsProxy::setValue("multi\nline", "a=b");
-    EXPECT_EQ(report(),
-              "log first\\nsecond\\r\\\\end\n"
-              "set multi\\nline=a=b\n");
+    EXPECT_EQ(report(), "log first\\nsecond\\r\\\\end\n"
+                        "set multi\\nline=a=b\n");
 }
 
 TEST_F(CrashlyticsProxyTest, AMissingLibraryOrEntryPointLeavesTheProxyInert) {
@@ -80,7 +78,8 @@ TEST_F(CrashlyticsProxyTest, AMissingLibraryOrEntryPointLeavesTheProxyInert) {
         const char* logLine;
     };
     const Case cases[] = {
-        {"libcrashlytics-missing.so", "CrashlyticsProxy::init() -> library not loaded [libcrashlytics-missing.so]"},
+        {"libcrashlytics-missing.so",
+         "CrashlyticsProxy::init() -> library not loaded [libcrashlytics-missing.so]"},
         // A real library without the reporter's entry points.
         {"libz.so.1", "CrashlyticsProxy::init() -> entry point missing [libz.so.1]"},
     };

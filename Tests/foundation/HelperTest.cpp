@@ -30,9 +30,71 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+// Every test runs with a fixed device clock, its own resource folder holding a tiny
+// strings table, and the process time zone, engine singletons and HTTP client restored
+// afterwards.
+class HelperTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* tz = std::getenv("TZ");
+        _hadZone = tz != nullptr;
+        _savedZone = tz ? tz : "";
+        // Mid-January, away from any daylight-saving change.
+        engine::Clock::setSource([] { return int64_t{1705312800} * 1000000; });
+        Helper::resetTimeZone();
+
+        dir.write("localizable/en/Localizable.strings", "\"LS_TIME_SHORT_SECONDS\" = \"s\";\n"
+                                                        "\"LS_TIME_SHORT_MINUTES\" = \"m\";\n"
+                                                        "\"LS_TIME_SHORT_HOURS\" = \"h\";\n"
+                                                        "\"LS_TIME_SHORT_DAYS\" = \"d\";\n");
+        dir.write("name_filter.txt", "");
+        dir.write("bad_filter.txt", "");
+        engine::FileUtils::getInstance()->setDefaultResourceRootPath(dir.path());
+        engine::FileUtils::getInstance()->purgeCachedEntries();
+        LocalizationSystem::destroyInstance();
+    }
+
+    void TearDown() override {
+        engine::HttpClient::destroyInstance();
+        engine::Director::destroyInstance();
+        LocalizationSystem::destroyInstance();
+        engine::FileUtils::destroyInstance();
+        if (_hadZone) {
+            setenv("TZ", _savedZone.c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+        Helper::resetTimeZone();
+        engine::Clock::setSource(nullptr);
+    }
+
+    static void setZone(const char* posixZone) {
+        setenv("TZ", posixZone, 1);
+        Helper::resetTimeZone();
+    }
+
+    // Runs engine frames until `done` reaches `expected` or a generous safety limit;
+    // the callbacks arrive on this (the engine) thread.
+    static void runFramesUntil(const std::atomic<int>& done, int expected) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (done.load() < expected && std::chrono::steady_clock::now() < limit) {
+            engine::Director::getInstance()->getScheduler()->update(0.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    TempDir dir;
+
+private:
+    bool _hadZone = false;
+    std::string _savedZone;
+};
+
+
 // ---- Accessors ----
 
-TEST(HelperTest, AccessorsConvertByTheValueRules) {
+TEST_F(HelperTest, AccessorsConvertByTheValueRules) {
     struct Case {
         const char* name;
         Variant value;
@@ -69,7 +131,7 @@ TEST(HelperTest, AccessorsConvertByTheValueRules) {
     }
 }
 
-TEST(HelperTest, AMissingKeyGivesTheDefault) {
+TEST_F(HelperTest, AMissingKeyGivesTheDefault) {
     const VariantMap map = {{"present", Variant(3)}};
     EXPECT_EQ(Helper::getMapInt(map, "missing", 0), 0);
     EXPECT_EQ(Helper::getMapInt(map, "missing", -7), -7);
@@ -80,7 +142,7 @@ TEST(HelperTest, AMissingKeyGivesTheDefault) {
     EXPECT_EQ(&Helper::getMapVector(map, "missing", engine::ValueVectorNull), &engine::ValueVectorNull);
 }
 
-TEST(HelperTest, ContainerAccessorsReturnReferencesIntoTheMapOrTheDefault) {
+TEST_F(HelperTest, ContainerAccessorsReturnReferencesIntoTheMapOrTheDefault) {
     const VariantMap map = {{"caps", Variant(VariantMap{{"0", Variant(1)}})},
                             {"ships", Variant(VariantVector{Variant(5)})},
                             {"number", Variant(4)}};
@@ -95,14 +157,14 @@ TEST(HelperTest, ContainerAccessorsReturnReferencesIntoTheMapOrTheDefault) {
     EXPECT_EQ(&Helper::getMapVector(map, "caps", engine::ValueVectorNull), &engine::ValueVectorNull);
 }
 
-TEST(HelperTest, ConvertsVectors) {
+TEST_F(HelperTest, ConvertsVectors) {
     EXPECT_EQ(Helper::toValueVector({3, -1}), (VariantVector{Variant(3), Variant(-1)}));
     EXPECT_EQ(Helper::toIntVector({Variant("7"), Variant(2.5), Variant(true)}), (std::vector<int>{7, 2, 1}));
     EXPECT_EQ(Helper::toStringVector({Variant(7), Variant(false), Variant("x")}),
               (std::vector<std::string>{"7", "false", "x"}));
 }
 
-TEST(HelperTest, NamesTheKinds) {
+TEST_F(HelperTest, NamesTheKinds) {
     const char* const names[] = {"NONE",   "BYTE",    "INTEGER", "UNSIGNED", "FLOAT",      "DOUBLE",
                                  "BOOLEAN", "STRING", "VECTOR",  "MAP",      "INT_KEY_MAP", "UNKNOWN"};
     for (int kind = 0; kind <= 11; ++kind) {
@@ -110,7 +172,7 @@ TEST(HelperTest, NamesTheKinds) {
     }
 }
 
-TEST(HelperTest, PrintsValueTreesToTheEngineLog) {
+TEST_F(HelperTest, PrintsValueTreesToTheEngineLog) {
     LogCapture log;
     Helper::printValue(Variant(VariantVector{Variant(4), Variant(5)}), 1, "ids");
     EXPECT_EQ(log.lines(), (Lines{"01   ids:<vector>", "02    0:4", "02    1:5"}));
@@ -122,42 +184,12 @@ TEST(HelperTest, PrintsValueTreesToTheEngineLog) {
 
 // ---- Time ----
 
-class HelperTimeTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const char* tz = std::getenv("TZ");
-        _hadZone = tz != nullptr;
-        _savedZone = tz ? tz : "";
-        // Mid-January, away from any daylight-saving change.
-        engine::Clock::setSource([] { return int64_t{1705312800} * 1000000; });
-        Helper::resetTimeZone();
-    }
-    void TearDown() override {
-        if (_hadZone) {
-            setenv("TZ", _savedZone.c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-        Helper::resetTimeZone();
-        engine::Clock::setSource(nullptr);
-    }
-    static void setZone(const char* posixZone) {
-        setenv("TZ", posixZone, 1);
-        Helper::resetTimeZone();
-    }
-
-private:
-    bool _hadZone = false;
-    std::string _savedZone;
-};
-
-TEST_F(HelperTimeTest, CurrentTimeReadsTheEngineClock) {
+TEST_F(HelperTest, CurrentTimeReadsTheEngineClock) {
     engine::Clock::setSource([] { return int64_t{1700000000} * 1000000 + 999999; });
     EXPECT_EQ(Helper::GetCurrentTime(), 1700000000);
 }
 
-TEST_F(HelperTimeTest, TheTimeZoneIsInWholeHoursTruncatedTowardZero) {
+TEST_F(HelperTest, TheTimeZoneIsInWholeHoursTruncatedTowardZero) {
     struct Case {
         const char* posixZone; // POSIX writes offsets west of UTC as positive
         int hours;
@@ -169,7 +201,7 @@ TEST_F(HelperTimeTest, TheTimeZoneIsInWholeHoursTruncatedTowardZero) {
     }
 }
 
-TEST_F(HelperTimeTest, TheTimeZoneIsKeptAfterTheFirstCall) {
+TEST_F(HelperTest, TheTimeZoneIsKeptAfterTheFirstCall) {
     setZone("XST-3");
     EXPECT_EQ(Helper::getTimeZone(), 3);
     setenv("TZ", "AAA+10", 1);
@@ -177,7 +209,7 @@ TEST_F(HelperTimeTest, TheTimeZoneIsKeptAfterTheFirstCall) {
     EXPECT_EQ(Helper::hoursToGmt(2), 23);
 }
 
-TEST_F(HelperTimeTest, NormalizesHoursIntoTheDay) {
+TEST_F(HelperTest, NormalizesHoursIntoTheDay) {
     const int cases[][2] = {{-1, 23}, {49, 1}, {0, 0}, {24, 0}, {-25, 23}, {23, 23}};
     for (const auto& c : cases) {
         EXPECT_EQ(Helper::normalizeHours(c[0]), c[1]) << c[0];
@@ -188,29 +220,7 @@ TEST_F(HelperTimeTest, NormalizesHoursIntoTheDay) {
 
 // ---- Text ----
 
-class HelperTextTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        _dir.write("localizable/en/Localizable.strings", "\"LS_TIME_SHORT_SECONDS\" = \"s\";\n"
-                                                         "\"LS_TIME_SHORT_MINUTES\" = \"m\";\n"
-                                                         "\"LS_TIME_SHORT_HOURS\" = \"h\";\n"
-                                                         "\"LS_TIME_SHORT_DAYS\" = \"d\";\n");
-        _dir.write("name_filter.txt", "");
-        _dir.write("bad_filter.txt", "");
-        engine::FileUtils::getInstance()->setDefaultResourceRootPath(_dir.path());
-        engine::FileUtils::getInstance()->purgeCachedEntries();
-        LocalizationSystem::destroyInstance();
-    }
-    void TearDown() override {
-        LocalizationSystem::destroyInstance();
-        engine::FileUtils::destroyInstance();
-    }
-
-private:
-    TempDir _dir;
-};
-
-TEST_F(HelperTextTest, DurationsUseTheShortUnitWords) {
+TEST_F(HelperTest, DurationsUseTheShortUnitWords) {
     struct Case {
         int seconds;
         const char* text;
@@ -224,7 +234,7 @@ TEST_F(HelperTextTest, DurationsUseTheShortUnitWords) {
     }
 }
 
-TEST(HelperTest, ShortNumbers) {
+TEST_F(HelperTest, ShortNumbers) {
     struct Case {
         int n;
         const char* text;
@@ -237,7 +247,7 @@ TEST(HelperTest, ShortNumbers) {
     }
 }
 
-TEST(HelperTest, ThousandsAreGroupedWithSpaces) {
+TEST_F(HelperTest, ThousandsAreGroupedWithSpaces) {
     struct Case {
         int n;
         const char* text;
@@ -250,13 +260,13 @@ TEST(HelperTest, ThousandsAreGroupedWithSpaces) {
     }
 }
 
-TEST(HelperTest, TrimsOnlySpaces) {
+TEST_F(HelperTest, TrimsOnlySpaces) {
     EXPECT_EQ(Helper::trimString("  a "), "a");
     EXPECT_EQ(Helper::trimString("   "), "");
     EXPECT_EQ(Helper::trimString("\ta b\n"), "\ta b\n");
 }
 
-TEST(HelperTest, TruncatesByCodePoints) {
+TEST_F(HelperTest, TruncatesByCodePoints) {
     const std::string word = "\xD0\x9A\xD0\xB8\xD1\x82"; // "Кит": three letters, six bytes
     EXPECT_EQ(Helper::truncateString(word, 2), "\xD0\x9A\xD0\xB8");
     EXPECT_EQ(Helper::truncateString(word, 3), word);
@@ -265,12 +275,12 @@ TEST(HelperTest, TruncatesByCodePoints) {
     EXPECT_EQ(Helper::truncateString("abc", 0), "");
 }
 
-TEST(HelperTest, ChangesTheCaseOfAsciiLettersOnly) {
+TEST_F(HelperTest, ChangesTheCaseOfAsciiLettersOnly) {
     EXPECT_EQ(Helper::toLowerCaseString("AbZ-\xD0\x9A"), "abz-\xD0\x9A");
     EXPECT_EQ(Helper::toUpperCaseString("abz-\xD0\xBA"), "ABZ-\xD0\xBA");
 }
 
-TEST(HelperTest, TokenizeDropsEmptyPieces) {
+TEST_F(HelperTest, TokenizeDropsEmptyPieces) {
     struct Case {
         const char* text;
         const char* delimiter;
@@ -289,7 +299,7 @@ TEST(HelperTest, TokenizeDropsEmptyPieces) {
     EXPECT_EQ(Helper::tokenize(U"x\u041Ay\u041A\u041A", U"\u041A"), (std::vector<std::u32string>{U"x", U"y"}));
 }
 
-TEST(HelperTest, ParsesKeyValueText) {
+TEST_F(HelperTest, ParsesKeyValueText) {
     const std::string text = "key=value\n"
                              "\"quoted\"=x=y\n"
                              "no separator\n"
@@ -304,16 +314,9 @@ TEST(HelperTest, ParsesKeyValueText) {
 
 // ---- Files ----
 
-class HelperFilesTest : public ::testing::Test {
-protected:
-    void TearDown() override { engine::FileUtils::destroyInstance(); }
-    TempDir dir;
-};
-
-TEST_F(HelperFilesTest, ListsAFolderWithoutItselfAndItsParent) {
+TEST_F(HelperTest, ListsAFolderWithoutItselfAndItsParent) {
     dir.write("packs/a.txt", "a");
     dir.write("packs/sub/b.txt", "b");
-    engine::FileUtils::getInstance()->setDefaultResourceRootPath(dir.path());
     std::vector<std::string> files = Helper::listFiles("packs//");
     std::sort(files.begin(), files.end());
     const std::string root = dir.path() + "packs/";
@@ -360,10 +363,9 @@ std::string pngBytes(int width, int height) {
     return png;
 }
 
-TEST_F(HelperFilesTest, CreatesImagesFromPngFiles) {
+TEST_F(HelperTest, CreatesImagesFromPngFiles) {
     dir.write("ui/flag.png", pngBytes(3, 2));
     dir.write("ui/broken.png", "not a png at all");
-    engine::FileUtils::getInstance()->setDefaultResourceRootPath(dir.path());
 
     engine::Image* image = Helper::createImage("ui/flag.png");
     ASSERT_NE(image, nullptr);
@@ -461,27 +463,8 @@ private:
     Lines _targets;
 };
 
-class HelperDownloadTest : public ::testing::Test {
-protected:
-    void TearDown() override {
-        engine::HttpClient::destroyInstance();
-        engine::Director::destroyInstance();
-    }
-
-    // Runs engine frames until `done` or a generous safety limit; the callbacks arrive
-    // on this (the engine) thread.
-    static void runFramesUntil(const std::atomic<int>& done, int expected) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (done.load() < expected && std::chrono::steady_clock::now() < limit) {
-            engine::Director::getInstance()->getScheduler()->update(0.0f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    }
-
+TEST_F(HelperTest, DeliversTheBodyOnSuccess) {
     LoopbackHttpServer server;
-};
-
-TEST_F(HelperDownloadTest, DeliversTheBodyOnSuccess) {
     server.answer("/status.txt", 200, "KVBuildNumber=42");
     server.answer("/pack.bin", 201, std::string("\0\x01\x02", 3));
     std::atomic<int> done{0};
@@ -514,7 +497,8 @@ TEST_F(HelperDownloadTest, DeliversTheBodyOnSuccess) {
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(data.getBytes()), 3), std::string("\0\x01\x02", 3));
 }
 
-TEST_F(HelperDownloadTest, AFailedDownloadLogsTheUrlWithoutItsQuery) {
+TEST_F(HelperTest, AFailedDownloadLogsTheUrlWithoutItsQuery) {
+    LoopbackHttpServer server;
     LogCapture log;
     std::atomic<int> done{0};
     std::vector<bool> results;
@@ -542,7 +526,7 @@ TEST_F(HelperDownloadTest, AFailedDownloadLogsTheUrlWithoutItsQuery) {
                                   "loadDataFromUrl(http://127.0.0.1/broken) -> response code:500"}));
 }
 
-TEST_F(HelperDownloadTest, NoServerIsAFailureWithCodeZero) {
+TEST_F(HelperTest, NoServerIsAFailureWithCodeZero) {
     // A port that was free a moment ago: nothing listens there.
     const int probe = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
@@ -568,7 +552,8 @@ TEST_F(HelperDownloadTest, NoServerIsAFailureWithCodeZero) {
     EXPECT_EQ(log.lines(), Lines{"loadStringFromUrl(http://127.0.0.1/x) -> response code:0"});
 }
 
-TEST_F(HelperDownloadTest, RequestsStillQueuedAtShutdownGetNoResponse) {
+TEST_F(HelperTest, RequestsStillQueuedAtShutdownGetNoResponse) {
+    LoopbackHttpServer server;
     LogCapture log;
     std::atomic<int> calls{0};
     bool anySuccess = false;

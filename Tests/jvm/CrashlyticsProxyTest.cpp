@@ -14,7 +14,7 @@ namespace {
 
 // An AppActivity object (never started) as the JNI helper's activity.
 class CrashlyticsProxyTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         JvmEnvironment::resetJniHelper();
         jobject activity = JvmEnvironment::newObject(JvmEnvironment::kActivityClass);
@@ -32,8 +32,7 @@ protected:
 
 TEST_F(CrashlyticsProxyTest, LogErrorHandsTheTextToTheActivity) {
     const std::vector<std::string> texts = {
-        "Device: test phone; OS 14; build 512",
-        "",
+        "Device: test phone; OS 14; build 512", "",
         "\xD0\x9A\xD0\xBE\xD1\x80\xD0\xB0\xD0\xB1\xD0\xBB\xD1\x8C", // "Корабль": Cyrillic, 2 bytes each
     };
     for (const std::string& text : texts) {
@@ -41,8 +40,7 @@ TEST_F(CrashlyticsProxyTest, LogErrorHandsTheTextToTheActivity) {
         JvmEnvironment::clearRecordedCalls();
         LogCapture log;
         CrashlyticsProxy::logError(text.c_str());
-        EXPECT_EQ(JvmEnvironment::recordedCalls(),
-                  std::vector<std::string>{"crashlyticsLogError:" + text});
+        EXPECT_EQ(JvmEnvironment::recordedCalls(), std::vector<std::string>{"crashlyticsLogError:" + text});
         EXPECT_TRUE(log.lines().empty());
     }
 }
@@ -68,9 +66,8 @@ TEST_F(CrashlyticsProxyTest, AnActivityOfAnotherClassIsNotCalled) {
     LogCapture log;
     CrashlyticsProxy::logError("report");
     EXPECT_TRUE(JvmEnvironment::recordedCalls().empty());
-    EXPECT_EQ(log.lines(), std::vector<std::string>{
-                               "CrashlyticsProxy::logError() -> the activity is not an "
-                               "[ru/dremolin/kvr/AppActivity]"});
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"CrashlyticsProxy::logError() -> the activity is not an "
+                                                    "[ru/dremolin/kvr/AppActivity]"});
 }
 
 TEST_F(CrashlyticsProxyTest, LogErrorFromAThreadTheJvmDoesNotKnowReachesTheActivity) {

@@ -73,7 +73,8 @@ TEST(HostOptionsTest, TheWritableFolderFollowsTheCacheFolder) {
     const char* home = std::getenv("HOME");
     if (home != nullptr && home[0] != '\0') {
         std::string expected = home;
-        if (expected.back() != '/') expected += '/';
+        if (expected.back() != '/')
+            expected += '/';
         EXPECT_EQ(HostOptions::defaultWritableDir(), expected + ".cache/kvr-host/");
     }
     if (savedCache != nullptr) {

@@ -20,7 +20,7 @@ using engine::JniMethodInfo;
 constexpr const char* kActivity = "ru/dremolin/kvr/AppActivity";
 
 class JniHelperTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         JvmEnvironment::resetJniHelper();
         env = JvmEnvironment::env();
@@ -44,7 +44,8 @@ protected:
         jobject activity = nullptr;
         // Every step is checked, as the JVM's JNI checks demand.
         auto failed = [this] {
-            if (!env->ExceptionCheck()) return false;
+            if (!env->ExceptionCheck())
+                return false;
             env->ExceptionDescribe();
             env->ExceptionClear();
             return true;
@@ -54,29 +55,33 @@ protected:
             jstring jarPath = env->NewStringUTF(KVR_JAVA_JAR);
             jobject file = env->NewObject(
                 fileClass, env->GetMethodID(fileClass, "<init>", "(Ljava/lang/String;)V"), jarPath);
-            if (failed()) break;
+            if (failed())
+                break;
             jobject uri =
                 env->CallObjectMethod(file, env->GetMethodID(fileClass, "toURI", "()Ljava/net/URI;"));
-            if (failed()) break;
+            if (failed())
+                break;
             jclass uriClass = env->FindClass("java/net/URI");
-            jobject url =
-                env->CallObjectMethod(uri, env->GetMethodID(uriClass, "toURL", "()Ljava/net/URL;"));
-            if (failed()) break;
+            jobject url = env->CallObjectMethod(uri, env->GetMethodID(uriClass, "toURL", "()Ljava/net/URL;"));
+            if (failed())
+                break;
             jobjectArray urls = env->NewObjectArray(1, env->FindClass("java/net/URL"), url);
             jclass loaderClass = env->FindClass("java/net/URLClassLoader");
             jobject loader = env->NewObject(
                 loaderClass,
-                env->GetMethodID(loaderClass, "<init>", "([Ljava/net/URL;Ljava/lang/ClassLoader;)V"),
-                urls, nullptr);
-            if (failed()) break;
+                env->GetMethodID(loaderClass, "<init>", "([Ljava/net/URL;Ljava/lang/ClassLoader;)V"), urls,
+                nullptr);
+            if (failed())
+                break;
             jstring className = env->NewStringUTF("ru.dremolin.kvr.AppActivity");
             auto activityClass = static_cast<jclass>(env->CallObjectMethod(
-                loader,
-                env->GetMethodID(loaderClass, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;"),
+                loader, env->GetMethodID(loaderClass, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;"),
                 className));
-            if (failed() || activityClass == nullptr) break;
+            if (failed() || activityClass == nullptr)
+                break;
             activity = env->NewObject(activityClass, env->GetMethodID(activityClass, "<init>", "()V"));
-            if (failed()) activity = nullptr;
+            if (failed())
+                activity = nullptr;
         } while (false);
         return env->PopLocalFrame(activity);
     }
@@ -121,8 +126,9 @@ TEST_F(JniHelperTest, AMissingClassIsLoggedAndLeavesNoJavaException) {
         LogCapture log;
         EXPECT_EQ(JniHelper::findClass("ru/dremolin/kvr/NoSuchClass"), nullptr);
         EXPECT_FALSE(env->ExceptionCheck());
-        EXPECT_EQ(log.lines(), std::vector<std::string>{
-                                   "JniHelper::findClass() -> class not found [ru/dremolin/kvr/NoSuchClass]"});
+        EXPECT_EQ(log.lines(),
+                  std::vector<std::string>{
+                      "JniHelper::findClass() -> class not found [ru/dremolin/kvr/NoSuchClass]"});
     }
 }
 
@@ -150,8 +156,7 @@ TEST_F(JniHelperTest, MethodLookups) {
     };
     useActivity(JvmEnvironment::newObject(kActivity));
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.isStatic ? "static " : "") + c.className + "." + c.method +
-                     c.signature);
+        SCOPED_TRACE(std::string(c.isStatic ? "static " : "") + c.className + "." + c.method + c.signature);
         LogCapture log;
         JniMethodInfo info;
         const bool found = c.isStatic

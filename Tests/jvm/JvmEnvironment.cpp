@@ -52,15 +52,16 @@ JavaVirtualMachine& JvmEnvironment::jvm() {
     return *g_jvm;
 }
 
-jobject JvmEnvironment::callStaticObject(const char* className, const char* method,
-                                         const char* signature, ...) {
+jobject JvmEnvironment::callStaticObject(const char* className, const char* method, const char* signature,
+                                         ...) {
     JNIEnv* e = env();
     jclass classID = e->FindClass(className);
     jmethodID id = classID ? e->GetStaticMethodID(classID, method, signature) : nullptr;
     if (id == nullptr) {
         failOnException(method);
         ADD_FAILURE() << "no static method " << className << "." << method << signature;
-        if (classID) e->DeleteLocalRef(classID);
+        if (classID)
+            e->DeleteLocalRef(classID);
         return nullptr;
     }
     va_list args;
@@ -72,15 +73,15 @@ jobject JvmEnvironment::callStaticObject(const char* className, const char* meth
     return result;
 }
 
-void JvmEnvironment::callStaticVoid(const char* className, const char* method,
-                                    const char* signature, ...) {
+void JvmEnvironment::callStaticVoid(const char* className, const char* method, const char* signature, ...) {
     JNIEnv* e = env();
     jclass classID = e->FindClass(className);
     jmethodID id = classID ? e->GetStaticMethodID(classID, method, signature) : nullptr;
     if (id == nullptr) {
         failOnException(method);
         ADD_FAILURE() << "no static method " << className << "." << method << signature;
-        if (classID) e->DeleteLocalRef(classID);
+        if (classID)
+            e->DeleteLocalRef(classID);
         return;
     }
     va_list args;
@@ -97,8 +98,8 @@ std::string JvmEnvironment::toString(jstring text) {
 
 std::vector<std::string> JvmEnvironment::recordedCalls() {
     std::vector<std::string> calls;
-    auto array = static_cast<jobjectArray>(
-        callStaticObject(kActivityClass, "recordedCalls", "()[Ljava/lang/String;"));
+    auto array =
+        static_cast<jobjectArray>(callStaticObject(kActivityClass, "recordedCalls", "()[Ljava/lang/String;"));
     if (array == nullptr) {
         return calls;
     }
@@ -131,8 +132,8 @@ jobject JvmEnvironment::launchActivity(int width, int height, const std::string&
     jstring library = e->NewStringUTF(KVR_LIBRARY_PATH);
     jstring data = e->NewStringUTF(dataDir.c_str());
     jstring writable = e->NewStringUTF(writableDir.c_str());
-    jobject local = callStaticObject(kActivityClass, "launch", kLaunchSignature, library, width,
-                                     height, data, writable);
+    jobject local =
+        callStaticObject(kActivityClass, "launch", kLaunchSignature, library, width, height, data, writable);
     e->DeleteLocalRef(library);
     e->DeleteLocalRef(data);
     e->DeleteLocalRef(writable);

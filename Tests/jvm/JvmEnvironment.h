@@ -14,7 +14,7 @@
 class JavaVirtualMachine;
 
 class JvmEnvironment : public ::testing::Environment {
-public:
+  public:
     static constexpr const char* kActivityClass = "ru/dremolin/kvr/AppActivity";
 
     void SetUp() override;
@@ -24,10 +24,8 @@ public:
     static JavaVirtualMachine& jvm();
 
     // A static Java method returning an object (a local reference) or nothing.
-    static jobject callStaticObject(const char* className, const char* method,
-                                    const char* signature, ...);
-    static void callStaticVoid(const char* className, const char* method, const char* signature,
-                               ...);
+    static jobject callStaticObject(const char* className, const char* method, const char* signature, ...);
+    static void callStaticVoid(const char* className, const char* method, const char* signature, ...);
 
     // AppActivity's record of the calls the native side made, oldest first.
     static std::vector<std::string> recordedCalls();

@@ -68,8 +68,7 @@ void* openLibrary(const char* name) {
     return dlopen(name, RTLD_NOW | RTLD_LOCAL);
 }
 
-template <typename Function>
-Function entryPoint(void* library, const char* name) {
+template <typename Function> Function entryPoint(void* library, const char* name) {
     return reinterpret_cast<Function>(dlsym(library, name));
 }
 
@@ -101,8 +100,7 @@ void CrashlyticsProxy::init(const char* libraryName) {
     }
     void* context = start();
     if (context == nullptr) {
-        engine::log("CrashlyticsProxy::init() -> the crash reporter did not start [%s]",
-                    libraryName);
+        engine::log("CrashlyticsProxy::init() -> the crash reporter did not start [%s]", libraryName);
         dlclose(library);
         return;
     }
@@ -143,8 +141,7 @@ void CrashlyticsProxy::logError(const char* text) {
         return;
     }
     engine::JniMethodInfo info;
-    if (!engine::JniHelper::getMethodInfo(info, kActivityClass, kLogErrorMethod,
-                                          kLogErrorSignature)) {
+    if (!engine::JniHelper::getMethodInfo(info, kActivityClass, kLogErrorMethod, kLogErrorSignature)) {
         return;
     }
     JNIEnv* env = info.env;
