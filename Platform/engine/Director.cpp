@@ -1,11 +1,16 @@
 #include "engine/Director.h"
 
+#include "engine/ActionManager.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/EventDispatcher.h"
 #include "engine/GLView.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
+
+#include <climits>
 
 namespace engine {
 
@@ -30,6 +35,8 @@ void Director::destroyInstance() {
     }
     // Scenes first, while the scheduler their nodes unschedule from still exists.
     g_director->releaseScenes();
+    g_director->_actionManager->removeAllActions();
+    SpriteFrameCache::destroyInstance();
     AutoreleasePool::getInstance()->clear();
     // Unpublished before the deletion, so nothing released by it reaches a
     // half-destroyed instance.
@@ -40,7 +47,11 @@ void Director::destroyInstance() {
     AutoreleasePool::getInstance()->clear();
 }
 
-Director::Director() : _scheduler(new Scheduler()), _eventDispatcher(new EventDispatcher()) {}
+Director::Director()
+    : _scheduler(new Scheduler()), _actionManager(new ActionManager()), _eventDispatcher(new EventDispatcher()),
+      _textureCache(new TextureCache()) {
+    scheduleActionManager();
+}
 
 Director::~Director() {
     _scheduler->unscheduleAll();
@@ -48,8 +59,16 @@ Director::~Director() {
     if (_view) {
         _view->release();
     }
+    delete _actionManager;
     delete _eventDispatcher;
+    delete _textureCache;
     delete _scheduler;
+}
+
+// Before every other update, so what the frame's updates see has already moved.
+void Director::scheduleActionManager() {
+    ActionManager* manager = _actionManager;
+    _scheduler->scheduleUpdate(manager, INT_MIN, false, [manager](float dt) { manager->update(dt); });
 }
 
 void Director::setOpenGLView(GLView* view) {
@@ -123,8 +142,11 @@ void Director::releaseScenes() {
 void Director::purge() {
     releaseScenes();
     stopAnimation();
+    _actionManager->removeAllActions();
     _scheduler->unscheduleAll();
     _eventDispatcher->removeAllEventListeners();
+    // The frame loop may be started again (a host that restarts the game).
+    scheduleActionManager();
 }
 
 Size Director::getWinSize() const { return _view ? _view->getDesignResolutionSize() : Size(); }

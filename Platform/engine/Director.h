@@ -1,5 +1,6 @@
-// Runs the frames: keeps the running scene and the view, owns the scheduler and the
-// event dispatcher, and drains the autorelease pool. One instance, created on first
+// Runs the frames: keeps the running scene and the view, owns the scheduler, the
+// action manager, the event dispatcher and the texture cache, and drains the
+// autorelease pool. One instance, created on first
 // use; destroyInstance() resets everything for tests. Engine thread only.
 //
 // Time is explicit: the host (or a test) calls mainLoop(dt) with each frame's time
@@ -11,19 +12,21 @@
 
 namespace engine {
 
+class ActionManager;
 class EventDispatcher;
 class GLView;
 class Scene;
 class Scheduler;
+class TextureCache;
 
 class Director {
 public:
     static constexpr double kDefaultAnimationInterval = 1.0 / 60.0;
 
     static Director* getInstance();
-    // Exits and releases the scenes, drops every scheduled job and listener, drains
-    // the autorelease pool and deletes the instance; the next getInstance() starts
-    // afresh.
+    // Exits and releases the scenes, drops every scheduled job, action, listener and
+    // texture, empties the sprite-frame cache, drains the autorelease pool and
+    // deletes the instance; the next getInstance() starts afresh.
     static void destroyInstance();
 
     GLView* getOpenGLView() const { return _view; }
@@ -68,7 +71,10 @@ public:
     Vec2 getVisibleOrigin() const;
 
     Scheduler* getScheduler() const { return _scheduler; }
+    // Stepped by the scheduler before every other per-frame update.
+    ActionManager* getActionManager() const { return _actionManager; }
     EventDispatcher* getEventDispatcher() const { return _eventDispatcher; }
+    TextureCache* getTextureCache() const { return _textureCache; }
 
     unsigned int getTotalFrames() const { return _totalFrames; }
     // The time step of the last frame that ran.
@@ -85,12 +91,15 @@ private:
     ~Director();
 
     void setNextScene();
+    void scheduleActionManager();
     void purge();
     void releaseScenes();
 
     GLView* _view = nullptr;
     Scheduler* _scheduler = nullptr;
+    ActionManager* _actionManager = nullptr;
     EventDispatcher* _eventDispatcher = nullptr;
+    TextureCache* _textureCache = nullptr;
     Scene* _runningScene = nullptr;
     Scene* _nextScene = nullptr;
 

@@ -1,12 +1,54 @@
 #include "engine/EventDispatcher.h"
 
+#include "engine/Director.h"
 #include "engine/EventCustom.h"
+#include "engine/EventKeyboard.h"
 #include "engine/EventListenerCustom.h"
+#include "engine/EventListenerKeyboard.h"
+#include "engine/EventListenerTouch.h"
+#include "engine/EventTouch.h"
 #include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace engine {
+
+namespace {
+
+// Children of both lists in drawing order: by local z-order, protected children
+// before regular ones of the same z-order.
+std::vector<Node*> childrenInDrawingOrder(const Node* node) {
+    std::vector<Node*> all = node->getProtectedChildren();
+    all.insert(all.end(), node->getChildren().begin(), node->getChildren().end());
+    std::stable_sort(all.begin(), all.end(),
+                     [](const Node* a, const Node* b) { return a->getLocalZOrder() < b->getLocalZOrder(); });
+    return all;
+}
+
+void collectDrawingOrder(const Node* node, std::unordered_map<const Node*, int>& order) {
+    const std::vector<Node*> children = childrenInDrawingOrder(node);
+    size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
+        collectDrawingOrder(children[i], order);
+    }
+    order[node] = static_cast<int>(order.size());
+    for (; i < children.size(); ++i) {
+        collectDrawingOrder(children[i], order);
+    }
+}
+
+bool deliverable(const EventListener* listener) {
+    if (!listener->isRegistered() || !listener->isEnabled()) {
+        return false;
+    }
+    const Node* node = listener->getAssociatedNode();
+    return !node || node->isRunning();
+}
+
+} // namespace
 
 EventDispatcher::~EventDispatcher() {
     for (auto& item : _listeners) {
@@ -21,15 +63,46 @@ EventDispatcher::~EventDispatcher() {
     }
 }
 
-void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority) {
+bool EventDispatcher::checkNewListener(EventListener* listener, const char* method) {
     if (!listener || listener->_registered || !listener->checkAvailable()) {
-        log("EventDispatcher::addEventListenerWithFixedPriority() -> listener refused [%s]",
+        log("EventDispatcher::%s() -> listener refused [%s]", method,
             listener ? listener->getListenerID().c_str() : "null");
+        return false;
+    }
+    return true;
+}
+
+void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority) {
+    if (!checkNewListener(listener, "addEventListenerWithFixedPriority")) {
         return;
     }
+    if (fixedPriority == 0) {
+        log("EventDispatcher::addEventListenerWithFixedPriority() -> priority 0 is the scene graph's [%s]",
+            listener->getListenerID().c_str());
+        return;
+    }
+    listener->_fixedPriority = fixedPriority;
+    listener->_node = nullptr;
+    registerListener(listener);
+}
+
+void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
+    if (!checkNewListener(listener, "addEventListenerWithSceneGraphPriority")) {
+        return;
+    }
+    if (!node) {
+        log("EventDispatcher::addEventListenerWithSceneGraphPriority() -> null node [%s]",
+            listener->getListenerID().c_str());
+        return;
+    }
+    listener->_fixedPriority = 0;
+    listener->_node = node;
+    registerListener(listener);
+}
+
+void EventDispatcher::registerListener(EventListener* listener) {
     listener->retain();
     listener->_registered = true;
-    listener->_fixedPriority = fixedPriority;
     if (_dispatchDepth > 0) {
         _toAdd.push_back(listener);
         return;
@@ -74,18 +147,34 @@ void EventDispatcher::removeAllEventListeners() {
     removeListenersWhere([](EventListener*) { return true; });
 }
 
+void EventDispatcher::removeEventListenersForTarget(Node* node) {
+    if (!node) {
+        return;
+    }
+    removeListenersWhere([node](EventListener* candidate) { return candidate->_node == node; });
+}
+
 // During a dispatch the lists are walked by index, so a removed listener only loses
 // its registration here and leaves the list (and loses the dispatcher's reference)
-// when the outermost dispatch ends.
+// when the outermost dispatch ends. A removed listener forgets its node, which may
+// be on its way out.
 void EventDispatcher::removeListenersWhere(const std::function<bool(EventListener*)>& match) {
-    auto unregister = [this, &match](std::vector<EventListener*>& list) {
+    auto unregister = [](EventListener* listener) {
+        listener->_registered = false;
+        listener->_node = nullptr;
+        if (listener->getType() == EventListener::Type::TOUCH_ONE_BY_ONE) {
+            static_cast<EventListenerTouchOneByOne*>(listener)->unclaimAll();
+        }
+    };
+    for (auto& item : _listeners) {
+        auto& list = item.second;
         for (auto it = list.begin(); it != list.end();) {
             EventListener* listener = *it;
             if (!listener->_registered || !match(listener)) {
                 ++it;
                 continue;
             }
-            listener->_registered = false;
+            unregister(listener);
             if (_dispatchDepth > 0) {
                 _needsCompact = true;
                 ++it;
@@ -94,15 +183,12 @@ void EventDispatcher::removeListenersWhere(const std::function<bool(EventListene
                 listener->release();
             }
         }
-    };
-    for (auto& item : _listeners) {
-        unregister(item.second);
     }
     // Pending listeners are not walked by any dispatch, so they can go at once.
     for (auto it = _toAdd.begin(); it != _toAdd.end();) {
         EventListener* listener = *it;
         if (listener->_registered && match(listener)) {
-            listener->_registered = false;
+            unregister(listener);
             it = _toAdd.erase(it);
             listener->release();
         } else {
@@ -111,12 +197,63 @@ void EventDispatcher::removeListenersWhere(const std::function<bool(EventListene
     }
 }
 
+std::vector<EventListener*> EventDispatcher::orderedListeners(const std::string& listenerID) const {
+    std::vector<EventListener*> result;
+    auto found = _listeners.find(listenerID);
+    if (found == _listeners.end()) {
+        return result;
+    }
+    const std::vector<EventListener*>& list = found->second;
+    std::vector<EventListener*> bound;
+    for (EventListener* listener : list) {
+        if (listener->_node) {
+            bound.push_back(listener);
+        }
+    }
+    if (!bound.empty()) {
+        std::unordered_map<const Node*, int> order;
+        Director* director = Director::getInstanceIfExists();
+        if (director && director->getRunningScene()) {
+            collectDrawingOrder(director->getRunningScene(), order);
+        }
+        auto rank = [&order](const EventListener* listener) {
+            auto it = order.find(listener->_node);
+            return it == order.end() ? -1 : it->second;
+        };
+        std::stable_sort(bound.begin(), bound.end(), [&rank](const EventListener* a, const EventListener* b) {
+            const float za = a->_node->getGlobalZOrder();
+            const float zb = b->_node->getGlobalZOrder();
+            if (za != zb) {
+                return za > zb;
+            }
+            return rank(a) > rank(b);
+        });
+    }
+    for (EventListener* listener : list) {
+        if (!listener->_node && listener->_fixedPriority < 0) {
+            result.push_back(listener);
+        }
+    }
+    result.insert(result.end(), bound.begin(), bound.end());
+    for (EventListener* listener : list) {
+        if (!listener->_node && listener->_fixedPriority > 0) {
+            result.push_back(listener);
+        }
+    }
+    for (EventListener* listener : result) {
+        listener->retain();
+    }
+    return result;
+}
+
 void EventDispatcher::dispatchEvent(Event* event) {
     if (!_enabled || !event) {
         return;
     }
-    if (event->getType() == Event::Type::CUSTOM) {
-        dispatchToListeners(static_cast<EventCustom*>(event)->getEventName(), event);
+    switch (event->getType()) {
+    case Event::Type::CUSTOM: dispatchToListeners(static_cast<EventCustom*>(event)->getEventName(), event); break;
+    case Event::Type::KEYBOARD: dispatchToListeners(EventListenerKeyboard::kListenerID, event); break;
+    case Event::Type::TOUCH: dispatchTouchEvent(static_cast<EventTouch*>(event)); break;
     }
 }
 
@@ -127,18 +264,73 @@ void EventDispatcher::dispatchCustomEvent(const std::string& eventName, void* op
 }
 
 void EventDispatcher::dispatchToListeners(const std::string& listenerID, Event* event) {
-    auto found = _listeners.find(listenerID);
-    if (found == _listeners.end()) {
-        return;
-    }
+    const std::vector<EventListener*> listeners = orderedListeners(listenerID);
     ++_dispatchDepth;
-    // Nothing is inserted into or erased from the lists while _dispatchDepth > 0,
-    // so the reference and the indices stay valid.
-    const std::vector<EventListener*>& list = found->second;
-    for (size_t i = 0; i < list.size() && !event->isStopped(); ++i) {
-        EventListener* listener = list[i];
-        if (listener->_registered && listener->_enabled) {
+    for (EventListener* listener : listeners) {
+        if (event->isStopped()) {
+            break;
+        }
+        if (deliverable(listener)) {
             listener->onEvent(event);
+        }
+    }
+    --_dispatchDepth;
+    if (_dispatchDepth == 0) {
+        finishDispatch();
+    }
+    for (EventListener* listener : listeners) {
+        listener->release();
+    }
+}
+
+void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
+    using Code = EventTouch::EventCode;
+    const Code code = event->getEventCode();
+    ++_dispatchDepth;
+    for (Touch* touch : event->getTouches()) {
+        const std::vector<EventListener*> listeners = orderedListeners(EventListenerTouchOneByOne::kListenerID);
+        for (EventListener* base : listeners) {
+            if (event->isStopped()) {
+                break;
+            }
+            auto* listener = static_cast<EventListenerTouchOneByOne*>(base);
+            if (code == Code::BEGAN) {
+                if (!deliverable(listener)) {
+                    continue;
+                }
+                EventListenerTouchOneByOne::BeganCallback began = listener->onTouchBegan;
+                const bool claimed = began && began(touch, event);
+                if (claimed && listener->isRegistered()) {
+                    listener->claim(touch);
+                }
+                if (claimed && listener->isSwallowTouches()) {
+                    break;
+                }
+                continue;
+            }
+            if (!listener->claims(touch)) {
+                continue;
+            }
+            const bool finished = code == Code::ENDED || code == Code::CANCELLED;
+            if (deliverable(listener)) {
+                EventListenerTouchOneByOne::Callback callback = code == Code::MOVED   ? listener->onTouchMoved
+                                                                : code == Code::ENDED ? listener->onTouchEnded
+                                                                                      : listener->onTouchCancelled;
+                if (finished) {
+                    listener->unclaim(touch);
+                }
+                if (callback) {
+                    callback(touch, event);
+                }
+            } else if (finished) {
+                listener->unclaim(touch);
+            }
+            if (listener->isSwallowTouches()) {
+                break;
+            }
+        }
+        for (EventListener* listener : listeners) {
+            listener->release();
         }
     }
     --_dispatchDepth;

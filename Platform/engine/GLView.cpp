@@ -1,6 +1,10 @@
 #include "engine/GLView.h"
 
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventTouch.h"
 #include "engine/Log.h"
+#include "engine/Touch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,6 +102,81 @@ Vec2 GLView::getVisibleOrigin() const {
         return Vec2((_designSize.width - visible.width) / 2.0f, (_designSize.height - visible.height) / 2.0f);
     }
     return Vec2();
+}
+
+GLView::~GLView() {
+    for (auto& item : _touches) {
+        item.second->release();
+    }
+}
+
+Vec2 GLView::convertToDesign(const Vec2& pixels) const {
+    return Vec2((pixels.x - _viewPortRect.getMinX()) / _scaleX, (_viewPortRect.getMaxY() - pixels.y) / _scaleY);
+}
+
+void GLView::handleTouchesBegin(int count, const int ids[], const float xs[], const float ys[]) {
+    handleTouches(TouchPhase::BEGAN, count, ids, xs, ys);
+}
+
+void GLView::handleTouchesMove(int count, const int ids[], const float xs[], const float ys[]) {
+    handleTouches(TouchPhase::MOVED, count, ids, xs, ys);
+}
+
+void GLView::handleTouchesEnd(int count, const int ids[], const float xs[], const float ys[]) {
+    handleTouches(TouchPhase::ENDED, count, ids, xs, ys);
+}
+
+void GLView::handleTouchesCancel(int count, const int ids[], const float xs[], const float ys[]) {
+    handleTouches(TouchPhase::CANCELLED, count, ids, xs, ys);
+}
+
+void GLView::handleTouches(TouchPhase phase, int count, const int ids[], const float xs[], const float ys[]) {
+    std::vector<Touch*> touches;
+    for (int i = 0; i < count; ++i) {
+        const Vec2 inView(xs[i], ys[i]);
+        const Vec2 location = convertToDesign(inView);
+        auto found = _touches.find(ids[i]);
+        if (phase == TouchPhase::BEGAN) {
+            if (found != _touches.end()) {
+                continue;
+            }
+            Touch* touch = Touch::create(ids[i], location, inView);
+            touch->retain();
+            _touches[ids[i]] = touch;
+            touches.push_back(touch);
+            continue;
+        }
+        if (found == _touches.end()) {
+            continue;
+        }
+        found->second->moveTo(location, inView);
+        touches.push_back(found->second);
+    }
+    if (touches.empty()) {
+        return;
+    }
+    using Code = EventTouch::EventCode;
+    const Code code = phase == TouchPhase::BEGAN   ? Code::BEGAN
+                      : phase == TouchPhase::MOVED ? Code::MOVED
+                      : phase == TouchPhase::ENDED ? Code::ENDED
+                                                   : Code::CANCELLED;
+    // Kept alive through the dispatch, whatever the listeners do to the view.
+    for (Touch* touch : touches) {
+        touch->retain();
+    }
+    if (phase == TouchPhase::ENDED || phase == TouchPhase::CANCELLED) {
+        for (Touch* touch : touches) {
+            _touches.erase(touch->getID());
+            touch->release();
+        }
+    }
+    retain();
+    EventTouch event(code, touches);
+    Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
+    for (Touch* touch : touches) {
+        touch->release();
+    }
+    release();
 }
 
 } // namespace engine

@@ -7,9 +7,13 @@
 #include "engine/Ref.h"
 #include "engine/Types.h"
 
+#include <map>
 #include <string>
+#include <vector>
 
 namespace engine {
+
+class Touch;
 
 // How the design area is fitted into the frame.
 enum class ResolutionPolicy {
@@ -70,7 +74,23 @@ public:
     // Where the design area lands in the frame, in pixels.
     Rect getViewPortRect() const { return _viewPortRect; }
 
+    // Touches as the platform reports them: finger ids and locations in the frame's
+    // pixels, origin at the upper left. They are converted to design points and
+    // dispatched as one touch event per call. A begin for a finger that is already
+    // down, and moves or ends of fingers that are not, are ignored.
+    void handleTouchesBegin(int count, const int ids[], const float xs[], const float ys[]);
+    void handleTouchesMove(int count, const int ids[], const float xs[], const float ys[]);
+    void handleTouchesEnd(int count, const int ids[], const float xs[], const float ys[]);
+    void handleTouchesCancel(int count, const int ids[], const float xs[], const float ys[]);
+    // Frame pixels (origin upper left) to design points (origin lower left).
+    Vec2 convertToDesign(const Vec2& pixels) const;
+
+    ~GLView() override;
+
 private:
+    enum class TouchPhase { BEGAN, MOVED, ENDED, CANCELLED };
+    void handleTouches(TouchPhase phase, int count, const int ids[], const float xs[], const float ys[]);
+
     GLView(const std::string& viewName, const Size& frameSize);
     void updateDesignResolution();
 
@@ -84,6 +104,8 @@ private:
     float _scaleX = 1.0f;
     float _scaleY = 1.0f;
     Rect _viewPortRect;
+    // The fingers that are down, retained.
+    std::map<int, Touch*> _touches;
 };
 
 } // namespace engine

@@ -20,8 +20,12 @@ bool Scene::init() {
     if (!Node::init()) {
         return false;
     }
+    setIgnoreAnchorPointForPosition(true);
+    setAnchorPoint(Vec2(0.5f, 0.5f));
     setContentSize(Director::getInstance()->getWinSize());
     return true;
 }
+
+std::string Scene::getDescription() const { return "Scene"; }
 
 } // namespace engine

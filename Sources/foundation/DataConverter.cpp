@@ -44,10 +44,7 @@ enum BinaryType : unsigned char {
 // for the same remaining bytes.
 constexpr size_t kMaxReserve = 4096;
 
-size_t remainingBytes(const DataStream& stream) {
-    const int32_t left = stream.getLength() - stream.getPosition();
-    return left > 0 ? static_cast<size_t>(left) : 0;
-}
+size_t remainingBytes(const DataStream& stream) { return stream.remaining(); }
 
 size_t boundedReserve(size_t count, size_t remaining, size_t minEntryBytes) {
     return std::min({count, remaining / minEntryBytes, kMaxReserve});
@@ -96,8 +93,10 @@ bool readBytes(DataStream& stream, size_t length, std::string& out) {
     if (!checkLeft(stream, length)) {
         return false;
     }
-    out.resize(length);
-    return stream.readBlock(&out[0], length);
+    // Straight from the block: the text is copied once.
+    out.assign(reinterpret_cast<const char*>(stream.getBytes() + stream.getPosition()), length);
+    stream.seek(static_cast<int32_t>(length), 1);
+    return true;
 }
 
 bool skip(DataStream& stream, uint64_t bytes) {

@@ -57,10 +57,6 @@ void DataStream::release() {
     _position = 0;
 }
 
-size_t DataStream::remaining() const {
-    return _position < _length ? static_cast<size_t>(_length - _position) : 0;
-}
-
 bool DataStream::setCapacity(int32_t n) {
     if (n < 0) {
         return false;
@@ -114,17 +110,6 @@ void DataStream::seek(int32_t offset, int origin) {
     _position = static_cast<int32_t>(std::clamp<int64_t>(target, 0, _capacity));
 }
 
-bool DataStream::readBlock(void* dst, size_t n) {
-    if (n > remaining()) {
-        return false;
-    }
-    if (n > 0) {
-        std::memcpy(dst, _block + _position, n);
-    }
-    _position += static_cast<int32_t>(n);
-    return true;
-}
-
 bool DataStream::readBlockSwap(void* dst, size_t n) {
     if (!readBlock(dst, n)) {
         return false;
@@ -145,20 +130,6 @@ bool DataStream::grow(int64_t needed) {
         size *= 2;
     }
     return setCapacity(static_cast<int32_t>(std::min(size, kMaxBlockSize)));
-}
-
-bool DataStream::writeBlock(const void* src, size_t n) {
-    const int64_t end = static_cast<int64_t>(_position) + static_cast<int64_t>(n);
-    if (end > _capacity && !grow(end)) {
-        // Only a stream past 2 GiB or an exhausted heap gets here.
-        return false;
-    }
-    if (n > 0) {
-        std::memcpy(_block + _position, src, n);
-    }
-    _position = static_cast<int32_t>(end);
-    _length = std::max(_length, _position);
-    return true;
 }
 
 bool DataStream::readLittleEndian(void* dst, size_t n) {

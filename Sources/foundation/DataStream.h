@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 class DataStream {
@@ -43,9 +44,35 @@ public:
     // other origin goes to the start. Clamped to the block.
     void seek(int32_t offset, int origin);
 
-    bool readBlock(void* dst, size_t n);
+    // False, copying nothing and keeping the position, when fewer than n bytes are left.
+    bool readBlock(void* dst, size_t n) {
+        if (n > remaining()) {
+            return false;
+        }
+        if (n > 0) {
+            std::memcpy(dst, _block + _position, n);
+        }
+        _position += static_cast<int32_t>(n);
+        return true;
+    }
     bool readBlockSwap(void* dst, size_t n);
-    bool writeBlock(const void* src, size_t n);
+    // Grows the block as needed; fails only past 2 GiB or when memory runs out.
+    bool writeBlock(const void* src, size_t n) {
+        const int64_t end = static_cast<int64_t>(_position) + static_cast<int64_t>(n);
+        if (end > _capacity && !grow(end)) {
+            return false;
+        }
+        if (n > 0) {
+            std::memcpy(_block + _position, src, n);
+        }
+        _position = static_cast<int32_t>(end);
+        if (_length < _position) {
+            _length = _position;
+        }
+        return true;
+    }
+    // The bytes between the position and the valid length.
+    size_t remaining() const { return _position < _length ? static_cast<size_t>(_length - _position) : 0; }
 
     bool read(unsigned char& v);
     bool read(bool& v);
@@ -87,7 +114,6 @@ public:
     bool readValueMap(VariantIntMap& v);
 
 private:
-    size_t remaining() const;
     bool readLittleEndian(void* dst, size_t n);
     bool writeLittleEndian(const void* src, size_t n);
     bool grow(int64_t needed);

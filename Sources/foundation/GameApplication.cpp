@@ -71,7 +71,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     engine::FileUtils::getInstance()->setPopupNotify(false);
 
     Options::GetInstance();
-    GameServer::getInstance()->initPublisher();
+    GameServer::initPublisher();
     GameAnalytics::getInstance();
     WeChat::getInstance()->registerApp();
 

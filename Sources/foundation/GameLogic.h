@@ -1,30 +1,197 @@
-// The application controller. For now the life-cycle hooks the application object
-// calls and the top of the screen-layer stack that the options reach.
-// One instance, created on first use; engine thread.
+// The application controller: one object, created on first use, that the whole
+// program reaches through getInstance() and that lives until the process ends.
+// This half holds the navigation: the scene on screen, the stack of full-screen
+// layers on top of it (bottom first; only the top one is visible once nothing
+// moves), fades between scenes, slides of layers, the swipe-back gesture, the back
+// key, the observers of screen changes, the message and loading boxes every part
+// of the program raises on the topmost node, the soft-keyboard notifications and
+// the user counts of the layout atlases. The start logic, battles and background
+// handling fill the other half.
+//
+// It is a scene node that is never attached to a scene: it marks itself as entered
+// so that its own scheduled work, its actions (the deferred attach of pushed
+// layers) and its key listener run. Engine thread only.
 #pragma once
 
+#include "engine/EventKeyboard.h"
+#include "engine/IMEDelegate.h"
+#include "engine/Node.h"
+#include "foundation/Variant.h"
+#include "server/GameServerDelegate.h"
+#include "ui/MenuSimple.h"
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
+namespace engine {
+class Event;
+class EventListenerTouchOneByOne;
+class Scene;
+class Sprite;
+class Touch;
+} // namespace engine
+
+class GameController;
+class GamePlayer;
 class MenuSceneLayer;
+class SceneChangeListener;
 
-class GameLogic {
+class GameLogic : public engine::Node, public engine::IMEDelegate, public GameServerDelegate {
 public:
+    // The fade overlay on a scene is its child with this tag.
+    static constexpr int kTransitionOverlayTag = 0x10000;
+    static constexpr int kTransitionOverlayZ = 1000;
+    // The slide action of a layer.
+    static constexpr int kSlideActionTag = 674997482;
+    // A full-width slide takes this long.
+    static constexpr float kSlideDurationPerWidth = 0.5f;
+    // Ahead of every other touch listener while a fade or a slide runs.
+    static constexpr int kTransitionTouchPriority = -1000;
+    static constexpr int kSwipeTouchPriority = -1;
+    // A swipe starts within this many points of the left edge...
+    static constexpr float kSwipeEdgeWidth = 15.0f;
+    // ...and pops once the layer has moved this part of the window width.
+    static constexpr float kSwipePopFraction = 0.2f;
+    static constexpr int kOverlayZ = 15;
+    static constexpr const char* kMessageName = "__message__";
+    static constexpr const char* kLoadingName = "__loading__";
+    static constexpr const char* kShadowImage = "menu/ui_shadow_gradient_64.png";
+    static constexpr const char* kHistoryFileName = "game_mode_history.plist";
+    static constexpr float kPlayerUpdateInterval = 1.0f;
+    static constexpr const char* kPlayerUpdateKey = "updatePlayer";
+
     static GameLogic* getInstance();
+    // Null when it was never created.
+    static GameLogic* getInstanceIfExists() { return _instance; }
+    // Test only: destroys the controller (the next getInstance() builds a new one).
+    static void destroyInstance();
 
-    void appDidEnterBackground();
-    void appWillEnterForeground();
+    ~GameLogic() override;
 
+    std::string getDescription() const override;
+
+    // ---- Frame.
+    void update(float dt) override;
+    void updatePlayer(float dt);
+
+    // ---- Scenes and transitions. A fade of `duration` seconds darkens the old
+    // scene to `colour` in the first half and lights the new one in the second;
+    // touches are blocked meanwhile. Duration 0 switches at once.
+    void transitionToScene(engine::Scene* scene, float duration, const engine::Color3B& colour);
+    // Fades to a new empty scene showing `layer` (with its parent screens below).
+    void transitionToSceneLayer(MenuSceneLayer* layer, float duration, const engine::Color3B& colour);
+    void replaceScene(engine::Scene* scene);
+    void replaceSceneLayer(MenuSceneLayer* layer);
+    void setCurrScene(engine::Scene* scene);
+    void setSceneLayerNext(MenuSceneLayer* layer);
+
+    // ---- The screen-layer stack.
+    void pushSceneLayer(MenuSceneLayer* layer, bool animated, bool signal);
+    void popSceneLayer(bool animated, bool signal);
+    void clearSceneLayers(bool animated, bool signal);
+    void addSceneLayer(MenuSceneLayer* layer, bool animated);
+    void deleteSceneLayer(MenuSceneLayer* layer, bool animated);
+    void moveSceneLayer(MenuSceneLayer* layer, float x, bool animated, bool removeAtEnd);
+    void setSceneLayerAnimating(MenuSceneLayer* layer);
+    bool updateTransitionTouchListener();
     // The top full screen, or null when the stack is empty.
     MenuSceneLayer* getTopSceneLayer() const;
+    // The node popups and overlays attach to.
+    engine::Node* getTopmost() const;
+    void currSceneChanged(engine::Node* node);
+    void addSceneChangeListener(SceneChangeListener* listener);
+    void deleteSceneChangeListener(SceneChangeListener* listener);
 
-    // Screen layers, bottom first.
-    std::vector<MenuSceneLayer*> _sceneLayers;
+    // ---- Overlays.
+    // At most one such message at a time: it replaces the one shown.
+    void showMenuMessage(const std::string& text, const std::string& title, const MenuCallback& onResult = {},
+                         const MenuCallback& onCancel = {}, bool keepAcrossScenes = false);
+    void showLoadingScreen(bool show, const std::string& text = std::string(), bool dark = true);
+
+    // ---- Soft keyboard.
+    void keyboardWillShow(engine::IMEKeyboardNotificationInfo& info) override;
+    void keyboardDidShow(engine::IMEKeyboardNotificationInfo& info) override;
+    void keyboardWillHide(engine::IMEKeyboardNotificationInfo& info) override;
+    void keyboardDidHide(engine::IMEKeyboardNotificationInfo& info) override;
+    void softKeyboardAppeared(bool shown, const engine::Rect& rect);
+
+    // ---- Layout atlases, counted across the screens that use them.
+    void retainAtlas(const std::string& file);
+    void releaseAtlas(const std::string& file);
+    int getAtlasUserCount(const std::string& file) const;
+
+    // ---- Back key and swipe back.
+    void registerAndroidBackButtonFunction();
+    void onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event);
+    bool onSwipeTouchBegan(engine::Touch* touch, engine::Event* event);
+    void onSwipeTouchMoved(engine::Touch* touch, engine::Event* event);
+    void onSwipeTouchEnded(engine::Touch* touch, engine::Event* event);
+
+    // ---- Start logic and background.
+    void runLogic();
+    void stopLogic();
+    void restartLogic();
+    // Stops the logic and ends the engine (the application quits).
+    void exit();
+    void appDidEnterBackground();
+    void appWillEnterForeground();
+    // The window minus the platform's safe-area insets, in design points.
+    static engine::Rect getScreenWorkArea();
+
+    // ---- Fields, in declaration order.
+    bool _isStarting = false;
+    bool _isRunning = false;
+    bool _loadingScreenShown = false;
+    bool _pendingPurchasesChecked = false;
+    // Owned; null outside battles.
+    GameController* _gameController = nullptr;
+    GamePlayer* _player = nullptr;
+    bool _inForeground = true;
     // Set by platform screens (purchase, sign-in, native dialog) so the session survives them.
     bool _keepSessionOnResume = false;
-    bool _inForeground = true;
+    int64_t _backgroundTime = 0;
+    bool _newVersionPending = false;
+    // Seconds of frame time since construction.
+    float _time = 0.0f;
+    float _battleJoinTimer = 0.0f;
+    int32_t _onlineBattleType = 0;
+    float _duelInviteCooldown = 0.0f;
+    engine::Scene* _currentScene = nullptr;
+    engine::Scene* _pendingScene = nullptr;
+    bool _inTransition = false;
+    std::vector<SceneChangeListener*> _sceneChangeListeners;
+    engine::EventListenerTouchOneByOne* _transitionTouchListener = nullptr;
+    engine::EventListenerTouchOneByOne* _swipeTouchListener = nullptr;
+    bool _swipeActive = false;
+    // Bottom first; each entry holds one reference.
+    std::vector<MenuSceneLayer*> _sceneLayers;
+    MenuSceneLayer* _sceneLayerNext = nullptr;
+    // Not retained.
+    MenuSceneLayer* _animatingLayer = nullptr;
+    engine::Sprite* _slideShadow = nullptr;
+    bool _swipePopped = false;
+    engine::Vec2 _swipeStart;
+    std::string _deviceToken;
+    std::string _historyFilePath;
+    VariantMap _history;
+    int32_t _activeHistoryMission = 0;
+    std::unordered_map<std::string, int32_t> _atlasUsers;
 
 private:
-    GameLogic() = default;
+    GameLogic();
+
+    void transitionToSceneImp(engine::Scene* scene, MenuSceneLayer* layer, float duration,
+                              const engine::Color3B& colour);
+    void finishFadeOut(const engine::Color3B& colour, float duration);
+    // The scene's fade overlay, made when it has none.
+    static engine::Node* takeOverlay(engine::Scene* scene);
+    void createTouchListeners();
+    void loadHistory();
+    // The top layer of the stack is still `layer` (and the stack holds it).
+    bool isInStack(const MenuSceneLayer* layer) const;
+    static std::string selectedPublisher();
 
     static GameLogic* _instance;
 };

@@ -10,13 +10,19 @@
 #include "battle/world/EShipClass.h"
 #include "foundation/PureSQLite.h"
 #include "foundation/Variant.h"
+#include "foundation/ZarezaduvTypes.h"
 
 #include <array>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace engine {
+class Sprite;
+}
 
 class Zarezaduv {
 public:
@@ -47,6 +53,209 @@ public:
     std::vector<VariantMap> getLevelData();
     std::vector<VariantMap> getRankData();
     std::vector<VariantMap> getNationsData();
+
+    // ---- Ships and equipment (ZarezaduvShips.cpp). Serials are Serial_TRVQ values;
+    // a serial without a row gives an empty map, 0 or an empty string.
+    VariantMap getFCSData(int serial);
+    VariantMap getOxygenData(int serial);
+    VariantMap getFlightDeckData(int serial);
+    VariantMap getEngineData(int serial);
+    VariantMap getLauncherData(int serial);
+    VariantMap getAircraftData(int serial);
+    VariantMap getShieldData(int serial);
+    VariantMap getRestoreData(int serial);
+    VariantMap getGunData(int serial);
+    VariantMap getShipData(int serial);
+    VariantMap getEquipmentData(int serial);
+    // The row of the item's table for a kind; an empty map for kind 0 or above 22.
+    VariantMap getEquipmentItemData(int serial, int kind);
+    // Callers pass the basic class.
+    VariantMap getAccuracyData(int shipClass);
+
+    // The kind the serial range tells (ships 1..999, FCS 2000s ... flight decks 9000s).
+    static EquipmentItemType getEquipmentItemTypeCommonFromTRVQ(int serial);
+    // The exact kind, from the item's own row where the range is not enough.
+    EquipmentItemType getEquipmentItemTypeFromTRVQ(int serial);
+    EquipmentItemType getEquipmentItemTypeGunFromTRVQ(int serial);
+    EquipmentItemType getEquipmentItemTypeLauncherFromTRVQ(int serial);
+    EquipmentItemType getEquipmentItemTypeAircraftFromTRVQ(int serial);
+    EquipmentItemType getEquipmentItemTypeShieldFromTRVQ(int serial);
+    static EquipmentItemType shieldTypeToEquipItemType(int shieldType);
+    // An equipment line's type text ("FCS", "Gun" ...); exact, case-sensitive.
+    static EquipmentItemType getEquipmentItemTypeCommonFromString(const std::string& name);
+    // The SKILL requirement column of a kind; empty for kinds skills do not name.
+    static std::string getEquipmentItemSkillDBName(int kind);
+
+    // The six lines A to F: {"Type", "Equipments": up to three item maps with
+    // "ItemType", "TRVQ", "BuildTime", "Steel", "Gold"}.
+    VariantVector getEquipmentItemLines(int serial);
+    std::vector<EquipmentItemType> getEquipmentItemLineTypes(int serial);
+    std::vector<std::string> getEquipmentItemLineTypeStrings(int serial);
+    // Line type text to the level at the same position of `levels`.
+    VariantMap getEquipmentUpgradesByType(int serial, const std::vector<int>& levels);
+    // Position of the first line of a kind, or -1.
+    static int getEquipmentItemTypeIndex(const VariantVector& lines, int kind);
+    // The item installed at `level` (1 to 3) on line `line`; an empty map (and a log
+    // line) when the line has no item at that level.
+    static VariantMap getEquipmentItemFromLines(const VariantVector& lines, int line, int level);
+    int getEquipmentItemTRVQ(const VariantMap& shipRow, const VariantVector& lines,
+                             const std::vector<int>& levels, int kind);
+    int getDefaultEquipmentItemTRVQ(const VariantMap& shipRow, int kind);
+    static int getDefaultPrimaryWeaponTRVQ(const VariantMap& shipRow);
+    static int getDefaultSecondaryWeaponTRVQ(const VariantMap& shipRow);
+    std::vector<int> getShipUpgradesMaximum(int serial);
+
+    int getShipNation(int serial);
+    EShipClass getShipClass(int serial);
+    static EShipClass getShipClass(const VariantMap& shipRow);
+    // Two forms: of a ship's serial, and of a class value (variants 13 to 18 fold
+    // onto 0 to 5, other classes stay).
+    EShipClass getShipClassBasic(int serial);
+    static EShipClass getShipClassBasic(EShipClass shipClass);
+    ShipGrade getShipGrade(int serial);
+    // The name is a text key.
+    std::string getShipName(int serial);
+    int getShipLevel(int serial);
+    static int getShipCapLevel(const VariantMap& shipRow);
+    int getShipFuel(int serial);
+    int getShipCost(int serial);
+    bool isShipPremium(int serial);
+    bool isShipGacha(int serial);
+    int getShipRepairCost(int serial);
+    int getShipRepairTime(int serial);
+    float getShipCrewTrainPercent(int serial);
+    int getShipDP(int serial);
+    // The localised `name`, or the ship's own name when `name` is empty.
+    std::string getNormalShipName(const std::string& name, int serial);
+    VariantMap getShipDataFields(int serial, const std::vector<std::string>& columns);
+    VariantMap getShipDataShort(int serial);
+    std::vector<VariantMap> getShipsData();
+    int getShipTRVQ(int nation, int shipClass);
+    // Shop ships by captain level, table order kept among equals.
+    std::vector<int> getShipListByNation(int nation, int shipClass);
+    std::vector<int> getShipListByNationForMissionNotInShop(int nation, int shipClass);
+    std::vector<int> getShipListByNationForMission(int nation, int shipClass);
+    std::vector<VariantMap> getShipsInfoByNation(int nation);
+    std::vector<VariantMap> getShipsInfoByCommandCenterLevel(int nation, int level);
+    std::vector<VariantMap> getShipsInfoByNationForViewer(int nation);
+    static bool isNuclearAvailable(int shipClass, int grade);
+    static bool isAirstrikeAvailable(int shipClass, int grade);
+
+    // The battle parameter map of a ship: its row with mounts, default items, the
+    // installed upgrades (six levels) and the 18 ability factors (or none) applied;
+    // `strength` is the hull-strength bonus in percent.
+    VariantMap getShipDataFull(int serial, int strength, const std::vector<int>& levels,
+                               const std::vector<float>& factors);
+    void checkShipDataWeapons(VariantMap& data);
+    void applyEngineData(VariantMap& data, int serial);
+    void applyFCSData(VariantMap& data, int serial);
+    void applyOxygenData(VariantMap& data, int serial);
+    void applyFlightDeckData(VariantMap& data, int serial);
+    void applyRestoreData(VariantMap& data, int serial);
+    void applyShieldData(VariantMap& data, int serial);
+    void applyUpgrades(VariantMap& data, const VariantVector& lines, const std::vector<int>& levels);
+
+    // ---- Economy and progression (ZarezaduvEconomy.cpp).
+    int timeToGold(int seconds);
+    int resourceToGold(int resourceType, int amount);
+    static bool canBuyByGold(int resourceType);
+    int steelToGold(int amount);
+    int fuelToGold(int amount);
+    int debrisToGold(int amount);
+    int crewPointsToGold(int amount);
+    int crewXPToGold(int amount);
+    int getResouceTransferGold(int resourceType, int amount);
+    static int getDaysLeft(int seconds);
+    // -1 below level 1 and from the last LEVEL row on.
+    int getLevelXP(int level);
+
+    // Grade to {"min", "max", "alpha"} (fractions) for the grades the inputs reach.
+    std::map<ShipGrade, VariantMap> getShipGradeProbabilityDatasByGacha(int steel, int fuel, int gold);
+    // Grade to {"prob", "min", "max"} in percent; the probs add up to 100.
+    std::map<ShipGrade, VariantMap> getShipGradeProbabilitiesByGacha(int steel, int fuel, int gold);
+    std::map<ShipGrade, float> getShipGradeProbabilityFactorsByGacha(int steel, int fuel, int gold);
+
+    static int getShipGradeSellCost(int grade);
+    static int getStrengthUpgradeShipCardCount(int grade);
+    static int getStrengthUpgradeCostGold(int grade);
+    static int getEquipmentExtraSlotsBlueprintCount(int slot);
+    static int getEquipmentExtraSlotCost(int shipClass, int slot);
+
+    // Level rows of a building or defence weapon type (clamped to 1..8); a type
+    // without rows gives the shared empty row.
+    const std::vector<VariantMap>& getBuildingsData(int buildingType) const;
+    int getBuildingsDataCount(int buildingType) const;
+    const VariantMap& getBuildingData(int buildingType, int level) const;
+    const std::vector<VariantMap>& getDefenceWeaponsData(int defenceType) const;
+    int getDefenceWeaponsDataCount(int defenceType) const;
+    const VariantMap& getDefenceWeaponData(int defenceType, int level) const;
+    bool isDefenceWeaponApplicableToShip(int defenceType, int level, int serial, int shipClass,
+                                         int shipLevel) const;
+
+    // Cached rows, or null.
+    const VariantMap* getQuestData(int id) const;
+    const VariantMap* getBuffData(int id) const;
+    int getRandomBuffID() const;
+    std::vector<VariantMap> getCollectionsData(int nation);
+    VariantMap getCollectionData(int id);
+    // Replaces TRVQ0..TRVQ9 by "ShipTypes", their non-zero serials in column order.
+    static void normalizeCollectionData(VariantMap& row);
+    static void getCollectionCompletedShipCount(const VariantMap& collection, const std::set<int>& owned,
+                                                int& completed, int& total);
+    std::vector<VariantMap> getRatingRewardData(int ratingType);
+    std::vector<VariantMap> getProductsDataTable();
+    std::vector<VariantMap> getAchievementData();
+
+    // ---- Names, icons and nation data (ZarezaduvNames.cpp). Text keys unless said.
+    static std::string getShipClassName(int shipClass);
+    static std::string getShipClassNameShort(int shipClass);
+    // Localised.
+    static std::string getGradeName(int grade);
+    std::string getShipGradeName(int serial);
+    // Localised; "UNKNOWN" for a value without a text.
+    static std::string getSignalLampMessageName(int message);
+    static std::string getModifierTypeName(int modifierType);
+    static std::string getModifierIconName(int modifierType);
+    static std::string getClanTypeText(int clanType);
+    static std::string getClanRoleText(int clanRole);
+    static std::string getClanRoleFrameName(int clanRole);
+    static std::string clanResultToString(int clanResult);
+    static int ratingTypeToLeague(int ratingType);
+    static int leagueToRatingType(int league);
+    static std::string getEquipmentItemTypeName(int kind);
+    static std::string getEquipmentItemTypeIconSuffix(int kind);
+    static std::string getDefenceWeaponIcon(int defenceType);
+    static std::string getResearchNationFlagName(int nation);
+
+    // Folder names with "/" appended; a ship folder that is empty or "NO" is "".
+    std::string getAssetShipUIFolder(int serial);
+    std::string getAssetShipQVFolder(int serial);
+    std::string getAssetShipQVBasicFolder(int serial);
+    std::string getAssetGunQVFolder(int serial);
+    std::string getAssetAirQVFolder(int serial);
+
+    // Nations count from 1 and are clamped to the cached NATION rows.
+    std::string getNationName(int nation) const; // localised
+    std::string getNationMusicFileName(int nation) const;
+    std::string getNationAdmiralFileName(int nation) const;
+    int getNationEnemy(int nation) const;
+    VariantMap getNationData(int id);
+    std::string getNationButtonFlag(int id);
+    // An autoreleased sprite, or null.
+    engine::Sprite* createNationFlag(int nation, float scale);
+    std::vector<VariantMap> getVoiceData(int nation);
+    // An autoreleased sprite of a BUILDING row's picture, or null.
+    engine::Sprite* createBuildingIcon(const VariantMap& buildingRow, int nation);
+
+    std::string getAvatarFileName(int id);
+    std::string getClanMarkFileName(int id);
+    std::vector<VariantMap> getAvatarListByGender(int gender);
+    std::vector<VariantMap> getClanMarkPubicList();
+    // Position of the highest RANK row reached by a rating; 0 when none.
+    int getRankType(int rating) const;
+    std::string getRankName(int index) const;
+    std::string getRankIcon(int index) const;
+    std::string getRatingIconByRating(int rating) const;
 
 private:
     friend class ZarezaduvTestAccess;
@@ -84,6 +293,12 @@ private:
     const VariantIntMap& crewRowsByTeam(int shipClass) const;
     const std::vector<VariantMap>& buildingRows(int buildingType) const;
     const std::vector<VariantMap>& defenceWeaponRows(int defenceType) const;
+
+    // The gold price of `value` on the TIMECOST curve of `column`.
+    int interpolateGold(const char* column, int value) const;
+    const VariantMap& nationRow(int nation) const;
+    std::string assetShipFolder(int serial, const char* column);
+    std::vector<int> shipSerials(const std::vector<Condition>& conditions);
 
     static Zarezaduv* _instance;
 

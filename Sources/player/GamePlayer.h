@@ -23,10 +23,16 @@ public:
 
     ClanManager* getClanManager() const { return _clanManager.get(); }
 
+    // Shows the gold the account received since it was last shown. For now it only
+    // counts the calls; the received-gold dialog comes with the account's gold.
+    void handleShowGold() { ++_showGoldCount; }
+    int getShowGoldCount() const { return _showGoldCount; }
+
 private:
     GamePlayer();
 
     static GamePlayer* _instance;
     VariantMap _profile;
     std::unique_ptr<ClanManager> _clanManager;
+    int _showGoldCount = 0;
 };

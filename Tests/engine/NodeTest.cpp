@@ -2,6 +2,7 @@
 
 #include "LogCapture.h"
 #include "engine/AutoreleasePool.h"
+#include "engine/Component.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 
@@ -14,6 +15,9 @@
 namespace {
 
 using engine::Node;
+using engine::Rect;
+using engine::Size;
+using engine::Vec2;
 
 // Writes its life-cycle steps to a shared journal and counts its deletion.
 class RecordingNode : public Node {
@@ -342,6 +346,154 @@ TEST_F(NodeTest, NewNodeDefaults) {
     EXPECT_EQ(node->getAnchorPoint(), engine::Vec2());
     EXPECT_EQ(node->getContentSize(), engine::Size());
     EXPECT_FALSE(node->isRunning());
+}
+
+struct TransformCase {
+    const char* name;
+    Vec2 position;
+    Vec2 anchor;
+    Size size;
+    float scaleX;
+    float scaleY;
+    float rotation;
+    bool ignoreAnchor;
+    Vec2 local;
+    Vec2 inParent;
+    Rect boundingBox;
+};
+
+TEST_F(NodeTest, NodeToParentTransformsTable) {
+    const TransformCase cases[] = {
+        {"translation only", {10, 20}, {0, 0}, {100, 50}, 1, 1, 0, false, {5, 5}, {15, 25}, {10, 20, 100, 50}},
+        {"anchor at the centre sits on the position", {100, 100}, {0.5f, 0.5f}, {40, 20}, 1, 1, 0, false,
+         {0, 0}, {80, 90}, {80, 90, 40, 20}},
+        {"scale about the anchor", {100, 100}, {0.5f, 0.5f}, {40, 20}, 2, 3, 0, false, {40, 20}, {140, 130},
+         {60, 70, 80, 60}},
+        {"rotation is clockwise", {0, 0}, {0, 0}, {10, 10}, 1, 1, 90, false, {10, 0}, {0, -10}, {0, -10, 10, 10}},
+        {"ignoring the anchor puts the origin on the position", {100, 100}, {0.5f, 0.5f}, {40, 20}, 1, 1, 0, true,
+         {0, 0}, {100, 100}, {100, 100, 40, 20}},
+        {"mirrored", {50, 0}, {0.5f, 0}, {20, 10}, -1, 1, 0, false, {0, 0}, {60, 0}, {40, 0, 20, 10}},
+    };
+    for (const TransformCase& c : cases) {
+        Node* node = Node::create();
+        node->setPosition(c.position);
+        node->setAnchorPoint(c.anchor);
+        node->setContentSize(c.size);
+        node->setScale(c.scaleX, c.scaleY);
+        node->setRotation(c.rotation);
+        node->setIgnoreAnchorPointForPosition(c.ignoreAnchor);
+        const Vec2 mapped = node->getNodeToParentTransform().apply(c.local);
+        EXPECT_NEAR(mapped.x, c.inParent.x, 1e-4f) << c.name;
+        EXPECT_NEAR(mapped.y, c.inParent.y, 1e-4f) << c.name;
+        const Rect box = node->getBoundingBox();
+        EXPECT_NEAR(box.origin.x, c.boundingBox.origin.x, 1e-4f) << c.name;
+        EXPECT_NEAR(box.origin.y, c.boundingBox.origin.y, 1e-4f) << c.name;
+        EXPECT_NEAR(box.size.width, c.boundingBox.size.width, 1e-4f) << c.name;
+        EXPECT_NEAR(box.size.height, c.boundingBox.size.height, 1e-4f) << c.name;
+        const Vec2 back = node->getParentToNodeTransform().apply(mapped);
+        EXPECT_NEAR(back.x, c.local.x, 1e-3f) << c.name;
+        EXPECT_NEAR(back.y, c.local.y, 1e-3f) << c.name;
+    }
+}
+
+TEST_F(NodeTest, WorldConversionsGoThroughEveryAncestor) {
+    Node* outer = Node::create();
+    outer->setPosition(100, 50);
+    outer->setScale(2.0f);
+    Node* inner = Node::create();
+    inner->setPosition(10, 10);
+    inner->setContentSize(Size(20, 20));
+    inner->setAnchorPoint(Vec2(0.5f, 0.5f));
+    outer->addChild(inner);
+    EXPECT_EQ(inner->convertToWorldSpace(Vec2(0, 0)), Vec2(100, 50));
+    EXPECT_EQ(inner->convertToWorldSpaceAR(Vec2(0, 0)), Vec2(120, 70));
+    EXPECT_EQ(inner->convertToNodeSpace(Vec2(140, 90)), Vec2(20, 20));
+    EXPECT_EQ(inner->convertToNodeSpaceAR(Vec2(140, 90)), Vec2(10, 10));
+}
+
+TEST_F(NodeTest, NormalizedPositionFollowsTheParentItGetsAndItsSize) {
+    Node* child = Node::create();
+    child->setPositionNormalized(Vec2(0.5f, 0.25f));
+    EXPECT_EQ(child->getPosition(), Vec2()) << "no parent yet";
+    Node* parent = Node::create();
+    parent->setContentSize(Size(200, 100));
+    parent->addChild(child);
+    EXPECT_EQ(child->getPosition(), Vec2(100, 25));
+    parent->setContentSize(Size(400, 40));
+    EXPECT_EQ(child->getPosition(), Vec2(200, 10));
+    child->setPosition(1, 2);
+    EXPECT_FALSE(child->isUsingNormalizedPosition());
+    parent->setContentSize(Size(10, 10));
+    EXPECT_EQ(child->getPosition(), Vec2(1, 2));
+}
+
+TEST_F(NodeTest, OpacityAndColourCascadeOnlyWhereSwitchedOn) {
+    Node* root = Node::create();
+    Node* middle = Node::create();
+    Node* leaf = Node::create();
+    root->addChild(middle);
+    middle->addChild(leaf);
+    root->setOpacity(128);
+    EXPECT_EQ(leaf->getDisplayedOpacity(), 255) << "no cascading anywhere";
+    root->setCascadeOpacityEnabled(true);
+    EXPECT_EQ(middle->getDisplayedOpacity(), 128);
+    EXPECT_EQ(leaf->getDisplayedOpacity(), 255) << "the middle does not pass it on";
+    middle->setCascadeOpacityEnabled(true);
+    leaf->setOpacity(128);
+    EXPECT_EQ(leaf->getDisplayedOpacity(), 64);
+    EXPECT_EQ(leaf->getOpacity(), 128);
+    middle->removeChild(leaf);
+    EXPECT_EQ(leaf->getDisplayedOpacity(), 128) << "detached: its own value again";
+
+    root->setCascadeColorEnabled(true);
+    root->setColor(engine::Color3B(255, 0, 128));
+    middle->setColor(engine::Color3B(128, 255, 255));
+    EXPECT_EQ(middle->getDisplayedColor(), engine::Color3B(128, 0, 128));
+    EXPECT_EQ(middle->getColor(), engine::Color3B(128, 255, 255));
+}
+
+TEST_F(NodeTest, ProtectedChildrenLiveWithTheNodeButStayOutOfItsChildList) {
+    engine::Scene* scene = runScene();
+    auto* widget = RecordingNode::create("widget", &journal);
+    auto* image = RecordingNode::create("image", &journal);
+    widget->addProtectedChild(image, -1, 5);
+    EXPECT_TRUE(widget->getChildren().empty());
+    EXPECT_EQ(widget->getProtectedChildren().size(), 1u);
+    EXPECT_EQ(image->getParent(), widget);
+    EXPECT_EQ(image->getTag(), 5);
+    scene->addChild(widget);
+    EXPECT_TRUE(image->isRunning());
+    widget->removeAllChildren();
+    EXPECT_EQ(image->getParent(), widget) << "removeAllChildren leaves protected children";
+    image->removeFromParent();
+    EXPECT_TRUE(widget->getProtectedChildren().empty());
+    EXPECT_EQ(journal, (std::vector<std::string>{"widget enter", "image enter", "widget entered", "image entered",
+                                                 "image exit", "image cleanup"}));
+}
+
+TEST_F(NodeTest, ComponentsAreNamedOnceAndRetainedWhileAttached) {
+    Node* node = Node::create();
+    engine::AudioComponent* sound = engine::AudioComponent::create("Audio");
+    sound->setFile("sounds/a.ogg");
+    const unsigned int before = sound->getReferenceCount();
+    EXPECT_TRUE(node->addComponent(sound));
+    EXPECT_EQ(sound->getReferenceCount(), before + 1);
+    EXPECT_EQ(sound->getOwner(), node);
+    EXPECT_EQ(node->getComponent("Audio"), sound);
+    EXPECT_FALSE(node->addComponent(engine::Component::create("Audio")));
+    EXPECT_TRUE(log.contains("Node::addComponent() -> component refused [Audio]"));
+    log.clear();
+    EXPECT_TRUE(node->removeComponent("Audio"));
+    EXPECT_EQ(sound->getOwner(), nullptr);
+    EXPECT_EQ(sound->getReferenceCount(), before);
+    EXPECT_EQ(node->getComponent("Audio"), nullptr);
+}
+
+TEST_F(NodeTest, UserDataIsAPlainPointer) {
+    Node* node = Node::create();
+    int value = 3;
+    node->setUserData(&value);
+    EXPECT_EQ(node->getUserData(), &value);
 }
 
 } // namespace

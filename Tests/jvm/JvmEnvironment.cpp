@@ -92,6 +92,14 @@ void JvmEnvironment::callStaticVoid(const char* className, const char* method, c
     failOnException(method);
 }
 
+bool JvmEnvironment::noException(const char* what) {
+    if (g_jvm != nullptr && g_jvm->reportException(what)) {
+        ADD_FAILURE() << "Java exception in " << what;
+        return false;
+    }
+    return true;
+}
+
 std::string JvmEnvironment::toString(jstring text) {
     return engine::JniHelper::jstring2string(text);
 }
@@ -155,6 +163,17 @@ bool JvmEnvironment::callLifecycle(jobject activity, const char* method) {
     const bool ok = g_jvm->callVoid(activity, method, "()V");
     EXPECT_TRUE(ok) << method << "() failed";
     return ok;
+}
+
+bool JvmEnvironment::loadProduct() {
+    static bool loaded = false;
+    if (!loaded) {
+        jstring library = env()->NewStringUTF(KVR_LIBRARY_PATH);
+        callStaticVoid("engine/EngineActivity", "loadLibrary", "(Ljava/lang/String;)V", library);
+        env()->DeleteLocalRef(library);
+        loaded = !::testing::Test::HasFailure();
+    }
+    return loaded;
 }
 
 void JvmEnvironment::resetJniHelper() {

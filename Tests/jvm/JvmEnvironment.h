@@ -45,6 +45,16 @@ class JvmEnvironment : public ::testing::Environment {
 
     static std::string toString(jstring text);
 
+    // After a JNI call a test makes itself: a pending Java exception is printed,
+    // cleared and made a test failure. True when there was none.
+    static bool noException(const char* what);
+
+    // Loads the product for the app's classes, as the activity does, so that the native methods of
+    // the Java side resolve without launching the app. The first load in the process
+    // runs the library's load hook (the native entry) there and then; the JVM loads a
+    // library once, so a later launchActivity() finds it loaded.
+    static bool loadProduct();
+
     // Test only: empties the JNI helper (activity, class loader) and gives it the VM again.
     static void resetJniHelper();
 };

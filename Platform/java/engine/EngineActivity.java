@@ -6,10 +6,20 @@ package engine;
  * methods on one thread, which becomes the engine thread. Apps extend it.
  */
 public class EngineActivity {
+    private static String packageName = "ru.dremolin.kvr";
+
+    private String writablePath;
+
     public void onCreate(String libraryPath, int width, int height, String resourceRoot,
                          String writablePath) {
-        System.load(libraryPath);
+        this.writablePath = writablePath;
+        loadLibrary(libraryPath);
         nativeInit(width, height, resourceRoot, writablePath);
+    }
+
+    /** Loads the program's library for the app's classes; a second load of it does nothing. */
+    public static void loadLibrary(String libraryPath) {
+        System.load(libraryPath);
     }
 
     public void onDrawFrame(float dt) {
@@ -26,6 +36,24 @@ public class EngineActivity {
 
     public void onLowMemory() {
         nativeOnLowMemory();
+    }
+
+    /** The folder the app may write to; null before onCreate. */
+    public String getWritablePath() {
+        return writablePath;
+    }
+
+    /** The installed package's name, as the system reports it. */
+    public String getPackageName() {
+        return packageName;
+    }
+
+    public static void setPackageName(String name) {
+        packageName = name;
+    }
+
+    /** The engine's plain message box: a title, a text and one button that only closes it. */
+    public void showMessageBox(String title, String message) {
     }
 
     private native void nativeInit(int width, int height, String resourceRoot, String writablePath);

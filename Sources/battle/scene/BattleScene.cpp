@@ -1,5 +1,6 @@
 #include "battle/scene/BattleScene.h"
 
+#include "battle/view/GameCamera.h"
 #include "foundation/KVLog.h"
 
 #include <new>
@@ -19,10 +20,12 @@ BattleScene* BattleScene::create() {
 BattleScene::BattleScene() {
     KVLog("BattleScene create (%p)", static_cast<void*>(this));
     _instance = this;
+    camera = new GameCamera(this);
 }
 
 BattleScene::~BattleScene() {
     KVLog("BattleScene destroy (%p)", static_cast<void*>(this));
+    delete camera;
     if (_instance == this) {
         _instance = nullptr;
     }

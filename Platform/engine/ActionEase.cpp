@@ -1,0 +1,90 @@
+#include "engine/ActionEase.h"
+
+#include <new>
+
+namespace engine {
+
+namespace {
+
+// The overshoot of the back curves: about 10 % beyond the end.
+constexpr float kBackOvershoot = 1.70158f;
+
+} // namespace
+
+ActionEase* ActionEase::finishCreate(ActionEase* ease, ActionInterval* inner) {
+    if (!ease) {
+        return nullptr;
+    }
+    if (!ease->initWithAction(inner)) {
+        delete ease;
+        return nullptr;
+    }
+    ease->autorelease();
+    return ease;
+}
+
+bool ActionEase::initWithAction(ActionInterval* action) {
+    if (!action) {
+        return false;
+    }
+    action->retain();
+    _inner = action;
+    return initWithDuration(action->getDuration());
+}
+
+ActionEase::~ActionEase() {
+    if (_inner) {
+        _inner->release();
+    }
+}
+
+void ActionEase::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    _inner->startWithTarget(target);
+}
+
+void ActionEase::stop() {
+    _inner->stop();
+    ActionInterval::stop();
+}
+
+void ActionEase::update(float progress) { _inner->update(progress >= 1.0f ? 1.0f : ease(progress)); }
+
+EaseBounceOut* EaseBounceOut::create(ActionInterval* action) {
+    return static_cast<EaseBounceOut*>(finishCreate(new (std::nothrow) EaseBounceOut(), action));
+}
+
+// Four parabolas: the fall, then three bounces of 1/4, 1/16 and 1/64 of its height.
+float EaseBounceOut::ease(float t) const {
+    constexpr float k = 7.5625f;
+    if (t < 1.0f / 2.75f) {
+        return k * t * t;
+    }
+    if (t < 2.0f / 2.75f) {
+        t -= 1.5f / 2.75f;
+        return k * t * t + 0.75f;
+    }
+    if (t < 2.5f / 2.75f) {
+        t -= 2.25f / 2.75f;
+        return k * t * t + 0.9375f;
+    }
+    t -= 2.625f / 2.75f;
+    return k * t * t + 0.984375f;
+}
+
+EaseBackIn* EaseBackIn::create(ActionInterval* action) {
+    return static_cast<EaseBackIn*>(finishCreate(new (std::nothrow) EaseBackIn(), action));
+}
+
+float EaseBackIn::ease(float t) const { return t * t * ((kBackOvershoot + 1.0f) * t - kBackOvershoot); }
+
+EaseBackOut* EaseBackOut::create(ActionInterval* action) {
+    return static_cast<EaseBackOut*>(finishCreate(new (std::nothrow) EaseBackOut(), action));
+}
+
+float EaseBackOut::ease(float t) const {
+    t -= 1.0f;
+    return t * t * ((kBackOvershoot + 1.0f) * t + kBackOvershoot) + 1.0f;
+}
+
+} // namespace engine

@@ -1,0 +1,68 @@
+// Easings: wrappers that run an interval action with its progress bent by a curve
+// (the wrapped action's own clock is not used). Reference counted, autoreleased by
+// create(); engine thread only.
+#pragma once
+
+#include "engine/ActionInterval.h"
+
+namespace engine {
+
+class ActionEase : public ActionInterval {
+public:
+    ~ActionEase() override;
+
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void update(float progress) override;
+    ActionInterval* getInnerAction() const { return _inner; }
+
+protected:
+    ActionEase() = default;
+    bool initWithAction(ActionInterval* action);
+    // Initialises a newly allocated ease around `inner` and autoreleases it; deletes
+    // it and returns null when there is nothing to wrap.
+    static ActionEase* finishCreate(ActionEase* ease, ActionInterval* inner);
+    // The curve: progress 0..1 in, bent progress out (it may overshoot).
+    virtual float ease(float progress) const = 0;
+
+private:
+    ActionInterval* _inner = nullptr;
+};
+
+// Falls onto the end and bounces three times, smaller each time.
+class EaseBounceOut : public ActionEase {
+public:
+    static EaseBounceOut* create(ActionInterval* action);
+
+protected:
+    float ease(float progress) const override;
+
+private:
+    EaseBounceOut() = default;
+};
+
+// Draws back a little before it sets off.
+class EaseBackIn : public ActionEase {
+public:
+    static EaseBackIn* create(ActionInterval* action);
+
+protected:
+    float ease(float progress) const override;
+
+private:
+    EaseBackIn() = default;
+};
+
+// Overshoots the end a little and settles back.
+class EaseBackOut : public ActionEase {
+public:
+    static EaseBackOut* create(ActionInterval* action);
+
+protected:
+    float ease(float progress) const override;
+
+private:
+    EaseBackOut() = default;
+};
+
+} // namespace engine

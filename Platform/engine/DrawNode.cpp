@@ -1,0 +1,98 @@
+#include "engine/DrawNode.h"
+
+#include <new>
+
+namespace engine {
+
+DrawNode* DrawNode::create() {
+    auto* node = new (std::nothrow) DrawNode();
+    if (node && node->init()) {
+        node->autorelease();
+        return node;
+    }
+    delete node;
+    return nullptr;
+}
+
+std::string DrawNode::getDescription() const { return "DrawNode"; }
+
+DrawNode::Shape& DrawNode::add(Kind kind, const Color4F& color) {
+    Shape shape;
+    shape.kind = kind;
+    shape.fillColor = color;
+    shape.borderColor = color;
+    shape.borderWidth = _lineWidth;
+    _shapes.push_back(shape);
+    return _shapes.back();
+}
+
+void DrawNode::drawDot(const Vec2& position, float radius, const Color4F& color) {
+    Shape& shape = add(Kind::DOT, color);
+    shape.points = {position};
+    shape.radius = radius;
+}
+
+void DrawNode::drawCircle(const Vec2& center, float radius, float /*angle*/, unsigned int segments,
+                          bool drawLineToCenter, float scaleX, float scaleY, const Color4F& color) {
+    Shape& shape = add(Kind::CIRCLE, color);
+    shape.points = {center};
+    shape.radius = radius;
+    shape.segments = segments;
+    shape.scaleX = scaleX;
+    shape.scaleY = scaleY;
+    shape.closed = drawLineToCenter;
+}
+
+void DrawNode::drawSolidCircle(const Vec2& center, float radius, float /*angle*/, unsigned int segments,
+                               float scaleX, float scaleY, const Color4F& color) {
+    Shape& shape = add(Kind::SOLID_CIRCLE, color);
+    shape.points = {center};
+    shape.radius = radius;
+    shape.segments = segments;
+    shape.scaleX = scaleX;
+    shape.scaleY = scaleY;
+}
+
+void DrawNode::drawLine(const Vec2& origin, const Vec2& destination, const Color4F& color) {
+    add(Kind::LINE, color).points = {origin, destination};
+}
+
+void DrawNode::drawSegment(const Vec2& from, const Vec2& to, float radius, const Color4F& color) {
+    Shape& shape = add(Kind::SEGMENT, color);
+    shape.points = {from, to};
+    shape.radius = radius;
+}
+
+void DrawNode::drawRect(const Vec2& origin, const Vec2& destination, const Color4F& color) {
+    Shape& shape = add(Kind::RECT, color);
+    shape.points = {origin, destination};
+    shape.closed = true;
+}
+
+void DrawNode::drawSolidRect(const Vec2& origin, const Vec2& destination, const Color4F& color) {
+    add(Kind::SOLID_RECT, color).points = {origin, destination};
+}
+
+void DrawNode::drawPoly(const std::vector<Vec2>& points, bool closePolygon, const Color4F& color) {
+    Shape& shape = add(Kind::POLY, color);
+    shape.points = points;
+    shape.closed = closePolygon;
+}
+
+void DrawNode::drawPolygon(const std::vector<Vec2>& points, const Color4F& fillColor, float borderWidth,
+                           const Color4F& borderColor) {
+    Shape& shape = add(Kind::SOLID_POLY, fillColor);
+    shape.points = points;
+    shape.closed = true;
+    shape.borderWidth = borderWidth;
+    shape.borderColor = borderColor;
+}
+
+void DrawNode::drawSolidPoly(const std::vector<Vec2>& points, const Color4F& color) {
+    Shape& shape = add(Kind::SOLID_POLY, color);
+    shape.points = points;
+    shape.closed = true;
+    shape.borderWidth = 0.0f;
+}
+
+} // namespace engine

@@ -1,0 +1,66 @@
+// A node that draws shapes given in its own space: dots, circles, lines, segments,
+// rectangles and polygons, outlined or filled. Headless: the shapes are recorded in
+// order so tests and tools can read what would be drawn; clear() forgets them.
+// Reference counted; engine thread only.
+#pragma once
+
+#include "engine/Node.h"
+
+#include <vector>
+
+namespace engine {
+
+class DrawNode : public Node {
+public:
+    enum class Kind { DOT, CIRCLE, SOLID_CIRCLE, LINE, SEGMENT, RECT, SOLID_RECT, POLY, SOLID_POLY };
+
+    struct Shape {
+        Kind kind = Kind::DOT;
+        std::vector<Vec2> points;
+        float radius = 0.0f;
+        // Circles: the number of segments and the vertical squash.
+        unsigned int segments = 0;
+        float scaleX = 1.0f;
+        float scaleY = 1.0f;
+        // Polygons: whether the last point joins the first.
+        bool closed = false;
+        Color4F fillColor;
+        Color4F borderColor;
+        float borderWidth = 0.0f;
+    };
+
+    // Autoreleased.
+    static DrawNode* create();
+    std::string getDescription() const override;
+
+    void drawDot(const Vec2& position, float radius, const Color4F& color);
+    void drawCircle(const Vec2& center, float radius, float angle, unsigned int segments, bool drawLineToCenter,
+                    float scaleX, float scaleY, const Color4F& color);
+    void drawSolidCircle(const Vec2& center, float radius, float angle, unsigned int segments, float scaleX,
+                         float scaleY, const Color4F& color);
+    void drawLine(const Vec2& origin, const Vec2& destination, const Color4F& color);
+    void drawSegment(const Vec2& from, const Vec2& to, float radius, const Color4F& color);
+    void drawRect(const Vec2& origin, const Vec2& destination, const Color4F& color);
+    void drawSolidRect(const Vec2& origin, const Vec2& destination, const Color4F& color);
+    void drawPoly(const std::vector<Vec2>& points, bool closePolygon, const Color4F& color);
+    void drawPolygon(const std::vector<Vec2>& points, const Color4F& fillColor, float borderWidth,
+                     const Color4F& borderColor);
+    void drawSolidPoly(const std::vector<Vec2>& points, const Color4F& color);
+    void clear() { _shapes.clear(); }
+
+    void setLineWidth(float width) { _lineWidth = width; }
+    float getLineWidth() const { return _lineWidth; }
+
+    const std::vector<Shape>& getShapes() const { return _shapes; }
+
+protected:
+    DrawNode() = default;
+
+private:
+    Shape& add(Kind kind, const Color4F& color);
+
+    std::vector<Shape> _shapes;
+    float _lineWidth = 1.0f;
+};
+
+} // namespace engine

@@ -1,0 +1,51 @@
+// Text measurement with real glyph metrics: fonts are found by name ("Roboto-Bold")
+// in the resource folder "fonts/" first and then among the system's fonts, opened
+// once with FreeType and asked for advances, kerning and line heights at a pixel
+// size. A name that no installed font answers to falls back to the regular face;
+// without any font at all a fixed-advance model (half the size per character)
+// keeps layout deterministic. One instance, created on first use; engine thread
+// only.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class FontFreeType {
+public:
+    static constexpr const char* kFallbackFont = "Roboto-Regular";
+
+    static FontFreeType* getInstance();
+    static void destroyInstance();
+
+    // The font file a name stands for ("" when there is none at all).
+    std::string findFontFile(const std::string& fontName);
+
+    // Width in points of one line of text (UTF-8, no line breaks).
+    float measureLine(const std::string& fontName, float size, const std::u32string& text);
+    float measureLine(const std::string& fontName, float size, const std::string& utf8);
+    // Distance between two baselines in points.
+    float lineHeight(const std::string& fontName, float size);
+    // Whether the name was found as a real font (not the fallback model).
+    bool hasRealFont(const std::string& fontName);
+
+    static std::u32string toUtf32(const std::string& utf8);
+    static std::string toUtf8(const std::u32string& text);
+
+private:
+    struct Face;
+
+    FontFreeType();
+    ~FontFreeType();
+
+    Face* faceFor(const std::string& fontName);
+
+    void* _library = nullptr;
+    std::unordered_map<std::string, std::unique_ptr<Face>> _facesByPath;
+    std::unordered_map<std::string, std::string> _pathByName;
+};
+
+} // namespace engine

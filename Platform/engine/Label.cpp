@@ -1,0 +1,192 @@
+#include "engine/Label.h"
+
+#include "engine/FontFreeType.h"
+
+#include <algorithm>
+#include <new>
+
+namespace engine {
+
+namespace {
+
+struct Line {
+    std::u32string text;
+    float width = 0.0f;
+};
+
+// Breaks one paragraph (no line breaks in it) into lines no wider than `maxWidth`:
+// at spaces where possible, between characters inside a word that is wider alone.
+// The spaces at a break are dropped.
+void wrapParagraph(const std::u32string& paragraph, float maxWidth, const std::string& font, float size,
+                   std::vector<Line>& out) {
+    FontFreeType* fonts = FontFreeType::getInstance();
+    if (maxWidth <= 0.0f) {
+        out.push_back({paragraph, fonts->measureLine(font, size, paragraph)});
+        return;
+    }
+    std::u32string line;
+    size_t i = 0;
+    while (i < paragraph.size()) {
+        // The next word with the spaces before it.
+        size_t end = i;
+        while (end < paragraph.size() && paragraph[end] == U' ') {
+            ++end;
+        }
+        while (end < paragraph.size() && paragraph[end] != U' ') {
+            ++end;
+        }
+        const std::u32string piece = paragraph.substr(i, end - i);
+        std::u32string candidate = line + piece;
+        if (line.empty() || fonts->measureLine(font, size, candidate) <= maxWidth) {
+            line = candidate;
+            i = end;
+        } else {
+            out.push_back({line, fonts->measureLine(font, size, line)});
+            line.clear();
+            // The new line starts at the word, not at the spaces before it.
+            while (i < paragraph.size() && paragraph[i] == U' ') {
+                ++i;
+            }
+            continue;
+        }
+        // A single word wider than the line: cut it between characters.
+        while (fonts->measureLine(font, size, line) > maxWidth && line.size() > 1) {
+            size_t fit = 1;
+            while (fit < line.size() && fonts->measureLine(font, size, line.substr(0, fit + 1)) <= maxWidth) {
+                ++fit;
+            }
+            const std::u32string head = line.substr(0, fit);
+            out.push_back({head, fonts->measureLine(font, size, head)});
+            line = line.substr(fit);
+        }
+    }
+    out.push_back({line, fonts->measureLine(font, size, line)});
+}
+
+} // namespace
+
+Label* Label::create() {
+    auto* label = new (std::nothrow) Label();
+    if (label && label->init()) {
+        label->autorelease();
+        return label;
+    }
+    delete label;
+    return nullptr;
+}
+
+Label* Label::createWithSystemFont(const std::string& text, const std::string& font, float fontSize,
+                                   const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
+    auto* label = new (std::nothrow) Label();
+    if (!label || !label->init()) {
+        delete label;
+        return nullptr;
+    }
+    label->_text = text;
+    label->_fontName = font;
+    label->_fontSize = fontSize;
+    label->_dimensions = dimensions;
+    label->_hAlignment = hAlignment;
+    label->_vAlignment = vAlignment;
+    label->updateContent();
+    label->autorelease();
+    return label;
+}
+
+bool Label::init() {
+    if (!Node::init()) {
+        return false;
+    }
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    updateContent();
+    return true;
+}
+
+std::string Label::getDescription() const { return "Label"; }
+
+void Label::setString(const std::string& text) {
+    if (text == _text) {
+        return;
+    }
+    _text = text;
+    updateContent();
+}
+
+void Label::setSystemFontName(const std::string& font) {
+    _fontName = font;
+    updateContent();
+}
+
+void Label::setSystemFontSize(float size) {
+    _fontSize = size;
+    updateContent();
+}
+
+void Label::setDimensions(float width, float height) {
+    _dimensions = Size(width, height);
+    updateContent();
+}
+
+void Label::setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment) {
+    _hAlignment = hAlignment;
+    _vAlignment = vAlignment;
+}
+
+void Label::setLineSpacing(float spacing) {
+    _lineSpacing = spacing;
+    updateContent();
+}
+
+float Label::getLineHeight() const { return FontFreeType::getInstance()->lineHeight(_fontName, _fontSize); }
+
+void Label::enableOutline(const Color4B& color, int size) {
+    _outlineColor = color;
+    _outlineSize = std::max(0, size);
+}
+
+void Label::enableShadow(const Color4B& color, const Size& offset, int blur) {
+    _shadowEnabled = true;
+    _shadowColor = color;
+    _shadowOffset = offset;
+    _shadowBlur = blur;
+}
+
+void Label::disableEffect() {
+    _outlineSize = 0;
+    _shadowEnabled = false;
+    _underline = false;
+    _strikethrough = false;
+}
+
+void Label::updateContent() {
+    std::vector<Line> lines;
+    if (!_text.empty()) {
+        const std::u32string text = FontFreeType::toUtf32(_text);
+        size_t start = 0;
+        while (true) {
+            const size_t newline = text.find(U'\n', start);
+            const std::u32string paragraph =
+                text.substr(start, newline == std::u32string::npos ? std::u32string::npos : newline - start);
+            wrapParagraph(paragraph, _dimensions.width, _fontName, _fontSize, lines);
+            if (newline == std::u32string::npos) {
+                break;
+            }
+            start = newline + 1;
+        }
+    }
+    _lines.clear();
+    _lineWidths.clear();
+    float widest = 0.0f;
+    for (const Line& line : lines) {
+        _lines.push_back(FontFreeType::toUtf8(line.text));
+        _lineWidths.push_back(line.width);
+        widest = std::max(widest, line.width);
+    }
+    const float lineHeight = getLineHeight();
+    const float count = static_cast<float>(lines.size());
+    const float textHeight = count > 0.0f ? count * lineHeight + (count - 1.0f) * _lineSpacing : 0.0f;
+    setContentSize(Size(_dimensions.width > 0.0f ? _dimensions.width : widest,
+                        _dimensions.height > 0.0f ? _dimensions.height : textHeight));
+}
+
+} // namespace engine

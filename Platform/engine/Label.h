@@ -1,0 +1,104 @@
+// A node that shows text in a system font ("Roboto-Bold" and the like), measured
+// with the font's real glyphs: the text is broken into lines at line breaks and,
+// with a width set, at spaces (a word wider than the width is cut between
+// characters), and the content size is that of the lines (or the dimensions given).
+// Headless: nothing is drawn; the lines, colours and effects stay readable.
+// Reference counted; engine thread only.
+#pragma once
+
+#include "engine/Node.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class TextHAlignment { LEFT, CENTER, RIGHT };
+enum class TextVAlignment { TOP, CENTER, BOTTOM };
+
+class Label : public Node {
+public:
+    // Autoreleased. A zero width lets lines grow; a zero height lets the text grow.
+    static Label* create();
+    static Label* createWithSystemFont(const std::string& text, const std::string& font, float fontSize,
+                                       const Size& dimensions = Size(),
+                                       TextHAlignment hAlignment = TextHAlignment::LEFT,
+                                       TextVAlignment vAlignment = TextVAlignment::TOP);
+
+    bool init() override;
+    std::string getDescription() const override;
+
+    virtual void setString(const std::string& text);
+    const std::string& getString() const { return _text; }
+
+    void setSystemFontName(const std::string& font);
+    const std::string& getSystemFontName() const { return _fontName; }
+    void setSystemFontSize(float size);
+    float getSystemFontSize() const { return _fontSize; }
+
+    void setDimensions(float width, float height);
+    const Size& getDimensions() const { return _dimensions; }
+    void setWidth(float width) { setDimensions(width, _dimensions.height); }
+    float getWidth() const { return _dimensions.width; }
+    void setAlignment(TextHAlignment hAlignment) { _hAlignment = hAlignment; }
+    void setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment);
+    void setHorizontalAlignment(TextHAlignment hAlignment) { _hAlignment = hAlignment; }
+    void setVerticalAlignment(TextVAlignment vAlignment) { _vAlignment = vAlignment; }
+    TextHAlignment getHorizontalAlignment() const { return _hAlignment; }
+    TextVAlignment getVerticalAlignment() const { return _vAlignment; }
+    // Extra points between lines.
+    void setLineSpacing(float spacing);
+    float getLineSpacing() const { return _lineSpacing; }
+    float getLineHeight() const;
+
+    void setTextColor(const Color4B& color) { _textColor = color; }
+    const Color4B& getTextColor() const { return _textColor; }
+    void enableOutline(const Color4B& color, int size);
+    void enableShadow(const Color4B& color, const Size& offset, int blur = 0);
+    void enableUnderline() { _underline = true; }
+    void enableStrikethrough() { _strikethrough = true; }
+    void disableEffect();
+    bool isOutlineEnabled() const { return _outlineSize > 0; }
+    int getOutlineSize() const { return _outlineSize; }
+    const Color4B& getOutlineColor() const { return _outlineColor; }
+    bool isShadowEnabled() const { return _shadowEnabled; }
+    const Size& getShadowOffset() const { return _shadowOffset; }
+    const Color4B& getShadowColor() const { return _shadowColor; }
+    int getShadowBlurRadius() const { return _shadowBlur; }
+    bool isUnderlined() const { return _underline; }
+    bool isStrikethrough() const { return _strikethrough; }
+
+    // The text as laid out, one entry per line, and the width of each.
+    const std::vector<std::string>& getLines() const { return _lines; }
+    const std::vector<float>& getLineWidths() const { return _lineWidths; }
+    int getStringNumLines() const { return static_cast<int>(_lines.size()); }
+
+protected:
+    Label() = default;
+
+    // Breaks the text into lines and sets the content size.
+    void updateContent();
+
+private:
+    std::string _text;
+    std::string _fontName = "Roboto-Regular";
+    float _fontSize = 12.0f;
+    Size _dimensions;
+    TextHAlignment _hAlignment = TextHAlignment::LEFT;
+    TextVAlignment _vAlignment = TextVAlignment::TOP;
+    float _lineSpacing = 0.0f;
+    Color4B _textColor{255, 255, 255, 255};
+    int _outlineSize = 0;
+    Color4B _outlineColor;
+    bool _shadowEnabled = false;
+    Color4B _shadowColor;
+    Size _shadowOffset;
+    int _shadowBlur = 0;
+    bool _underline = false;
+    bool _strikethrough = false;
+
+    std::vector<std::string> _lines;
+    std::vector<float> _lineWidths;
+};
+
+} // namespace engine

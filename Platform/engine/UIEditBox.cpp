@@ -1,0 +1,85 @@
+#include "engine/UIEditBox.h"
+
+#include "engine/FontFreeType.h"
+#include "engine/Sprite.h"
+
+#include <new>
+
+namespace engine {
+namespace ui {
+
+EditBox* EditBox::create(const Size& size, const std::string& background, TextureResType type) {
+    auto* box = new (std::nothrow) EditBox();
+    if (!box || !box->init()) {
+        delete box;
+        return nullptr;
+    }
+    if (!background.empty()) {
+        Sprite* image = type == TextureResType::PLIST ? Sprite::createWithSpriteFrameName(background)
+                                                      : Sprite::create(background);
+        if (image) {
+            image->setPosition(size.width * 0.5f, size.height * 0.5f);
+            box->addProtectedChild(image, -1);
+        }
+    }
+    box->setContentSize(size);
+    box->setTouchEnabled(true);
+    box->autorelease();
+    return box;
+}
+
+std::string EditBox::getDescription() const { return "EditBox"; }
+
+void EditBox::setText(const std::string& text) {
+    if (_maxLength > 0) {
+        std::u32string characters = FontFreeType::toUtf32(text);
+        if (characters.size() > static_cast<size_t>(_maxLength)) {
+            characters.resize(static_cast<size_t>(_maxLength));
+            _text = FontFreeType::toUtf8(characters);
+            return;
+        }
+    }
+    _text = text;
+}
+
+void EditBox::setMaxLength(int length) {
+    _maxLength = length;
+    setText(_text);
+}
+
+void EditBox::beginEditing() {
+    if (_editing) {
+        return;
+    }
+    _editing = true;
+    if (_delegate) {
+        _delegate->editBoxEditingDidBegin(this);
+    }
+}
+
+void EditBox::insertText(const std::string& text) {
+    setText(_text + text);
+    if (_delegate) {
+        _delegate->editBoxTextChanged(this, _text);
+    }
+}
+
+void EditBox::pressReturn() {
+    if (_delegate) {
+        _delegate->editBoxReturn(this);
+    }
+    endEditing(EditBoxDelegate::EditBoxEndAction::RETURN);
+}
+
+void EditBox::endEditing(EditBoxDelegate::EditBoxEndAction action) {
+    if (!_editing) {
+        return;
+    }
+    _editing = false;
+    if (_delegate) {
+        _delegate->editBoxEditingDidEndWithAction(this, action);
+    }
+}
+
+} // namespace ui
+} // namespace engine

@@ -1,0 +1,183 @@
+package ru.dremolin.kvr;
+
+import java.io.IOException;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.nio.file.StandardCopyOption;
+import java.security.GeneralSecurityException;
+import java.security.SecureRandom;
+import java.util.Base64;
+import java.util.List;
+import java.util.Map;
+import java.util.TreeMap;
+
+import javax.crypto.Cipher;
+import javax.crypto.spec.GCMParameterSpec;
+import javax.crypto.spec.SecretKeySpec;
+
+/**
+ * The app's protected storage, in the role of the platform's key store: small secrets
+ * (the keychain entries, sealed values) encrypted at rest with AES-GCM under a key that
+ * never lies in the writable folder. The key comes from the host or the test: set with
+ * useKey(), or the system property "kvr.keychain.key" (Base64 of 16, 24 or 32 bytes).
+ * Without either, a random key serves this process only, so entries written by an
+ * earlier run read as absent. Entry names are kept in the clear; each value is bound
+ * to its name, so values cannot be swapped between entries.
+ *
+ * The file is replaced whole (a temporary file renamed over it) at every change.
+ */
+final class KeychainStore {
+    static final String KEY_PROPERTY = "kvr.keychain.key";
+    static final String FILE_NAME = "protected_store.dat";
+
+    private static final String CIPHER = "AES/GCM/NoPadding";
+    private static final int IV_BYTES = 12;
+    private static final int TAG_BITS = 128;
+    private static final String SEALED_CONTEXT = "sealed";
+    private static final SecureRandom random = new SecureRandom();
+    private static byte[] processKey;
+    private static byte[] givenKey;
+
+    private final Path file;
+    private final Map<String, String> entries = new TreeMap<>();
+
+    /** `file` null: kept in memory only (an activity that was never started). */
+    KeychainStore(Path file) {
+        this.file = file;
+        load();
+    }
+
+    static synchronized void useKey(byte[] key) {
+        givenKey = key != null ? key.clone() : null;
+    }
+
+    /** The stored value, or "" when there is none or it cannot be read with the current key. */
+    synchronized String get(String name) {
+        String sealed = entries.get(name);
+        if (sealed == null) {
+            return "";
+        }
+        String value = open(sealed, "entry:" + name);
+        return value != null ? value : "";
+    }
+
+    /** An empty value removes the entry. */
+    synchronized void set(String name, String value) {
+        if (value == null || value.isEmpty()) {
+            entries.remove(name);
+        } else {
+            entries.put(name, close(value, "entry:" + name));
+        }
+        save();
+    }
+
+    /** A text that only this store can turn back into `value`. */
+    static String seal(String value) {
+        return close(value != null ? value : "", SEALED_CONTEXT);
+    }
+
+    /** The value behind a sealed text; "" when it is not one of ours or is damaged. */
+    static String unseal(String sealed) {
+        String value = sealed != null ? open(sealed, SEALED_CONTEXT) : null;
+        return value != null ? value : "";
+    }
+
+    private static synchronized byte[] key() {
+        if (givenKey != null) {
+            return givenKey;
+        }
+        String setting = System.getProperty(KEY_PROPERTY);
+        if (setting != null && !setting.isEmpty()) {
+            try {
+                return Base64.getDecoder().decode(setting);
+            } catch (IllegalArgumentException e) {
+                System.err.println("KeychainStore: the key setting is not Base64, using a key of this run only");
+            }
+        }
+        if (processKey == null) {
+            processKey = new byte[32];
+            random.nextBytes(processKey);
+        }
+        return processKey;
+    }
+
+    private static String close(String value, String context) {
+        try {
+            byte[] iv = new byte[IV_BYTES];
+            random.nextBytes(iv);
+            Cipher cipher = Cipher.getInstance(CIPHER);
+            cipher.init(Cipher.ENCRYPT_MODE, new SecretKeySpec(key(), "AES"), new GCMParameterSpec(TAG_BITS, iv));
+            cipher.updateAAD(context.getBytes(StandardCharsets.UTF_8));
+            byte[] body = cipher.doFinal(value.getBytes(StandardCharsets.UTF_8));
+            byte[] out = new byte[iv.length + body.length];
+            System.arraycopy(iv, 0, out, 0, iv.length);
+            System.arraycopy(body, 0, out, iv.length, body.length);
+            return Base64.getEncoder().encodeToString(out);
+        } catch (GeneralSecurityException e) {
+            throw new IllegalStateException("KeychainStore: cannot encrypt", e);
+        }
+    }
+
+    private static String open(String sealed, String context) {
+        try {
+            byte[] in = Base64.getDecoder().decode(sealed);
+            if (in.length <= IV_BYTES) {
+                return null;
+            }
+            Cipher cipher = Cipher.getInstance(CIPHER);
+            cipher.init(Cipher.DECRYPT_MODE, new SecretKeySpec(key(), "AES"),
+                        new GCMParameterSpec(TAG_BITS, in, 0, IV_BYTES));
+            cipher.updateAAD(context.getBytes(StandardCharsets.UTF_8));
+            byte[] plain = cipher.doFinal(in, IV_BYTES, in.length - IV_BYTES);
+            return new String(plain, StandardCharsets.UTF_8);
+        } catch (IllegalArgumentException | GeneralSecurityException e) {
+            return null;
+        }
+    }
+
+    // One entry a line: the name and the sealed value, both Base64, separated by a space.
+    private void load() {
+        if (file == null || !Files.exists(file)) {
+            return;
+        }
+        try {
+            List<String> lines = Files.readAllLines(file, StandardCharsets.US_ASCII);
+            for (String line : lines) {
+                int space = line.indexOf(' ');
+                if (space <= 0) {
+                    continue;
+                }
+                try {
+                    String name = new String(Base64.getDecoder().decode(line.substring(0, space)),
+                                             StandardCharsets.UTF_8);
+                    entries.put(name, line.substring(space + 1));
+                } catch (IllegalArgumentException e) {
+                    // A damaged line loses only its own entry.
+                }
+            }
+        } catch (IOException e) {
+            System.err.println("KeychainStore: cannot read " + file + ": " + e.getMessage());
+        }
+    }
+
+    private void save() {
+        if (file == null) {
+            return;
+        }
+        StringBuilder text = new StringBuilder();
+        for (Map.Entry<String, String> entry : entries.entrySet()) {
+            text.append(Base64.getEncoder().encodeToString(entry.getKey().getBytes(StandardCharsets.UTF_8)))
+                .append(' ')
+                .append(entry.getValue())
+                .append('\n');
+        }
+        Path temporary = file.resolveSibling(file.getFileName() + ".tmp");
+        try {
+            Files.write(temporary, text.toString().getBytes(StandardCharsets.US_ASCII));
+            Files.move(temporary, file, StandardCopyOption.REPLACE_EXISTING, StandardCopyOption.ATOMIC_MOVE);
+        } catch (IOException e) {
+            System.err.println("KeychainStore: cannot write " + file + ": " + e.getMessage());
+        }
+    }
+}

@@ -1,0 +1,77 @@
+// Conversions between Variant trees and the Java objects the Java bridges exchange:
+// Bundle, JSONObject and JSONArray, boxed numbers and strings; and the JNI chores that
+// every bridge shares (class lookup through the app's class loader, text to and from
+// Java strings, clearing a pending Java exception). Static only, no state of its own.
+//
+// Every jobject taken or returned is a local reference; the caller deletes what it
+// receives. Each call works in a local frame of its own, so converting a large tree
+// does not exhaust the JNI's local reference table. A Java exception raised during a
+// conversion is cleared and logged, and the part that failed is left out (null, none
+// or an empty container), never used. Any thread the JVM knows.
+#pragma once
+
+#include "foundation/Variant.h"
+
+#include <jni.h>
+
+#include <string>
+
+class JniUtils {
+public:
+    // Deeper trees are not converted further: a Java object may even contain itself.
+    static constexpr int kMaxNestingDepth = 128;
+
+    JniUtils() = delete;
+
+    // The class ("a/b/C") through the engine's class loader; null (logged, no Java
+    // exception left) when it cannot be found.
+    static jclass loadClass(const char* className);
+
+    // Every key of the Bundle as a string value; a null Bundle gives an empty map.
+    static VariantMap bundleToValueMap(jobject bundle);
+    // A new Bundle holding every entry as a string.
+    static jobject valueMapToBundle(const VariantMap& map);
+
+    // Byte, Integer, Float, Double, Boolean, String, JSONArray or JSONObject; null for
+    // none, unsigned values and integer-keyed maps.
+    static jobject valueToObject(const Variant& value);
+    static jobject valueVectorToJsonArray(const VariantVector& vector);
+    static jobject valueMapToJsonObject(const VariantMap& map);
+
+    // By the object's class: Byte, Integer, Long (its low 32 bits), Float, Double,
+    // Boolean, String, JSONArray, JSONObject; none for anything else and for null.
+    static Variant objectToValue(jobject object);
+    static VariantVector jsonArrayToValueVector(jobject array);
+    static VariantMap jsonObjectToValueMap(jobject object);
+
+    // A Java string from UTF-8 text, built by Java's own decoder, so characters outside
+    // the Basic Multilingual Plane (emoji) arrive intact. Null when it cannot be made.
+    static jstring safeCreateJavaUTFString(const std::string& text);
+    // The string's UTF-8 text; "" for null.
+    static std::string toStdString(jstring text);
+
+    // When a Java exception is pending: clears it, logs "<where> -> Java exception [...]"
+    // and returns true.
+    static bool clearException(JNIEnv* env, const char* where);
+
+    // A local frame for one level of work: everything made inside is released when the
+    // frame goes, except the one reference handed out by pop(). `where` names the caller
+    // in the log line of a frame that cannot be had.
+    class LocalFrame {
+    public:
+        static constexpr jint kCapacity = 16;
+
+        LocalFrame(JNIEnv* env, const char* where);
+        ~LocalFrame();
+        LocalFrame(const LocalFrame&) = delete;
+        LocalFrame& operator=(const LocalFrame&) = delete;
+
+        bool active() const { return _active; }
+        // Ends the frame; `result` (made inside it) comes back as a reference of the outer one.
+        jobject pop(jobject result);
+
+    private:
+        JNIEnv* _env;
+        bool _active = false;
+    };
+};

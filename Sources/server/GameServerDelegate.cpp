@@ -1,0 +1,3 @@
+#include "server/GameServerDelegate.h"
+
+GameServerDelegate::~GameServerDelegate() = default;

@@ -1,0 +1,235 @@
+#include "engine/ActionEase.h"
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
+#include "engine/ActionManager.h"
+
+#include "LogCapture.h"
+#include "engine/AutoreleasePool.h"
+#include "engine/Director.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Vec2;
+
+class DeletionCounter : public engine::Node {
+public:
+    static DeletionCounter* create(int* deletions) {
+        auto* node = new DeletionCounter(deletions);
+        node->autorelease();
+        return node;
+    }
+    ~DeletionCounter() override { ++*_deletions; }
+
+private:
+    explicit DeletionCounter(int* deletions) : _deletions(deletions) {}
+    int* _deletions;
+};
+
+class ActionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Director::destroyInstance();
+        scene = engine::Scene::create();
+        director()->runWithScene(scene);
+        frame(0.0f);
+    }
+    void TearDown() override {
+        engine::Director::destroyInstance();
+        EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+    }
+
+    static engine::Director* director() { return engine::Director::getInstance(); }
+    static void frame(float dt) { director()->mainLoop(dt); }
+
+    engine::Node* runningNode() {
+        engine::Node* node = engine::Node::create();
+        scene->addChild(node);
+        return node;
+    }
+
+    LogCapture log;
+    engine::Scene* scene = nullptr;
+};
+
+TEST_F(ActionTest, MoveToSpreadsOverItsDurationAndLandsExactlyOnTheEnd) {
+    engine::Node* node = runningNode();
+    node->setPosition(10, 10);
+    node->runAction(engine::MoveTo::create(0.3f, Vec2(40, -20)));
+    EXPECT_EQ(node->getPosition(), Vec2(10, 10)) << "nothing moves before the next action step";
+    frame(0.1f);
+    EXPECT_NEAR(node->getPositionX(), 20.0f, 1e-4f);
+    EXPECT_NEAR(node->getPositionY(), 0.0f, 1e-4f);
+    frame(0.1f);
+    frame(0.1f);
+    EXPECT_EQ(node->getPosition(), Vec2(40, -20));
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionTest, SequenceHandsUnusedTimeToTheNextStepsInTheSameFrame) {
+    engine::Node* node = runningNode();
+    std::vector<std::string> journal;
+    node->runAction(engine::Sequence::create(
+        {engine::MoveBy::create(0.25f, Vec2(100, 0)),
+         engine::CallFunc::create([&journal, node]() {
+             journal.push_back("after move " + std::to_string(static_cast<int>(node->getPositionX())));
+         }),
+         engine::DelayTime::create(0.5f), engine::CallFunc::create([&journal]() { journal.push_back("after delay"); })}));
+    frame(0.3f); // the move ends 0.05 s into the frame: the call follows at once
+    EXPECT_EQ(journal, std::vector<std::string>{"after move 100"});
+    frame(0.4f);
+    EXPECT_EQ(journal.size(), 1u) << "0.45 s of the 0.5 s delay";
+    frame(0.05f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"after move 100", "after delay"}));
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionTest, ActionsWaitWhileTheNodeIsNotRunning) {
+    engine::Node* node = engine::Node::create();
+    int calls = 0;
+    node->runAction(engine::CallFunc::create([&calls]() { ++calls; }));
+    frame(1.0f);
+    EXPECT_EQ(calls, 0);
+    scene->addChild(node);
+    frame(0.0f);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(ActionTest, PausedNodeHoldsItsActionsAndResumeContinues) {
+    engine::Node* node = runningNode();
+    node->runAction(engine::MoveTo::create(1.0f, Vec2(100, 0)));
+    frame(0.5f);
+    node->pause();
+    frame(0.25f);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 50.0f);
+    node->resume();
+    frame(0.25f);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 75.0f);
+}
+
+TEST_F(ActionTest, StopByTagStopsOnlyTheTaggedAction) {
+    engine::Node* node = runningNode();
+    engine::Action* slide = engine::MoveBy::create(1.0f, Vec2(100, 0));
+    slide->setTag(7);
+    engine::Action* fade = engine::FadeOut::create(1.0f);
+    node->runAction(slide);
+    node->runAction(fade);
+    EXPECT_EQ(node->getActionByTag(7), slide);
+    EXPECT_EQ(node->getActionByTag(8), nullptr);
+    node->stopActionByTag(7);
+    EXPECT_EQ(node->getActionByTag(7), nullptr);
+    frame(1.0f);
+    EXPECT_EQ(node->getPositionX(), 0.0f);
+    EXPECT_EQ(node->getOpacity(), 0);
+}
+
+TEST_F(ActionTest, ATargetLivesWhileItHasActionsAndRemoveSelfEndsIt) {
+    int deletions = 0;
+    DeletionCounter* node = DeletionCounter::create(&deletions);
+    scene->addChild(node);
+    node->runAction(engine::Sequence::create({engine::FadeOut::create(0.5f), engine::RemoveSelf::create()}));
+    scene->removeChild(node, false); // without clean-up: the action stays, paused
+    frame(1.0f);
+    EXPECT_EQ(deletions, 0) << "kept alive by its action";
+    scene->addChild(node);
+    frame(0.5f);
+    EXPECT_EQ(deletions, 1);
+}
+
+TEST_F(ActionTest, ActionsRunDuringAStepStartInTheNextFrame) {
+    engine::Node* node = runningNode();
+    int inner = 0;
+    node->runAction(engine::CallFunc::create(
+        [&inner, node]() { node->runAction(engine::CallFunc::create([&inner]() { ++inner; })); }));
+    frame(0.0f);
+    EXPECT_EQ(inner, 0);
+    frame(0.0f);
+    EXPECT_EQ(inner, 1);
+}
+
+TEST_F(ActionTest, AnActionStoppedByItsOwnStepRunsNoFurtherSteps) {
+    engine::Node* node = runningNode();
+    int after = 0;
+    node->runAction(engine::Sequence::create({engine::CallFunc::create([node]() { node->stopAllActions(); }),
+                                              engine::CallFunc::create([&after]() { ++after; })}));
+    frame(0.1f);
+    frame(0.1f);
+    EXPECT_EQ(after, 0);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionTest, FadesStartFromTheOpacityTheNodeHasAndScaleToEndsExactly) {
+    struct Case {
+        const char* name;
+        engine::Action* (*make)();
+        uint8_t start;
+        uint8_t middle;
+        uint8_t end;
+    };
+    const Case cases[] = {
+        {"fade in", [] { return static_cast<engine::Action*>(engine::FadeIn::create(1.0f)); }, 55, 155, 255},
+        {"fade out", [] { return static_cast<engine::Action*>(engine::FadeOut::create(1.0f)); }, 200, 100, 0},
+        {"fade to", [] { return static_cast<engine::Action*>(engine::FadeTo::create(1.0f, 150)); }, 50, 100, 150},
+    };
+    for (const Case& c : cases) {
+        engine::Node* node = runningNode();
+        node->setOpacity(c.start);
+        node->runAction(c.make());
+        frame(0.5f);
+        EXPECT_EQ(node->getOpacity(), c.middle) << c.name;
+        frame(0.5f);
+        EXPECT_EQ(node->getOpacity(), c.end) << c.name;
+    }
+    engine::Node* node = runningNode();
+    node->setScale(0.5f);
+    node->runAction(engine::ScaleTo::create(0.3f, 1.0f, 2.0f));
+    frame(0.1f);
+    frame(0.1f);
+    frame(0.1f);
+    EXPECT_EQ(node->getScaleX(), 1.0f);
+    EXPECT_EQ(node->getScaleY(), 2.0f);
+}
+
+TEST_F(ActionTest, EasingsBendTheProgressAndEndOnTheEnd) {
+    struct Case {
+        const char* name;
+        engine::ActionInterval* (*make)(engine::ActionInterval*);
+        float atQuarter;
+    };
+    const Case cases[] = {
+        // Bounce out: first fall reaches 1 at t = 1/2.75; at 0.25: 7.5625 x 0.0625.
+        {"bounce out", [](engine::ActionInterval* a) -> engine::ActionInterval* { return engine::EaseBounceOut::create(a); }, 0.47265625f},
+        // Back in: t^2 ((s + 1) t - s) with s = 1.70158 dips below 0 first.
+        {"back in", [](engine::ActionInterval* a) -> engine::ActionInterval* { return engine::EaseBackIn::create(a); }, -0.06413656f},
+        // Back out overshoots.
+        {"back out", [](engine::ActionInterval* a) -> engine::ActionInterval* { return engine::EaseBackOut::create(a); }, 0.8174097f},
+    };
+    for (const Case& c : cases) {
+        engine::Node* node = runningNode();
+        node->runAction(c.make(engine::MoveTo::create(1.0f, Vec2(100, 0))));
+        frame(0.25f);
+        EXPECT_NEAR(node->getPositionX(), 100.0f * c.atQuarter, 1e-3f) << c.name;
+        frame(0.75f);
+        EXPECT_EQ(node->getPositionX(), 100.0f) << c.name;
+    }
+    EXPECT_EQ(engine::EaseBounceOut::create(nullptr), nullptr);
+}
+
+TEST_F(ActionTest, AnActionCanRunOnOneTargetAtATime) {
+    engine::Node* node = runningNode();
+    engine::Action* move = engine::MoveBy::create(1.0f, Vec2(1, 1));
+    node->runAction(move);
+    node->runAction(move);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.indexOfPrefix("ActionManager::addAction() -> action already running ["), 0);
+    log.clear();
+}
+
+} // namespace

@@ -1,0 +1,246 @@
+// The publisher manifest and the choice of publisher, server, address and update
+// location, with the choices kept in the options. No Java here: the session's client
+// is the inert one of a run without the app.
+#include "server/GameServer.h"
+
+#include "LogCapture.h"
+#include "TempDir.h"
+
+#include "engine/FileUtils.h"
+#include "foundation/GameLogic.h"
+#include "foundation/Options.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+const std::string kManifestDir = std::string(KVR_FIXTURES_DIR) + "/manifest/";
+
+class GameServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameServer::end();
+        Options::destroyInstance();
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        files->setWritablePath(writable.path());
+        useManifestFolder(kManifestDir);
+    }
+
+    void TearDown() override {
+        GameServer::end();
+        Options::destroyInstance();
+        engine::FileUtils::getInstance()->setSearchPaths({});
+    }
+
+    static void useManifestFolder(const std::string& folder) {
+        engine::FileUtils::getInstance()->setSearchPaths({folder});
+    }
+
+    static Options* options() { return Options::GetInstance(); }
+    static std::string stored(const std::string& key) { return options()->GetOption(key).asString(); }
+    static int storedInt(const std::string& key) { return options()->GetOption(key).asInt(); }
+
+    // The launch's publisher choice with `publisher` stored, then the session.
+    static GameServer* start(const std::string& publisher, const std::string& serverID = "") {
+        options()->SetOption(Options::STORE_PUBLISHER, publisher);
+        options()->SetOption(Options::STORE_SERVER_ID, serverID);
+        GameServer::initPublisher();
+        return GameServer::getInstance();
+    }
+
+    TempDir writable;
+};
+
+TEST_F(GameServerTest, PublishersAreListedSortedAndTheStoredOneIsSelected) {
+    LogCapture log;
+    options()->SetOption(Options::STORE_PUBLISHER, "CHINA");
+    GameServer::initPublisher();
+    EXPECT_TRUE(log.contains("GameServer::initPublisher()"));
+    EXPECT_EQ(GameServer::getPublishers(), (Names{"CHINA", "QUORVANTIS", "TEST"}));
+    EXPECT_EQ(GameServer::_publisher, "CHINA");
+    EXPECT_EQ(GameServer::getCurrPublisherInfo().at("statusFileName").asString(), "status_cn.txt");
+    EXPECT_TRUE(GameServer::getServers().empty());
+    EXPECT_EQ(GameServer::PUBLISHER_PRODUCTION, GameServer::PUBLISHER_QUORVANTIS);
+}
+
+TEST_F(GameServerTest, APublisherTheManifestLacksFallsBackToTheProductionOne) {
+    for (const char* storedName : {"NOPE", ""}) {
+        SCOPED_TRACE(storedName);
+        options()->SetOption(Options::STORE_PUBLISHER, storedName);
+        GameServer::initPublisher();
+        EXPECT_EQ(GameServer::_publisher, "QUORVANTIS");
+        EXPECT_EQ(stored(Options::STORE_PUBLISHER), "QUORVANTIS") << "the fallback is stored";
+        EXPECT_EQ(GameServer::getServers().size(), 3u);
+    }
+}
+
+TEST_F(GameServerTest, WithoutTheFallbackPublisherOrAnyManifestNothingIsSelected) {
+    useManifestFolder(std::string(KVR_FIXTURES_DIR) + "/manifest_without_production/");
+    {
+        LogCapture log;
+        options()->SetOption(Options::STORE_PUBLISHER, "CHINA");
+        GameServer::initPublisher();
+        EXPECT_TRUE(
+            log.contains("GameServer::setPublisher() -> neither [CHINA] nor [QUORVANTIS] in the manifest"));
+        EXPECT_TRUE(GameServer::getCurrPublisherInfo().empty());
+        GameServer* server = GameServer::getInstance();
+        EXPECT_EQ(server->getServerID(), "");
+        EXPECT_EQ(server->getServerUrlCurr(), "");
+        EXPECT_EQ(server->getUpdateUrl(), "");
+        EXPECT_EQ(server->getUpdateStatusFileName(), "");
+    }
+    GameServer::end();
+    TempDir empty;
+    useManifestFolder(empty.path());
+    LogCapture log;
+    GameServer::initPublisher();
+    EXPECT_TRUE(log.contains("GameServer::initPublisher() -> no publishers read [game_manifest.plist]"));
+    EXPECT_TRUE(GameServer::getPublishers().empty());
+    EXPECT_EQ(GameServer::_publisher, "QUORVANTIS");
+}
+
+TEST_F(GameServerTest, APublisherWithOneServerAlwaysUsesIt) {
+    GameServer* server = start("TEST", "eu1");
+    EXPECT_EQ(server->getServerID(), "test1");
+    EXPECT_EQ(stored(Options::STORE_SERVER_ID), "test1");
+    EXPECT_EQ(server->getServerUrlCurr(), "127.0.0.1");
+}
+
+TEST_F(GameServerTest, TheStoredServerIsChosenAmongSeveralAndAnUnknownOneLeavesNone) {
+    GameServer* server = start("QUORVANTIS", "us1");
+    EXPECT_EQ(server->getServerID(), "us1");
+    EXPECT_EQ(server->getServer().at("name").asString(), "America");
+    EXPECT_EQ(server->getServerUrlCurr(), "us1-a.game.example");
+
+    server->setServerID("gone");
+    EXPECT_EQ(server->getServerID(), "");
+    EXPECT_FALSE(GameServer::isServerValid(server->getServer()));
+    EXPECT_EQ(server->getServer(), (VariantMap{{"urls", VariantVector()}})) << "\"urls\" is always there";
+    EXPECT_EQ(stored(Options::STORE_SERVER_ID), "");
+    EXPECT_EQ(server->getServerUrlCurr(), "");
+}
+
+TEST_F(GameServerTest, ServerLookupCopiesTheEntryAndAddsMissingAddresses) {
+    GameServer* server = start("QUORVANTIS", "eu1");
+    const VariantMap bare = server->getServerByID("bare");
+    EXPECT_EQ(bare, (VariantMap{{"id", "bare"}, {"name", "No addresses"}, {"urls", VariantVector()}}));
+    EXPECT_TRUE(GameServer::isServerValid(bare));
+    EXPECT_EQ(server->getServerByID("eu1").at("urls").asValueVector().size(), 3u);
+    EXPECT_FALSE(GameServer::isServerValid(server->getServerByID("")));
+}
+
+TEST_F(GameServerTest, AddressIndexIsResetWhenOutOfRangeAndWrapsRoundTheList) {
+    GameServer* server = start("QUORVANTIS", "eu1");
+    struct Step {
+        const char* what;
+        int storedBefore;
+        bool next;
+        const char* expectedUrl;
+        int storedAfter;
+    };
+    const Step steps[] = {
+        {"index 2 of 3", 2, false, "eu1-c.game.example", 2},
+        {"next after 2 wraps", 2, true, "eu1-a.game.example", 0},
+        {"next after 0", 0, true, "eu1-b.game.example", 1},
+        {"beyond the list: reset and stored", 7, false, "eu1-a.game.example", 0},
+        {"below the list: reset and stored", -3, false, "eu1-a.game.example", 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        options()->SetOption(Options::STORE_SERVER_URL_INDEX, step.storedBefore);
+        if (step.next) {
+            server->setServerUrlNext();
+        }
+        EXPECT_EQ(server->getServerUrlCurr(), step.expectedUrl);
+        EXPECT_EQ(storedInt(Options::STORE_SERVER_URL_INDEX), step.storedAfter);
+    }
+
+    // The index is shared: the next server keeps it while it fits its list.
+    options()->SetOption(Options::STORE_SERVER_URL_INDEX, 2);
+    server->setServerID("us1");
+    EXPECT_EQ(storedInt(Options::STORE_SERVER_URL_INDEX), 2);
+    EXPECT_EQ(server->getServerUrlCurr(), "us1-a.game.example");
+    EXPECT_EQ(storedInt(Options::STORE_SERVER_URL_INDEX), 0);
+
+    // A server without addresses gives an empty host and an index of 0.
+    server->setServerID("bare");
+    options()->SetOption(Options::STORE_SERVER_URL_INDEX, 4);
+    EXPECT_EQ(server->getServerUrlCurr(), "");
+    server->setServerUrlNext();
+    EXPECT_EQ(storedInt(Options::STORE_SERVER_URL_INDEX), 0);
+}
+
+TEST_F(GameServerTest, UpdateLocationsEndWithASlashAndRotate) {
+    GameServer* server = start("QUORVANTIS", "eu1");
+    EXPECT_EQ(server->getUpdateStatusFileName(), "server_status.txt");
+    options()->SetOption(Options::STORE_UPDATE_URL_INDEX, 0);
+    EXPECT_EQ(server->getUpdateUrl(), "https://updates-a.example/kvr/") << "a slash is added";
+
+    LogCapture log;
+    server->setUpdateUrlNext();
+    EXPECT_EQ(storedInt(Options::STORE_UPDATE_URL_INDEX), 1);
+    EXPECT_EQ(server->getUpdateUrl(), "https://updates-b.example/kvr/") << "one that has its slash keeps it";
+    EXPECT_EQ(log.lines(), Names{"GameServer::setUpdateUrlNext [https://updates-b.example/kvr/]"});
+    server->setUpdateUrlNext();
+    EXPECT_EQ(storedInt(Options::STORE_UPDATE_URL_INDEX), 0);
+
+    options()->SetOption(Options::STORE_UPDATE_URL_INDEX, 9);
+    EXPECT_EQ(server->getUpdateUrl(), "https://updates-a.example/kvr/");
+    EXPECT_EQ(storedInt(Options::STORE_UPDATE_URL_INDEX), 0);
+
+    GameServer::setPublisher("TEST");
+    EXPECT_EQ(server->getUpdateUrl(), "");
+    EXPECT_EQ(server->getUpdateStatusFileName(), "");
+    server->setUpdateUrlNext();
+    EXPECT_EQ(storedInt(Options::STORE_UPDATE_URL_INDEX), 0);
+}
+
+TEST_F(GameServerTest, ChoosingAServerStartsTheSessionOver) {
+    GameServer* server = start("QUORVANTIS", "eu1");
+    server->_loggedIn = true;
+    server->setServerID("us1");
+    EXPECT_FALSE(server->_loggedIn);
+    EXPECT_EQ(stored(Options::STORE_SERVER_ID), "us1");
+}
+
+TEST_F(GameServerTest, APublisherChangeBeforeTheSessionOnlyStoresTheChoice) {
+    GameServer::initPublisher();
+    options()->SetOption(Options::STORE_SERVER_ID, "us1");
+    LogCapture log;
+    GameServer::setPublisher("TEST");
+    EXPECT_EQ(GameServer::_publisher, "TEST");
+    EXPECT_EQ(stored(Options::STORE_PUBLISHER), "TEST");
+    EXPECT_EQ(stored(Options::STORE_SERVER_ID), "us1");
+    EXPECT_EQ(log.indexOfPrefix("GameServer::GameServer"), -1) << "no session is created for it";
+}
+
+TEST_F(GameServerTest, APublisherChangeMovesTheSessionToItsFirstServer) {
+    GameServer* server = start("QUORVANTIS", "us1");
+    GameLogic::getInstance()->_isRunning = false;
+    GameServer::setPublisher("CHINA");
+    EXPECT_EQ(server->getServerID(), "") << "a publisher without servers leaves none";
+    GameServer::setPublisher("QUORVANTIS");
+    EXPECT_EQ(server->getServerID(), "eu1");
+    EXPECT_EQ(stored(Options::STORE_SERVER_ID), "eu1");
+}
+
+TEST_F(GameServerTest, APublisherChangeWhileTheLogicRunsRestartsItAndTellsThePlayer) {
+    GameServer* server = start("QUORVANTIS", "us1");
+    GameLogic* logic = GameLogic::getInstance();
+    logic->_isRunning = true;
+    LogCapture log;
+    GameServer::setPublisher("TEST");
+    EXPECT_EQ(server->getServerID(), "test1");
+    const int stop = log.indexOf("GameLogic::stopLogic()");
+    const int run = log.indexOf("GameLogic::runLogic()");
+    const int message = log.indexOf("MessageBox [World server changed] [switched to [TEST]]");
+    EXPECT_GE(stop, 0);
+    EXPECT_GT(run, stop);
+    EXPECT_GT(message, run);
+    EXPECT_TRUE(logic->_isRunning);
+    logic->stopLogic();
+}
+
+} // namespace
