@@ -191,22 +191,24 @@ float FontFreeType::measureLine(const std::string& fontName, float size, const s
     }
     FT_Face ft = face->face;
     const bool kerning = FT_HAS_KERNING(ft);
-    long width = 0; // 26.6 fixed point
+    // Unhinted, unrounded advances: widths scale with the size and do not depend on
+    // a hinting engine's pixel snapping.
+    double width = 0.0;
     FT_UInt previous = 0;
     for (char32_t c : text) {
         const FT_UInt glyph = FT_Get_Char_Index(ft, c);
         if (kerning && previous && glyph) {
             FT_Vector delta{};
-            if (FT_Get_Kerning(ft, previous, glyph, FT_KERNING_DEFAULT, &delta) == 0) {
-                width += delta.x;
+            if (FT_Get_Kerning(ft, previous, glyph, FT_KERNING_UNFITTED, &delta) == 0) {
+                width += static_cast<double>(delta.x) / 64.0;
             }
         }
-        if (FT_Load_Glyph(ft, glyph, FT_LOAD_NO_BITMAP) == 0) {
-            width += ft->glyph->advance.x;
+        if (FT_Load_Glyph(ft, glyph, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) == 0) {
+            width += static_cast<double>(ft->glyph->linearHoriAdvance) / 65536.0;
         }
         previous = glyph;
     }
-    return static_cast<float>(width) / 64.0f;
+    return static_cast<float>(width);
 }
 
 float FontFreeType::lineHeight(const std::string& fontName, float size) {

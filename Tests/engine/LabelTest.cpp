@@ -1,0 +1,110 @@
+#include "engine/Label.h"
+
+#include "LogCapture.h"
+#include "engine/Director.h"
+#include "engine/FontFreeType.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class LabelTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::Director::destroyInstance(); }
+    void TearDown() override {
+        engine::Director::destroyInstance();
+        EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+    }
+
+    LogCapture log;
+};
+
+// The fonts of the set-up script are what the game names; without them labels still
+// measure, with the fixed-advance model.
+bool robotoInstalled() { return engine::FontFreeType::getInstance()->hasRealFont("Roboto-Bold"); }
+
+TEST_F(LabelTest, RealGlyphsGiveRealWidths) {
+    ASSERT_TRUE(robotoInstalled()) << "fonts-roboto is part of scripts/setup";
+    engine::FontFreeType* fonts = engine::FontFreeType::getInstance();
+    const float bold = fonts->measureLine("Roboto-Bold", 28, std::string("Loading"));
+    const float regular = fonts->measureLine("Roboto-Regular", 28, std::string("Loading"));
+    EXPECT_GT(bold, regular);
+    EXPECT_GT(fonts->measureLine("Roboto-Regular", 28, std::string("WWW")),
+              fonts->measureLine("Roboto-Regular", 28, std::string("iii")));
+    // Twice the size, twice the width (within the rounding of pixel sizes).
+    EXPECT_NEAR(fonts->measureLine("Roboto-Regular", 56, std::string("Loading")), 2 * regular, 2.0f);
+    EXPECT_NE(fonts->findFontFile("Roboto-Bold"), fonts->findFontFile("Roboto-Regular"));
+    // An unknown name falls back to the regular face.
+    EXPECT_EQ(fonts->findFontFile("NoSuchFont"), fonts->findFontFile("Roboto-Regular"));
+}
+
+TEST_F(LabelTest, ContentSizeIsThatOfTheLines) {
+    engine::Label* label = engine::Label::createWithSystemFont("Hello", "Roboto-Bold", 28);
+    const float line = label->getLineHeight();
+    EXPECT_GT(line, 28.0f);
+    EXPECT_EQ(label->getContentSize().width,
+              engine::FontFreeType::getInstance()->measureLine("Roboto-Bold", 28, std::string("Hello")));
+    EXPECT_EQ(label->getContentSize().height, line);
+    label->setString("Hello\nWorld");
+    EXPECT_EQ(label->getStringNumLines(), 2);
+    EXPECT_EQ(label->getContentSize().height, 2 * line);
+    label->setLineSpacing(3);
+    EXPECT_EQ(label->getContentSize().height, 2 * line + 3);
+    label->setString("");
+    EXPECT_EQ(label->getContentSize(), engine::Size(0, 0));
+    EXPECT_EQ(label->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
+}
+
+TEST_F(LabelTest, AWidthWrapsAtSpacesAndCutsLongWords) {
+    engine::Label* label =
+        engine::Label::createWithSystemFont("one two three four five six seven", "Roboto-Regular", 28,
+                                            engine::Size(150, 0), engine::TextHAlignment::CENTER);
+    EXPECT_GT(label->getStringNumLines(), 1);
+    EXPECT_EQ(label->getContentSize().width, 150.0f);
+    EXPECT_EQ(label->getContentSize().height, label->getStringNumLines() * label->getLineHeight());
+    std::string joined;
+    for (size_t i = 0; i < label->getLines().size(); ++i) {
+        EXPECT_LE(label->getLineWidths()[i], 150.0f) << label->getLines()[i];
+        EXPECT_NE(label->getLines()[i].front(), ' ') << "no line starts with the space of its break";
+        joined += (i ? " " : "") + label->getLines()[i];
+    }
+    EXPECT_EQ(joined, "one two three four five six seven");
+
+    label->setString("Supercalifragilistic");
+    EXPECT_GT(label->getStringNumLines(), 1);
+    std::string whole;
+    for (const std::string& line : label->getLines()) {
+        whole += line;
+    }
+    EXPECT_EQ(whole, "Supercalifragilistic");
+    label->setDimensions(150, 40);
+    EXPECT_EQ(label->getContentSize(), engine::Size(150, 40)) << "a fixed height is kept";
+}
+
+TEST_F(LabelTest, Utf8TextIsMeasuredByCharacters) {
+    EXPECT_EQ(engine::FontFreeType::toUtf32("Привет").size(), 6u);
+    EXPECT_EQ(engine::FontFreeType::toUtf8(engine::FontFreeType::toUtf32("Привет, 世界")), "Привет, 世界");
+    // Broken sequences become replacement marks instead of running past the end.
+    EXPECT_EQ(engine::FontFreeType::toUtf32("a\xD0"), (std::u32string{U'a', 0xFFFD}));
+    EXPECT_EQ(engine::FontFreeType::toUtf32("\x80z"), (std::u32string{0xFFFD, U'z'}));
+}
+
+TEST_F(LabelTest, EffectsAreKept) {
+    engine::Label* label = engine::Label::createWithSystemFont("x", "Roboto-Bold", 20);
+    label->enableOutline(engine::Color4B(0, 0, 0, 255), 1);
+    label->enableShadow(engine::Color4B(0, 0, 0, 255), engine::Size(2.0f, -3.464f));
+    label->setTextColor(engine::Color4B(240, 223, 193, 255));
+    EXPECT_TRUE(label->isOutlineEnabled());
+    EXPECT_EQ(label->getOutlineSize(), 1);
+    EXPECT_TRUE(label->isShadowEnabled());
+    EXPECT_EQ(label->getShadowOffset(), engine::Size(2.0f, -3.464f));
+    EXPECT_EQ(label->getTextColor(), engine::Color4B(240, 223, 193, 255));
+    label->disableEffect();
+    EXPECT_FALSE(label->isOutlineEnabled());
+    EXPECT_FALSE(label->isShadowEnabled());
+}
+
+} // namespace
