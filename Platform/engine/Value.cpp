@@ -1,10 +1,43 @@
 #include "engine/Value.h"
 
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 namespace engine {
+
+namespace {
+
+// The phone's 32-bit ARM saturates out-of-range conversions (and turns NaN into 0);
+// the same rule is applied everywhere so every build reads server data alike.
+int saturateToInt(double value) {
+    if (std::isnan(value)) {
+        return 0;
+    }
+    if (value >= 2147483647.0) {
+        return INT_MAX;
+    }
+    if (value <= -2147483648.0) {
+        return INT_MIN;
+    }
+    return static_cast<int>(value);
+}
+
+// Leading decimal integer as atoi reads it, clamped to the int range.
+int leadingInt(const std::string& text) {
+    long long value = std::strtoll(text.c_str(), nullptr, 10);
+    if (value > INT_MAX) {
+        return INT_MAX;
+    }
+    if (value < INT_MIN) {
+        return INT_MIN;
+    }
+    return static_cast<int>(value);
+}
+
+} // namespace
 
 const Value Value::Null;
 const ValueMap ValueMapNull;
@@ -135,10 +168,10 @@ int Value::asInt() const {
     case Type::BYTE: return _field.byteVal;
     case Type::INTEGER: return _field.intVal;
     case Type::UNSIGNED: return static_cast<int>(_field.unsignedVal);
-    case Type::FLOAT: return static_cast<int>(_field.floatVal);
-    case Type::DOUBLE: return static_cast<int>(_field.doubleVal);
+    case Type::FLOAT: return saturateToInt(_field.floatVal);
+    case Type::DOUBLE: return saturateToInt(_field.doubleVal);
     case Type::BOOLEAN: return _field.boolVal ? 1 : 0;
-    case Type::STRING: return std::atoi(_field.strVal->c_str());
+    case Type::STRING: return leadingInt(*_field.strVal);
     default: return 0;
     }
 }
@@ -148,7 +181,10 @@ unsigned int Value::asUnsignedInt() const {
     case Type::UNSIGNED: return _field.unsignedVal;
     case Type::FLOAT: return static_cast<unsigned int>(static_cast<long long>(_field.floatVal));
     case Type::DOUBLE: return static_cast<unsigned int>(static_cast<long long>(_field.doubleVal));
-    case Type::STRING: return static_cast<unsigned int>(std::strtoul(_field.strVal->c_str(), nullptr, 10));
+    case Type::STRING: {
+        unsigned long long value = std::strtoull(_field.strVal->c_str(), nullptr, 10);
+        return value > UINT_MAX ? UINT_MAX : static_cast<unsigned int>(value);
+    }
     default: return static_cast<unsigned int>(asInt());
     }
 }

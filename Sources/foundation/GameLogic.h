@@ -194,4 +194,13 @@ private:
     static std::string selectedPublisher();
 
     static GameLogic* _instance;
+
+    // ---- Start logic, for the server session (stand-ins in GameLogicSessionStandIn.cpp
+    // until the start logic lands; each logs its call).
+public:
+    void setDeviceToken(const std::string& token, bool send);
+    void sendDeviceToken();
+    void updateToNewVersion(const std::string& version, const std::string& link);
+    void resetSceneLayer();
+    void handleConnectionLost();
 };

@@ -1,8 +1,10 @@
 // The program's shared utilities: reading server maps with defaults, small value
 // conversions and the debug dump of value trees; number, duration and date text, string
 // splitting and cleaning, the device clock and time zone, folder listing, image loading
-// and web downloads. Static members only; the one piece of state is the cached time-zone
-// offset. Engine thread only (the download callbacks arrive there too).
+// and web downloads; finding and changing scene nodes by name, measuring and placing
+// them and playing editor effects; 2D and 3D geometry and colour conversions. Static
+// members only; the one piece of state is the cached time-zone offset. Engine thread
+// only (the download callbacks arrive there too).
 #pragma once
 
 #include "engine/Data.h"

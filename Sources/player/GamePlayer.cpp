@@ -2,6 +2,8 @@
 
 #include "player/ClanManager.h"
 
+#include "foundation/Helper.h"
+
 GamePlayer* GamePlayer::_instance = nullptr;
 
 GamePlayer* GamePlayer::getInstance() {
@@ -23,4 +25,18 @@ int GamePlayer::getPlayerID() const {
 std::string GamePlayer::getChatLang() const {
     auto it = _profile.find("ChatLang");
     return it == _profile.end() ? std::string() : it->second.asString();
+}
+
+int GamePlayer::getSlot() const { return Helper::getMapInt(_profile, "ActiveSlot", -1); }
+
+int GamePlayer::getActiveShipID() const { return Helper::getMapInt(_profile, "ActiveShipID"); }
+
+void GamePlayer::loadProfile(const VariantMap& profile) {
+    _profile = profile;
+    ++_loadProfileCount;
+}
+
+void GamePlayer::resetProfile(bool /*restart*/) {
+    _profile.clear();
+    ++_resetProfileCount;
 }

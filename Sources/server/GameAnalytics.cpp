@@ -12,3 +12,7 @@ GameAnalytics* GameAnalytics::getInstance() {
 }
 
 GameAnalytics::GameAnalytics() { KVLog("GameAnalytics::GameAnalytics()"); }
+
+void GameAnalytics::eventRegistration() { KVLog("GameAnalytics::eventRegistration()"); }
+
+void GameAnalytics::eventLogin() { KVLog("GameAnalytics::eventLogin()"); }

@@ -6,6 +6,11 @@ class GameAnalytics {
 public:
     static GameAnalytics* getInstance();
 
+    // The account was created by this login, or an existing one signed in. For now
+    // they only log.
+    void eventRegistration();
+    void eventLogin();
+
 private:
     GameAnalytics();
 

@@ -1,3 +1,10 @@
 #include "server/GameServerDelegate.h"
 
-GameServerDelegate::~GameServerDelegate() = default;
+#include "server/GameServer.h"
+
+GameServerDelegate::~GameServerDelegate() {
+    // The session itself clears the instance before it gets here.
+    if (GameServer* server = GameServer::getInstanceIfExists()) {
+        server->deleteDelegate(this);
+    }
+}

@@ -1,7 +1,7 @@
-// The base of every object that registers handlers for server replies and pushes;
-// its destructor takes them out of the session's registry, so a screen that goes
-// away leaves no callback behind. For now a plain base: no handler is registered
-// yet. Engine thread only.
+// The base of every object that registers handlers for server replies and pushes:
+// screens, widgets, managers and the session itself. Its destructor takes all of the
+// object's entries out of the session's registry, so a handler never outlives its
+// owner. No data of its own. Engine thread only.
 #pragma once
 
 class GameServerDelegate {
@@ -10,4 +10,6 @@ public:
 
 protected:
     GameServerDelegate() = default;
+    GameServerDelegate(const GameServerDelegate&) = default;
+    GameServerDelegate& operator=(const GameServerDelegate&) = default;
 };

@@ -55,11 +55,16 @@ void MenuLayoutBox::addChild(engine::Node* child, int localZOrder) {
     }
 }
 
+// Every form ends in the node's own two-argument form (the others would call back
+// into this class).
 void MenuLayoutBox::addChild(engine::Node* child, int localZOrder, int tag) {
     if (!child) {
         return;
     }
-    Widget::addChild(child, localZOrder, tag);
+    if (!child->getParent()) {
+        child->setTag(tag);
+    }
+    Widget::addChild(child, localZOrder);
     forceDoLayout();
 }
 
@@ -67,7 +72,10 @@ void MenuLayoutBox::addChild(engine::Node* child, int localZOrder, const std::st
     if (!child) {
         return;
     }
-    Widget::addChild(child, localZOrder, name);
+    if (!child->getParent()) {
+        child->setName(name);
+    }
+    Widget::addChild(child, localZOrder);
     forceDoLayout();
 }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -55,6 +57,21 @@ TEST(ValueTest, ConversionTable) {
         EXPECT_EQ(row.value.asBool(), row.asBool) << row.what;
         EXPECT_EQ(row.value.asString(), row.asString) << row.what;
     }
+}
+
+// Values beyond the int range convert alike on every build: they saturate, as on the
+// phone, and NaN reads as 0.
+TEST(ValueTest, OutOfRangeNumbersSaturate) {
+    const std::pair<Value, int> cases[] = {
+        {Value("5000000000"), 2147483647},  {Value("-5000000000"), -2147483647 - 1},
+        {Value(3e9), 2147483647},           {Value(-3e9), -2147483647 - 1},
+        {Value(3e9f), 2147483647},          {Value(std::nan("")), 0},
+        {Value("2147483647"), 2147483647},  {Value(2147483647.0), 2147483647},
+    };
+    for (const auto& row : cases) {
+        EXPECT_EQ(row.first.asInt(), row.second) << row.first.asString();
+    }
+    EXPECT_EQ(Value("99999999999").asUnsignedInt(), 4294967295u);
 }
 
 } // namespace

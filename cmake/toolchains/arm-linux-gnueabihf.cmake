@@ -9,8 +9,9 @@ set(CMAKE_C_COMPILER ${kvr_triplet}-gcc)
 set(CMAKE_CXX_COMPILER ${kvr_triplet}-g++)
 
 # 64-bit file offsets and inode numbers, as the phone's C library always has them.
-# Without them glibc's 32-bit readdir and stat fail with EOVERFLOW on a large inode or
-# directory cookie, which ext4 hands out to any process under qemu-user.
+# Without them glibc's 32-bit readdir and stat fail with EOVERFLOW on a large inode
+# number or directory cookie, and ext4 hands 64-bit cookies to every process under
+# qemu-user, so listing a folder failed there.
 set(CMAKE_C_FLAGS_INIT "-D_FILE_OFFSET_BITS=64")
 # -Wno-psabi: GCC notes every use of a vector iterator that its argument passing changed
 # in GCC 7.1; all of this build comes from one compiler, so no old code is called.

@@ -1,0 +1,50 @@
+#include "engine/DrawNode.h"
+
+#include "engine/Director.h"
+#include "engine/ProgressTimer.h"
+#include "engine/Sprite.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::Color4F;
+using engine::Vec2;
+
+TEST(DrawNodeTest, ShapesAreRecordedInOrderWithTheLineWidthOfTheirTime) {
+    engine::DrawNode* node = engine::DrawNode::create();
+    node->setLineWidth(2);
+    node->drawSolidCircle(Vec2(5, 5), 20, 0, 16, 1, 0.5f, Color4F(0, 0, 1, 1));
+    node->setLineWidth(1);
+    node->drawLine(Vec2(0, 0), Vec2(10, 0), Color4F(1, 1, 0, 1));
+    node->drawPolygon({{0, 0}, {1, 0}, {0, 1}}, Color4F(1, 0, 0, 1), 0, Color4F());
+    ASSERT_EQ(node->getShapes().size(), 3u);
+    const engine::DrawNode::Shape& circle = node->getShapes()[0];
+    EXPECT_EQ(circle.kind, engine::DrawNode::Kind::SOLID_CIRCLE);
+    EXPECT_EQ(circle.radius, 20.0f);
+    EXPECT_EQ(circle.segments, 16u);
+    EXPECT_EQ(circle.scaleY, 0.5f);
+    EXPECT_EQ(circle.borderWidth, 2.0f);
+    EXPECT_EQ(node->getShapes()[1].points, (std::vector<Vec2>{{0, 0}, {10, 0}}));
+    EXPECT_EQ(node->getShapes()[1].borderWidth, 1.0f);
+    EXPECT_TRUE(node->getShapes()[2].closed);
+    node->clear();
+    EXPECT_TRUE(node->getShapes().empty());
+    engine::Director::destroyInstance();
+}
+
+TEST(ProgressTimerTest, PercentageIsClampedAndTheSpriteGivesTheSize) {
+    EXPECT_EQ(engine::ProgressTimer::create(nullptr), nullptr);
+    engine::Sprite* sprite = engine::Sprite::create();
+    sprite->setTextureRect(engine::Rect(0, 0, 128, 16));
+    engine::ProgressTimer* timer = engine::ProgressTimer::create(sprite);
+    EXPECT_EQ(timer->getContentSize(), engine::Size(128, 16));
+    EXPECT_EQ(timer->getType(), engine::ProgressTimer::Type::RADIAL);
+    timer->setPercentage(140);
+    EXPECT_EQ(timer->getPercentage(), 100.0f);
+    timer->setPercentage(-1);
+    EXPECT_EQ(timer->getPercentage(), 0.0f);
+    engine::Director::destroyInstance();
+}
+
+} // namespace
