@@ -32,6 +32,8 @@ std::string HostOptions::usage(const std::string& program) {
            "  --data DIR      data folder (default: the sample data of the source tree)\n"
            "  --writable DIR  writable folder (default: $XDG_CACHE_HOME/kvr-host/)\n"
            "  --window WxH    window size in pixels (default 1920x1080)\n"
+           "  --scenario FILE what the scripted game server answers (JSON; default: it accepts\n"
+           "                  connections and answers nothing)\n"
            "  --help          this text\n";
 }
 
@@ -103,7 +105,8 @@ bool HostOptions::parse(int argc, const char* const* argv) {
             fast = true;
             continue;
         }
-        if (option != "--seconds" && option != "--data" && option != "--writable" && option != "--window") {
+        if (option != "--seconds" && option != "--data" && option != "--writable" && option != "--window" &&
+            option != "--scenario") {
             return fail("unknown option [" + option + "]");
         }
         if (i + 1 >= argc) {
@@ -118,6 +121,11 @@ bool HostOptions::parse(int argc, const char* const* argv) {
             if (!parseWindow(value, width, height)) {
                 return fail("bad window size, expected WxH [" + value + "]");
             }
+        } else if (option == "--scenario") {
+            if (value.empty()) {
+                return fail("empty file name for [--scenario]");
+            }
+            scenario = value;
         } else if (value.empty()) {
             return fail("empty folder for [" + option + "]");
         } else if (option == "--data") {

@@ -22,6 +22,8 @@ class HostOptions {
     bool help = false;
     std::string dataDir;
     std::string writableDir;
+    // A scenario file for the scripted game server; empty for none.
+    std::string scenario;
     int width = kDefaultWidth;
     int height = kDefaultHeight;
 

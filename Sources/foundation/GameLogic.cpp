@@ -153,24 +153,6 @@ void GameLogic::registerAndroidBackButtonFunction() {
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
 }
 
-// ---- Frame.
-
-void GameLogic::update(float dt) {
-    _time += dt;
-    if (_battleJoinTimer > 0.0f) {
-        _battleJoinTimer = std::max(0.0f, _battleJoinTimer - dt);
-    }
-    if (_duelInviteCooldown > 0.0f) {
-        _duelInviteCooldown -= dt;
-    }
-    if (_animatingLayer && _slideShadow) {
-        _slideShadow->setPosition(_animatingLayer->getPosition());
-    }
-}
-
-// The harbour timers of the active nation run here once the account model has them.
-void GameLogic::updatePlayer(float /*dt*/) {}
-
 // ---- Scenes and transitions.
 
 void GameLogic::transitionToScene(engine::Scene* scene, float duration, const engine::Color3B& colour) {
@@ -669,48 +651,3 @@ void GameLogic::onSwipeTouchEnded(engine::Touch* /*touch*/, engine::Event* /*eve
     updateTransitionTouchListener();
 }
 
-// ---- Start logic and background.
-
-// Connecting to the server and the start poll come with the session.
-void GameLogic::runLogic() {
-    if (_isRunning) {
-        return;
-    }
-    KVLog("GameLogic::runLogic()");
-    _pendingPurchasesChecked = false;
-    _isStarting = true;
-    _isRunning = true;
-}
-
-void GameLogic::restartLogic() {
-    stopLogic();
-    runLogic();
-}
-
-void GameLogic::stopLogic() {
-    if (!_isRunning) {
-        return;
-    }
-    KVLog("GameLogic::stopLogic()");
-    unschedule("updateStartingLogic");
-    _loadingScreenShown = false;
-    _isStarting = false;
-    _isRunning = false;
-}
-
-void GameLogic::exit() {
-    stopLogic();
-    engine::Director::getInstance()->end();
-}
-
-void GameLogic::appDidEnterBackground() {
-    KVLog("GameLogic::appDidEnterBackground()");
-    _inForeground = false;
-}
-
-void GameLogic::appWillEnterForeground() {
-    KVLog("GameLogic::appWillEnterForeground()");
-    _inForeground = true;
-}
-
-engine::Rect GameLogic::getScreenWorkArea() { return engine::Rect(engine::Vec2(), winSize()); }

@@ -130,15 +130,68 @@ public:
     void onSwipeTouchEnded(engine::Touch* touch, engine::Event* event);
 
     // ---- Start logic and background.
+    // The battle modes as the client numbers them.
+    enum BattleType {
+        Survival = 0, Campaign = 1, Operation = 2, Tutorial = 3, Historical = 4, HarbourAssault = 5,
+        OnlineBeginner = 6, GreatBattle = 7, Coop = 8, Duel = 9, Raid = 10, FleetRaid = 11, ExpertRaid = 12,
+        OffenseDefense = 13, LeagueExpert = 14, LeagueMaster = 15, ConquestPillage = 16, ConquestBattle = 17,
+        Royal = 18,
+    };
+    // The server's numbering of the online modes, 0 to 13.
+    using OnlineBattleType = int32_t;
+
+    static constexpr const char* kStartingLogicKey = "updateStartingLogic";
+    static constexpr float kStartPollInterval = 1.0f;
+    // Back within this many seconds while logged in, the session survives the background.
+    static constexpr double kKeepSessionSeconds = 20.0;
+    // The last restorable screen comes back when it was left less than this long ago.
+    static constexpr int kRestoreScreenSeconds = 3600;
+    static constexpr float kDuelInviteCooldown = 60.0f;
+    static constexpr int kDefaultReadyTimer = 40;
+    static constexpr const char* kTutorialMission = "MissionTutorialStage1";
+
+    static void initResources();
     void runLogic();
+    void updateStartingLogic(float dt);
     void stopLogic();
     void restartLogic();
     // Stops the logic and ends the engine (the application quits).
     void exit();
+    // Chooses and shows the first screen.
+    void resetSceneLayer();
+    // The screen to show once loading is done.
+    MenuSceneLayer* createStartSceneLayer();
+    static MenuSceneLayer* createSelectOrStartNationSceneLayer();
     void appDidEnterBackground();
     void appWillEnterForeground();
     // The window minus the platform's safe-area insets, in design points.
     static engine::Rect getScreenWorkArea();
+
+    // ---- Battles.
+    static BattleType toBattleType(OnlineBattleType type);
+    static OnlineBattleType toOnlineBattleType(BattleType type);
+    static std::string getBattleName(BattleType type);
+    static std::string getBattleNameOnline(OnlineBattleType type) { return getBattleName(toBattleType(type)); }
+    // 0 the local controller, 1 the online one; any other type leaves none.
+    void createGameController(int type);
+    void deleteGameController();
+    bool isGameOnline() const;
+    bool isGameOffline() const;
+    void joinToBattle(OnlineBattleType type);
+    void joinToBattleFromInvite(OnlineBattleType type);
+    void loadOnlineBattle(const VariantMap& startData);
+    void handleConnectionLost();
+    void duelInvite(int playerID);
+    void confirmDuelInvite(const std::string& inviteKey);
+
+    // ---- Version and device token.
+    void updateToNewVersion(const std::string& version, const std::string& link);
+    // Whether the scheme of a server-given link is one the update message may open.
+    bool isUpdateLinkAllowed(const std::string& link) const;
+    void setDeviceToken(const std::string& token, bool sendNow);
+    void sendDeviceToken();
+    // The link schemes an update announcement may open.
+    std::vector<std::string> _updateLinkSchemes{"https", "http", "market"};
 
     // ---- Fields, in declaration order.
     bool _isStarting = false;
@@ -195,12 +248,12 @@ private:
 
     static GameLogic* _instance;
 
-    // ---- Start logic, for the server session (stand-ins in GameLogicSessionStandIn.cpp
-    // until the start logic lands; each logs its call).
-public:
-    void setDeviceToken(const std::string& token, bool send);
-    void sendDeviceToken();
-    void updateToNewVersion(const std::string& version, const std::string& link);
-    void resetSceneLayer();
-    void handleConnectionLost();
+    // Calls into the store and the battle scene, kept together until those grow the
+    // operations the start logic uses.
+    static void processPendingPurchases();
+    static bool isStoreBusy();
+    static void updatePayment(float dt);
+    static engine::Scene* createBattleScene(const std::string& mission);
+    static void prepareOnlineBattle(engine::Scene* scene, const VariantMap& startData);
+    static int currentChatChannel();
 };

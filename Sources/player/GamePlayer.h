@@ -1,56 +1,238 @@
-// The client-side model of the player's account. For now only what the options and
-// the server session read: the player id, the chat language, the active nation slot
-// and ship of the profile, the fleet manager the account owns, and the steps of the
-// profile's life cycle the login calls (adopting the server's profile, a reset, the
-// modifier bits), which for now only take the values as they come. One instance,
-// created on first use; engine thread.
+// The client-side model of the player's account (the profile): the last account map
+// the server sent, changed locally by replies and pushes, cached in
+// "player_local_default.bin" in the writable folder and read again at start, before
+// the session is logged in. It also holds the seven nation captains ("Caps") with
+// their resources, capacities, experience and levels, and the active one.
+// One instance, created on first use and kept to the end of the process; it owns the
+// fleet manager. Engine thread only.
 #pragma once
 
 #include "foundation/Variant.h"
+#include "server/GameServerDelegate.h"
 
+#include <array>
+#include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 class ClanManager;
 
-class GamePlayer {
+class GamePlayer : public GameServerDelegate {
 public:
+    enum ModifierType { StarterBoost = 0, CaptainBoost = 1, CrewBoost = 2, DailyBonus = 3 };
+
+    static constexpr int kCacheVersion = 1;
+    static constexpr const char* kCacheFileName = "player_local_default.bin";
+    static constexpr int kNationCount = 7;
+    static constexpr int kEncoderReserve = 2 * 1024 * 1024;
+
     static GamePlayer* getInstance();
-    ~GamePlayer();
+    // Null when it was never created.
+    static GamePlayer* getInstanceIfExists() { return _instance; }
+    // Test only: destroys the account (the next getInstance() reads the cache again).
+    static void destroyInstance();
+    ~GamePlayer() override;
+
+    // The full path of the cache file in the writable folder.
+    static std::string getCacheFilePath();
 
     VariantMap& getProfile() { return _profile; }
     const VariantMap& getProfile() const { return _profile; }
-
-    int getPlayerID() const;
-    std::string getChatLang() const;
-
     ClanManager* getClanManager() const { return _clanManager.get(); }
 
-    // The active nation slot (-1 when none) and the active ship (0 when none).
-    int getSlot() const;
-    int getActiveShipID() const;
-    // The server's profile replaces the account's.
-    void loadProfile(const VariantMap& profile);
-    // Back to an empty local account; `restart` also restarts the screens.
+    // ---- Life cycle of the profile.
+    // Replaces the profile by the cache file's content (empty when there is none).
+    void loadProfile();
+    // Writes the whole profile to the cache file; a failure keeps the old file.
+    bool saveProfile();
+    // Deletes the local files and reloads; `restart` also starts the session over.
     void resetProfile(bool restart);
-    void setModifierBits(int bits) { _modifierBits = bits; }
-    int getModifierBits() const { return _modifierBits; }
+    // Adopts the server's profile (the first room join after a login).
+    void loadProfile(const VariantMap& profile);
+    // Replaces mistyped container keys by empty containers, in place.
+    void validateProfile();
+    // Makes a nation active (-1: none) and tells the server.
+    void setActiveCaptain(int slot);
+    void registerResponseHandlers();
+    // The reply's "slot" is the active slot.
+    bool checkCurrSlot(const VariantMap& reply) const;
+    void setGodMode(bool /*enabled*/) {}
+    void cheat() {}
+    void updateMenusWithResources();
+    // Advances the active nation's harbour timers (once a second).
+    void updateActiveCaptain();
+
     int getLoadProfileCount() const { return _loadProfileCount; }
     int getResetProfileCount() const { return _resetProfileCount; }
 
-    // Shows the gold the account received since it was last shown. For now it only
-    // counts the calls; the received-gold dialog comes with the account's gold.
+    // ---- Account-level keys.
+    int getPlayerID() const;
+    std::string getName() const;
+    void setNameLocal(const std::string& name);
+    int getIcon() const;
+    void setIcon(int icon);
+    int getStatus() const;
+    int getClanRole() const;
+    void setClanRoleLocal(int role);
+    int getGold() const;
+    void setGoldLocal(int gold);
+    int getPurchasedGold() const;
+    void setPurchasedGoldLocal(int gold);
+    int getShowGold() const;
+    void setShowGoldLocal(int gold);
+    int getPaid() const;
+    void setPaidLocal(int paid);
+    const VariantVector& getProducts() const;
+    void setProductLocal(const VariantMap& product);
+    int getModifierBits() const;
+    void setModifierBits(int bits);
+    void setModifiersTimeLeftLocal(const VariantMap& timeLeft);
+    int getPremiumDays() const;
+    void setPremiumDaysLocal(int days);
+    int getExtraBoostDays() const;
+    void setExtraBoostDaysLocal(int days);
+    bool isExtraBoost() const;
+    int getRandomBox() const;
+    void setRandomBoxLocal(int count);
+    const VariantVector& getFavoritePlayers() const;
+    std::vector<int> getFavoritePlayerIDs() const;
+    bool isFavoritePlayer(int playerID) const;
+    bool isPlayerInFavorites(int playerID) const { return isFavoritePlayer(playerID); }
+    std::string getTerminalID() const;
+    std::string getPassword() const;
+    std::string getSupportIDPure() const;
+    std::string getSupportID() const;
+    int getCreationTime() const;
+    int getAge() const;
+    int getRating() const;
+    void setRating(int rating);
+    int getRatingRoyal() const;
+    void setRatingRoyal(int rating);
+    int getBestRating() const;
+    void setBestRating(int rating);
+    int getBestRatingRoyal() const;
+    void setBestRatingRoyal(int rating);
+    int getLastRatingGold() const;
+    int getLastRatingPlace() const;
+    void setLastRatingGold(int gold);
+    int getRoyalLastRatingGold() const;
+    int getRoyalLastRatingPlace() const;
+    void setRoyalLastRatingGold(int gold);
+    int getDailyBonusDays() const;
+    int getDailyBonusGold() const;
+    int getReturnBonusGold() const;
+    int getLastBeginnerBonusValue() const;
+    int getBeginnerBonusIndex() const;
+    int getBanTimeLeft() const;
+    int getTutorialStep() const;
+    int getTutorialMission() const;
+    std::string getChatLang() const;
+    std::string getSocialID(int type) const;
+    void setSocialID(int type, const std::string& id);
+
+    // Shows the gold the account received since it was last shown.
     void handleShowGold() { ++_showGoldCount; }
     int getShowGoldCount() const { return _showGoldCount; }
+
+    // ---- Nations and captains.
+    VariantMap& getCaptains();
+    VariantMap* getCaptain(int slot);
+    const VariantMap* getCaptain(int slot) const;
+    bool hasCaptain(int slot) const { return getCaptain(slot) != nullptr; }
+    bool hasCaptains() const;
+    // The active slot, -1 without active captain.
+    int getSlot() const;
+    int getNation() const { return getSlot() + 1; }
+    int getActiveShipID() const;
+    int getCharID(int slot) const;
+    int getSlotByCharID(int id) const;
+    std::string getCharName(int slot) const;
+    bool isProfileUpgraded() const;
+    int getLevel(int slot) const;
+    int getLevel() const { return getLevel(getSlot()); }
+    int getXP() const;
+    bool hasNationsWithMinLevel(int level) const;
+    void createNation(int nationID);
+    static VariantMap createCaptainImp(int slot);
+
+    // ---- Resources (the forms without slot use the active slot).
+    int getSteel(int slot) const;
+    int getSteel() const { return getSteel(getSlot()); }
+    int getFuel(int slot) const;
+    int getFuel() const { return getFuel(getSlot()); }
+    int getDebris(int slot) const;
+    int getDebris() const { return getDebris(getSlot()); }
+    int getRangePoints(int slot) const;
+    int getRangePoints() const { return getRangePoints(getSlot()); }
+    int getCrewPoints(int slot) const;
+    int getCrewPoints() const { return getCrewPoints(getSlot()); }
+    int getCrewXP(int slot) const;
+    int getCrewXP() const { return getCrewXP(getSlot()); }
+    int getSteelDepotCapacity(int slot) const;
+    int getFuelDepotCapacity(int slot) const;
+    int getDebrisCapacity(int slot) const;
+    int getRangePointsCapacity(int slot) const;
+    int getRangePointsReal() const;
+    void setSteelLocal(int slot, int value);
+    void setSteelLocal(int value) { setSteelLocal(getSlot(), value); }
+    void setFuelLocal(int slot, int value);
+    void setFuelLocal(int value) { setFuelLocal(getSlot(), value); }
+    void setDebrisLocal(int slot, int value);
+    void setDebrisLocal(int value) { setDebrisLocal(getSlot(), value); }
+    void setRangePointsLocal(int slot, int value);
+    void setRangePointsLocal(int value) { setRangePointsLocal(getSlot(), value); }
+    void setCrewPointsLocal(int slot, int value);
+    void setCrewPointsLocal(int value) { setCrewPointsLocal(getSlot(), value); }
+    void setCrewXPLocal(int slot, int value);
+    void setCrewXPLocal(int value) { setCrewXPLocal(getSlot(), value); }
+    int getResources(int& xp, int& level, int& steel, int& fuel, int& gold) const;
+    void setXPAndLevelLocal(int slot, int xp, int level);
+    void setXPAndLevelLocal(int xp, int level) { setXPAndLevelLocal(getSlot(), xp, level); }
+    void addCaptainLevelUpEvent(int slot, int level);
+
+    // ---- Boosters and ratings.
+    bool hasModifierBit(ModifierType type) const;
+    int getStarterScale() const { return hasModifierBit(StarterBoost) ? 2 : 1; }
+    int getCrewXPScale() const { return hasModifierBit(CrewBoost) ? 2 : 1; }
+    int getModifierTimeLeft(ModifierType type) const;
+    int getClanEnsignTimeLeft(int since) const;
+
+    // ---- Calls into neighbouring parts of the account model.
+    // Queues a game event of a slot for its banner.
+    void addGameEvent(int slot, const VariantMap& event);
+    const std::deque<VariantMap>& getEffectQueue() const { return _effectQueue; }
+    // Game events between an old and a new copy of a nation.
+    void generateGameEvents(int slot, const VariantMap& oldCaptain, const VariantMap& newCaptain);
+    // Raises one achievement of every captain to at least `value`.
+    void increaseCapsAchievementValueTo(int achievementID, int value);
+    // The tutorial step, sent to the server.
+    void setTutorialStep(int step);
 
 private:
     GamePlayer();
 
+    int getCaptainInt(int slot, const char* key) const;
+    void setCaptainInt(int slot, const char* key, int value);
+    int capacityOf(int slot, int buildingType) const;
+    void storeCurrSlot();
+    void handleCreateNation(const VariantMap& reply);
+    // The chat cache's reaction to another account or a level change.
+    void notifyChatPlayerChanged();
+    void notifyChatLevelChanged();
+
     static GamePlayer* _instance;
+
     VariantMap _profile;
+    // The active captain, looked up in "Caps" at each use so that no change of the map
+    // can leave it dangling; -1 for none, and reset with every replacement of the profile.
+    int _activeSlot = -1;
+    int _confirmedSlot = -1;
+    int _bannerCountdown = 0;
+    int _effectCountdown = 0;
+    std::deque<VariantMap> _effectQueue;
     std::unique_ptr<ClanManager> _clanManager;
     int _showGoldCount = 0;
-    int _modifierBits = 0;
     int _loadProfileCount = 0;
     int _resetProfileCount = 0;
 };

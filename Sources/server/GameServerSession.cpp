@@ -150,17 +150,16 @@ void GameServer::handleLogin(const VariantMap& params) {
     if (!ServerReply::hasKeys(kLoginPush, params, {"result"})) {
         return;
     }
+    const LoginResult result = static_cast<LoginResult>(Helper::getMapInt(params, "result"));
+    if (result == LoginResult::Success && !ServerReply::hasKeys(kLoginPush, params, {"outData"})) {
+        return;
+    }
     _loggedIn = false;
-    const int value = Helper::getMapInt(params, "result");
-    const LoginResult result = static_cast<LoginResult>(value);
     KVLog("handleLogin() -> %s", toString(result));
     const std::string terminalID = Helper::getMapString(params, "terminalID");
     const std::string password = Helper::getMapString(params, "password");
     switch (result) {
     case LoginResult::Success: {
-        if (!ServerReply::hasKeys(kLoginPush, params, {"outData"})) {
-            return;
-        }
         _loginData = Helper::getMapMap(params, "outData");
         const auto time = _loginData.find("time");
         _serverTimeOffset = time != _loginData.end() ? time->second.asInt() - Helper::GetCurrentTime() : 0;

@@ -23,6 +23,7 @@
 #include "foundation/BackButtonHandler.h"
 #include "foundation/Options.h"
 #include "foundation/SceneChangeListener.h"
+#include "player/GamePlayer.h"
 #include "ui/ButtonOptions.h"
 #include "ui/MenuMessage.h"
 #include "ui/MenuSceneLayer.h"
@@ -107,6 +108,10 @@ protected:
         Options::destroyInstance();
         engine::FileUtils* files = engine::FileUtils::getInstance();
         files->setWritablePath(writable.path());
+        // The account (and the session it registers with) announce their own start;
+        // they are not what these tests look at.
+        GamePlayer::getInstance();
+        log.clear();
         resources.write("localizable/en/Localizable.strings", "\"LS_OK\" = \"OK\";\n");
         resources.write("name_filter.txt", "");
         resources.write("bad_filter.txt", "");

@@ -24,10 +24,12 @@ constexpr int64_t kNow = 1700000000;
 class OptionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The account may read options when it is first created: let it, before the
+        // options under test are loaded from this test's folder.
+        GamePlayer::getInstance()->getProfile().clear();
         Options::destroyInstance();
         engine::FileUtils::getInstance()->setWritablePath(dir.path());
         setNow(kNow);
-        GamePlayer::getInstance()->getProfile().clear();
     }
     void TearDown() override {
         Options::destroyInstance();

@@ -4,6 +4,7 @@
 #include "JvmEnvironment.h"
 #include "LogCapture.h"
 #include "TempDir.h"
+#include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "foundation/GameApplication.h"
@@ -12,6 +13,10 @@
 #include <gtest/gtest.h>
 
 TEST(NativeEntryTest, ColdStartLaunchesTheApplicationInsideTheJvm) {
+    // The native entry runs once per process, when the JVM first loads the product.
+    if (engine::Application::getInstance()) {
+        GTEST_SKIP() << "the product was already started in this process; run this test on its own (ctest does)";
+    }
     TempDir writable;
     LogCapture log;
     jobject activity = JvmEnvironment::launchActivity(1920, 1080, KVR_SAMPLE_DIR, writable.path());

@@ -1,16 +1,22 @@
 // The publisher manifest and the choice of publisher, server, address and update
-// location, with the choices kept in the options. No Java here: the session's client
-// is the inert one of a run without the app.
+// location, with the choices kept in the options; the server clock and the royal
+// battle hours; the result names. No Java here: the session's client is the inert one
+// of a run without the app (the session's traffic is tested in the JVM suite).
 #include "server/GameServer.h"
 
 #include "LogCapture.h"
 #include "TempDir.h"
 
+#include "battle/scene/BattleScene.h"
+#include "battle/world/ShipCache.h"
+#include "engine/Clock.h"
 #include "engine/FileUtils.h"
 #include "foundation/GameLogic.h"
 #include "foundation/Options.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 namespace {
 
@@ -241,6 +247,145 @@ TEST_F(GameServerTest, APublisherChangeWhileTheLogicRunsRestartsItAndTellsThePla
     EXPECT_GT(message, run);
     EXPECT_TRUE(logic->_isRunning);
     logic->stopLogic();
+}
+
+// ---- Clock, royal hours and result names.
+
+// 2023-11-14 00:00:00 UTC.
+constexpr int64_t kMidnight = 1699920000;
+
+void setClock(int64_t seconds) {
+    engine::Clock::setSource([seconds] { return seconds * 1000000; });
+}
+
+struct ClockGuard {
+    ~ClockGuard() { engine::Clock::setSource({}); }
+};
+
+TEST_F(GameServerTest, RoyalBattleOpensInHourZeroOfEachSixHourCycle) {
+    ClockGuard guard;
+    GameServer* server = start("QUORVANTIS", "eu1");
+    struct Case {
+        int hour;
+        int minute;
+        bool open;
+        int toOpen;
+        int toEnd;
+    };
+    const Case cases[] = {
+        {0, 10, true, 0, 3000},  {5, 30, false, 1800, 0}, {6, 0, true, 0, 3600},  {1, 0, false, 18000, 0},
+        {12, 59, true, 0, 60},   {18, 20, true, 0, 2400}, {23, 45, false, 900, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.hour) + ":" + std::to_string(c.minute));
+        setClock(kMidnight + c.hour * 3600 + c.minute * 60 + 17);
+        EXPECT_EQ(server->isRoyalBattleOpen(), c.open);
+        EXPECT_EQ(server->getTimeToRoyalBattleOpen(), c.toOpen) << "seconds are ignored";
+        EXPECT_EQ(server->getTimeToRoyalBattleEnd(), c.toEnd);
+    }
+}
+
+TEST_F(GameServerTest, TheLoginsRoyalOffsetAndTimeMoveTheServerClock) {
+    ClockGuard guard;
+    setClock(kMidnight + 5 * 3600);
+    GameServer* server = start("QUORVANTIS", "eu1");
+    server->onExtensionResponse(
+        nullptr, "login",
+        VariantMap{{"result", 0},
+                   {"terminalID", ""},
+                   {"password", ""},
+                   {"outData", VariantMap{{"time", static_cast<int>(kMidnight + 5 * 3600 + 3600 + 120)},
+                                          {"royalHourOffset", 1},
+                                          {"timeToServerUpgrade", 90}}}});
+    SmartFox::Room lobby;
+    lobby.id = 1;
+    lobby.name = "Lobby";
+    server->onRoomJoin(nullptr, lobby);
+    EXPECT_TRUE(server->_loggedIn);
+    EXPECT_EQ(server->getServerTime(), kMidnight + 6 * 3600 + 120);
+    const std::tm tm = server->getServerGmtime();
+    EXPECT_EQ(tm.tm_hour, 6);
+    EXPECT_EQ(tm.tm_min, 2);
+    EXPECT_EQ(server->getRoyalBattleCurrHour(tm), 5) << "(6 - 1) mod 6";
+    EXPECT_FALSE(server->isRoyalBattleOpen());
+    EXPECT_EQ(server->getTimeToRoyalBattleOpen(), 3600 - 120);
+    EXPECT_EQ(server->getTimeLeft(server->getServerTime() + 10), 10);
+    EXPECT_EQ(server->getTimeLeft(server->getServerTime() - 5), 0) << "never below 0";
+    EXPECT_EQ(server->getTimePoint(7), server->getServerTime() + 7);
+
+    EXPECT_EQ(server->_serverUpgradeTime, 90.0f);
+    server->update(89.5f);
+    EXPECT_EQ(server->_serverUpgradeTime, 0.5f);
+    server->update(1.0f);
+    EXPECT_EQ(server->_serverUpgradeTime, 0.0f) << "the countdown stops at 0";
+    server->disconnect();
+}
+
+TEST_F(GameServerTest, ResultNamesAndUndefinedOutsideTheEnumerations) {
+    const char* login[] = {"Success",          "Fail",          "NewTerminalPassword",
+                           "NewTerminalPasswordInvalid", "TerminalPassword", "TerminalPasswordInvalid",
+                           "TerminalRestore",  "ServerStopped", "PlayerBlocked"};
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_STREQ(toString(static_cast<LoginResult>(i)), login[i]) << i;
+    }
+    EXPECT_STREQ(toString(static_cast<LoginResult>(9)), "Undefined");
+    EXPECT_STREQ(toString(static_cast<LoginResult>(-1)), "Undefined");
+    const char* harbour[] = {"Success", "NotFound", "NoRangePoints", "Online", "Protected"};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_STREQ(toString(static_cast<HarbourResult>(i)), harbour[i]) << i;
+    }
+    EXPECT_STREQ(toString(static_cast<HarbourResult>(5)), "Undefined");
+}
+
+TEST_F(GameServerTest, TheSessionWaitsForItsOwnPushesFromTheStart) {
+    GameServer* server = start("QUORVANTIS", "eu1");
+    const char* pushes[] = {"login",          "setPlayerOnline",      "resources",
+                            "startHarbourOnlineBattle", "finishHarbourOnlineBattle", "battleJoin",
+                            "battleInvite",   "battleNotStarted",     "duelInvite",
+                            "loadBattle",     "shipState",            "serverMaintenance",
+                            "globalMessage",  "languageMessage",      "adminMessage",
+                            "privateMessage", "serverMessage",        "deleteGlobalMessage",
+                            "deleteLanguageMessage", "deletePrivateMessage", "deleteClanMessage"};
+    for (const char* push : pushes) {
+        int own = 0;
+        for (const GameServer::Response& entry : server->getResponses(push)) {
+            if (entry.delegate == server) {
+                ++own;
+                EXPECT_TRUE(entry.persistent) << push;
+                EXPECT_EQ(entry.name, push);
+            }
+        }
+        EXPECT_EQ(own, 1) << push;
+    }
+}
+
+TEST_F(GameServerTest, APlayerLeavingABattleRoomLosesTheirShip) {
+    GameServer* server = start("QUORVANTIS", "eu1");
+    BattleScene* battle = BattleScene::create();
+    ASSERT_NE(battle, nullptr);
+    battle->retain();
+    ShipCache ships;
+    ships.setShipUser(5, 30);
+    SmartFox::User other;
+    other.id = 5;
+    other.name = "Ada";
+    SmartFox::User me = other;
+    me.isItMe = true;
+    SmartFox::Room room;
+    room.id = 9;
+    room.name = "Battle";
+    room.isGame = true;
+
+    server->onUserExitRoom(nullptr, other, room);
+    EXPECT_EQ(ships.getShipIDByUserID(5), 30) << "a room not flagged as a battle changes nothing";
+    room.isBattle = true;
+    server->onUserExitRoom(nullptr, me, room);
+    EXPECT_EQ(ships.getShipIDByUserID(5), 30) << "the player's own exit changes nothing";
+    LogCapture log;
+    server->onUserExitRoom(nullptr, other, room);
+    EXPECT_EQ(ships.getShipIDByUserID(5), -1);
+    EXPECT_TRUE(log.contains("GameServer::onUserExitRoom() delete user 5 Ada shipID 30"));
+    battle->release();
 }
 
 } // namespace

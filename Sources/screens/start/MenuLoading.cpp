@@ -1,5 +1,6 @@
 #include "screens/start/MenuLoading.h"
 
+#include "foundation/GameLogic.h"
 #include "foundation/KVLog.h"
 
 #include <new>
@@ -19,3 +20,20 @@ MenuLoading::MenuLoading(bool maintenance) : _maintenance(maintenance) {
 }
 
 MenuLoading::~MenuLoading() { KVLog("MenuLoading destroy (%p)", static_cast<void*>(this)); }
+
+// A stopped logic (the connection was given up) stays here until the player reloads.
+void MenuLoading::onEnter() {
+    engine::Scene::onEnter();
+    if (_maintenance) {
+        return;
+    }
+    scheduleOnce(
+        [](float) {
+            GameLogic* logic = GameLogic::getInstance();
+            if (logic->_isRunning) {
+                GameLogic::initResources();
+                logic->resetSceneLayer();
+            }
+        },
+        kLoadingSeconds, "loadingDone");
+}

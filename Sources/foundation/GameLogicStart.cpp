@@ -1,0 +1,461 @@
+// The start logic of the application controller: connecting and the start poll, the
+// first screen, the frame and player updates, background and foreground, battle
+// numbering, joining and loading online battles, duel invitations, the new-version
+// announcement and the push device token.
+#include "foundation/GameLogic.h"
+
+#include "battle/scene/BattleScene.h"
+#include "battle/scene/GameController.h"
+#include "battle/scene/GameControllerClient.h"
+#include "battle/scene/GameControllerServer.h"
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "foundation/AudioManager.h"
+#include "foundation/GameApplication.h"
+#include "foundation/Helper.h"
+#include "foundation/KVLog.h"
+#include "foundation/LocalizationSystem.h"
+#include "foundation/Options.h"
+#include "foundation/VoiceManager.h"
+#include "foundation/Zarezaduv.h"
+#include "player/GamePlayer.h"
+#include "screens/start/MenuBattleInterrupt.h"
+#include "screens/start/MenuLoading.h"
+#include "screens/start/MenuSelectNation.h"
+#include "screens/start/MenuStartNation.h"
+#include "server/GameServer.h"
+#include "ui/ButtonOptions.h"
+#include "ui/MenuSceneLayer.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+const engine::Color3B kWhite(255, 255, 255);
+const engine::Color3B kBlack(0, 0, 0);
+constexpr int kDeviceTokenPlatform = 2;
+constexpr const char* kBattleAlarm = "sounds/ui/battle_alarm.ogg";
+
+std::string localized(const std::string& key) { return LocalizationSystem::getInstance()->getLocalizedString(key); }
+
+bool loggedIn() {
+    GameServer* server = GameServer::getInstanceIfExists();
+    return server && server->_loggedIn;
+}
+
+int64_t nowUnixSeconds() { return engine::Clock::nowSeconds(); }
+
+} // namespace
+
+// ---- Start logic.
+
+void GameLogic::initResources() {
+    Zarezaduv::restart();
+    LocalizationSystem::restart();
+    const std::string code = Options::GetInstance()->GetOption(Options::STORE_LANGUAGE).asString();
+    if (!code.empty()) {
+        LocalizationSystem::getInstance()->setLanguage(code);
+        VoiceManager::getInstance()->setNationByLangCode(code);
+    }
+}
+
+void GameLogic::runLogic() {
+    initResources();
+    if (_isRunning) {
+        return;
+    }
+    KVLog("GameLogic::runLogic()");
+    _pendingPurchasesChecked = false;
+    GameServer* server = GameServer::getInstance();
+    server->reinit();
+    server->connect();
+    _isStarting = true;
+    _isRunning = true;
+    unschedule(kStartingLogicKey);
+    schedule([this](float dt) { updateStartingLogic(dt); }, kStartPollInterval, kStartingLogicKey);
+}
+
+// The first screen waits for a logged-in session, for any error or choice popup to
+// be answered and for no pending application update.
+void GameLogic::updateStartingLogic(float /*dt*/) {
+    engine::Node* top = getTopmost();
+    if (!top || top->getChildByName("popup") || !loggedIn() || _newVersionPending) {
+        return;
+    }
+    unschedule(kStartingLogicKey);
+    _isStarting = false;
+    resetSceneLayer();
+}
+
+void GameLogic::stopLogic() {
+    if (!_isRunning) {
+        return;
+    }
+    KVLog("GameLogic::stopLogic()");
+    if (GameServer* server = GameServer::getInstanceIfExists()) {
+        server->disconnect();
+    }
+    deleteGameController();
+    unschedule(kStartingLogicKey);
+    _loadingScreenShown = false;
+    _isStarting = false;
+    _isRunning = false;
+}
+
+void GameLogic::restartLogic() {
+    stopLogic();
+    runLogic();
+}
+
+void GameLogic::exit() {
+    stopLogic();
+    engine::Director::getInstance()->end();
+}
+
+void GameLogic::resetSceneLayer() {
+    KVLog("GameLogic::resetSceneLayer()");
+    deleteGameController();
+    if (_player->getTutorialMission() < 1) {
+        if (engine::Scene* battle = createBattleScene(kTutorialMission)) {
+            transitionToScene(battle, 1.0f, kWhite);
+        }
+        return;
+    }
+    if (_loadingScreenShown) {
+        if (MenuSceneLayer* layer = createStartSceneLayer()) {
+            transitionToSceneLayer(layer, 1.0f, kWhite);
+        }
+        return;
+    }
+    replaceScene(MenuLoading::create(false));
+    _loadingScreenShown = true;
+}
+
+MenuSceneLayer* GameLogic::createStartSceneLayer() {
+    if (!_player->hasCaptains()) {
+        return MenuStartNation::create();
+    }
+    Options* options = Options::GetInstance();
+    const int64_t leftAt = options->GetOption(Options::STORE_CURR_TIME).asInt();
+    const int slot = options->GetOption(Options::STORE_CURR_SLOT).asInt();
+    const int menu = options->GetOption(Options::STORE_CURR_MENU).asInt();
+    if (_player->getDailyBonusDays() == 0 && nowUnixSeconds() - leftAt < kRestoreScreenSeconds && slot >= 0 &&
+        _player->hasCaptain(slot) && loggedIn() && MenuSceneLayer::isSaveable(menu)) {
+        if (MenuSceneLayer* layer = MenuSceneLayer::create(menu)) {
+            _player->setActiveCaptain(slot);
+            return layer;
+        }
+    }
+    return MenuSelectNation::create();
+}
+
+MenuSceneLayer* GameLogic::createSelectOrStartNationSceneLayer() {
+    if (GamePlayer::getInstance()->hasCaptains()) {
+        return MenuSelectNation::create();
+    }
+    return MenuStartNation::create();
+}
+
+// ---- Frame.
+
+void GameLogic::update(float dt) {
+    _time += dt;
+    if (_isRunning) {
+        GameServer::getInstance()->update(dt);
+    }
+    if (_battleJoinTimer > 0.0f) {
+        _battleJoinTimer = std::max(0.0f, _battleJoinTimer - dt);
+    }
+    if (_duelInviteCooldown > 0.0f) {
+        _duelInviteCooldown -= dt;
+    }
+    if (loggedIn() && !_pendingPurchasesChecked && !isStoreBusy()) {
+        processPendingPurchases();
+        _pendingPurchasesChecked = true;
+    }
+    updatePayment(dt);
+    if (_gameController && BattleScene::_instance) {
+        _gameController->update(dt);
+    }
+    if (_animatingLayer && _slideShadow) {
+        _slideShadow->setPosition(_animatingLayer->getPosition());
+    }
+}
+
+void GameLogic::updatePlayer(float /*dt*/) {
+    if (_player) {
+        _player->updateActiveCaptain();
+    }
+}
+
+// The platform reports no safe-area insets yet, so the work area is the window.
+engine::Rect GameLogic::getScreenWorkArea() {
+    const float scale = GameApplication::_instance ? GameApplication::_instance->_inverseScale : 1.0f;
+    const float insetX = 0.0f * scale;
+    const float insetY = 0.0f * scale;
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    return engine::Rect(engine::Vec2(insetX, insetY),
+                        engine::Size(window.width - 2.0f * insetX, window.height - 2.0f * insetY));
+}
+
+// ---- Background and foreground.
+
+void GameLogic::appDidEnterBackground() {
+    KVLog("GameLogic::appDidEnterBackground()");
+    _player->saveProfile();
+    if (_isRunning) {
+        Options::GetInstance()->SetOptions(VariantMap{
+            {Options::STORE_CURR_TIME, Variant(static_cast<int>(nowUnixSeconds()))},
+            {Options::STORE_CHAT_CHANNEL, Variant(currentChatChannel())},
+        });
+    }
+    _inForeground = false;
+    _backgroundTime = engine::Clock::nowMicroseconds();
+    if (isGameOffline() && !ButtonOptions::_instances.empty()) {
+        ButtonOptions::_instances.back()->simulatePress();
+    }
+}
+
+void GameLogic::appWillEnterForeground() {
+    if (_inForeground) {
+        return;
+    }
+    KVLog("GameLogic::appWillEnterForeground()");
+    _inForeground = true;
+    MenuSceneLayer::_arrowStore = false;
+    if (MenuSceneLayer* top = getTopSceneLayer()) {
+        top->appWillEnterForeground();
+    }
+    const double away = static_cast<double>(engine::Clock::nowMicroseconds() - _backgroundTime) / 1000000.0;
+    if (_keepSessionOnResume || (away <= kKeepSessionSeconds && loggedIn())) {
+        GameServer* server = GameServer::getInstance();
+        if (_isRunning && !server->isConnected()) {
+            server->connect();
+        }
+        const float awayF = static_cast<float>(away);
+        _battleJoinTimer = std::max(0.0f, _battleJoinTimer - awayF);
+        _duelInviteCooldown = std::max(0.0f, _duelInviteCooldown - awayF);
+    } else if (_isRunning) {
+        stopLogic();
+        if (!dynamic_cast<MenuLoading*>(engine::Director::getInstance()->getRunningScene())) {
+            runLogic();
+        }
+    }
+    _keepSessionOnResume = false;
+}
+
+// ---- Battles.
+
+GameLogic::BattleType GameLogic::toBattleType(OnlineBattleType type) {
+    switch (type) {
+    case 1: return GreatBattle;
+    case 2: return Coop;
+    case 4: return Duel;
+    case 5: return Raid;
+    case 6: return FleetRaid;
+    case 7: return ExpertRaid;
+    case 8: return OffenseDefense;
+    case 9: return Royal;
+    case 10: return LeagueExpert;
+    case 11: return LeagueMaster;
+    case 12: return ConquestPillage;
+    case 13: return ConquestBattle;
+    default: return OnlineBeginner;
+    }
+}
+
+GameLogic::OnlineBattleType GameLogic::toOnlineBattleType(BattleType type) {
+    switch (type) {
+    case GreatBattle: return 1;
+    case Coop: return 2;
+    case Duel: return 4;
+    case Raid: return 5;
+    case FleetRaid: return 6;
+    case ExpertRaid: return 7;
+    case OffenseDefense: return 8;
+    case Royal: return 9;
+    case LeagueExpert: return 10;
+    case LeagueMaster: return 11;
+    case ConquestPillage: return 12;
+    case ConquestBattle: return 13;
+    default: return 0;
+    }
+}
+
+std::string GameLogic::getBattleName(BattleType type) {
+    static const char* const kKeys[] = {
+        "LS_MENU_MODE_SURVIVAL",          "LS_MENU_MODE_CAMPAIGN",          "LS_MENU_MODE_OPERATION",
+        "LS_MENU_TITLE_TUTORIAL",         "LS_MENU_MODE_HISTORICAL",        "LS_MENU_MODE_HARBOUR_ASSAULT",
+        "LS_MENU_MODE_ONLINE_BEGINNER",   "LS_MENU_MODE_GREAT_BATTLE",      "LS_MENU_MODE_ONLINE_COOP",
+        "LS_MENU_MODE_ONLINE_DUEL",       "LS_MENU_MODE_ONLINE_RAID",       "LS_MENU_MODE_ONLINE_FLEET_RAID",
+        "LS_MENU_MODE_ONLINE_EXPERT_RAID", "LS_MENU_MODE_ONLINE_OFFENSE_DEFENSE", "LS_MENU_MODE_ONLINE_WOF_EXPERT",
+        "LS_MENU_MODE_ONLINE_WOF_MASTER", "LS_MENU_MODE_ONLINE_CW_PILLAGE", "LS_MENU_MODE_ONLINE_CW_BATTLE",
+        "LS_MENU_MODE_ONLINE_ROYAL",
+    };
+    const int index = static_cast<int>(type);
+    if (index < 0 || index >= static_cast<int>(sizeof(kKeys) / sizeof(kKeys[0]))) {
+        return "UNKNOWN";
+    }
+    return localized(kKeys[index]);
+}
+
+void GameLogic::createGameController(int type) {
+    deleteGameController();
+    if (type == 1) {
+        _gameController = new GameControllerServer();
+    } else if (type == 0) {
+        _gameController = new GameControllerClient();
+    }
+}
+
+void GameLogic::deleteGameController() {
+    delete _gameController;
+    _gameController = nullptr;
+}
+
+bool GameLogic::isGameOnline() const { return dynamic_cast<GameControllerServer*>(_gameController) != nullptr; }
+
+bool GameLogic::isGameOffline() const { return dynamic_cast<GameControllerClient*>(_gameController) != nullptr; }
+
+// The mode screen disables its buttons itself once it exists.
+void GameLogic::joinToBattle(OnlineBattleType type) {
+    KVLog("joinToBattle() -> battleType[%i]", type);
+    GameServer::getInstance()->sendProfileCommand("joinToBattle",
+                                                  VariantMap{{"onlineBattleType", Variant(static_cast<int>(type))}});
+}
+
+void GameLogic::joinToBattleFromInvite(OnlineBattleType type) {
+    KVLog("joinToBattleFromInvite() -> battleType[%i]", type);
+    if (BattleScene::_instance) {
+        KVLog("MenuHarbour from joinToBattleFromInvite()");
+        if (MenuSceneLayer* harbour = MenuSceneLayer::create(16)) {
+            transitionToSceneLayer(harbour, 1.0f, kBlack);
+        }
+    }
+    joinToBattle(type);
+}
+
+void GameLogic::loadOnlineBattle(const VariantMap& startData) {
+    if (!loggedIn()) {
+        transitionToScene(MenuBattleInterrupt::create(localized("LS_SERVER_UNAVAILABLE")), 1.0f, kWhite);
+        return;
+    }
+    createGameController(1);
+    engine::Scene* battle = createBattleScene(std::string());
+    if (!battle) {
+        deleteGameController();
+        return;
+    }
+    transitionToScene(battle, 0.5f, kBlack);
+    engine::Director::getInstance()->setNextDeltaTimeZero(true);
+    AudioManager::getInstance()->playEffect(kBattleAlarm);
+    prepareOnlineBattle(battle, startData);
+}
+
+void GameLogic::handleConnectionLost() {
+    KVLog("GameLogic::handleConnectionLost()");
+    _battleJoinTimer = 0.0f;
+    if (isGameOnline()) {
+        deleteGameController();
+        transitionToScene(MenuBattleInterrupt::create(localized("LS_SERVER_UNAVAILABLE")), 1.0f, kWhite);
+    }
+}
+
+void GameLogic::duelInvite(int playerID) {
+    if (_duelInviteCooldown > 0.0f) {
+        showMenuMessage(localized("LS_DUEL_INVITE_ONCE_PERIOD"), localized("LS_DUEL_INVITE"), {}, {}, true);
+        return;
+    }
+    GameServer::getInstance()->sendProfileCommand("duelInvite", VariantMap{{"recipientPlayerID", Variant(playerID)}});
+    _duelInviteCooldown = kDuelInviteCooldown;
+}
+
+void GameLogic::confirmDuelInvite(const std::string& inviteKey) {
+    GameServer::getInstance()->sendProfileCommand("confirmDuelInvite", VariantMap{{"inviteKey", Variant(inviteKey)}});
+}
+
+// ---- Version and device token.
+
+// The message comes back after the link was opened, so the game stays stopped until
+// the player installs the new version.
+void GameLogic::updateToNewVersion(const std::string& version, const std::string& link) {
+    KVLog("newVersionAvailable() -> version:%s link:%s", version.c_str(), link.c_str());
+    stopLogic();
+    _newVersionPending = true;
+    showMenuMessage(
+        localized("LS_NEW_APP_VERSION_UPDATE_NOW") + " " + version, localized("LS_INSTALL"),
+        [this, version, link](engine::Node*) {
+            if (!link.empty()) {
+                engine::Application* application = engine::Application::getInstance();
+                if (isUpdateLinkAllowed(link) && application) {
+                    application->openURL(link);
+                } else {
+                    KVLog("GameLogic::updateToNewVersion() -> link scheme not allowed [%s]", link.c_str());
+                }
+            }
+            updateToNewVersion(version, link);
+        },
+        {}, true);
+}
+
+bool GameLogic::isUpdateLinkAllowed(const std::string& link) const {
+    const size_t colon = link.find(':');
+    if (colon == std::string::npos || colon == 0) {
+        return false;
+    }
+    std::string scheme = link.substr(0, colon);
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return std::find(_updateLinkSchemes.begin(), _updateLinkSchemes.end(), scheme) != _updateLinkSchemes.end();
+}
+
+void GameLogic::setDeviceToken(const std::string& token, bool sendNow) {
+    if (token == _deviceToken) {
+        return;
+    }
+    _deviceToken = token;
+    if (sendNow && _isRunning) {
+        sendDeviceToken();
+    }
+}
+
+void GameLogic::sendDeviceToken() {
+    if (_deviceToken.empty()) {
+        return;
+    }
+    GameServer::getInstance()->sendProfileCommand(
+        "deviceToken", VariantMap{{"platform", Variant(kDeviceTokenPlatform)}, {"value", Variant(_deviceToken)},
+                                  {"prod", Variant(1)}});
+}
+
+// ---- Neighbours in their least form.
+
+// Pending store purchases are handed to the server here once the store exists.
+void GameLogic::processPendingPurchases() {}
+
+bool GameLogic::isStoreBusy() { return false; }
+
+void GameLogic::updatePayment(float /*dt*/) {}
+
+// The battle scene does not take a mission yet; the tutorial runs once missions exist.
+engine::Scene* GameLogic::createBattleScene(const std::string& mission) {
+    if (!mission.empty()) {
+        KVLog("GameLogic::createBattleScene() -> mission[%s]", mission.c_str());
+    }
+    return BattleScene::create();
+}
+
+// The map, the initial state and the HUD of the battle come with the battle scene; the
+// controller tells the server the client is ready once the scene shows.
+void GameLogic::prepareOnlineBattle(engine::Scene* /*scene*/, const VariantMap& startData) {
+    KVLog("GameLogic::loadOnlineBattle() -> map[%s]", Helper::getMapString(startData, "mapName").c_str());
+}
+
+// The chat cache has no channels yet: the stored one is kept.
+int GameLogic::currentChatChannel() {
+    return Options::GetInstance()->GetOption(Options::STORE_CHAT_CHANNEL).asInt();
+}

@@ -1,0 +1,374 @@
+#include "foundation/GameLogic.h"
+
+#include "LogCapture.h"
+#include "TempDir.h"
+#include "battle/scene/GameControllerClient.h"
+#include "battle/scene/GameControllerServer.h"
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventKeyboard.h"
+#include "engine/FileUtils.h"
+#include "engine/GLView.h"
+#include "engine/Scene.h"
+#include "foundation/Config.h"
+#include "foundation/LocalizationSystem.h"
+#include "foundation/Options.h"
+#include "foundation/Zarezaduv.h"
+#include "player/GamePlayer.h"
+#include "screens/start/MenuLoading.h"
+#include "screens/start/MenuSelectNation.h"
+#include "screens/start/MenuStartNation.h"
+#include "server/GameServer.h"
+#include "ui/MenuSceneLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+constexpr int64_t kNow = 1700000000;
+constexpr int kHarbourType = 16;
+
+int64_t clockSeconds = kNow;
+
+class TestApplication : public engine::Application {
+public:
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+};
+
+void pressBack() {
+    engine::EventKeyboard key(engine::EventKeyboard::KeyCode::KEY_BACK, false);
+    engine::Director::getInstance()->getEventDispatcher()->dispatchEvent(&key);
+}
+
+class GameLogicStartTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetAll();
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        files->setWritablePath(writable.path());
+        resources.write("localizable/en/Localizable.strings", "\"LS_OK\" = \"OK\";\n");
+        files->setDefaultResourceRootPath(resources.path());
+        files->setSearchPaths({});
+        files->setPopupNotify(false);
+        clockSeconds = kNow;
+        engine::Clock::setSource([] { return clockSeconds * 1000000; });
+        director()->setOpenGLView(engine::GLView::createWithRect("test", engine::Rect(0, 0, 1000, 500)));
+        logic = GameLogic::getInstance();
+        scene = engine::Scene::create();
+        logic->replaceScene(scene);
+        director()->mainLoop(0.0f);
+        player()->getProfile()["TutorialMission"] = 1;
+    }
+
+    void TearDown() override {
+        resetAll();
+        engine::Clock::setSource(nullptr);
+        engine::FileUtils::getInstance()->setPopupNotify(true);
+    }
+
+    static void resetAll() {
+        GameLogic::destroyInstance();
+        GamePlayer::destroyInstance();
+        GameServer::end();
+        engine::Director::destroyInstance();
+        Zarezaduv::destroyInstance();
+        Config::reset();
+        Options::destroyInstance();
+        LocalizationSystem::destroyInstance();
+    }
+
+    static engine::Director* director() { return engine::Director::getInstance(); }
+    static GamePlayer* player() { return GamePlayer::getInstance(); }
+    static Options* options() { return Options::GetInstance(); }
+    static void setLoggedIn(bool on) { GameServer::getInstance()->_loggedIn = on; }
+
+    static void addCaptain(int slot) {
+        VariantMap& profile = player()->getProfile();
+        if (profile["Caps"].getType() != Variant::Type::MAP) {
+            profile["Caps"] = VariantMap();
+        }
+        profile["Caps"].asValueMap()[std::to_string(slot)] = GamePlayer::createCaptainImp(slot);
+    }
+
+    // The state of a player who left screen `menu` of nation `slot` `ago` seconds ago.
+    static void leftScreen(int menu, int slot, int64_t ago) {
+        options()->SetOptions(VariantMap{{Options::STORE_CURR_TIME, static_cast<int>(kNow - ago)},
+                                         {Options::STORE_CURR_SLOT, slot},
+                                         {Options::STORE_CURR_MENU, menu}});
+    }
+
+    TempDir writable;
+    TempDir resources;
+    GameLogic* logic = nullptr;
+    engine::Scene* scene = nullptr;
+};
+
+// ---- Battle numbering.
+
+TEST_F(GameLogicStartTest, OnlineModesMapToBattleTypesAndBack) {
+    struct Case {
+        int online;
+        GameLogic::BattleType battle;
+        int back;
+    };
+    const Case cases[] = {
+        {0, GameLogic::OnlineBeginner, 0}, {1, GameLogic::GreatBattle, 1},     {2, GameLogic::Coop, 2},
+        {3, GameLogic::OnlineBeginner, 0}, {4, GameLogic::Duel, 4},            {5, GameLogic::Raid, 5},
+        {6, GameLogic::FleetRaid, 6},      {7, GameLogic::ExpertRaid, 7},      {8, GameLogic::OffenseDefense, 8},
+        {9, GameLogic::Royal, 9},          {10, GameLogic::LeagueExpert, 10},  {11, GameLogic::LeagueMaster, 11},
+        {12, GameLogic::ConquestPillage, 12}, {13, GameLogic::ConquestBattle, 13},
+        {14, GameLogic::OnlineBeginner, 0}, {-1, GameLogic::OnlineBeginner, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GameLogic::toBattleType(c.online), c.battle) << "online " << c.online;
+        EXPECT_EQ(GameLogic::toOnlineBattleType(GameLogic::toBattleType(c.online)), c.back) << "online " << c.online;
+    }
+    // Offline kinds have no online number.
+    for (int battle = 0; battle <= 6; ++battle) {
+        EXPECT_EQ(GameLogic::toOnlineBattleType(static_cast<GameLogic::BattleType>(battle)), 0) << battle;
+    }
+}
+
+TEST_F(GameLogicStartTest, BattleNamesAreLocalisedKeysAndUnknownOutsideTheTable) {
+    resources.write("localizable/en/Localizable.strings", "\"LS_MENU_MODE_ONLINE_ROYAL\" = \"Royal\";\n"
+                                                          "\"LS_MENU_MODE_SURVIVAL\" = \"Survival\";\n");
+    LocalizationSystem::restart();
+    LocalizationSystem::getInstance()->setLanguage("en");
+    EXPECT_EQ(GameLogic::getBattleName(GameLogic::Royal), "Royal");
+    EXPECT_EQ(GameLogic::getBattleName(GameLogic::Survival), "Survival");
+    EXPECT_EQ(GameLogic::getBattleName(static_cast<GameLogic::BattleType>(19)), "UNKNOWN");
+    EXPECT_EQ(GameLogic::getBattleName(static_cast<GameLogic::BattleType>(-1)), "UNKNOWN");
+    EXPECT_EQ(GameLogic::getBattleNameOnline(9), "Royal");
+}
+
+TEST_F(GameLogicStartTest, GameControllersByType) {
+    logic->createGameController(1);
+    EXPECT_TRUE(logic->isGameOnline());
+    EXPECT_FALSE(logic->isGameOffline());
+    logic->createGameController(0);
+    EXPECT_TRUE(logic->isGameOffline());
+    logic->createGameController(5);
+    EXPECT_EQ(logic->_gameController, nullptr);
+    EXPECT_FALSE(logic->isGameOnline());
+    EXPECT_FALSE(logic->isGameOffline());
+}
+
+// ---- The start poll and the first screen.
+
+TEST_F(GameLogicStartTest, TheStartPollWaitsForLoginPopupsAndAPendingVersion) {
+    logic->_isStarting = true;
+    logic->_isRunning = true;
+    struct Step {
+        const char* name;
+        bool loggedIn;
+        bool popup;
+        bool newVersion;
+        bool proceeds;
+    };
+    const Step steps[] = {
+        {"not logged in", false, false, false, false},
+        {"a popup waits", true, true, false, false},
+        {"a new version is pending", true, false, true, false},
+        {"all clear", true, false, false, true},
+    };
+    for (const Step& step : steps) {
+        setLoggedIn(step.loggedIn);
+        engine::Node* popup = nullptr;
+        if (step.popup) {
+            popup = engine::Node::create();
+            popup->setName("popup");
+            logic->getTopmost()->addChild(popup);
+        }
+        logic->_newVersionPending = step.newVersion;
+        logic->updateStartingLogic(1.0f);
+        EXPECT_EQ(!logic->_isStarting, step.proceeds) << step.name;
+        if (popup) {
+            popup->removeFromParent();
+        }
+    }
+    director()->mainLoop(0.0f);
+    EXPECT_NE(dynamic_cast<MenuLoading*>(director()->getRunningScene()), nullptr) << "first the loading screen";
+    EXPECT_TRUE(logic->_loadingScreenShown);
+}
+
+TEST_F(GameLogicStartTest, TheTutorialOpensBeforeAnythingElse) {
+    player()->getProfile()["TutorialMission"] = 0;
+    LogCapture log;
+    logic->resetSceneLayer();
+    EXPECT_TRUE(log.contains("GameLogic::createBattleScene() -> mission[MissionTutorialStage1]"));
+    EXPECT_FALSE(logic->_loadingScreenShown);
+}
+
+TEST_F(GameLogicStartTest, TheLastScreenComesBackWithinTheHourWithoutADailyBonus) {
+    setLoggedIn(true);
+    addCaptain(1);
+    struct Case {
+        const char* name;
+        int64_t ago;
+        int dailyBonusDays;
+        int slot;
+        int menu;
+        int expectedType;
+    };
+    const Case cases[] = {
+        {"59 minutes ago", 59 * 60, 0, 1, kHarbourType, kHarbourType},
+        {"61 minutes ago", 61 * 60, 0, 1, kHarbourType, MenuSelectNation::kType},
+        {"a daily bonus waits", 59 * 60, 1, 1, kHarbourType, MenuSelectNation::kType},
+        {"no captain in the slot", 59 * 60, 0, 2, kHarbourType, MenuSelectNation::kType},
+        {"the slot is none", 59 * 60, 0, -1, kHarbourType, MenuSelectNation::kType},
+        {"not a restorable screen", 59 * 60, 0, 1, 5, MenuSelectNation::kType},
+    };
+    for (const Case& c : cases) {
+        player()->setActiveCaptain(-1);
+        player()->getProfile()["DailyBonusDays"] = c.dailyBonusDays;
+        leftScreen(c.menu, c.slot, c.ago);
+        MenuSceneLayer* layer = logic->createStartSceneLayer();
+        ASSERT_NE(layer, nullptr) << c.name;
+        EXPECT_EQ(layer->getType(), c.expectedType) << c.name;
+        EXPECT_EQ(player()->getSlot(), c.expectedType == kHarbourType ? c.slot : -1) << c.name;
+    }
+    setLoggedIn(false);
+    leftScreen(kHarbourType, 1, 60);
+    player()->getProfile()["DailyBonusDays"] = 0;
+    EXPECT_EQ(logic->createStartSceneLayer()->getType(), MenuSelectNation::kType) << "not logged in";
+}
+
+TEST_F(GameLogicStartTest, AnAccountWithoutCaptainStartsWithTheNationStartScreen) {
+    setLoggedIn(true);
+    leftScreen(kHarbourType, 0, 60);
+    EXPECT_NE(dynamic_cast<MenuStartNation*>(logic->createStartSceneLayer()), nullptr);
+    EXPECT_NE(dynamic_cast<MenuStartNation*>(GameLogic::createSelectOrStartNationSceneLayer()), nullptr);
+    addCaptain(0);
+    EXPECT_NE(dynamic_cast<MenuSelectNation*>(GameLogic::createSelectOrStartNationSceneLayer()), nullptr);
+}
+
+// ---- Background and foreground.
+
+TEST_F(GameLogicStartTest, ForegroundKeepsTheSessionWithinTwentySecondsOrWithTheKeepFlag) {
+    struct Case {
+        const char* name;
+        int64_t away;
+        bool keep;
+        bool restarts;
+    };
+    const Case cases[] = {
+        {"19 s", 19, false, false},
+        {"21 s", 21, false, true},
+        {"5 min", 300, false, true},
+        {"5 min after a purchase dialog", 300, true, false},
+        {"21 s after a sign-in", 21, true, false},
+    };
+    for (const Case& c : cases) {
+        setLoggedIn(true);
+        logic->_isRunning = true;
+        logic->_battleJoinTimer = 30.0f;
+        logic->_duelInviteCooldown = 10.0f;
+        clockSeconds = kNow;
+        logic->appDidEnterBackground();
+        clockSeconds = kNow + c.away;
+        logic->_keepSessionOnResume = c.keep;
+        LogCapture log;
+        logic->appWillEnterForeground();
+        EXPECT_EQ(log.contains("GameLogic::stopLogic()"), c.restarts) << c.name;
+        EXPECT_EQ(log.contains("GameLogic::runLogic()"), c.restarts) << c.name;
+        EXPECT_FALSE(logic->_keepSessionOnResume) << c.name;
+        if (!c.restarts) {
+            EXPECT_FLOAT_EQ(logic->_battleJoinTimer, std::max(0.0f, 30.0f - static_cast<float>(c.away))) << c.name;
+            EXPECT_FLOAT_EQ(logic->_duelInviteCooldown, std::max(0.0f, 10.0f - static_cast<float>(c.away))) << c.name;
+        }
+        logic->stopLogic();
+    }
+}
+
+TEST_F(GameLogicStartTest, ASecondForegroundWithoutBackgroundDoesNothing) {
+    setLoggedIn(true);
+    logic->_isRunning = true;
+    logic->appDidEnterBackground();
+    clockSeconds = kNow + 100;
+    logic->appWillEnterForeground();
+    LogCapture log;
+    logic->appWillEnterForeground();
+    EXPECT_TRUE(log.lines().empty());
+    logic->stopLogic();
+}
+
+TEST_F(GameLogicStartTest, BackgroundSavesTheProfileAndTheTimeLeft) {
+    player()->getProfile()["ID"] = 77;
+    logic->_isRunning = true;
+    logic->appDidEnterBackground();
+    EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(GamePlayer::getCacheFilePath()));
+    EXPECT_EQ(options()->GetOption(Options::STORE_CURR_TIME).asInt(), kNow);
+    EXPECT_FALSE(logic->_inForeground);
+    logic->stopLogic();
+}
+
+// ---- Duels and versions.
+
+TEST_F(GameLogicStartTest, ADuelInvitationWaitsSixtySecondsForTheNext) {
+    logic->duelInvite(5);
+    EXPECT_FLOAT_EQ(logic->_duelInviteCooldown, 60.0f);
+    logic->update(30.0f);
+    logic->duelInvite(5);
+    EXPECT_NE(logic->getTopmost()->getChildByName(GameLogic::kMessageName), nullptr);
+    EXPECT_FLOAT_EQ(logic->_duelInviteCooldown, 30.0f) << "a refused invitation does not restart the cooldown";
+    logic->update(30.0f);
+    logic->duelInvite(6);
+    EXPECT_FLOAT_EQ(logic->_duelInviteCooldown, 60.0f);
+}
+
+TEST_F(GameLogicStartTest, AnUpdateLinkOpensOnlyWithAnAllowedScheme) {
+    const std::pair<const char*, bool> cases[] = {
+        {"https://example.org/app", true}, {"HTTP://example.org/app", true}, {"market://details?id=x", true},
+        {"javascript:alert(1)", false},    {"file:///etc/passwd", false},     {"no-scheme", false},
+        {":empty", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(logic->isUpdateLinkAllowed(c.first), c.second) << c.first;
+    }
+}
+
+TEST_F(GameLogicStartTest, ANewVersionStopsTheLogicAndKeepsAskingToInstall) {
+    logic->_isRunning = true;
+    logic->updateToNewVersion("2.0", "intent://bad");
+    EXPECT_FALSE(logic->_isRunning);
+    EXPECT_TRUE(logic->_newVersionPending);
+    EXPECT_NE(logic->getTopmost()->getChildByName(GameLogic::kMessageName), nullptr);
+}
+
+TEST_F(GameLogicStartTest, TheInstallButtonOpensOnlyAnAllowedLinkAndTheMessageComesBack) {
+    TestApplication application;
+    const std::pair<const char*, const char*> cases[] = {
+        {"https://store.example/app", "https://store.example/app"},
+        {"javascript:alert(1)", ""},
+    };
+    for (const auto& c : cases) {
+        application.openURL("");
+        logic->updateToNewVersion("2.0", c.first);
+        director()->mainLoop(0.0f);
+        LogCapture log;
+        pressBack();
+        EXPECT_EQ(application.getLastOpenedURL(), c.second) << c.first;
+        EXPECT_EQ(log.contains(std::string("GameLogic::updateToNewVersion() -> link scheme not allowed [") + c.first +
+                               "]"),
+                  *c.second == '\0')
+            << c.first;
+        EXPECT_TRUE(logic->_newVersionPending);
+        director()->mainLoop(0.6f);
+        EXPECT_NE(logic->getTopmost()->getChildByName(GameLogic::kMessageName), nullptr) << "asked again";
+    }
+}
+
+TEST_F(GameLogicStartTest, TheDeviceTokenIsStoredOnlyWhenItChanges) {
+    logic->setDeviceToken("abc", false);
+    EXPECT_EQ(logic->_deviceToken, "abc");
+    logic->setDeviceToken("", false);
+    EXPECT_EQ(logic->_deviceToken, "");
+}
+
+} // namespace

@@ -1,0 +1,385 @@
+#include "player/GamePlayer.h"
+
+#include "../foundation/ZarezaduvDataFixture.h"
+#include "LogCapture.h"
+#include "engine/Clock.h"
+#include "engine/FileUtils.h"
+#include "foundation/DataStream.h"
+#include "foundation/Helper.h"
+#include "foundation/Options.h"
+#include "server/GameServer.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+constexpr int64_t kNow = 1700000000;
+
+class GamePlayerTest : public ZarezaduvDataFixture {
+protected:
+    void SetUp() override {
+        ZarezaduvDataFixture::SetUp();
+        if (IsSkipped()) {
+            return;
+        }
+        GamePlayer::destroyInstance();
+        GameServer::end();
+        engine::Clock::setSource([] { return kNow * 1000000; });
+    }
+
+    void TearDown() override {
+        GamePlayer::destroyInstance();
+        GameServer::end();
+        engine::Clock::setSource({});
+        ZarezaduvDataFixture::TearDown();
+    }
+
+    static GamePlayer* player() { return GamePlayer::getInstance(); }
+
+    static std::string cacheBytes() {
+        std::ifstream in(GamePlayer::getCacheFilePath(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    static void writeCache(const std::string& bytes) {
+        std::ofstream out(GamePlayer::getCacheFilePath(), std::ios::binary);
+        out << bytes;
+    }
+
+    // A captain in `slot` with the default harbour.
+    static VariantMap& addCaptain(VariantMap& profile, int slot, int level, int id) {
+        VariantMap captain = GamePlayer::createCaptainImp(slot);
+        captain["Level"] = level;
+        captain["ID"] = id;
+        if (profile["Caps"].getType() != Variant::Type::MAP) {
+            profile["Caps"] = VariantMap();
+        }
+        profile["Caps"].asValueMap()[std::to_string(slot)] = captain;
+        return profile["Caps"].asValueMap()[std::to_string(slot)].asValueMap();
+    }
+};
+
+// ---- The cache file.
+
+TEST_F(GamePlayerTest, WithoutACacheFileTheProfileIsEmptyAndOnlyTheConstructorLogs) {
+    LogCapture log;
+    GamePlayer* account = player();
+    EXPECT_TRUE(log.contains("GamePlayer() -> loading local profile..."));
+    EXPECT_FALSE(log.contains("loadProfile() -> loading saved profile"));
+    EXPECT_EQ(account->getSlot(), -1);
+    EXPECT_FALSE(account->hasCaptains());
+    EXPECT_EQ(Options::GetInstance()->GetOption(Options::STORE_CURR_SLOT).asInt(), -1);
+}
+
+TEST_F(GamePlayerTest, TheCacheRoundTripsTheProfileWithoutThePasswordInClear) {
+    VariantMap& profile = player()->getProfile();
+    profile["ID"] = 41;
+    profile["Name"] = "p1234";
+    profile["TerminalID"] = "term-1";
+    profile["Password"] = "s3cret-pass";
+    addCaptain(profile, 2, 5, 900);
+    ASSERT_TRUE(player()->saveProfile());
+
+    const std::string bytes = cacheBytes();
+    ASSERT_GE(bytes.size(), 4u);
+    EXPECT_EQ(bytes.substr(0, 4), std::string("\x01\x00\x00\x00", 4)) << "version 1, little-endian";
+    EXPECT_EQ(bytes.find("s3cret-pass"), std::string::npos);
+    EXPECT_NE(bytes.find("term-1"), std::string::npos) << "only the password is sealed";
+
+    GamePlayer::destroyInstance();
+    LogCapture log;
+    GamePlayer* account = player();
+    EXPECT_TRUE(log.contains("loadProfile() -> loading saved profile"));
+    EXPECT_EQ(account->getPlayerID(), 41);
+    EXPECT_EQ(account->getName(), "p1234");
+    EXPECT_EQ(account->getTerminalID(), "term-1");
+    EXPECT_EQ(account->getLevel(2), 5);
+    EXPECT_EQ(account->getCharID(2), 900);
+    // Without the device's protected store the password cannot come back from the file.
+    EXPECT_EQ(account->getPassword(), "");
+    EXPECT_EQ(account->getSlot(), -1) << "no nation is active after reading the cache";
+}
+
+TEST_F(GamePlayerTest, ACacheOfAnotherVersionOrDamagedGivesAnEmptyProfileAndALogLine) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"version 2", std::string("\x02\x00\x00\x00", 4) + std::string("\x09\x00\x00\x00\x00", 5),
+         "loadProfile() -> invalid profile version (required:1 got:2)"},
+        {"too short for a version", std::string("\x01\x00", 2),
+         "loadProfile() -> invalid profile version (required:1 got:0)"},
+        // Version 1, then a map tag (9) announcing 5 entries that are not there.
+        {"truncated map", std::string("\x01\x00\x00\x00", 4) + std::string("\x09\x05\x00\x00\x00", 5),
+         "loadProfile() -> error reading binary profile"},
+    };
+    for (const Case& c : cases) {
+        GamePlayer::destroyInstance();
+        writeCache(c.bytes);
+        LogCapture log;
+        GamePlayer* account = player();
+        EXPECT_TRUE(log.contains(c.line)) << c.name;
+        EXPECT_EQ(account->getPlayerID(), 0) << c.name;
+        EXPECT_FALSE(account->hasCaptains()) << c.name;
+        EXPECT_TRUE(Helper::getMapVector(account->getProfile(), "Products").empty()) << c.name;
+    }
+}
+
+TEST_F(GamePlayerTest, AFailedWriteKeepsTheOldCache) {
+    player()->getProfile()["ID"] = 7;
+    ASSERT_TRUE(player()->saveProfile());
+    const std::string before = cacheBytes();
+    // A folder where the temporary file should go makes the write fail.
+    std::filesystem::create_directories(GamePlayer::getCacheFilePath() + ".tmp");
+    player()->getProfile()["ID"] = 8;
+    LogCapture log;
+    EXPECT_FALSE(player()->saveProfile());
+    EXPECT_GE(log.indexOfPrefix("engine::FileUtils::writeToFile() -> cannot open"), 0);
+    EXPECT_GE(log.indexOfPrefix("saveProfile() -> error writing profile file"), 0);
+    EXPECT_EQ(cacheBytes(), before);
+}
+
+TEST_F(GamePlayerTest, ResetDeletesTheCacheAndTheModeHistory) {
+    player()->getProfile()["ID"] = 7;
+    player()->saveProfile();
+    writable.write("game_mode_history.plist", "<plist/>");
+    player()->resetProfile(false);
+    EXPECT_FALSE(std::filesystem::exists(GamePlayer::getCacheFilePath()));
+    EXPECT_FALSE(std::filesystem::exists(writable.file("game_mode_history.plist")));
+    EXPECT_EQ(player()->getPlayerID(), 0);
+}
+
+// ---- The server's profile.
+
+TEST_F(GamePlayerTest, AnEmptyServerProfileChangesNothing) {
+    player()->getProfile()["ID"] = 7;
+    LogCapture log;
+    player()->loadProfile(VariantMap());
+    EXPECT_TRUE(log.contains("loadProfile() -> objProfile is empty"));
+    EXPECT_EQ(player()->getPlayerID(), 7);
+}
+
+TEST_F(GamePlayerTest, AnotherAccountLeavesNoNationActiveAndTheSameKeepsIt) {
+    VariantMap cached;
+    cached["ID"] = 41;
+    addCaptain(cached, 1, 3, 11);
+    player()->getProfile() = cached;
+    player()->setActiveCaptain(1);
+    ASSERT_EQ(player()->getSlot(), 1);
+
+    VariantMap same = cached;
+    same["TerminalID"] = "t";
+    same["Password"] = "p";
+    player()->loadProfile(same);
+    EXPECT_EQ(player()->getSlot(), 1) << "the same account keeps its nation";
+    EXPECT_EQ(Options::GetInstance()->GetOption(Options::STORE_CURR_SLOT).asInt(), 1);
+
+    VariantMap other = same;
+    other["ID"] = 42;
+    player()->loadProfile(other);
+    EXPECT_EQ(player()->getSlot(), -1);
+    EXPECT_EQ(Options::GetInstance()->GetOption(Options::STORE_CURR_SLOT).asInt(), -1);
+    EXPECT_TRUE(Helper::getMapVector(*player()->getCaptain(1), "GameEvents").empty());
+    EXPECT_TRUE(std::filesystem::exists(GamePlayer::getCacheFilePath())) << "the adopted profile is cached";
+}
+
+TEST_F(GamePlayerTest, AServerProfileWithHalfALoginPairKeepsTheStoredPair) {
+    GameServer* server = GameServer::getInstance();
+    server->setTerminalID("stored-id", "stored-pw");
+    const std::pair<const char*, const char*> halves[] = {{"", "new-pw"}, {"new-id", ""}};
+    for (const auto& half : halves) {
+        LogCapture log;
+        player()->loadProfile(VariantMap{{"ID", 5}, {"TerminalID", half.first}, {"Password", half.second}});
+        EXPECT_TRUE(log.contains("loadProfile() -> terminal id or password empty, stored pair kept"));
+        EXPECT_EQ(server->getTerminalID(), "stored-id");
+        EXPECT_EQ(server->getPassword(), "stored-pw");
+    }
+    player()->loadProfile(VariantMap{{"ID", 5}, {"TerminalID", "new-id"}, {"Password", "new-pw"}});
+    EXPECT_EQ(server->getTerminalID(), "new-id");
+    EXPECT_EQ(server->getPassword(), "new-pw");
+}
+
+TEST_F(GamePlayerTest, TheServerProfileStampsHarbourTimesWithTheDeviceClock) {
+    VariantMap profile{{"ID", 5}};
+    VariantMap& captain = addCaptain(profile, 0, 1, 3);
+    captain["Time"] = 1;
+    captain["Ships"] = VariantVector{VariantMap{{"ID", 8}, {"Time", 1}}};
+    player()->loadProfile(profile);
+    const VariantMap* adopted = player()->getCaptain(0);
+    ASSERT_NE(adopted, nullptr);
+    EXPECT_EQ(Helper::getMapInt(*adopted, "Time"), kNow);
+    EXPECT_EQ(Helper::getMapInt(Helper::getMapVector(*adopted, "Ships")[0].asValueMap(), "Time"), kNow);
+}
+
+TEST_F(GamePlayerTest, TheHighestCaptainLevelSetsAnUnstartedTutorialStep) {
+    struct Case {
+        std::vector<int> levels;
+        int step;
+        int expected;
+    };
+    const Case cases[] = {
+        {{30, 1}, 0, 20},
+        {{2, 1}, 0, 15},
+        {{1}, 0, 0},
+        {{26}, 0, 20},
+        {{25}, 0, 15},
+        {{30}, 3, 3},
+    };
+    for (const Case& c : cases) {
+        VariantMap profile{{"ID", 5}, {"TutorialStep", c.step}};
+        for (size_t i = 0; i < c.levels.size(); ++i) {
+            addCaptain(profile, static_cast<int>(i), c.levels[i], static_cast<int>(i) + 1);
+        }
+        player()->loadProfile(profile);
+        EXPECT_EQ(player()->getTutorialStep(), c.expected) << "first level " << c.levels[0] << ", step " << c.step;
+    }
+}
+
+TEST_F(GamePlayerTest, ValidationReplacesMistypedContainers) {
+    VariantMap& profile = player()->getProfile();
+    profile["Products"] = "not a vector";
+    profile["ModifiersTimeLeft"] = VariantVector{1};
+    VariantMap& captain = addCaptain(profile, 0, 1, 1);
+    captain["Marauders"] = 3;
+    captain["Ships"] = VariantVector{VariantMap{{"ID", 4}, {"Sailors", VariantVector{VariantMap{{"XPLevels", 1}}}}},
+                                     VariantMap{{"ID", 5}}};
+    player()->validateProfile();
+
+    EXPECT_EQ(profile["Products"], Variant(VariantVector()));
+    EXPECT_EQ(profile["ModifiersTimeLeft"], Variant(VariantMap()));
+    EXPECT_EQ(profile["FavoritePlayers"], Variant(VariantVector()));
+    const VariantMap& repaired = *player()->getCaptain(0);
+    EXPECT_EQ(Helper::getMapMap(repaired, "Marauders"), VariantMap());
+    const VariantVector& ships = Helper::getMapVector(repaired, "Ships");
+    const VariantMap& sailor = Helper::getMapVector(ships[0].asValueMap(), "Sailors")[0].asValueMap();
+    const Variant fourZeros(VariantVector{0, 0, 0, 0});
+    EXPECT_EQ(sailor.at("XPLevels"), fourZeros);
+    EXPECT_EQ(sailor.at("TimeLevels"), fourZeros);
+    EXPECT_EQ(ships[1].asValueMap().at("Sailors"), Variant(VariantVector())) << "a ship without crew gets an empty list";
+}
+
+TEST_F(GamePlayerTest, AProductReplacesItsEntryOrGoesToTheFront) {
+    VariantMap& profile = player()->getProfile();
+    profile["Products"] = VariantVector{VariantMap{{"ID", 1}, {"N", 1}}, VariantMap{{"ID", 2}, {"N", 1}}};
+    player()->setProductLocal(VariantMap{{"ID", 2}, {"N", 2}});
+    player()->setProductLocal(VariantMap{{"ID", 3}, {"N", 1}});
+    player()->setProductLocal(VariantMap{{"N", 9}});
+    const VariantVector expected{VariantMap{{"ID", 3}, {"N", 1}}, VariantMap{{"ID", 1}, {"N", 1}},
+                                 VariantMap{{"ID", 2}, {"N", 2}}};
+    EXPECT_EQ(player()->getProducts(), expected);
+}
+
+TEST_F(GamePlayerTest, SupportIDReadsInGroupsOfFourFromTheEnd) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"AB12345678", "AB-1234-5678"}, {"1234", "1234"}, {"12345", "1-2345"}, {"", ""},
+    };
+    for (const auto& c : cases) {
+        player()->getProfile()["SupportID"] = c.first;
+        EXPECT_EQ(player()->getSupportID(), c.second) << c.first;
+    }
+}
+
+// ---- Captains and resources.
+
+TEST_F(GamePlayerTest, CaptainLookups) {
+    VariantMap& profile = player()->getProfile();
+    EXPECT_TRUE(player()->isProfileUpgraded()) << "no captains at all";
+    addCaptain(profile, 0, 4, 0);
+    addCaptain(profile, 2, 7, 55);
+    EXPECT_EQ(player()->getSlotByCharID(0), -1) << "id 0 never matches";
+    EXPECT_EQ(player()->getSlotByCharID(55), 2);
+    EXPECT_EQ(player()->getSlotByCharID(56), -1);
+    EXPECT_EQ(player()->getNation(), 0);
+    player()->setActiveCaptain(2);
+    EXPECT_EQ(player()->getNation(), 3);
+    EXPECT_EQ(player()->getLevel(), 7);
+    EXPECT_TRUE(player()->hasNationsWithMinLevel(7));
+    EXPECT_FALSE(player()->hasNationsWithMinLevel(8));
+    profile["Caps"].asValueMap()["0"].asValueMap()["Name"] = "Old";
+    EXPECT_FALSE(player()->isProfileUpgraded());
+    player()->setActiveCaptain(5);
+    EXPECT_EQ(player()->getSlot(), -1) << "a slot without captain activates nothing";
+}
+
+TEST_F(GamePlayerTest, ResourcesAreClampedFromAboveToTheirBuildingsCapacity) {
+    VariantMap& captain = addCaptain(player()->getProfile(), 0, 1, 1);
+    VariantVector& buildings = captain["Buildings"].asValueVector();
+    buildings[6].asValueMap()["Level"] = 3; // steel depot, row stores 20000
+    player()->setSteelLocal(0, 25000);
+    EXPECT_EQ(player()->getSteel(0), 20000);
+    player()->setSteelLocal(0, -5);
+    EXPECT_EQ(player()->getSteel(0), -5) << "the clamp is only from above";
+
+    buildings[6].asValueMap()["Built"] = false; // its upgrade to 3 is not built: level 2 counts
+    EXPECT_EQ(player()->getSteelDepotCapacity(0), 10000);
+
+    // The range building's row stores 50: the capacity is in hundredths.
+    EXPECT_EQ(player()->getRangePointsCapacity(0), 5000);
+    player()->setRangePointsLocal(0, 6000);
+    EXPECT_EQ(player()->getRangePoints(0), 5000);
+    EXPECT_EQ(player()->getFuelDepotCapacity(0), 5000);
+    player()->setCrewPointsLocal(0, 999999);
+    EXPECT_EQ(player()->getCrewPoints(0), 999999) << "crew points have no capacity";
+
+    player()->setSteelLocal(3, 10);
+    EXPECT_FALSE(player()->hasCaptain(3)) << "a setter for an empty slot creates nothing";
+}
+
+TEST_F(GamePlayerTest, AHigherLevelQueuesOneLevelUpEvent) {
+    addCaptain(player()->getProfile(), 1, 3, 1);
+    LogCapture log;
+    player()->setXPAndLevelLocal(1, 50, 3);
+    EXPECT_TRUE(Helper::getMapVector(*player()->getCaptain(1), "GameEvents").empty());
+    player()->setXPAndLevelLocal(1, 0, 4);
+    const VariantVector& events = Helper::getMapVector(*player()->getCaptain(1), "GameEvents");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0], Variant(VariantMap{{"type", 0}, {"level", 4}}));
+    EXPECT_TRUE(log.contains("Level UP! 4"));
+    EXPECT_EQ(player()->getLevel(1), 4);
+}
+
+TEST_F(GamePlayerTest, ModifierBitsAndScales) {
+    EXPECT_EQ(player()->getStarterScale(), 1);
+    player()->setModifierBits(5);
+    EXPECT_TRUE(player()->hasModifierBit(GamePlayer::StarterBoost));
+    EXPECT_FALSE(player()->hasModifierBit(GamePlayer::CaptainBoost));
+    EXPECT_EQ(player()->getStarterScale(), 2);
+    EXPECT_EQ(player()->getCrewXPScale(), 2);
+    EXPECT_FALSE(player()->hasModifierBit(static_cast<GamePlayer::ModifierType>(40)));
+}
+
+TEST_F(GamePlayerTest, ANationWithACaptainIsNotCreatedAgain) {
+    addCaptain(player()->getProfile(), 2, 1, 1);
+    GameServer::getInstance()->_loggedIn = true;
+    LogCapture log;
+    player()->createNation(3);
+    EXPECT_TRUE(log.contains("createNation() -> ID[3]"));
+    EXPECT_TRUE(log.contains("createNation([3]) -> already created"));
+    EXPECT_TRUE(GameServer::getInstance()->getResponses("createNation").empty());
+    GameServer::getInstance()->_loggedIn = false;
+}
+
+TEST_F(GamePlayerTest, ANewCaptainHasTheDefaultHarbour) {
+    const VariantMap captain = GamePlayer::createCaptainImp(4);
+    EXPECT_EQ(Helper::getMapInt(captain, "Slot"), 4);
+    EXPECT_EQ(Helper::getMapInt(captain, "Time"), kNow);
+    const VariantVector& buildings = Helper::getMapVector(captain, "Buildings");
+    ASSERT_EQ(buildings.size(), 8u);
+    EXPECT_EQ(buildings[1], Variant(VariantMap{{"Type", 2}, {"Level", 1}, {"Built", true}, {"ElapsedTime", 0},
+                                               {"Produced", 0}, {"RealProduced", 0}}));
+    EXPECT_EQ(buildings[2], Variant(VariantMap{{"Type", 3}, {"Level", 1}, {"Built", true}, {"ElapsedTime", 0}}));
+    const VariantMap& defenders = Helper::getMapMap(captain, "Defenders");
+    EXPECT_EQ(Helper::getMapVector(defenders, "Ships").size(), 6u);
+    EXPECT_EQ(Helper::getMapVector(defenders, "Weapons")[7],
+              Variant(VariantMap{{"Type", 8}, {"Level", 0}, {"TimeLeft", 0}, {"Built", true}}));
+    EXPECT_EQ(Helper::getMapVector(captain, "SurvivalData"), VariantVector(4, Variant(0)));
+    EXPECT_EQ(Helper::getMapVector(captain, "OperationData"), VariantVector(6, Variant(0)));
+}
+
+} // namespace
