@@ -124,6 +124,8 @@ public:
     int getShipRepairCost(int serial);
     int getShipRepairTime(int serial);
     float getShipCrewTrainPercent(int serial);
+    // The crew rows of a ship class in table order, times and experience in seconds.
+    const std::vector<VariantMap>& getCrewData(EShipClass shipClass) const { return crewRows(shipClass); }
     int getShipDP(int serial);
     // The localised `name`, or the ship's own name when `name` is empty.
     std::string getNormalShipName(const std::string& name, int serial);

@@ -7,11 +7,15 @@
 // fleet manager. Engine thread only.
 #pragma once
 
+#include "battle/world/EShipClass.h"
 #include "foundation/Variant.h"
+#include "player/EBuildingType.h"
+#include "player/EDefenceWeaponType.h"
 #include "server/GameServerDelegate.h"
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -208,6 +212,115 @@ public:
     void increaseCapsAchievementValueTo(int achievementID, int value);
     // The tutorial step, sent to the server.
     void setTutorialStep(int step);
+
+
+    // ---- Ships of the captains (the player's ships are those of the active captain).
+    // Returned pointers stay valid until the same "Ships" vector changes.
+    using ShipFilter = std::function<bool(const VariantMap& ship)>;
+    static std::string getEquipmentLinePrefix(int line);
+    VariantVector* getShips(int slot);
+    VariantVector* getPlayerShips();
+    int getPlayerShipsCount();
+    static VariantMap* getCaptainShip(VariantMap& captain, int shipID);
+    VariantMap* getActiveCaptainShip(int shipID);
+    VariantMap* getPlayerShip(int shipID);
+    bool hasPlayerShip(int shipID) { return getPlayerShip(shipID) != nullptr; }
+    VariantMap* getShip(int shipID);
+    int getShipType(int shipID);
+    std::string getShipName(int shipID);
+    VariantMap* getShipByType(int type);
+    int getPlayerShipID(int type);
+    bool hasPlayerShipType(int type) { return getPlayerShipID(type) != 0; }
+    int getPlayerShipType(int shipID);
+    std::vector<VariantMap*> getAllShips();
+    VariantVector getAllShips(const ShipFilter& filter);
+    VariantVector getPlayerShips(const ShipFilter& filter);
+    bool hasPlayerShips(const ShipFilter& filter);
+    ShipFilter freeShipsFilter();
+    ShipFilter builtShipsFilter();
+    ShipFilter builtFreeShipsFilter();
+    ShipFilter builtFreeShipsClassFilter(EShipClass shipClass, bool withVariants);
+    VariantVector getPlayerBuiltFreeShips() { return getPlayerShips(builtFreeShipsFilter()); }
+    bool hasPlayerFreeShips() { return hasPlayerShips(freeShipsFilter()); }
+    VariantVector getPlayerBuiltFreeShipsByClass(EShipClass shipClass, bool withVariants);
+    bool hasPlayerBuiltFreeShipsByClass(EShipClass shipClass, bool withVariants);
+    // Completes a ship whose construction time has run out.
+    bool isShipBuilt(int shipID);
+    int getShipBuildTime(int shipID);
+    int getShipTimeLeft(int shipID);
+    float getShipBuildPercent(int shipID);
+    bool isPlayerShipFree(int shipID);
+    bool isMarauderShip(int slot, int shipID);
+    bool isDefenderShip(int slot, int shipID);
+    // The raid and defence position of a ship in a slot, -1 when it holds none.
+    int getMarauderShipSlot(int slot, int shipID);
+    int getDefenderShipSlot(int slot, int shipID);
+    int getPlayerLastBuiltFreeShipID(int shipID);
+    VariantMap* getActiveShip() { return getPlayerShip(getActiveShipID()); }
+    bool hasActiveShip() { return getActiveShip() != nullptr; }
+    std::string getPlayerShipCustomName(int shipID);
+    std::string getActiveShipName();
+    bool isActiveShipRenamed();
+    void createShip(int slot, int shipID, int type, const std::string& name, int buildTime);
+    void deleteShip(int slot, int shipID);
+    void deleteShipCardByID(int cardID);
+    VariantVector* getShipCards();
+    // The active captain's card of a ship type, null when it has none.
+    VariantMap* getShipCard(int type);
+    bool hasShipCard(int type) { return getShipCard(type) != nullptr; }
+
+
+    // ---- Ship commands: each checks locally, sends one profile command and applies the
+    // reply to the ship model. The bool ones answer whether the command was sent.
+    static constexpr int kRenameShipGold = 10;
+    bool buyShip(int type, const std::string& name);
+    bool buildShip(int type);
+    bool finishShipBuilding(int shipID);
+    void disassemblyShip(int shipID);
+    void setActiveShip(int shipID);
+    bool renameActiveShip(const std::string& name);
+    void setActiveShipName(const std::string& name);
+    // A ship of a verified store purchase; it goes to the captain of its "slot".
+    void handlePurchaseShip(const VariantMap& purchase);
+    void handleBuyShip(const VariantMap& reply);
+    void handleBuildShip(const VariantMap& reply);
+    void handleFinishShipBuilding(const VariantMap& reply);
+    void handleDisassemblyShip(const VariantMap& reply);
+    void handleRenameShip(const VariantMap& reply);
+    // Queues the ship-built game event of a slot.
+    void addShipBuiltEvent(int slot, int shipType);
+    // Applies a ship state sent by the server.
+    void handleShipUpdateState(const VariantMap& state, bool local);
+    // Applies the achievement values a reply carries.
+    void applyAchievementsFromParams(const VariantMap& params);
+
+
+    // ---- Buildings and defence weapons of the harbour. A level is the one being reached;
+    // while not built, the building or weapon still works at the level below.
+    const VariantMap* getBuilding(int slot, EBuildingType type) const;
+    const VariantMap* getBuilding(EBuildingType type) const { return getBuilding(getSlot(), type); }
+    int getBuildingLevel(int slot, EBuildingType type) const;
+    int getBuildingLevel(EBuildingType type) const { return getBuildingLevel(getSlot(), type); }
+    bool isBuildingUpgradeBuilt(int slot, EBuildingType type) const;
+    bool isBuildingUpgradeBuilt(EBuildingType type) const { return isBuildingUpgradeBuilt(getSlot(), type); }
+    int getBuildingBuiltLevel(int slot, EBuildingType type) const;
+    int getBuildingBuiltLevel(EBuildingType type) const { return getBuildingBuiltLevel(getSlot(), type); }
+    int getBuildingTimeLeft(int slot, EBuildingType type) const;
+    float getBuildingUpgradePercent(int slot, EBuildingType type) const;
+    int getProducedSteel(int slot) const;
+    int getProducedSteel() const { return getProducedSteel(getSlot()); }
+    int getProducedOil(int slot) const;
+    int getProducedOil() const { return getProducedOil(getSlot()); }
+    int getProducedRangePoints(int slot) const;
+    int getShipCardCapacity(int slot) const;
+    int getShipCardCapacity() const { return getShipCardCapacity(getSlot()); }
+    bool isAnyBuildingUnderUpgrade() const;
+    const VariantMap* getDefenceWeapon(EDefenceWeaponType type) const;
+    int getDefenceWeaponLevel(EDefenceWeaponType type) const;
+    int getDefenceWeaponTimeLeft(EDefenceWeaponType type) const;
+    bool isDefenceWeaponUpgradeBuilt(EDefenceWeaponType type) const;
+    int getDefenceWeaponBuiltLevel(EDefenceWeaponType type) const;
+    float getDefenceWeaponUpgradePercent(EDefenceWeaponType type) const;
 
 private:
     GamePlayer();

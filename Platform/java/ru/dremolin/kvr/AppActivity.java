@@ -1,5 +1,7 @@
 package ru.dremolin.kvr;
 
+import android.os.Bundle;
+
 import engine.EngineActivity;
 
 import gameserver.ScriptedGameServer;
@@ -15,6 +17,7 @@ import java.util.Base64;
 import java.util.Date;
 import java.util.List;
 import java.util.Locale;
+import java.util.Map;
 import java.util.TimeZone;
 import java.util.regex.Pattern;
 import java.util.regex.PatternSyntaxException;
@@ -75,6 +78,20 @@ public class AppActivity extends EngineActivity {
     /** Sends a report to the crash reporter; here it is only recorded. */
     public void crashlyticsLogError(String text) {
         record("crashlyticsLogError:" + text);
+    }
+
+    // Analytics: each event is recorded as "<method>:<name>|<parameters>", parameters in key order.
+
+    public void logAppsFlyerEvent(String name, Map<String, String> parameters) {
+        record("logAppsFlyerEvent:" + name + "|" + parameters);
+    }
+
+    public void logAppsFlyerPurchaseEvent(String product, float price, float revenue, String currency) {
+        record("logAppsFlyerPurchaseEvent:" + product + "|" + price + "|" + revenue + "|" + currency);
+    }
+
+    public void logFirebaseEvent(String name, Bundle parameters) {
+        record("logFirebaseEvent:" + name + "|" + parameters);
     }
 
     // Device identity and version.
