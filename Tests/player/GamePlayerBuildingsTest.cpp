@@ -1,6 +1,6 @@
 #include "player/GamePlayer.h"
 
-#include "../foundation/ZarezaduvDataFixture.h"
+#include "PlayerFixture.h"
 #include "engine/Clock.h"
 #include "foundation/Helper.h"
 #include "server/GameServer.h"
@@ -11,34 +11,18 @@
 
 namespace {
 
-constexpr int64_t kNow = 1700000000;
+constexpr int64_t kNow = kPlayerTestNow;
 
 // Fixture rows (times in seconds): command centre level 1 takes 600 and level 2 1200;
 // defence weapon 1 level 1 takes 120 and level 2 240.
-class GamePlayerBuildingsTest : public ZarezaduvDataFixture {
+class GamePlayerBuildingsTest : public PlayerFixture {
   protected:
     void SetUp() override {
-        ZarezaduvDataFixture::SetUp();
-        if (IsSkipped()) {
-            return;
+        PlayerFixture::SetUp();
+        if (!IsSkipped()) {
+            giveCaptains({0});
         }
-        GamePlayer::destroyInstance();
-        GameServer::end();
-        engine::Clock::setSource([] { return kNow * 1000000; });
-        VariantMap caps;
-        caps["0"] = GamePlayer::createCaptainImp(0);
-        player()->getProfile()["Caps"] = caps;
-        player()->setActiveCaptain(0);
     }
-
-    void TearDown() override {
-        GamePlayer::destroyInstance();
-        GameServer::end();
-        engine::Clock::setSource({});
-        ZarezaduvDataFixture::TearDown();
-    }
-
-    static GamePlayer* player() { return GamePlayer::getInstance(); }
 
     static VariantMap& building(EBuildingType type) {
         return (*player()->getCaptain(0))["Buildings"].asValueVector()[type - 1].asValueMap();

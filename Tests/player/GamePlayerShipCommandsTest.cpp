@@ -1,6 +1,6 @@
 #include "player/GamePlayer.h"
 
-#include "../foundation/ZarezaduvDataFixture.h"
+#include "PlayerFixture.h"
 #include "LogCapture.h"
 #include "engine/Clock.h"
 #include "foundation/Helper.h"
@@ -15,40 +15,28 @@
 
 namespace {
 
-constexpr int64_t kNow = 1700000000;
+constexpr int64_t kNow = kPlayerTestNow;
 // Fixture ships: 1 (destroyer, "BuildTime" 30, default value 500), 40 (battleship,
 // "BuildTime" 600, value set per test), 103 (carrier, "Carrier 103").
 constexpr int kDestroyer = 1;
 constexpr int kBattleship = 40;
 constexpr int kCarrier = 103;
 
-class GamePlayerShipCommandsTest : public ZarezaduvDataFixture {
+class GamePlayerShipCommandsTest : public PlayerFixture {
   protected:
     void SetUp() override {
-        ZarezaduvDataFixture::SetUp();
+        PlayerFixture::SetUp();
         if (IsSkipped()) {
             return;
         }
-        GamePlayer::destroyInstance();
-        GameServer::end();
-        engine::Clock::setSource([] { return kNow * 1000000; });
-        VariantMap caps;
-        caps["0"] = GamePlayer::createCaptainImp(0);
-        caps["3"] = GamePlayer::createCaptainImp(3);
-        player()->getProfile()["Caps"] = caps;
-        player()->setActiveCaptain(0);
+        giveCaptains({0, 3});
         GameServer::getInstance()->_loggedIn = true;
     }
 
     void TearDown() override {
         GameServer::getInstance()->_loggedIn = false;
-        GamePlayer::destroyInstance();
-        GameServer::end();
-        engine::Clock::setSource({});
-        ZarezaduvDataFixture::TearDown();
+        PlayerFixture::TearDown();
     }
-
-    static GamePlayer* player() { return GamePlayer::getInstance(); }
 
     static VariantMap& addBuiltShip(int slot, int shipID, int type) {
         player()->createShip(slot, shipID, type, "", 60);

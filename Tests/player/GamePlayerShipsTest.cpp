@@ -1,6 +1,6 @@
 #include "player/GamePlayer.h"
 
-#include "../foundation/ZarezaduvDataFixture.h"
+#include "PlayerFixture.h"
 #include "engine/Clock.h"
 #include "foundation/Helper.h"
 #include "server/GameServer.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int64_t kNow = 1700000000;
+constexpr int64_t kNow = kPlayerTestNow;
 // Fixture ships: 1 is a destroyer (class 0, two crew rows), 40 a battleship (class 3),
 // 103 a carrier named "Carrier 103"; 977 is added below as a destroyer variant (class 13).
 constexpr int kDestroyer = 1;
@@ -19,33 +19,17 @@ constexpr int kBattleship = 40;
 constexpr int kCarrier = 103;
 constexpr int kDestroyerVariant = 977;
 
-class GamePlayerShipsTest : public ZarezaduvDataFixture {
+class GamePlayerShipsTest : public PlayerFixture {
   protected:
     void SetUp() override {
-        ZarezaduvDataFixture::SetUp();
+        PlayerFixture::SetUp();
         if (IsSkipped()) {
             return;
         }
         patchDatabase("INSERT INTO SHIP (Serial_TRVQ, FrameName, Class, Grade, Nation, Shop)"
                       " VALUES (977, 'ship_dd_977', 13, 0, 1, 1);");
-        GamePlayer::destroyInstance();
-        GameServer::end();
-        engine::Clock::setSource([] { return kNow * 1000000; });
-        VariantMap caps;
-        caps["0"] = GamePlayer::createCaptainImp(0);
-        caps["2"] = GamePlayer::createCaptainImp(2);
-        player()->getProfile()["Caps"] = caps;
-        player()->setActiveCaptain(0);
+        giveCaptains({0, 2});
     }
-
-    void TearDown() override {
-        GamePlayer::destroyInstance();
-        GameServer::end();
-        engine::Clock::setSource({});
-        ZarezaduvDataFixture::TearDown();
-    }
-
-    static GamePlayer* player() { return GamePlayer::getInstance(); }
 
     // A finished ship of the active captain.
     static VariantMap& addBuiltShip(int slot, int shipID, int type) {

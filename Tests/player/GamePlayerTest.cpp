@@ -1,6 +1,6 @@
 #include "player/GamePlayer.h"
 
-#include "../foundation/ZarezaduvDataFixture.h"
+#include "PlayerFixture.h"
 #include "LogCapture.h"
 #include "engine/Clock.h"
 #include "engine/FileUtils.h"
@@ -17,29 +17,10 @@
 
 namespace {
 
-constexpr int64_t kNow = 1700000000;
+constexpr int64_t kNow = kPlayerTestNow;
 
-class GamePlayerTest : public ZarezaduvDataFixture {
+class GamePlayerTest : public PlayerFixture {
 protected:
-    void SetUp() override {
-        ZarezaduvDataFixture::SetUp();
-        if (IsSkipped()) {
-            return;
-        }
-        GamePlayer::destroyInstance();
-        GameServer::end();
-        engine::Clock::setSource([] { return kNow * 1000000; });
-    }
-
-    void TearDown() override {
-        GamePlayer::destroyInstance();
-        GameServer::end();
-        engine::Clock::setSource({});
-        ZarezaduvDataFixture::TearDown();
-    }
-
-    static GamePlayer* player() { return GamePlayer::getInstance(); }
-
     static std::string cacheBytes() {
         std::ifstream in(GamePlayer::getCacheFilePath(), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
