@@ -341,8 +341,6 @@ bool GamePlayer::checkCurrSlot(const VariantMap& reply) const {
 void GamePlayer::updateMenusWithResources() {}
 
 // The harbour timers run here once the harbour step exists.
-void GamePlayer::updateActiveCaptain() {}
-
 void GamePlayer::notifyChatPlayerChanged() {}
 
 void GamePlayer::notifyChatLevelChanged() {}
@@ -767,24 +765,3 @@ int GamePlayer::getClanEnsignTimeLeft(int since) const {
     const int now = server ? server->getServerTime() : deviceSeconds();
     return std::max(0, since + kEnsignSeconds - now);
 }
-
-// ---- Neighbouring parts of the account model, in their least form.
-
-// The banners and harbour effects of game events come with the game-event dispatcher;
-// until then the event waits in the captain's list.
-void GamePlayer::addGameEvent(int slot, const VariantMap& event) {
-    if (VariantMap* captain = getCaptain(slot)) {
-        ensureVector(*captain, "GameEvents");
-        (*captain)["GameEvents"].asValueVector().push_back(Variant(event));
-    }
-}
-
-// Detection compares ships, equipment, crews and buildings once those exist.
-void GamePlayer::generateGameEvents(int /*slot*/, const VariantMap& /*oldCaptain*/,
-                                    const VariantMap& /*newCaptain*/) {}
-
-// Achievements come with the statistics of the account.
-void GamePlayer::increaseCapsAchievementValueTo(int /*achievementID*/, int /*value*/) {}
-
-// The server learns of the step with the tutorial's own progress commands.
-void GamePlayer::setTutorialStep(int step) { _profile["TutorialStep"] = Variant(step); }

@@ -325,9 +325,3 @@ void GamePlayer::setActiveShipName(const std::string& name) {
 void GamePlayer::addShipBuiltEvent(int slot, int shipType) {
     addGameEvent(slot, VariantMap{{"type", Variant(kShipBuiltEvent)}, {"shipType", Variant(shipType)}});
 }
-
-// Ship states from the server are applied once the harbour state pushes are handled.
-void GamePlayer::handleShipUpdateState(const VariantMap& /*state*/, bool /*local*/) {}
-
-// Achievement values are applied once the statistics of the account are kept.
-void GamePlayer::applyAchievementsFromParams(const VariantMap& /*params*/) {}

@@ -422,8 +422,3 @@ void GamePlayer::deleteShipCardByID(int cardID) {
         }
     }
 }
-
-// Ship cards are not modelled yet; until they are, no type has a card.
-VariantMap* GamePlayer::getShipCard(int /*type*/) {
-    return nullptr;
-}
