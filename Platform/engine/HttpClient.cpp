@@ -74,6 +74,11 @@ void HttpClient::setTimeoutForRead(int seconds) {
     _readTimeout = seconds;
 }
 
+void HttpClient::setCaFile(const std::string& path) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _caFile = path;
+}
+
 void HttpClient::get(const std::string& url, Callback callback) {
     Request request{url, std::move(callback), Director::getInstance()->getScheduler()};
     {
@@ -86,8 +91,7 @@ void HttpClient::get(const std::string& url, Callback callback) {
 void HttpClient::run() {
     for (;;) {
         Request request;
-        int connectTimeout = 0;
-        int readTimeout = 0;
+        Settings settings;
         {
             std::unique_lock<std::mutex> lock(_mutex);
             _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
@@ -96,10 +100,11 @@ void HttpClient::run() {
             }
             request = std::move(_queue.front());
             _queue.pop_front();
-            connectTimeout = _connectTimeout;
-            readTimeout = _readTimeout;
+            settings.connectTimeout = _connectTimeout;
+            settings.readTimeout = _readTimeout;
+            settings.caFile = _caFile;
         }
-        std::shared_ptr<HttpResponse> response = perform(request.url, connectTimeout, readTimeout);
+        std::shared_ptr<HttpResponse> response = perform(request.url, settings);
         Callback callback = std::move(request.callback);
         request.scheduler->performFunctionInEngineThread([callback, response] {
             if (callback) {
@@ -109,7 +114,7 @@ void HttpClient::run() {
     }
 }
 
-std::unique_ptr<HttpResponse> HttpClient::perform(const std::string& url, int connectTimeout, int readTimeout) {
+std::unique_ptr<HttpResponse> HttpClient::perform(const std::string& url, const Settings& settings) {
     CURL* curl = curl_easy_init();
     if (curl == nullptr) {
         return nullptr;
@@ -124,8 +129,14 @@ std::unique_ptr<HttpResponse> HttpClient::perform(const std::string& url, int co
     // Only web requests: a URL from outside must not reach files or other protocols.
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(connectTimeout));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(readTimeout));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(settings.connectTimeout));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(settings.readTimeout));
+    // A server that cannot prove its name is never talked to.
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!settings.caFile.empty()) {
+        curl_easy_setopt(curl, CURLOPT_CAINFO, settings.caFile.c_str());
+    }
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collectBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);

@@ -41,6 +41,10 @@ public:
     // Seconds; they apply to requests started afterwards.
     void setTimeoutForConnect(int seconds);
     void setTimeoutForRead(int seconds);
+    // The PEM file of the certificate authorities that HTTPS servers are checked
+    // against, for requests started afterwards; empty: the system's own. Peers are
+    // always verified, whatever file is set.
+    void setCaFile(const std::string& path);
 
     // Engine thread. The callback runs once, on the engine thread.
     void get(const std::string& url, Callback callback);
@@ -56,7 +60,13 @@ private:
     ~HttpClient();
 
     void run();
-    std::unique_ptr<HttpResponse> perform(const std::string& url, int connectTimeout, int readTimeout);
+    struct Settings {
+        int connectTimeout = 0;
+        int readTimeout = 0;
+        std::string caFile;
+    };
+
+    std::unique_ptr<HttpResponse> perform(const std::string& url, const Settings& settings);
 
     static HttpClient* _instance;
 
@@ -66,6 +76,7 @@ private:
     bool _stopping = false;
     int _connectTimeout = 30;
     int _readTimeout = 60;
+    std::string _caFile;
     std::thread _worker;
 };
 

@@ -1,10 +1,15 @@
-// The conquest-war manager: the fleet's countries, cities and their defenders. For now
-// the part the account model asks: whether one of the player's ships defends a city.
-// One instance, created on first use and kept to the end of the process. Engine thread
-// only.
+// The conquest-war manager: the countries and cities of the conquest war with their
+// owning fleets, the current wars and pillages, and its copy of the fleets they name.
+// For now the parts the account model asks: whether one of the player's ships defends
+// a city, whether a fleet is at war or pillaging, and the fleet copies the fleet
+// model refreshes. One instance, created on first use and kept to the end of the
+// process. Engine thread only.
 #pragma once
 
-class ConquerManager {
+#include "foundation/Variant.h"
+#include "server/GameServerDelegate.h"
+
+class ConquerManager : public GameServerDelegate {
   public:
     static ConquerManager* getInstance();
     // Test only: destroys the instance.
@@ -12,8 +17,31 @@ class ConquerManager {
 
     bool isCityDefenderPlayerShip(int shipID) const;
 
+    // Takes the war state the server sends: countries, wars, pillages and fleets.
+    void onConquerWarState(const VariantMap& reply);
+
+    // ---- Fleets, keyed by their id as decimal text.
+    // Null when the fleet is not known.
+    const VariantMap* getClan(int clanID) const;
+    // Stores the fleet map under its "ID", inserting or replacing.
+    void updateClan(const VariantMap& clan);
+
+    // ---- Wars and pillages.
+    // The fleet attacks in one, or owns a city one attacks.
+    bool isClanInWar(int clanID) const;
+    bool isClanInPillage(int clanID) const;
+
   private:
     ConquerManager() = default;
 
+    // The owning fleet of a city; 0 when no country holds it.
+    int getCityClanID(int cityID) const;
+    bool isClanIn(const VariantVector& attacks, int clanID) const;
+
     static ConquerManager* _instance;
+
+    VariantVector _countries;
+    VariantVector _wars;
+    VariantVector _pillages;
+    VariantMap _clans;
 };

@@ -121,10 +121,6 @@ std::string GameLogic::getDescription() const { return "GameLogic"; }
 
 std::string GameLogic::selectedPublisher() { return GameServer::_publisher; }
 
-// The mode history file is read by the historical missions; until they exist the
-// history stays empty.
-void GameLogic::loadHistory() { _history.clear(); }
-
 void GameLogic::createTouchListeners() {
     engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
 

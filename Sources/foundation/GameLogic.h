@@ -16,6 +16,7 @@
 #include "engine/EventKeyboard.h"
 #include "engine/IMEDelegate.h"
 #include "engine/Node.h"
+#include "foundation/ShipValidationState.h"
 #include "foundation/Variant.h"
 #include "server/GameServerDelegate.h"
 #include "ui/MenuSimple.h"
@@ -183,6 +184,39 @@ public:
     void handleConnectionLost();
     void duelInvite(int playerID);
     void confirmDuelInvite(const std::string& inviteKey);
+
+    // ---- Ship readiness before a battle or an invitation, and the service popups
+    // (GameLogicReadiness.cpp). A popup of a kind replaces the one of its name.
+    static constexpr int kMinConditionPercent = 20;
+    static constexpr int kMinFuelPercent = 5;
+    // The all-ships popups are not worth showing below this total.
+    static constexpr int kMinAllShipsCost = 10;
+    static constexpr const char* kRepairPopupName = "repairPopup";
+    static constexpr const char* kRefuelPopupName = "refuelPopup";
+    static constexpr const char* kServicePopupAtlas = "menu/menu_buttons_def.plist";
+    static ShipValidationState checkShipValid(const VariantMap& ship);
+    // The localised reason a ship picker shows; empty for a ready ship.
+    static std::string getShipValidText(ShipValidationState state);
+    // False while the ship's service lock runs; `show` tells the player how long.
+    static bool checkShipServiceEnabled(int shipID, bool show);
+    // True when the ship may sail; otherwise `show` offers the repair or the refuel.
+    static bool checkShipConditionAndFuel(int shipID, bool show);
+    void showShipRepairPopup(int shipID);
+    void showShipRefuelPopup(int shipID);
+    void showAllShipsRepairPopup();
+    void showAllShipsRefuelPopup();
+
+    // ---- Historical mission progress (GameLogicHistory.cpp): "Missions" of the loaded
+    // mode history, each with the stages won ("Stage") of its "Stages".
+    // Null for an index outside "Missions" or an entry that is not a mission map.
+    VariantMap* getHistoryMission(int index);
+    VariantMap* getActiveHistoryMission() { return getHistoryMission(_activeHistoryMission); }
+    bool isHistoryMissionCompleted(int index);
+    // The first mission not completed; when all are, the last index (-1 for none).
+    int getFirstIncompletedHistoryMissionNumber();
+    // The active mission has won one more stage (never more than it has); the whole
+    // history is written to its file.
+    void setHistoryNextStage();
 
     // ---- Version and device token.
     void updateToNewVersion(const std::string& version, const std::string& link);

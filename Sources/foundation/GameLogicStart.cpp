@@ -8,6 +8,7 @@
 #include "battle/scene/GameController.h"
 #include "battle/scene/GameControllerClient.h"
 #include "battle/scene/GameControllerServer.h"
+#include "community/ChatMessageCache.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
@@ -26,6 +27,7 @@
 #include "screens/start/MenuLoading.h"
 #include "screens/start/MenuSelectNation.h"
 #include "screens/start/MenuStartNation.h"
+#include "server/GamePayment.h"
 #include "server/GameServer.h"
 #include "ui/ButtonOptions.h"
 #include "ui/MenuSceneLayer.h"
@@ -56,6 +58,7 @@ int64_t nowUnixSeconds() { return engine::Clock::nowSeconds(); }
 void GameLogic::initResources() {
     Zarezaduv::restart();
     LocalizationSystem::restart();
+    GamePayment::restart();
     const std::string code = Options::GetInstance()->GetOption(Options::STORE_LANGUAGE).asString();
     if (!code.empty()) {
         LocalizationSystem::getInstance()->setLanguage(code);
@@ -434,12 +437,17 @@ void GameLogic::sendDeviceToken() {
 
 // ---- Neighbours in their least form.
 
-// Pending store purchases are handed to the server here once the store exists.
-void GameLogic::processPendingPurchases() {}
+// Pending store purchases go to the server once per login, while no billing call is open.
+void GameLogic::processPendingPurchases() { GamePayment::getInstance()->processPendingTransactions(); }
 
-bool GameLogic::isStoreBusy() { return false; }
+bool GameLogic::isStoreBusy() { return GamePayment::getInstance()->isProcessing(); }
 
-void GameLogic::updatePayment(float /*dt*/) {}
+// Only a store that exists can have purchases waiting to be consumed.
+void GameLogic::updatePayment(float dt) {
+    if (GamePayment* payment = GamePayment::getInstanceIfExists()) {
+        payment->update(dt);
+    }
+}
 
 // The battle scene does not take a mission yet; the tutorial runs once missions exist.
 engine::Scene* GameLogic::createBattleScene(const std::string& mission) {
@@ -455,7 +463,4 @@ void GameLogic::prepareOnlineBattle(engine::Scene* /*scene*/, const VariantMap& 
     KVLog("GameLogic::loadOnlineBattle() -> map[%s]", Helper::getMapString(startData, "mapName").c_str());
 }
 
-// The chat cache has no channels yet: the stored one is kept.
-int GameLogic::currentChatChannel() {
-    return Options::GetInstance()->GetOption(Options::STORE_CHAT_CHANNEL).asInt();
-}
+int GameLogic::currentChatChannel() { return ChatMessageCache::getInstance()->getChannel(); }

@@ -303,6 +303,11 @@ void Zarezaduv::loadClansData() {
     }
 }
 
+const VariantMap& Zarezaduv::getClanData(int level) const {
+    auto it = _clans.find(level);
+    return it == _clans.end() ? engine::ValueMapNull : it->second;
+}
+
 void Zarezaduv::loadCWData() {
     for (VariantMap& row : selectAll("CW_COUNTRY")) {
         const int id = intValue(row, "ID", 0);

@@ -259,6 +259,71 @@ public:
     std::string getRankIcon(int index) const;
     std::string getRatingIconByRating(int rating) const;
 
+    // ---- Fleet levels (cached): the CLAN row of a level, the shared empty row when none.
+    const VariantMap& getClanData(int level) const;
+
+    // ---- Missions, conquest war, weather and maps (ZarezaduvMissions.cpp). Mission
+    // getters give the first matching row (an empty map when none) or a count (0 when
+    // none); the conquest-war getters return references into the caches, or shared
+    // empty ones that stay valid for the life of the process.
+    VariantMap getMissionTableData(const std::string& table, int type, int mission);
+    VariantMap getMissionSurvivalData(int type, int mission);
+    int getSurvivalCount(int type);
+    int getCampaignChapterCount(int nation);
+    VariantMap getCampaignChapterData(int nation, int chapter);
+    VariantMap getCampaignMissionData(int nation, int chapter, int mission);
+    int getCampaignMissionsCount(int nation, int chapter);
+    std::vector<VariantMap> getCampaignMissionsData(int nation, int chapter);
+    std::vector<VariantMap> getCampaignShipsData(int nation, int chapter, int mission);
+    // An operation is numbered by a ship class; its stages are the Mission values.
+    int getOperationStageCount(int shipClass);
+    VariantMap getOperationData(int shipClass, int stage);
+    std::vector<VariantMap> getOperationShips(int shipClass, int stage);
+    const VariantMap& getCWCountryData(int id) const;
+    const std::vector<VariantMap>& getCWCitiesData(int country) const;
+    // A city row without an ID column answers city 0.
+    const VariantMap& getCWCityData(int country, int city) const;
+    const VariantMap& getCWLevelData(int id) const;
+    // The lowest country ID holding the city; 0 for city 0 or when none holds it.
+    int getCWCountryIDByCityID(int city) const;
+    const std::vector<VariantMap>& getWeatherData() const { return _weatherData; }
+    const std::vector<VariantMap>& getWeatherStateData() const { return _weatherStateData; }
+    // The file name is bound as a parameter, so any character in it is safe.
+    VariantMap getMapData(int battleType, const std::string& file);
+
+    // ---- Crews, sailors and skills (ZarezaduvCrews.cpp). Sailor types (crew teams) run
+    // 0 to 6, sailor levels 0 to 4 (4: master); skill types 0 to 11, a type above 11
+    // meaning all of them.
+    static constexpr int kSailorTypeCount = 7;
+    static constexpr int kSkillTypeCount = 12;
+    // A copy of the crew row of a class below 19 and a team; empty when there is none.
+    VariantMap getSailorData(int shipClass, int type) const;
+    // 0.5, 1.0, 1.5, 2.0, 2.5 for levels 0 to 4; 0 for any other level.
+    static float getSailorLevelEfficiency(int level);
+    // The crew team's default ability value as a fraction.
+    float getSailorAbilityDefault(int shipClass, int type, int ability) const;
+    // The factors of a crew whose every team is at the highest level.
+    std::vector<float> getShipAbilityFactorsMaximum(int serial);
+    // The icon of a sailor type in the NATION row at position `nation` (from 0).
+    std::string getSailorTypeIcon(int nation, int type) const;
+    VariantMap getSailorTypeResourceInfo(int type) const;
+    std::string getSailorLevelName(int level) const;
+
+    // The SKILL requirement columns, which are equipment line type texts.
+    static const std::vector<std::string>& getSkillEquipTypes();
+    // The skills of the ship's basic class, less every type one of whose rows needs a
+    // kind of line the ship lacks.
+    std::vector<VariantMap> getAllShipSkills(int serial, int type);
+    // Twelve lists, index = skill type.
+    std::vector<std::vector<VariantMap>> getShipSkillsByTypes(int serial);
+    // The first skill of the highest level that the line levels (by type text) unlock.
+    VariantMap getSkillByEquipUpgrades(int shipClass, const VariantMap& upgrades);
+    static VariantMap getSkillEquipUpgrades(const VariantMap& skill);
+    static bool isSkillSatisfiedEquipUpgrades(const VariantMap& skill, const VariantMap& upgrades);
+    static bool isSkillTargetShipClass(const VariantMap& skill, int shipClass);
+    static const std::vector<int>& getSkillOrderedTargetShipClasses();
+    static std::vector<int> getSkillTargetShipClasses(const VariantMap& skill);
+
 private:
     friend class ZarezaduvTestAccess;
 

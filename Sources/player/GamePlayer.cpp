@@ -28,13 +28,6 @@ constexpr int kPurchasedGoldAchievement = 33;
 constexpr int kChatChannelCount = 5;
 constexpr int kEnsignSeconds = 604800;
 
-// The permanent pushes the account follows, in registration order.
-const char* const kPushNames[] = {
-    "activeSlot",           "ShipsUpdateState",          "ShipUpdateState",          "EquipmentUpdateState",
-    "SailorUpdateState",    "BuildingsUpdateState",      "BuildingUpdateState",      "DefenceWeaponsUpdateState",
-    "DefenceWeaponUpdateState", "banPlayerInChat",
-};
-
 const char* socialFieldName(int type) {
     switch (type) {
     case 1:
@@ -228,6 +221,10 @@ void GamePlayer::validateProfile() {
             }
         }
     }
+    // The fleet's keys are the fleet model's to repair.
+    if (_clanManager) {
+        _clanManager->validateProfile();
+    }
 }
 
 // ---- The server's profile.
@@ -241,9 +238,7 @@ void GamePlayer::loadProfile(const VariantMap& profile) {
     validateProfile();
     std::array<VariantMap, kNationCount> snapshots;
     for (int slot = 0; slot < kNationCount; ++slot) {
-        if (const VariantMap* captain = getCaptain(slot)) {
-            snapshots[slot] = *captain;
-        }
+        snapshots[slot] = getCaptainProfileForGameEvents(slot);
     }
     int rememberedSlot = getSlot();
     const int rememberedID = getPlayerID();
@@ -291,9 +286,7 @@ void GamePlayer::loadProfile(const VariantMap& profile) {
     setActiveCaptain(rememberedSlot);
     if (sameAccount) {
         for (int slot = 0; slot < kNationCount; ++slot) {
-            if (const VariantMap* captain = getCaptain(slot)) {
-                generateGameEvents(slot, snapshots[slot], *captain);
-            }
+            generateGameEvents(slot, snapshots[slot]);
         }
     }
     saveProfile();
@@ -321,15 +314,6 @@ void GamePlayer::storeCurrSlot() {
     Options* options = Options::GetInstance();
     if (options->GetOption(Options::STORE_CURR_SLOT).asInt() != getSlot()) {
         options->SetOption(Options::STORE_CURR_SLOT, getSlot());
-    }
-}
-
-// The handlers' bodies come with the state pushes; registering them now keeps the
-// registration order the server session relies on.
-void GamePlayer::registerResponseHandlers() {
-    GameServer* server = GameServer::getInstance();
-    for (const char* name : kPushNames) {
-        server->addResponseHandler(name, this, [](const VariantMap&) {}, true);
     }
 }
 
@@ -466,7 +450,6 @@ int GamePlayer::getBeginnerBonusIndex() const { return Helper::getMapInt(_profil
 int GamePlayer::getBanTimeLeft() const { return Helper::getMapInt(_profile, "BanTimeLeft"); }
 int GamePlayer::getTutorialStep() const { return Helper::getMapInt(_profile, "TutorialStep"); }
 int GamePlayer::getTutorialMission() const { return Helper::getMapInt(_profile, "TutorialMission"); }
-std::string GamePlayer::getChatLang() const { return Helper::getMapString(_profile, "ChatLang"); }
 std::string GamePlayer::getSocialID(int type) const { return Helper::getMapString(_profile, socialFieldName(type)); }
 
 void GamePlayer::setSocialID(int type, const std::string& id) {

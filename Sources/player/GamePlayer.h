@@ -11,12 +11,14 @@
 #include "foundation/Variant.h"
 #include "player/EBuildingType.h"
 #include "player/EDefenceWeaponType.h"
+#include "player/EGameEventType.h"
 #include "server/GameServerDelegate.h"
 
 #include <array>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -136,8 +138,7 @@ public:
     void setSocialID(int type, const std::string& id);
 
     // Shows the gold the account received since it was last shown.
-    void handleShowGold() { ++_showGoldCount; }
-    int getShowGoldCount() const { return _showGoldCount; }
+    void handleShowGold();
 
     // ---- Nations and captains.
     VariantMap& getCaptains();
@@ -206,8 +207,10 @@ public:
     // Queues a game event of a slot for its banner.
     void addGameEvent(int slot, const VariantMap& event);
     const std::deque<VariantMap>& getEffectQueue() const { return _effectQueue; }
-    // Game events between an old and a new copy of a nation.
-    void generateGameEvents(int slot, const VariantMap& oldCaptain, const VariantMap& newCaptain);
+    // The copy of a nation that game-event detection compares against (empty without
+    // captain), and the detection itself: the events of every level finished since.
+    VariantMap getCaptainProfileForGameEvents(int slot) const;
+    void generateGameEvents(int slot, const VariantMap& snapshot);
     // Raises one achievement of every captain to at least `value`.
     void increaseCapsAchievementValueTo(int achievementID, int value);
     // The tutorial step, sent to the server.
@@ -293,6 +296,13 @@ public:
     void handleShipUpdateState(const VariantMap& state, bool local);
     // Applies the achievement values a reply carries.
     void applyAchievementsFromParams(const VariantMap& params);
+    // Apply the server's states of several ships, of one equipment line and of one sailor.
+    void handleShipsUpdateState(const VariantVector& states, bool withEvents);
+    void handleEquipmentUpdateState(const VariantMap& state, bool withEvents);
+    void handleSailorUpdateState(const VariantMap& state, bool withEvents);
+    // Queue the equipment and crew level-up game events of a slot.
+    void addEquipmentLevelUpEvent(int slot, int shipType, int line, int level);
+    void addSailorLevelUpEvent(int slot, int shipType, int sailorType, int level);
 
 
     // ---- Buildings and defence weapons of the harbour. A level is the one being reached;
@@ -322,6 +332,377 @@ public:
     int getDefenceWeaponBuiltLevel(EDefenceWeaponType type) const;
     float getDefenceWeaponUpgradePercent(EDefenceWeaponType type) const;
 
+    // ---- Buildings and defence weapons: local level changes, the commands that start and
+    // finish upgrades and fill the depots, and their replies. Replies for another nation
+    // than the active one are ignored.
+    using CommandCallback = std::function<void(const VariantMap& reply)>;
+    // Both settle the harbour's elapsed time first, so the old level keeps what it made.
+    void setBuildingLevel(EBuildingType type, int level);
+    void setDefenceWeaponLevel(EDefenceWeaponType type, int level);
+    void resetProducedRangePoints();
+    void upgradeBuilding(EBuildingType type);
+    void finishBuildingUpgrade(EBuildingType type);
+    void moveProducedSteelToDepot(int amount);
+    void moveProducedOilToDepot(int amount);
+    // The caller's callback, when given, also receives the reply.
+    void upgradeDefenceWeapon(EDefenceWeaponType type, GameServerDelegate* owner = nullptr,
+                              const CommandCallback& callback = {});
+    void finishDefenceWeaponUpgrade(EDefenceWeaponType type);
+    void handleUpgradeBuilding(const VariantMap& reply);
+    void handleFinishBuildingUpgrade(const VariantMap& reply);
+    void handleMoveProducedSteelToDepot(const VariantMap& reply);
+    void handleMoveProducedOilToDepot(const VariantMap& reply);
+    void handleUpgradeDefenceWeapon(const VariantMap& reply);
+    void handleFinishDefenceWeaponUpgrade(const VariantMap& reply);
+    // Apply the server's state of one building or defence weapon.
+    void handleBuildingUpdateState(const VariantMap& state, bool withEvents);
+    void handleDefenceWeaponUpdateState(const VariantMap& state, bool withEvents);
+
+    // ---- Harbour timers: the sub-steps of updateActiveCaptain(), in the order it runs them.
+    bool isPremium() const;
+    void updateActiveCaptainBuildings(int elapsed);
+    void updateActiveCaptainDefenceWeapons(int elapsed);
+    void updateActiveCaptainShips();
+
+    // ---- Game events: queued in the captain's "GameEvents", shown as banners every 2 s
+    // and, on a harbour screen, as effects every 3 s.
+    static constexpr int kBannerInterval = 2;
+    static constexpr int kEffectInterval = 3;
+    void addGameEvent(int slot, EGameEventType type, VariantMap params);
+    // Empty for a slot without captain.
+    const VariantVector& getGameEvents(int slot);
+    void addShipUnlockEvent(int slot, int shipType);
+    void addBuildingLevelUpEvent(int slot, EBuildingType type, int level);
+    void addDefWeaponLevelUpEvent(int slot, EDefenceWeaponType type, int level);
+    void updateActiveCaptainGameEvents(int elapsed);
+    void handleGameEvent(VariantMap event);
+    void handleGameEventEffect(VariantMap event);
+
+
+    // ---- Equipment lines of the player's ships, their slots, extra slots and hull strength.
+    // A line's level counts the upgrades bought, one still under construction included;
+    // its built level leaves that one out; its current level is the one in use.
+    static constexpr int kEquipmentLineCount = 6;
+    static constexpr int kBaseEquipmentSlots = 8;
+    static constexpr int kMaxExtraSlots = 3;
+    static constexpr int kMaxStrength = 10;
+    int getShipUpgrade(int shipID, int line);
+    std::vector<int> getShipUpgrades(int shipID);
+    int getShipUpgradesCount(int shipID);
+    bool isShipUpgradeBuilt(int shipID, int line);
+    int getShipBuiltUpgrade(int shipID, int line);
+    std::vector<int> getShipBuiltUpgrades(int shipID);
+    int getShipBuiltUpgradesCount(int shipID);
+    int getShipCurrentUpgrade(int shipID, int line);
+    std::vector<int> getShipCurrentUpgrades(int shipID);
+    // The slots in use.
+    int getShipCurrentUpgradesCount(int shipID);
+    bool isShipUpgrading(int shipID);
+    int getShipFreeUpgradeSlotsCount(int shipID);
+    int getShipExtraSlots(int shipID);
+    int getShipStrength(int shipID);
+    int getShipUpgradeTimeLeft(int shipID, int line);
+    float getShipUpgradeBuildPercent(int shipID, int line);
+    // Line type text to the line's built (current) level; the later of two equal texts wins.
+    VariantMap getShipBuiltUpgradesByTypes(int shipID);
+    VariantMap getShipCurrentUpgradesByTypes(int shipID);
+    void upgradeShip(int shipID, int line);
+    bool finishShipUpgrade(int shipID, int line);
+    void setShipCurrentUpgrade(int shipID, int line, int level);
+    void resetShipCurrentUpgrades(int shipID);
+    void buyShipExtraSlot(int shipID, const std::vector<int>& cardIDs);
+    void upgradeShipStrength(int shipID, const std::vector<int>& cardIDs);
+    void handleUpgradeShip(const VariantMap& reply);
+    void handleFinishShipUpgrade(const VariantMap& reply);
+    void handleSetShipCurrentUpgrade(const VariantMap& reply);
+    void handleResetShipCurrentUpgrades(const VariantMap& reply);
+    void handleBuyShipExtraSlot(const VariantMap& reply);
+    void handleUpgradeShipStrength(const VariantMap& reply);
+
+    // ---- Consumables, fuel, condition and service of the player's ships. Fuel and
+    // condition are percentages; costs are whole units of the active captain's steel and fuel.
+    // The service commands with an owner also hand the reply to its callback.
+    using ServiceCallback = std::function<void(const VariantMap& reply)>;
+    VariantMap getPlayerShipItems(int shipID);
+    int getShipFuelPercent(int shipID);
+    int getShipConditionPercent(int shipID);
+    int getShipRepairTime(int shipID);
+    bool isShipRepaired(int shipID);
+    int getShipTimeToServiceUnlock(int shipID);
+    void setShipFuelPercentLocal(int shipID, int percent);
+    void setShipConditionPercentLocal(int shipID, int percent);
+    void setShipTimeToServiceUnlockLocal(int shipID, int seconds);
+    int getRepairCostForShip(int shipID);
+    int getRepairCostForShips(const std::vector<int>& shipIDs);
+    int getRepairCostForAllServiceEnabledShips();
+    int getRefuelCostForShip(int shipID);
+    int getRefuelCostForShips(const std::vector<int>& shipIDs);
+    int getRefuelCostForAllServiceEnabledShips();
+    void buyShipSmokes(int shipID);
+    void buyShipRepairs(int shipID);
+    void useShipSmoke(int shipID);
+    void useShipRepair(int shipID);
+    void reduceShipFuelPercent(int shipID, int percent);
+    void reduceShipConditionPercent(int shipID, int percent);
+    void repairShip(int shipID, int steelCost, GameServerDelegate* owner = nullptr,
+                    const ServiceCallback& callback = {});
+    void repairAllShips(GameServerDelegate* owner = nullptr, const ServiceCallback& callback = {});
+    void finishShipRepair(int shipID, GameServerDelegate* owner = nullptr,
+                          const ServiceCallback& callback = {});
+    void refuelShip(int shipID, int fuelCost, GameServerDelegate* owner = nullptr,
+                    const ServiceCallback& callback = {});
+    void refuelShips(const std::vector<int>& shipIDs, GameServerDelegate* owner = nullptr,
+                     const ServiceCallback& callback = {});
+    void refuelAllShips(GameServerDelegate* owner = nullptr, const ServiceCallback& callback = {});
+    void handleBuyShipSmokes(const VariantMap& reply);
+    void handleBuyShipRepairs(const VariantMap& reply);
+    void handleUseShipSmoke(const VariantMap& reply);
+    void handleUseShipRepair(const VariantMap& reply);
+    void handleReduceShipFuelPercent(const VariantMap& reply);
+    void handleReduceShipConditionPercent(const VariantMap& reply);
+    void handleRepairShip(const VariantMap& reply);
+    void handleRepairAllShips(const VariantMap& reply);
+    void handleFinishShipRepair(const VariantMap& reply);
+    void handleRefuelShip(const VariantMap& reply);
+    void handleRefuelShips(const VariantMap& reply);
+    void handleRefuelAllShips(const VariantMap& reply);
+
+    // ---- Sailors: the crews of the player's ships, their training and promotions. A sailor
+    // is looked up by its type ("Team", 0 to 6); levels run 0 to 3, 4 while a master.
+    static constexpr int kSailorTypeCount = 7;
+    static constexpr int kSailorLastLevel = 3;
+    static constexpr int kSailorExpertLevel = 2;
+    VariantVector* getPlayerShipSailors(int shipID);
+    VariantMap* getPlayerShipSailor(int shipID, int type);
+    int getPlayerShipSailorsReadyCount(int shipID);
+    bool isSailorReadyForTraining(int shipID, int type);
+    static int getSailorLevelWithMaster(const VariantMap* sailor);
+    // Seven levels indexed by sailor type; with `withoutTraining` a running training counts 0.
+    std::vector<int> getPlayerShipSailorLevels(int shipID, bool withoutTraining);
+    int getShipSailorLevelMax(int shipID);
+    int getSailorMasterTimeLeft(int shipID, int type);
+    bool isSailorTraining(int shipID, int type);
+    bool isSailorsTraining(int shipID);
+    // One factor per crew ability, from seven crew levels indexed by sailor type.
+    std::vector<float> getShipAbilityFactors(int shipID, const std::vector<int>& levels);
+    std::vector<float> getPlayerShipAbilityFactors(int shipID);
+    // Takes the sailor values of a battle result.
+    void updateSailors(int shipID, const VariantVector& sailors);
+    void upgradeSailor(int shipID, int type, int fuelCost);
+    // Asks the server to finish a sailor's training (for gold, or when its time ran out);
+    // false when nothing was sent.
+    bool finishSailorUpgrade(int shipID, int type);
+    bool finishActiveShipSailorUpgrade(int type) { return finishSailorUpgrade(getActiveShipID(), type); }
+    void promoteSailorToExpert(int shipID, int type);
+    void promoteSailorToMaster(int shipID, int type);
+    void addSailorCrewXP(int shipID, int type, int crewXP);
+    void handleUpgradeSailor(const VariantMap& reply);
+    void handleFinishSailorUpgrade(const VariantMap& reply);
+    void handlePromoteSailorToExpert(const VariantMap& reply);
+    void handlePromoteSailorToMaster(const VariantMap& reply);
+    void handleAddSailorCrewXP(const VariantMap& reply);
+
+    // ---- Account commands: name, icon, languages, moderation, bonuses and rating rewards,
+    // random boxes, resources bought with gold or moved between nations, and bookmarks.
+    // Commands with an owner and callback hand the reply to them too (after the account's
+    // own handler, when it has one). The bool ones answer whether the command was sent.
+    using ReplyCallback = std::function<void(const VariantMap& reply)>;
+    void upgradeProfile(const std::string& name);
+    void requestPlayerProfile(int playerID, GameServerDelegate* owner, const ReplyCallback& callback);
+    void changePlayerName(const std::string& name, GameServerDelegate* owner, const ReplyCallback& callback);
+    void changePlayerIcon(int icon, GameServerDelegate* owner, const ReplyCallback& callback);
+    // "p" followed only by decimal digits ("p" alone too): the name the server gave.
+    static bool isDefaultPlayerName(const std::string& name);
+    void setInterfaceLang(const std::string& langCode, GameServerDelegate* owner, const ReplyCallback& callback);
+    void setTranslateLang(const std::string& langCode, GameServerDelegate* owner, const ReplyCallback& callback);
+    void setChatLang(const std::string& langCode, GameServerDelegate* owner, const ReplyCallback& callback);
+    std::string getTranslateLang() const;
+    void translateChatMessage(int channel, int msgID);
+    void translateClanMessage(int msgID);
+    void resetPlayerName(int playerID, GameServerDelegate* owner, const ReplyCallback& callback);
+    void resetShipName(int shipID, GameServerDelegate* owner, const ReplyCallback& callback);
+    void blackList(int playerID, int days, const std::string& reason, GameServerDelegate* owner,
+                   const ReplyCallback& callback);
+    void requestPlayersByNameFilter(const std::string& filter, GameServerDelegate* owner,
+                                    const ReplyCallback& callback);
+    void requestPlayersByIDs(const std::vector<int>& ids, GameServerDelegate* owner, const ReplyCallback& callback);
+    void pickupDailyBonus();
+    void pickupReturnBonus();
+    void pickupBeginnerBonus();
+    void pickupLastRatingGold();
+    void pickupRoyalLastRatingGold();
+    // Offers a pending rating reward (the ordinary one first); false when none is pending.
+    bool checkRatingRewards();
+    void confirmShowGold(int gold);
+    void openRandomBox();
+    bool buySteel(int gold);
+    bool buyFuel(int gold);
+    bool buyCrewPoints(int gold);
+    bool buyDebris(int gold);
+    bool buyResources(int goldSteel, int goldOil, int goldDebris, int goldCrewPoints);
+    // Each amount is cut to the source's stock and the room left at the destination.
+    bool transferResources(int steel, int fuel, int debris, int srcSlot, int dstSlot, GameServerDelegate* owner,
+                           const ReplyCallback& callback);
+    void addFavoritePlayer(int playerID);
+    void addPlayerToFavorites(int playerID) { addFavoritePlayer(playerID); }
+    void deleteFavoritePlayer(int playerID);
+    void removePlayerFromFavorites(int playerID) { deleteFavoritePlayer(playerID); }
+    void handleUpgradeProfile(const VariantMap& reply);
+    void handleSetInterfaceLang(const VariantMap& reply);
+    void handleSetTranslateLang(const VariantMap& reply);
+    void handleSetChatLang(const VariantMap& reply);
+    void handleTranslateChatMessage(int channel, const VariantMap& reply);
+    void handleTranslateClanMessage(const VariantMap& reply);
+    void handleChangePlayerName(const VariantMap& reply);
+    void handleChangePlayerIcon(const VariantMap& reply);
+    void handleConfirmShowGold(const VariantMap& reply);
+    void handlePickupDailyBonus(const VariantMap& reply);
+    void handlePickupReturnBonus(const VariantMap& reply);
+    void handlePickupBeginnerBonus(const VariantMap& reply);
+    void handlePickupLastRatingGold(const VariantMap& reply);
+    void handlePickupRoyalLastRatingGold(const VariantMap& reply);
+    void handleOpenRandomBox(const VariantMap& reply);
+    void handleBuySteel(const VariantMap& reply);
+    void handleBuyFuel(const VariantMap& reply);
+    void handleBuyCrewPoints(const VariantMap& reply);
+    void handleBuyDebris(const VariantMap& reply);
+    void handleBuyResources(const VariantMap& reply);
+    void handleTransferResources(const VariantMap& reply);
+    void handleAddFavoritePlayer(int playerID, bool appended, const VariantMap& reply);
+
+    // ---- Harbour state pushes: the server's states of ships, buildings and defence weapons
+    // applied to the active captain (with `withEvents` the game events of what finished),
+    // the nation slot the server confirms, the chat ban and the harbour assault result.
+    void handleBuildingsUpdateState(const VariantVector& states, bool withEvents);
+    void handleDefenceWeaponsUpdateState(const VariantVector& states, bool withEvents);
+    void handleFinishHarbourOnlineBattle(const VariantMap& result);
+    void handleActiveSlot(const VariantMap& push);
+    void handleBanPlayerInChat(const VariantMap& push);
+    // The slot of the server's last "activeSlot" push, -1 before the first.
+    int getConfirmedSlot() const { return _confirmedSlot; }
+    void setHANewBattlesLocal(int count);
+    void applyStatistic(const VariantMap& statistic);
+    void applyAchievements(const VariantVector& achievements);
+
+
+    // ---- Statistics, achievements and quests of the captains (GamePlayerStatistics.cpp).
+    // Without active captain the getters answer empty values, null or 0 and the setters
+    // do nothing. An achievement entry that is asked for is created with 0 values.
+    const VariantMap& getStatistic() const;
+    void applyStatistic(int slot, const VariantMap& statistic);
+    const VariantMap& getAchievements() const;
+    VariantMap* getAchievement(int id);
+    int getAchievementValue(int id);
+    int getAchievRewardLevel(int id);
+    // Also unlocks the game-service achievement of every level the value reaches.
+    void setAchievementValue(int id, int value);
+    void setAchievRewardLevel(int id, int level);
+    int getRewardsCount() const;
+    bool hasCompletedRewards() const;
+    // Collects the next reward level of an achievement.
+    void addAchievRewardLevel(int id);
+    void handleAddAchievRewardLevel(const VariantMap& reply);
+    VariantMap* getCapAchievement(int slot, int id);
+    int getCapAchievementValue(int slot, int id);
+    void setCapAchievementValue(int slot, int id, int value);
+    const VariantVector* getQuests() const;
+    const VariantMap* getQuest(int id) const;
+    void setQuests(int slot, const VariantVector& quests);
+    int getQuestsCountReadyToReward() const;
+    void rewardQuest(int id);
+    void handleRewardQuest(const VariantMap& reply);
+
+    // ---- Mission and tutorial progress (GamePlayerMissions.cpp): campaign chapters 1 to 8
+    // and their missions, survival waves and operation stages per mode, of the active
+    // captain; the tutorial step and mission of the account. The mission commands do
+    // nothing without active captain and their replies only apply to the active slot.
+    static constexpr int kCampaignChapterCount = 8;
+    int getCampaignMissionProgress(int chapter, int mission) const;
+    void setCampaignMissionProgress(int chapter, int mission, int progress);
+    int getCampaignMissionsCount(int chapter) const;
+    // Missions 1, 2, ... that have progress, up to the first without.
+    int getCampaignMissionsCompleted(int chapter) const;
+    bool isCampaignChapterCompleted(int chapter) const;
+    int getCampaignChaptersCompleted() const;
+    void campaignMissionCompleted(int chapter, int mission, int progress, int sunkenShips);
+    void campaignChapterCompleted(int chapter);
+    // A mode outside the captain's list reads 0.
+    int getSurvivalWaveNumber(int mode) const;
+    void survivalMissionCompleted(int mode, int waveNumber, int sunkenShips);
+    int getOperationMission(int mode) const;
+    void operationMissionCompleted(int mode, int stageIndex, int sunkenShips);
+    void operationMissionFailed(int mode, int number);
+    void setNextTutorialStep();
+    void setTutorialMission(int mission);
+    void handleCampaignMissionCompleted(const VariantMap& reply);
+    void handleCampaignChapterCompleted(const VariantMap& reply);
+    void handleSurvivalMissionCompleted(const VariantMap& reply);
+    void handleOperationMissionCompleted(const VariantMap& reply);
+    void handleOperationMissionFailed(const VariantMap& reply);
+    // Gold, steel, fuel, experience and level of a mission reply, then its achievements.
+    void creditMissionRewards(const VariantMap& reply);
+
+
+    // ---- Ship cards and reward collections (GamePlayerShipCards.cpp), of the active
+    // captain. A card is new for a day after it was drawn (device clock).
+    static constexpr int kNewShipCardSeconds = 86400;
+    static constexpr int kResearchSteelPerPercent = 3000;
+    static constexpr int kResearchFuelPerPercent = 300;
+    static constexpr int kResearchGoldPerPercent = 5;
+    static constexpr int kResearchDebris = 20;
+    int getShipCardCount();
+    int getShipCardCount(int type);
+    int getNewShipCardCount();
+    int getNewShipCardCount(int type);
+    // The types of every ship and every card, each once.
+    std::set<int> getShipAndShipCardTypes();
+    // Null without an active captain (or without the list).
+    VariantVector* getRewardCollections();
+    VariantMap* getRewardCollection(int id);
+    bool hasRewardCollection(int id) { return getRewardCollection(id) != nullptr; }
+    // The active nation's collections, rewarded first, then completed, then begun, then
+    // empty; {"ID", "Rewarded", "Completed", "Empty", "Gold"} each.
+    VariantVector getCollections();
+    void obtainShipCard(int steelPercent, int fuelPercent, int goldPercent);
+    void sellShipCard(int type);
+    void rewardCollection(int id);
+    void handleObtainShipCard(const VariantMap& reply);
+    void handleSellShipCard(const VariantMap& reply);
+    void handleRewardCollection(const VariantMap& reply);
+
+    // ---- Raid and defence fleets and harbour locks (GamePlayerRaidFleets.cpp). Each
+    // captain has six raid ("Marauders") and six defence ("Defenders") positions; a
+    // position outside 0 to 5 reads as the nearest one. The fleet commands answer the
+    // caller's callback after the account's own handler.
+    static constexpr int kFleetPositionCount = 6;
+    VariantMap* getMarauders(int slot);
+    VariantMap* getDefenders(int slot);
+    VariantMap* getMarauderShip(int slot, int position);
+    VariantMap* getDefenderShip(int slot, int position);
+    int getMarauderShipID(int slot, int position);
+    int getDefenderShipID(int slot, int position);
+    int getMaraudersCount(int slot);
+    int getDefendersCount(int slot);
+    bool hasMarauders(int slot);
+    std::vector<int> getMarauderShipIDs(int slot);
+    std::vector<int> getDefenderShipIDs(int slot);
+    int getHANewBattles() const;
+    void setMarauderShip(int slot, int position, int shipID, GameServerDelegate* owner,
+                         const ReplyCallback& callback);
+    void setDefenderShip(int slot, int position, int shipID, GameServerDelegate* owner,
+                         const ReplyCallback& callback);
+    void requestHarbourLocks(GameServerDelegate* owner, const ReplyCallback& callback);
+    void lockHarbour(GameServerDelegate* owner, const ReplyCallback& callback);
+    void updateHarbourLock(int harbourCharID, GameServerDelegate* owner, const ReplyCallback& callback);
+    void deleteHarbourLock(int harbourCharID, GameServerDelegate* owner, const ReplyCallback& callback);
+    void requestHarbourBattles(GameServerDelegate* owner, const ReplyCallback& callback);
+    void resetHANewBattles();
+    // The fleet replies write into the fleet of the slot the request was for.
+    void handleSetMarauderShip(int slot, const VariantMap& reply);
+    void handleSetDefenderShip(int slot, const VariantMap& reply);
+    void handleLockHarbour(const VariantMap& reply);
+    void handleUpdateHarbourLock(const VariantMap& reply);
+
 private:
     GamePlayer();
 
@@ -345,7 +726,26 @@ private:
     int _effectCountdown = 0;
     std::deque<VariantMap> _effectQueue;
     std::unique_ptr<ClanManager> _clanManager;
-    int _showGoldCount = 0;
     int _loadProfileCount = 0;
     int _resetProfileCount = 0;
+
+    // ---- Helpers shared by the command and harbour files of the account model.
+    // Sends a profile command whose reply goes to `handler`; a caller's callback then hears
+    // the same reply. Nothing waits for a command the session dropped while logged out.
+    void sendAccountCommand(const std::string& command, VariantMap params,
+                            void (GamePlayer::*handler)(const VariantMap& reply),
+                            GameServerDelegate* owner = nullptr, const ServiceCallback& callback = {});
+    // Writes the ship ids a reply lists under "marauderIDs" and "defenderIDs" into the
+    // active captain's "Marauders" and "Defenders" positions; `check` first sees each list
+    // the reply carries, to log one of an unexpected length.
+    void applyFleetPositions(const VariantMap& reply, void (*check)(const char* listKey, const VariantVector& ids));
+    // As far as the ids, the positions and the six places all reach.
+    static void writePositionIDs(VariantMap& captain, const char* listKey, const VariantVector& ids);
+    // The list or map under a key, null when it is missing or of another type.
+    static VariantVector* childVector(VariantMap& map, const char* key);
+    static VariantMap* childMap(VariantMap& map, const char* key);
+    // A captain's building or defence weapon of a type (the entry at type - 1), null when
+    // the captain, the list or the entry is missing.
+    static VariantMap* buildingOf(VariantMap* captain, int type);
+    static VariantMap* weaponOf(VariantMap* captain, int type);
 };

@@ -40,32 +40,45 @@ void updateOpenShipyardShips() {
     }
 }
 
-// Writes the ids the server lists into a captain's positions; a shorter list leaves the
-// positions it does not reach as they are.
-void writePositionIDs(VariantMap& captain, const char* listKey, const VariantVector& ids) {
-    auto list = captain.find(listKey);
-    if (list == captain.end() || list->second.getType() != Variant::Type::MAP) {
-        return;
-    }
-    VariantMap& positionsMap = list->second.asValueMap();
-    auto ships = positionsMap.find("Ships");
-    if (ships == positionsMap.end() || ships->second.getType() != Variant::Type::VECTOR) {
-        return;
-    }
-    VariantVector& positions = ships->second.asValueVector();
-    const size_t count = std::min({ids.size(), positions.size(), static_cast<size_t>(kPositionCount)});
+// A shorter list leaves the positions it does not reach as they are.
+void logShortPositionList(const char* listKey, const VariantVector& ids) {
     if (ids.size() < kPositionCount) {
         KVLog("GamePlayer::handleDisassemblyShip() -> short %s list [%d]", listKey,
               static_cast<int>(ids.size()));
     }
-    for (size_t i = 0; i < count; ++i) {
-        if (positions[i].getType() == Variant::Type::MAP) {
-            positions[i].asValueMap()["ID"] = ids[i].asInt();
+}
+
+} // namespace
+
+void GamePlayer::applyFleetPositions(const VariantMap& reply,
+                                     void (*check)(const char* listKey, const VariantVector& ids)) {
+    VariantMap* captain = getCaptain(getSlot());
+    if (captain == nullptr) {
+        return;
+    }
+    const std::pair<const char*, const char*> fleets[] = {{"marauderIDs", "Marauders"}, {"defenderIDs", "Defenders"}};
+    for (const auto& [replyKey, listKey] : fleets) {
+        if (reply.count(replyKey) != 0) {
+            const VariantVector& ids = Helper::getMapVector(reply, replyKey);
+            check(listKey, ids);
+            writePositionIDs(*captain, listKey, ids);
         }
     }
 }
 
-} // namespace
+void GamePlayer::writePositionIDs(VariantMap& captain, const char* listKey, const VariantVector& ids) {
+    VariantMap* list = childMap(captain, listKey);
+    VariantVector* positions = list ? childVector(*list, "Ships") : nullptr;
+    if (positions == nullptr) {
+        return;
+    }
+    const size_t count = std::min({ids.size(), positions->size(), static_cast<size_t>(kPositionCount)});
+    for (size_t i = 0; i < count; ++i) {
+        if ((*positions)[i].getType() == Variant::Type::MAP) {
+            (*positions)[i].asValueMap()["ID"] = ids[i].asInt();
+        }
+    }
+}
 
 // ---- Buying and building.
 
@@ -75,10 +88,11 @@ bool GamePlayer::buyShip(int type, const std::string& name) {
         KVLog("buyShip() -> ship with type[%i] already bought", type);
         return false;
     }
-    GameServer::getInstance()->sendProfileCommand(
-        "buyShip",
-        VariantMap{{"slot", Variant(getSlot())}, {"shipType", Variant(type)}, {"shipName", Variant(name)}},
-        this, [this](const VariantMap& reply) { handleBuyShip(reply); });
+    sendAccountCommand("buyShip",
+                       VariantMap{{"slot", Variant(getSlot())},
+                                  {"shipType", Variant(type)},
+                                  {"shipName", Variant(name)}},
+                       &GamePlayer::handleBuyShip);
     return true;
 }
 
@@ -124,10 +138,11 @@ bool GamePlayer::buildShip(int type) {
     }
     const std::string name =
         LocalizationSystem::getInstance()->getLocalizedString(Zarezaduv::getInstance()->getShipName(type));
-    GameServer::getInstance()->sendProfileCommand(
-        "buildShip",
-        VariantMap{{"slot", Variant(getSlot())}, {"shipType", Variant(type)}, {"shipName", Variant(name)}},
-        this, [this](const VariantMap& reply) { handleBuildShip(reply); });
+    sendAccountCommand("buildShip",
+                       VariantMap{{"slot", Variant(getSlot())},
+                                  {"shipType", Variant(type)},
+                                  {"shipName", Variant(name)}},
+                       &GamePlayer::handleBuildShip);
     return true;
 }
 
@@ -177,9 +192,8 @@ bool GamePlayer::finishShipBuilding(int shipID) {
         KVLog("finishShipBuilding() -> ship already built");
         return false;
     }
-    GameServer::getInstance()->sendProfileCommand(
-        "finishShipBuilding", VariantMap{{"slot", Variant(getSlot())}, {"shipID", Variant(shipID)}}, this,
-        [this](const VariantMap& reply) { handleFinishShipBuilding(reply); });
+    sendAccountCommand("finishShipBuilding", VariantMap{{"slot", Variant(getSlot())}, {"shipID", Variant(shipID)}},
+                       &GamePlayer::handleFinishShipBuilding);
     return true;
 }
 
@@ -214,9 +228,8 @@ void GamePlayer::disassemblyShip(int shipID) {
         KVLog("disassemblyShip() -> Ship cannot be disassembled shipID[%i]", shipID);
         return;
     }
-    GameServer::getInstance()->sendProfileCommand(
-        "disassemblyShip", VariantMap{{"slot", Variant(getSlot())}, {"shipID", Variant(shipID)}}, this,
-        [this](const VariantMap& reply) { handleDisassemblyShip(reply); });
+    sendAccountCommand("disassemblyShip", VariantMap{{"slot", Variant(getSlot())}, {"shipID", Variant(shipID)}},
+                       &GamePlayer::handleDisassemblyShip);
 }
 
 void GamePlayer::handleDisassemblyShip(const VariantMap& reply) {
@@ -232,10 +245,7 @@ void GamePlayer::handleDisassemblyShip(const VariantMap& reply) {
     const int shipID = Helper::getMapInt(reply, "shipID");
     const bool wasActive = shipID == getActiveShipID();
     deleteShip(getSlot(), shipID);
-    if (VariantMap* captain = getCaptain(getSlot())) {
-        writePositionIDs(*captain, "Marauders", Helper::getMapVector(reply, "marauderIDs"));
-        writePositionIDs(*captain, "Defenders", Helper::getMapVector(reply, "defenderIDs"));
-    }
+    applyFleetPositions(reply, logShortPositionList);
     if (wasActive) {
         setActiveShip(getPlayerLastBuiltFreeShipID(0));
     }
@@ -283,12 +293,11 @@ bool GamePlayer::renameActiveShip(const std::string& name) {
         KVLog("renameActiveShip() -> insufficient gold");
         return false;
     }
-    GameServer::getInstance()->sendProfileCommand(
-        "renameShip",
-        VariantMap{{"slot", Variant(getSlot())},
-                   {"shipID", Variant(getActiveShipID())},
-                   {"shipName", Variant(name)}},
-        this, [this](const VariantMap& reply) { handleRenameShip(reply); });
+    sendAccountCommand("renameShip",
+                       VariantMap{{"slot", Variant(getSlot())},
+                                  {"shipID", Variant(getActiveShipID())},
+                                  {"shipName", Variant(name)}},
+                       &GamePlayer::handleRenameShip);
     return true;
 }
 

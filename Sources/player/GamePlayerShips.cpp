@@ -6,6 +6,7 @@
 #include "foundation/Helper.h"
 #include "foundation/Zarezaduv.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -51,7 +52,8 @@ int positionIn(const VariantMap* captain, const char* listKey, int shipID) {
         return -1;
     }
     const VariantVector& positions = Helper::getMapVector(Helper::getMapMap(*captain, listKey), "Ships");
-    for (size_t i = 0; i < positions.size(); ++i) {
+    const size_t count = std::min(positions.size(), static_cast<size_t>(GamePlayer::kFleetPositionCount));
+    for (size_t i = 0; i < count; ++i) {
         if (positions[i].getType() == Variant::Type::MAP &&
             intOf(positions[i].asValueMap(), "ID") == shipID) {
             return static_cast<int>(i);

@@ -9,7 +9,8 @@
 //
 // The manifest operations live in GameServerPublisher.cpp, the connection and login
 // in GameServerSession.cpp, the requests, the registry and the pushes in
-// GameServerProtocol.cpp.
+// GameServerProtocol.cpp; the battle, harbour and account pushes in
+// GameServerPushes.cpp and the chat transport in GameServerChat.cpp.
 #pragma once
 
 #include "engine/Types.h"
@@ -227,6 +228,35 @@ public:
     void handleDeleteLanguageMessage(const VariantMap& params);
     void handleDeletePrivateMessage(const VariantMap& params);
     void handleDeleteClanMessage(const VariantMap& params);
+
+    // ---- Harbour attacks and chat requests. The attack's answer is the push of the
+    // same name; chat sends and deletions are answered by the chat pushes.
+
+    // revengeBattleID 0 for an ordinary attack.
+    void startHarbourOnlineBattle(int harbourCharID, int revengeBattleID);
+    // True while the account is banned from chat; the ban line then goes to the chat's
+    // current channel.
+    bool bannedInChat();
+    void sendGlobalMessage(const std::string& text, int quoteID);
+    void sendLanguageMessage(const std::string& chatLang, const std::string& text, int quoteID);
+    void sendAdminMessage(const std::string& text, int quoteID);
+    void sendClanMessage(const std::string& text, int quoteID);
+    void sendPrivateMessage(const std::string& text, int recipientPlayerID, int quoteID);
+    // By channel: global, language (the account's chat language), fleet, admin.
+    void sendChatMessage(int channel, const std::string& text, int quoteID);
+    void deleteGlobalMessage(int msgID);
+    void deleteLanguageMessage(const std::string& chatLang, int msgID);
+    void deletePrivateMessage(int msgID);
+    void deleteClanMessage(int msgID);
+    // By channel: global, language, fleet, private; the admin channel deletes nothing.
+    void deleteChatMessage(int channel, int msgID);
+    void requestGlobalMessages(int lastMsgID, GameServerDelegate* owner, ResponseCallback callback);
+    void requestAdminMessages(int lastMsgID, GameServerDelegate* owner, ResponseCallback callback);
+    void requestPrivateMessages(int lastMsgID, GameServerDelegate* owner, ResponseCallback callback);
+    void requestLanguageMessages(const std::string& chatLang, int lastMsgID, GameServerDelegate* owner,
+                                 ResponseCallback callback);
+    void requestClanMessages(int lastMsgID, GameServerDelegate* owner, ResponseCallback callback);
+    void banPlayerInChat(int playerID);
 
     // ---- SmartFox::Delegate.
     void onConnection(SmartFox* fox, bool success) override;

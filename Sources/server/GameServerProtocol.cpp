@@ -196,25 +196,3 @@ void GameServer::handleSetPlayerOnline(const VariantMap& params) {
         _onlinePlayers.erase(playerID);
     }
 }
-
-// The account, battle, harbour and chat pushes are applied with the account model and
-// the chat; until then they arrive here and change nothing.
-void GameServer::handleResources(const VariantMap& /*params*/) {}
-void GameServer::handleStartHarbourOnlineBattle(const VariantMap& /*params*/) {}
-void GameServer::handleFinishHarbourOnlineBattle(const VariantMap& /*params*/) {}
-void GameServer::handleBattleJoin(const VariantMap& /*params*/) {}
-void GameServer::handleBattleInvite(const VariantMap& /*params*/) {}
-void GameServer::handleBattleNotStarted(const VariantMap& /*params*/) {}
-void GameServer::handleDuelInvite(const VariantMap& /*params*/) {}
-void GameServer::handleLoadBattle(const VariantMap& /*params*/) {}
-void GameServer::handleShipState(const VariantMap& /*params*/) {}
-void GameServer::handleServerMaintenance(const VariantMap& /*params*/) {}
-void GameServer::handleGlobalMessage(const VariantMap& /*params*/) {}
-void GameServer::handleLanguageMessage(const VariantMap& /*params*/) {}
-void GameServer::handleAdminMessage(const VariantMap& /*params*/) {}
-void GameServer::handlePrivateMessage(const VariantMap& /*params*/) {}
-void GameServer::handleServerMessage(const VariantMap& /*params*/) {}
-void GameServer::handleDeleteGlobalMessage(const VariantMap& /*params*/) {}
-void GameServer::handleDeleteLanguageMessage(const VariantMap& /*params*/) {}
-void GameServer::handleDeletePrivateMessage(const VariantMap& /*params*/) {}
-void GameServer::handleDeleteClanMessage(const VariantMap& /*params*/) {}

@@ -17,3 +17,10 @@ ButtonPrice* ButtonPrice::create(const std::string& text, int resourceType, int 
 }
 
 std::string ButtonPrice::getDescription() const { return "ButtonPrice"; }
+
+void ButtonPrice::setPriceValues(const std::string& text, int resourceType, int price) {
+    _text = text;
+    _resourceType = resourceType;
+    _price = price;
+    setTitleText(text);
+}

@@ -21,6 +21,9 @@ public:
 protected:
     ButtonPrice() = default;
 
+    // For the kinds of price button: the values create() sets.
+    void setPriceValues(const std::string& text, int resourceType, int price);
+
 private:
     std::string _text;
     int _resourceType = 0;

@@ -4,6 +4,7 @@
 #include "TempDir.h"
 #include "battle/scene/GameControllerClient.h"
 #include "battle/scene/GameControllerServer.h"
+#include "community/ChatMessageCache.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
@@ -284,6 +285,18 @@ TEST_F(GameLogicStartTest, ForegroundKeepsTheSessionWithinTwentySecondsOrWithThe
         }
         logic->stopLogic();
     }
+}
+
+TEST_F(GameLogicStartTest, TheChatChannelShownIsStoredOnBackgroundAndReopenedNextTime) {
+    setLoggedIn(true);
+    logic->_isRunning = true;
+    ChatMessageCache::getInstance()->setChannel(3);
+    logic->appDidEnterBackground();
+    EXPECT_EQ(Options::GetInstance()->GetOption(Options::STORE_CHAT_CHANNEL).asInt(), 3);
+    ChatMessageCache::destroyInstance();
+    EXPECT_EQ(ChatMessageCache::getInstance()->getChannel(), 3);
+    ChatMessageCache::destroyInstance();
+    logic->stopLogic();
 }
 
 TEST_F(GameLogicStartTest, ASecondForegroundWithoutBackgroundDoesNothing) {

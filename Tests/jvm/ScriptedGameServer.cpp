@@ -446,6 +446,19 @@ void ScriptedGameServer::ignore(const std::string& command) {
     JvmEnvironment::callStaticVoid(kClass, "ignore", "(Ljava/lang/String;)V", static_cast<jstring>(name));
 }
 
+void ScriptedGameServer::answerCommand(const std::string& extension, const std::string& command,
+                                       const std::string& response, const VariantMap& params, double delay) {
+    JavaString channel(extension);
+    JavaString name(command);
+    JavaString reply(response);
+    JavaObject object(toSFSObject(params));
+    JvmEnvironment::callStaticVoid(
+        kClass, "answerCommand",
+        sig(std::string("Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;") + kSFSObject + "D").c_str(),
+        static_cast<jstring>(channel), static_cast<jstring>(name), static_cast<jstring>(reply), object.get(),
+        static_cast<jdouble>(delay));
+}
+
 void ScriptedGameServer::pushAt(double time, const std::string& command, const VariantMap& params) {
     JavaString name(command);
     JavaObject object(toSFSObject(params));

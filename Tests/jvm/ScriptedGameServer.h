@@ -50,6 +50,10 @@ public:
     static void answer(const std::string& command, const std::string& response, const VariantMap& params,
                        double delay);
     static void ignore(const std::string& command);
+    // Requests on `extension` ("cmd_profile") whose "cmd" parameter is `command` get the
+    // response `response`, as the game server answers one profile command among many.
+    static void answerCommand(const std::string& extension, const std::string& command,
+                              const std::string& response, const VariantMap& params, double delay);
     static void pushAt(double time, const std::string& command, const VariantMap& params);
     static void loseConnectionAt(double time, const std::string& reason);
 

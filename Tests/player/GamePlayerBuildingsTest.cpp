@@ -1,9 +1,12 @@
 #include "player/GamePlayer.h"
 
+#include "LogCapture.h"
 #include "PlayerFixture.h"
 #include "engine/Clock.h"
 #include "foundation/Helper.h"
+#include "screens/harbour/MenuDefenceWeaponDetail.h"
 #include "server/GameServer.h"
+#include "server/GameServerDelegate.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +37,36 @@ class GamePlayerBuildingsTest : public PlayerFixture {
             .asValueVector()[type - 1]
             .asValueMap();
     }
+
+    // A fresh logged-in session, so that a command's reply handler shows it was sent.
+    static void newSession() {
+        GameServer::end();
+        GameServer::getInstance()->_loggedIn = true;
+    }
+
+    static bool waitsFor(const std::string& command) {
+        return !GameServer::getInstance()->getResponses(command).empty();
+    }
+
+    // Plays the server's reply into every handler waiting for it, in their order.
+    static void reply(const std::string& command, const VariantMap& params) {
+        const auto responses = GameServer::getInstance()->getResponses(command);
+        ASSERT_FALSE(responses.empty()) << command;
+        for (const auto& response : responses) {
+            response.callback(params);
+        }
+    }
+
+    static void setResources(int steel, int oil) {
+        VariantMap& captain = *player()->getCaptain(0);
+        captain["Steel"] = steel;
+        captain["Oil"] = oil;
+    }
+
+    static const VariantVector& events() { return Helper::getMapVector(*player()->getCaptain(0), "GameEvents"); }
 };
+
+constexpr EDefenceWeaponType kGun = DEFENCE_WEAPON_FIRST;
 
 TEST_F(GamePlayerBuildingsTest, UpgradeProgressOfABuildingCountsElapsedTimeAgainstTheLevelBelow) {
     struct Case {
@@ -108,6 +140,179 @@ TEST_F(GamePlayerBuildingsTest, WithoutCaptainTheGettersGiveTheirDefaults) {
     EXPECT_EQ(player()->getDefenceWeaponLevel(DEFENCE_WEAPON_FIRST), 0);
     EXPECT_FALSE(player()->isDefenceWeaponUpgradeBuilt(DEFENCE_WEAPON_FIRST));
     EXPECT_EQ(player()->getDefenceWeaponUpgradePercent(DEFENCE_WEAPON_FIRST), 0.0f);
+}
+
+// ---- Commands.
+
+TEST_F(GamePlayerBuildingsTest, AnUpgradeIsRefusedAtTheTablesLastLevelOrShortOfItsCost) {
+    // Command centre rows: three levels; the upgrade from level 1 costs 100 steel.
+    struct Case {
+        int level;
+        int steel;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {1, 100, nullptr},
+        {1, 99, "upgradeBuilding() -> insufficient resources (steel[99 < 100]"},
+        {2, 200, nullptr},
+        {3, 5000, "upgradeBuilding() -> max upgrade level reached (3)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + " steel " + std::to_string(c.steel));
+        newSession();
+        building(BUILDING_COMMAND_CENTER)["Level"] = c.level;
+        setResources(c.steel, 0);
+        LogCapture log;
+        player()->upgradeBuilding(BUILDING_COMMAND_CENTER);
+        EXPECT_EQ(waitsFor("upgradeBuilding"), c.refusal == nullptr);
+        if (c.refusal != nullptr) {
+            EXPECT_TRUE(log.contains(c.refusal));
+        }
+    }
+}
+
+TEST_F(GamePlayerBuildingsTest, AWeaponUpgradeCostsTheNextLevelsRowAndTheCallerHearsTheReplyToo) {
+    // Weapon 1 rows: two levels; reaching level 1 costs 100 steel and 50 oil.
+    struct Case {
+        int level;
+        int steel;
+        int oil;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {0, 100, 49, "upgradeDefenceWeapon() -> insufficient resources (steel[100 < 100]  oil[49 < 50]"},
+        {0, 99, 50, "upgradeDefenceWeapon() -> insufficient resources (steel[99 < 100]  oil[50 < 50]"},
+        {2, 5000, 5000, "upgradeDefenceWeapon() -> max upgrade level reached (2)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        newSession();
+        weapon(kGun)["Level"] = c.level;
+        setResources(c.steel, c.oil);
+        LogCapture log;
+        player()->upgradeDefenceWeapon(kGun);
+        EXPECT_FALSE(waitsFor("upgradeDefenceWeapon"));
+        EXPECT_TRUE(log.contains(c.refusal));
+    }
+
+    newSession();
+    weapon(kGun)["Level"] = 0;
+    setResources(100, 50);
+    MenuDefenceWeaponDetail* detail = MenuDefenceWeaponDetail::create(kGun);
+    ASSERT_NE(detail, nullptr);
+    struct Caller : GameServerDelegate {
+    } caller;
+    int heard = 0;
+    player()->upgradeDefenceWeapon(kGun, &caller, [&heard](const VariantMap&) { ++heard; });
+    ASSERT_EQ(GameServer::getInstance()->getResponses("upgradeDefenceWeapon").size(), 2u);
+    reply("upgradeDefenceWeapon", VariantMap{{"slot", 0}, {"weaponState", VariantMap()}, {"steel", 0}, {"fuel", 7}});
+    EXPECT_EQ(player()->getSteel(), 0);
+    EXPECT_EQ(player()->getFuel(), 7);
+    EXPECT_EQ(detail->getBottomBarUpdates(), 1);
+    EXPECT_EQ(heard, 1);
+}
+
+TEST_F(GamePlayerBuildingsTest, FinishingNowTellsALevelUpOnlyForAnUpgradeThatHadStartedCounting) {
+    struct Case {
+        int counted;
+        size_t events;
+    };
+    for (const Case& c : {Case{0, 0u}, Case{40, 1u}}) {
+        SCOPED_TRACE("counted " + std::to_string(c.counted));
+        newSession();
+        (*player()->getCaptain(0))["GameEvents"] = VariantVector();
+        VariantMap& range = building(BUILDING_RANGE);
+        range["Level"] = 2;
+        range["Built"] = false;
+        range["ElapsedTime"] = c.counted;
+        VariantMap& gun = weapon(kGun);
+        gun["Level"] = 1;
+        gun["Built"] = false;
+        gun["TimeLeft"] = c.counted;
+
+        player()->finishBuildingUpgrade(BUILDING_RANGE);
+        reply("finishBuildingUpgrade", VariantMap{{"slot", 0}, {"buildingType", 2}, {"gold", 30}});
+        EXPECT_TRUE(Helper::getMapBool(range, "Built"));
+        EXPECT_EQ(Helper::getMapInt(range, "ElapsedTime"), 0);
+        EXPECT_EQ(player()->getGold(), 30);
+        player()->finishDefenceWeaponUpgrade(kGun);
+        reply("finishDefenceWeaponUpgrade", VariantMap{{"slot", 0}, {"weaponType", 1}, {"gold", 20}});
+        EXPECT_TRUE(Helper::getMapBool(gun, "Built"));
+        EXPECT_EQ(Helper::getMapInt(gun, "TimeLeft"), 0);
+        EXPECT_EQ(player()->getGold(), 20);
+        ASSERT_EQ(events().size(), 2 * c.events);
+        if (c.events != 0) {
+            EXPECT_EQ(events()[0], Variant(VariantMap{{"type", 5}, {"buildingType", 2}, {"level", 2}}));
+            EXPECT_EQ(events()[1], Variant(VariantMap{{"type", 6}, {"defWeaponType", 1}, {"level", 1}}));
+        }
+    }
+
+    newSession();
+    LogCapture log;
+    player()->finishBuildingUpgrade(BUILDING_RANGE);
+    player()->finishDefenceWeaponUpgrade(kGun);
+    EXPECT_TRUE(log.contains("finishBuildingUpgrade() -> building already built"));
+    EXPECT_TRUE(log.contains("finishDefenceWeaponUpgrade() -> weapon already built"));
+    EXPECT_FALSE(waitsFor("finishBuildingUpgrade"));
+    EXPECT_FALSE(waitsFor("finishDefenceWeaponUpgrade"));
+}
+
+TEST_F(GamePlayerBuildingsTest, RepliesForAnotherNationChangeNothing) {
+    newSession();
+    player()->setGoldLocal(9);
+    setResources(10, 10);
+    VariantMap& range = building(BUILDING_RANGE);
+    range["Built"] = false;
+    player()->finishBuildingUpgrade(BUILDING_RANGE);
+    reply("finishBuildingUpgrade", VariantMap{{"slot", 3}, {"buildingType", 2}, {"gold", 30}});
+    player()->handleUpgradeBuilding(VariantMap{{"slot", 3}, {"buildingState", VariantMap()}, {"steel", 1}});
+    player()->handleMoveProducedOilToDepot(VariantMap{{"slot", 3}, {"buildingState", VariantMap()}, {"fuel", 1}});
+    EXPECT_FALSE(Helper::getMapBool(range, "Built"));
+    EXPECT_EQ(player()->getGold(), 9);
+    EXPECT_EQ(player()->getSteel(), 10);
+    EXPECT_EQ(player()->getFuel(), 10);
+}
+
+TEST_F(GamePlayerBuildingsTest, ProductionMovesOnlyIntoADepotWithRoomAndTheReplySetsTheStock) {
+    // Depots at level 1 hold 5000 steel and 5000 oil.
+    building(BUILDING_STEEL_PRODUCTION)["RealProduced"] = 80;
+    building(BUILDING_OIL_PRODUCTION)["RealProduced"] = 80;
+    struct Case {
+        int stock;
+        bool sent;
+    };
+    for (const Case& c : {Case{5000, false}, Case{4950, true}}) {
+        SCOPED_TRACE("stock " + std::to_string(c.stock));
+        newSession();
+        setResources(c.stock, c.stock);
+        LogCapture log;
+        player()->moveProducedSteelToDepot(100);
+        player()->moveProducedOilToDepot(100);
+        EXPECT_EQ(waitsFor("moveProducedSteelToDepot"), c.sent);
+        EXPECT_EQ(waitsFor("moveProducedFuelToDepot"), c.sent);
+        EXPECT_EQ(log.contains("moveProducedSteelToDepot() -> steel depot is full. Please upgrade it"), !c.sent);
+        EXPECT_EQ(log.contains("moveProducedOilToDepot() -> oil depot is full. Please upgrade it"), !c.sent);
+    }
+    reply("moveProducedSteelToDepot", VariantMap{{"slot", 0}, {"buildingState", VariantMap()}, {"steel", 5000}});
+    reply("moveProducedFuelToDepot", VariantMap{{"slot", 0}, {"buildingState", VariantMap()}, {"fuel", 4990}});
+    EXPECT_EQ(player()->getSteel(), 5000);
+    EXPECT_EQ(player()->getFuel(), 4990);
+}
+
+TEST_F(GamePlayerBuildingsTest, CollectingRangePointsEmptiesTheRangeAndRestartsABuiltOnesClock) {
+    for (bool built : {true, false}) {
+        SCOPED_TRACE(built ? "built" : "upgrading");
+        VariantMap& range = building(BUILDING_RANGE);
+        range["Built"] = built;
+        range["Produced"] = 300;
+        range["RealProduced"] = 400;
+        range["ElapsedTime"] = 70;
+        player()->resetProducedRangePoints();
+        EXPECT_EQ(Helper::getMapInt(range, "Produced"), 0);
+        EXPECT_EQ(Helper::getMapInt(range, "RealProduced"), 0);
+        // An upgrade under way keeps its progress.
+        EXPECT_EQ(Helper::getMapInt(range, "ElapsedTime"), built ? 0 : 70);
+    }
 }
 
 } // namespace

@@ -91,6 +91,8 @@ public final class ScriptedGameServer {
     private static Room loginRoom;
 
     private static final Map<String, List<Answer>> answers = new HashMap<>();
+    // Keyed by the extension and the "cmd" parameter: one extension carries many commands.
+    private static final Map<String, List<Answer>> commandAnswers = new HashMap<>();
 
     private ScriptedGameServer() {
     }
@@ -111,6 +113,7 @@ public final class ScriptedGameServer {
         afterLogin.clear();
         loginRoom = null;
         answers.clear();
+        commandAnswers.clear();
     }
 
     // The script.
@@ -159,6 +162,19 @@ public final class ScriptedGameServer {
     /** Requests `command` get no answer (also the fate of any command without a rule). */
     public static synchronized void ignore(String command) {
         answers.remove(command);
+    }
+
+    /**
+     * Each request on the extension `extension` whose "cmd" parameter is `command` is
+     * answered by the response `responseCommand` with `params`, `delay` seconds later, as
+     * the game server answers a profile command; the rules of answer() for the extension
+     * itself still apply.
+     */
+    public static synchronized void answerCommand(String extension, String command, String responseCommand,
+                                                  SFSObject params, double delay) {
+        commandAnswers.computeIfAbsent(commandKey(extension, command), k -> new ArrayList<>())
+                      .add(new Answer(responseCommand, params != null ? params : new SFSObject(),
+                                      Math.max(0.0, delay)));
     }
 
     /** At server time `time` the connected client gets the response `command`. */
@@ -284,6 +300,14 @@ public final class ScriptedGameServer {
         record("extension", command, params,
                "extension " + command + " room=" + (room == null ? "none" : Integer.toString(room.getId())) + " "
                    + params);
+        final String profileCommand = params != null ? params.getUtfString("cmd") : null;
+        if (profileCommand != null) {
+            for (Answer rule : commandAnswers.getOrDefault(commandKey(command, profileCommand),
+                                                           new ArrayList<>())) {
+                toClient(client, now + rule.delay,
+                         () -> client.deliverExtensionResponse(rule.command, rule.params));
+            }
+        }
         List<Answer> rules = answers.get(command);
         if (rules == null) {
             return;
@@ -306,6 +330,10 @@ public final class ScriptedGameServer {
 
     private static void schedule(double time, Runnable action) {
         events.add(new Event(time, nextSequence++, action));
+    }
+
+    private static String commandKey(String extension, String command) {
+        return extension + " " + command;
     }
 
     // Only while that client is still the connected one.

@@ -5,6 +5,9 @@
 
 class MenuHarbour {
   public:
+    // The harbour's screen type on the screen-layer stack.
+    static constexpr int kType = 16;
+
     // The open harbour screen, or null.
     static MenuHarbour* _instance;
 

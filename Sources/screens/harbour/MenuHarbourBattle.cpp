@@ -4,6 +4,7 @@
 #include <iterator>
 
 MenuHarbourBattle* MenuHarbourBattle::_instance = nullptr;
+VariantMap MenuHarbourBattle::_startData;
 
 namespace {
 
@@ -32,4 +33,13 @@ bool MenuHarbourBattle::handleServerCommand(const std::string& command, const Va
         _instance->_received.push_back(command);
     }
     return taken;
+}
+
+engine::Scene* MenuHarbourBattle::create(const VariantMap& startData) {
+    engine::Scene* scene = engine::Scene::create();
+    if (scene) {
+        scene->setName("MenuHarbourBattle");
+        _startData = startData;
+    }
+    return scene;
 }

@@ -94,6 +94,50 @@ public class AppActivity extends EngineActivity {
         record("logFirebaseEvent:" + name + "|" + parameters);
     }
 
+    // ---- The QQ and WeChat SDK objects the native sign-in clients talk to.
+
+    private final QQ qq = new QQ();
+    private final WeChat weChat = new WeChat();
+
+    public QQ getQQ() {
+        return qq;
+    }
+
+    public WeChat getWeChat() {
+        return weChat;
+    }
+
+    // ---- The Facebook and Google sign-in bridges, made on first use (they keep their
+    // tokens in this activity's protected store).
+
+    private Facebook facebook;
+    private GooglePlay googlePlay;
+
+    public synchronized Facebook getFacebook() {
+        if (facebook == null) {
+            facebook = new Facebook(this);
+        }
+        return facebook;
+    }
+
+    public synchronized GooglePlay getGooglePlay() {
+        if (googlePlay == null) {
+            googlePlay = new GooglePlay(this);
+        }
+        return googlePlay;
+    }
+
+    // ---- The billing bridge the native store service talks to, made on first use.
+
+    private BillingSystem billingSystem;
+
+    public synchronized BillingSystem getBillingSystem() {
+        if (billingSystem == null) {
+            billingSystem = new BillingSystem();
+        }
+        return billingSystem;
+    }
+
     // Device identity and version.
 
     public static synchronized String getAndroidID() {

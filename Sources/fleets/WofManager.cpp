@@ -1,0 +1,37 @@
+#include "fleets/WofManager.h"
+
+#include "foundation/Helper.h"
+#include "player/ClanManager.h"
+#include "player/GamePlayer.h"
+
+WofManager* WofManager::_instance = nullptr;
+
+WofManager* WofManager::getInstance() {
+    if (_instance == nullptr) {
+        _instance = new WofManager();
+    }
+    return _instance;
+}
+
+void WofManager::destroyInstance() {
+    delete _instance;
+    _instance = nullptr;
+}
+
+void WofManager::updateWar(const VariantMap& war, bool clear, const std::string& reason, int senderID) {
+    ClanManager* clans = GamePlayer::getInstance()->getClanManager();
+    if (!clanParticipatesInWar(clans->getClanID(), war)) {
+        return;
+    }
+    // Copies: the fleet updates below may run code that replaces the war.
+    const VariantMap clanA = Helper::getMapMap(war, "ClanA");
+    const VariantMap clanB = Helper::getMapMap(war, "ClanB");
+    _war = clear ? VariantMap() : war;
+    clans->updateClan(clanA, reason, senderID);
+    clans->updateClan(clanB, reason, senderID);
+}
+
+bool WofManager::clanParticipatesInWar(int clanID, const VariantMap& war) {
+    return clanID != 0 && !war.empty() &&
+           (Helper::getMapInt(war, "ClanAID") == clanID || Helper::getMapInt(war, "ClanBID") == clanID);
+}

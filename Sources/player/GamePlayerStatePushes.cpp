@@ -1,0 +1,348 @@
+// The harbour state the server pushes while the player is connected: ships with their
+// equipment lines and sailors, buildings and defence weapons of the active captain, the
+// nation slot the server considers active, the chat ban and the harbour assault result.
+#include "player/GamePlayer.h"
+
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
+#include "foundation/GameLogic.h"
+#include "foundation/Helper.h"
+#include "foundation/KVLog.h"
+#include "screens/harbour/MenuHarbour.h"
+#include "screens/harbour/MenuHarbourBattle.h"
+#include "screens/harbour/MenuHarbourFleet.h"
+#include "server/GameServer.h"
+#include "server/ServerReply.h"
+#include "ui/MenuSceneLayer.h"
+
+namespace {
+
+constexpr float kRatingCheckDelay = 1.5f;
+
+int mapInt(const VariantMap& map, const char* key) { return Helper::getMapInt(map, key); }
+
+bool isProducing(int buildingType) { return buildingType == 2 || buildingType == 4 || buildingType == 6; }
+
+// The state a push carries for the active slot, or null: a push for another slot (or
+// while no nation is active) is dropped, and one without its keys is logged.
+const Variant* stateFor(const char* push, const VariantMap& params, const char* key, Variant::Type type,
+                        int activeSlot) {
+    if (!ServerReply::hasKeys(push, params, {"Slot", key})) {
+        return nullptr;
+    }
+    if (activeSlot < 0 || mapInt(params, "Slot") != activeSlot) {
+        return nullptr;
+    }
+    const Variant& state = params.at(key);
+    if (state.getType() != type) {
+        KVLog("GamePlayer::stateFor() -> [%s] ignored, [%s] of the wrong kind", push, key);
+        return nullptr;
+    }
+    return &state;
+}
+
+template <typename Apply>
+void forEachMap(const VariantVector& states, Apply apply) {
+    for (const Variant& state : states) {
+        if (state.getType() == Variant::Type::MAP) {
+            apply(state.asValueMap());
+        }
+    }
+}
+
+} // namespace
+
+// ---- Registration: the pushes the account follows for its whole life, in this order.
+
+void GamePlayer::registerResponseHandlers() {
+    GameServer* server = GameServer::getInstance();
+    using Type = Variant::Type;
+    server->addResponseHandler("activeSlot", this, [this](const VariantMap& push) { handleActiveSlot(push); }, true);
+    server->addResponseHandler("ShipsUpdateState", this, [this](const VariantMap& push) {
+        if (const Variant* state = stateFor("ShipsUpdateState", push, "ShipsState", Type::VECTOR, getSlot())) {
+            handleShipsUpdateState(state->asValueVector(), true);
+        }
+    }, true);
+    server->addResponseHandler("ShipUpdateState", this, [this](const VariantMap& push) {
+        if (const Variant* state = stateFor("ShipUpdateState", push, "ShipState", Type::MAP, getSlot())) {
+            handleShipUpdateState(state->asValueMap(), true);
+        }
+    }, true);
+    server->addResponseHandler("EquipmentUpdateState", this, [this](const VariantMap& push) {
+        if (const Variant* state = stateFor("EquipmentUpdateState", push, "EquipmentState", Type::MAP, getSlot())) {
+            handleEquipmentUpdateState(state->asValueMap(), true);
+        }
+    }, true);
+    server->addResponseHandler("SailorUpdateState", this, [this](const VariantMap& push) {
+        if (const Variant* state = stateFor("SailorUpdateState", push, "SailorState", Type::MAP, getSlot())) {
+            handleSailorUpdateState(state->asValueMap(), true);
+        }
+    }, true);
+    server->addResponseHandler("BuildingsUpdateState", this, [this](const VariantMap& push) {
+        if (const Variant* state = stateFor("BuildingsUpdateState", push, "BuildingsState", Type::VECTOR, getSlot())) {
+            handleBuildingsUpdateState(state->asValueVector(), true);
+        }
+    }, true);
+    server->addResponseHandler("BuildingUpdateState", this, [this](const VariantMap& push) {
+        if (const Variant* state = stateFor("BuildingUpdateState", push, "BuildingState", Type::MAP, getSlot())) {
+            handleBuildingUpdateState(state->asValueMap(), true);
+        }
+    }, true);
+    server->addResponseHandler("DefenceWeaponsUpdateState", this, [this](const VariantMap& push) {
+        if (const Variant* state =
+                stateFor("DefenceWeaponsUpdateState", push, "DefenceWeaponsState", Type::VECTOR, getSlot())) {
+            handleDefenceWeaponsUpdateState(state->asValueVector(), true);
+        }
+    }, true);
+    server->addResponseHandler("DefenceWeaponUpdateState", this, [this](const VariantMap& push) {
+        if (const Variant* state =
+                stateFor("DefenceWeaponUpdateState", push, "DefenceWeaponState", Type::MAP, getSlot())) {
+            handleDefenceWeaponUpdateState(state->asValueMap(), true);
+        }
+    }, true);
+    server->addResponseHandler("banPlayerInChat", this,
+                               [this](const VariantMap& push) { handleBanPlayerInChat(push); }, true);
+}
+
+// ---- Ships, equipment lines and sailors.
+
+void GamePlayer::handleShipUpdateState(const VariantMap& state, bool withEvents) {
+    const int shipID = mapInt(state, "ID");
+    VariantMap* ship = getPlayerShip(shipID);
+    if (!ship) {
+        KVLog("handleShipUpdateStates() -> shipID[%i] not found", shipID);
+        return;
+    }
+    if (!ServerReply::hasKeys("ShipUpdateState", state, {"TimeLeft", "Built", "Fuel", "Condition", "RepairTime"})) {
+        return;
+    }
+    const int slot = getSlot();
+    const VariantMap snapshot = withEvents ? getCaptainProfileForGameEvents(slot) : VariantMap();
+    // The harbour step counts the ship's time left from now.
+    (*ship)["Time"] = Variant(Helper::GetCurrentTime());
+    (*ship)["TimeLeft"] = Variant(mapInt(state, "TimeLeft"));
+    (*ship)["Built"] = Variant(Helper::getMapBool(state, "Built"));
+    (*ship)["Fuel"] = Variant(mapInt(state, "Fuel"));
+    (*ship)["Condition"] = Variant(mapInt(state, "Condition"));
+    (*ship)["RepairTime"] = Variant(mapInt(state, "RepairTime"));
+    (*ship)["TimeToServiceUnlock"] = Variant(mapInt(state, "TimeToServiceUnlock"));
+    forEachMap(Helper::getMapVector(state, "Equipments"),
+               [this](const VariantMap& equipment) { handleEquipmentUpdateState(equipment, false); });
+    forEachMap(Helper::getMapVector(state, "Sailors"),
+               [this](const VariantMap& sailor) { handleSailorUpdateState(sailor, false); });
+    if (withEvents) {
+        generateGameEvents(slot, snapshot);
+    }
+}
+
+void GamePlayer::handleShipsUpdateState(const VariantVector& states, bool withEvents) {
+    const int slot = getSlot();
+    const VariantMap snapshot = withEvents ? getCaptainProfileForGameEvents(slot) : VariantMap();
+    forEachMap(states, [this](const VariantMap& state) { handleShipUpdateState(state, false); });
+    if (withEvents) {
+        generateGameEvents(slot, snapshot);
+    }
+}
+
+void GamePlayer::handleEquipmentUpdateState(const VariantMap& state, bool withEvents) {
+    const int shipID = mapInt(state, "ShipID");
+    VariantMap* ship = getPlayerShip(shipID);
+    if (!ship) {
+        KVLog("handleEquipmentUpdateState() -> shipID[%i] not found", shipID);
+        return;
+    }
+    if (!ServerReply::hasKeys("EquipmentUpdateState", state, {"Line", "TimeLeft", "Built"})) {
+        return;
+    }
+    const int line = mapInt(state, "Line");
+    if (line < 0 || line >= kEquipmentLineCount) {
+        KVLog("handleEquipmentUpdateState() -> line[%i] out of range", line);
+        return;
+    }
+    const int slot = getSlot();
+    const VariantMap snapshot = withEvents ? getCaptainProfileForGameEvents(slot) : VariantMap();
+    const std::string prefix = getEquipmentLinePrefix(line);
+    (*ship)[prefix] = Variant(Helper::getMapInt(state, "Level", Helper::getMapInt(*ship, prefix)));
+    (*ship)[prefix + "_Current"] =
+        Variant(Helper::getMapInt(state, "CurrentLevel", Helper::getMapInt(*ship, prefix + "_Current")));
+    (*ship)[prefix + "_BuildTime"] = Variant(mapInt(state, "BuildTime"));
+    (*ship)[prefix + "_TimeLeft"] = Variant(mapInt(state, "TimeLeft"));
+    (*ship)[prefix + "_Built"] = Variant(Helper::getMapBool(state, "Built"));
+    if (withEvents) {
+        generateGameEvents(slot, snapshot);
+    }
+}
+
+void GamePlayer::handleSailorUpdateState(const VariantMap& state, bool withEvents) {
+    if (!ServerReply::hasKeys("SailorUpdateState", state, {"Type", "TimeLeft", "Training"})) {
+        return;
+    }
+    const int slot = getSlot();
+    const VariantMap snapshot = withEvents ? getCaptainProfileForGameEvents(slot) : VariantMap();
+    const int shipID = mapInt(state, "ShipID");
+    const int type = mapInt(state, "Type");
+    if (VariantMap* sailor = getPlayerShipSailor(shipID, type)) {
+        (*sailor)["Level"] = Variant(Helper::getMapInt(state, "Level", Helper::getMapInt(*sailor, "Level")));
+        (*sailor)["TimeLeft"] = Variant(mapInt(state, "TimeLeft"));
+        (*sailor)["Training"] = Variant(Helper::getMapBool(state, "Training"));
+        (*sailor)["MasterTimeLeft"] = Variant(mapInt(state, "MasterTimeLeft"));
+        if (state.count("BattleXP") != 0) {
+            (*sailor)["BattleXP"] = Variant(mapInt(state, "BattleXP"));
+        }
+    } else {
+        KVLog("handleSailorUpdateState() -> sailor not found (shipID[%i] sailorType[%i])", shipID, type);
+    }
+    if (withEvents) {
+        generateGameEvents(slot, snapshot);
+    }
+}
+
+// ---- Buildings and defence weapons. Missing ones are skipped without a word: the
+// server may describe more of the harbour than this captain has.
+
+void GamePlayer::handleBuildingUpdateState(const VariantMap& state, bool withEvents) {
+    if (!ServerReply::hasKeys("BuildingUpdateState", state, {"Type", "ElapsedTime", "Level", "Built"})) {
+        return;
+    }
+    const int slot = getSlot();
+    const VariantMap snapshot = withEvents ? getCaptainProfileForGameEvents(slot) : VariantMap();
+    const int type = mapInt(state, "Type");
+    // The account's own map: the lookup only hands it out read-only.
+    if (auto* building = const_cast<VariantMap*>(getBuilding(slot, static_cast<EBuildingType>(type)))) {
+        (*building)["ElapsedTime"] = Variant(mapInt(state, "ElapsedTime"));
+        (*building)["Level"] = Variant(mapInt(state, "Level"));
+        (*building)["Built"] = Variant(Helper::getMapBool(state, "Built"));
+        if (isProducing(type)) {
+            (*building)["Produced"] = Variant(mapInt(state, "Produced"));
+            (*building)["RealProduced"] = Variant(mapInt(state, "RealProduced"));
+        }
+    }
+    if (withEvents) {
+        generateGameEvents(slot, snapshot);
+    }
+}
+
+void GamePlayer::handleBuildingsUpdateState(const VariantVector& states, bool withEvents) {
+    const int slot = getSlot();
+    const VariantMap snapshot = withEvents ? getCaptainProfileForGameEvents(slot) : VariantMap();
+    forEachMap(states, [this](const VariantMap& state) { handleBuildingUpdateState(state, false); });
+    if (withEvents) {
+        generateGameEvents(slot, snapshot);
+    }
+}
+
+void GamePlayer::handleDefenceWeaponUpdateState(const VariantMap& state, bool withEvents) {
+    if (!ServerReply::hasKeys("DefenceWeaponUpdateState", state, {"Type", "TimeLeft", "Level", "Built"})) {
+        return;
+    }
+    const int slot = getSlot();
+    const VariantMap snapshot = withEvents ? getCaptainProfileForGameEvents(slot) : VariantMap();
+    const auto type = static_cast<EDefenceWeaponType>(mapInt(state, "Type"));
+    if (auto* weapon = const_cast<VariantMap*>(getDefenceWeapon(type))) {
+        (*weapon)["TimeLeft"] = Variant(mapInt(state, "TimeLeft"));
+        (*weapon)["Level"] = Variant(mapInt(state, "Level"));
+        (*weapon)["Built"] = Variant(Helper::getMapBool(state, "Built"));
+    }
+    if (withEvents) {
+        generateGameEvents(slot, snapshot);
+    }
+}
+
+void GamePlayer::handleDefenceWeaponsUpdateState(const VariantVector& states, bool withEvents) {
+    const int slot = getSlot();
+    const VariantMap snapshot = withEvents ? getCaptainProfileForGameEvents(slot) : VariantMap();
+    forEachMap(states, [this](const VariantMap& state) { handleDefenceWeaponUpdateState(state, false); });
+    if (withEvents) {
+        generateGameEvents(slot, snapshot);
+    }
+}
+
+// ---- The active slot, the chat ban and the harbour assault result.
+
+void GamePlayer::handleActiveSlot(const VariantMap& push) {
+    if (!ServerReply::hasKeys("activeSlot", push, {"slot"})) {
+        return;
+    }
+    const int slot = mapInt(push, "slot");
+    KVLog("handleActiveSlot() -> slot:%i", slot);
+    GameLogic* logic = GameLogic::getInstance();
+    logic->_battleJoinTimer = 0.0f;
+    // Only the first announcement since start offers the rating rewards.
+    if (slot >= 0 && _confirmedSlot == -1 && isProfileUpgraded()) {
+        logic->runAction(engine::Sequence::create({engine::DelayTime::create(kRatingCheckDelay),
+                                                   engine::CallFunc::create([] {
+                                                       if (GamePlayer* player = GamePlayer::getInstanceIfExists()) {
+                                                           player->checkRatingRewards();
+                                                       }
+                                                   })}));
+    }
+    _confirmedSlot = slot;
+    const auto captainPush = push.find("captain");
+    if (slot == getSlot() && hasCaptain(slot) && captainPush != push.end() &&
+        captainPush->second.getType() == Variant::Type::MAP) {
+        const VariantMap& state = captainPush->second.asValueMap();
+        if (ServerReply::hasKeys("activeSlot", state,
+                                 {"shipsUpdateState", "buildingsUpdateState", "defenceWeaponsUpdateState"})) {
+            const VariantMap snapshot = getCaptainProfileForGameEvents(slot);
+            VariantMap& captain = *getCaptain(slot);
+            for (const char* key :
+                 {"Steel", "Oil", "Debris", "RangePoints", "CrewPoints", "CrewXP", "XP", "Level", "ActiveShipID"}) {
+                captain[key] = Variant(mapInt(state, key));
+            }
+            handleShipsUpdateState(Helper::getMapVector(state, "shipsUpdateState"), false);
+            handleBuildingsUpdateState(Helper::getMapVector(state, "buildingsUpdateState"), false);
+            handleDefenceWeaponsUpdateState(Helper::getMapVector(state, "defenceWeaponsUpdateState"), false);
+            if (state.count("Quests") != 0) {
+                getCaptain(slot)->operator[]("Quests") = state.at("Quests");
+            }
+            generateGameEvents(slot, snapshot);
+            saveProfile();
+        }
+    }
+    if (hasCaptain(getSlot())) {
+        KVLog("MenuHarbour from activeSlot handler");
+        if (MenuSceneLayer* harbour = MenuSceneLayer::create(MenuHarbour::kType)) {
+            logic->transitionToSceneLayer(harbour, 1.0f, engine::Color3B(255, 255, 255));
+        }
+    }
+}
+
+void GamePlayer::handleBanPlayerInChat(const VariantMap& push) {
+    if (ServerReply::hasKeys("banPlayerInChat", push, {"timeLeft"})) {
+        _profile["BanTimeLeft"] = Variant(mapInt(push, "timeLeft"));
+    }
+}
+
+void GamePlayer::handleFinishHarbourOnlineBattle(const VariantMap& result) {
+    if (!hasCaptain(getSlot()) ||
+        !ServerReply::hasKeys("finishHarbourOnlineBattle", result, {"steel", "fuel", "xp", "level"})) {
+        return;
+    }
+    setSteelLocal(mapInt(result, "steel"));
+    setFuelLocal(mapInt(result, "fuel"));
+    setXPAndLevelLocal(mapInt(result, "xp"), mapInt(result, "level"));
+    setHANewBattlesLocal(mapInt(result, "HANewBattles"));
+    applyStatistic(Helper::getMapMap(result, "statistic"));
+    applyAchievements(Helper::getMapVector(result, "achievements"));
+    // A result without quests leaves the captain's as they are rather than emptying them.
+    const auto quests = result.find("quests");
+    if (quests != result.end() && quests->second.getType() == Variant::Type::VECTOR) {
+        getCaptain(getSlot())->operator[]("Quests") = quests->second;
+    }
+    forEachMap(Helper::getMapVector(result, "attackerShips"), [this](const VariantMap& ship) {
+        if (!ServerReply::hasKeys("finishHarbourOnlineBattle", ship, {"fuelPercent"})) {
+            return;
+        }
+        const int shipID = mapInt(ship, "ID");
+        setShipFuelPercentLocal(shipID, mapInt(ship, "fuelPercent"));
+        setShipConditionPercentLocal(shipID,
+                                     Helper::getMapInt(ship, "conditionPercent", getShipConditionPercent(shipID)));
+    });
+    saveProfile();
+    if (MenuHarbourBattle::_instance) {
+        MenuHarbourBattle::_instance->handleFinishHarbourOnlineBattle(result);
+    }
+    if (MenuHarbourFleet::_instance) {
+        MenuHarbourFleet::_instance->handleFinishHarbourOnlineBattle();
+    }
+}

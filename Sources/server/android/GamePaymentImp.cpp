@@ -1,0 +1,491 @@
+#include "server/android/GamePaymentImp.h"
+
+#include "engine/Director.h"
+#include "engine/JniHelper.h"
+#include "engine/Scheduler.h"
+#include "foundation/GameLogic.h"
+#include "foundation/KVLog.h"
+#include "foundation/android/JniUtils.h"
+#include "server/GamePayment.h"
+
+#include <functional>
+#include <utility>
+
+namespace {
+
+constexpr const char* kOfferSignature = "()Lcom/android/billingclient/api/ProductDetails$OneTimePurchaseOfferDetails;";
+
+void deleteLocal(JNIEnv* env, jobject object) {
+    if (object != nullptr) {
+        env->DeleteLocalRef(object);
+    }
+}
+
+// The getter `name` of `object`; null (logged) when the class has none.
+jmethodID getter(JNIEnv* env, jobject object, const char* name, const char* signature, const char* caller) {
+    jclass objectClass = env->GetObjectClass(object);
+    jmethodID id = objectClass != nullptr ? env->GetMethodID(objectClass, name, signature) : nullptr;
+    deleteLocal(env, objectClass);
+    if (JniUtils::clearException(env, caller) || id == nullptr) {
+        KVLog("%s -> no method [%s]", caller, name);
+        return nullptr;
+    }
+    return id;
+}
+
+std::string stringOf(JNIEnv* env, jobject object, const char* name, const char* caller) {
+    jmethodID id = getter(env, object, name, "()Ljava/lang/String;", caller);
+    if (id == nullptr) {
+        return std::string();
+    }
+    auto text = static_cast<jstring>(env->CallObjectMethod(object, id));
+    if (JniUtils::clearException(env, caller)) {
+        return std::string();
+    }
+    std::string result = JniUtils::toStdString(text);
+    deleteLocal(env, text);
+    return result;
+}
+
+int intOf(JNIEnv* env, jobject object, const char* name, const char* caller) {
+    jmethodID id = getter(env, object, name, "()I", caller);
+    if (id == nullptr) {
+        return 0;
+    }
+    const jint value = env->CallIntMethod(object, id);
+    return JniUtils::clearException(env, caller) ? 0 : static_cast<int>(value);
+}
+
+int64_t longOf(JNIEnv* env, jobject object, const char* name, const char* caller) {
+    jmethodID id = getter(env, object, name, "()J", caller);
+    if (id == nullptr) {
+        return 0;
+    }
+    const jlong value = env->CallLongMethod(object, id);
+    return JniUtils::clearException(env, caller) ? 0 : static_cast<int64_t>(value);
+}
+
+bool boolOf(JNIEnv* env, jobject object, const char* name, const char* caller) {
+    jmethodID id = getter(env, object, name, "()Z", caller);
+    if (id == nullptr) {
+        return false;
+    }
+    const jboolean value = env->CallBooleanMethod(object, id);
+    return !JniUtils::clearException(env, caller) && value == JNI_TRUE;
+}
+
+// A local reference, or null.
+jobject objectOf(JNIEnv* env, jobject object, const char* name, const char* signature, const char* caller) {
+    jmethodID id = getter(env, object, name, signature, caller);
+    if (id == nullptr) {
+        return nullptr;
+    }
+    jobject result = env->CallObjectMethod(object, id);
+    if (JniUtils::clearException(env, caller)) {
+        deleteLocal(env, result);
+        return nullptr;
+    }
+    return result;
+}
+
+// Java calls arrive on a Java thread: the work runs on the engine thread, on the bridge
+// of the store service that exists then.
+void performWithImp(std::function<void(GamePaymentImp*)> work) {
+    engine::Director* director = engine::Director::getInstanceIfExists();
+    if (director == nullptr) {
+        KVLog("GamePaymentImp -> no engine to hand the billing answer to");
+        return;
+    }
+    director->getScheduler()->performFunctionInEngineThread([work = std::move(work)]() {
+        GamePayment* payment = GamePayment::getInstanceIfExists();
+        if (payment != nullptr) {
+            work(payment->getImp());
+        }
+    });
+}
+
+} // namespace
+
+GamePaymentImp::GamePaymentImp(GamePayment* owner) : payment(owner) {
+    const char* caller = "GamePaymentImp()";
+    KVLog("GamePaymentImp() -> getting billing system");
+    // Busy until billing answers its set-up.
+    processing = true;
+    JNIEnv* env = engine::JniHelper::getEnv();
+    if (env == nullptr) {
+        KVLog("%s -> no Java VM", caller);
+        return;
+    }
+    jobject activity = engine::JniHelper::getActivity();
+    jclass activityClass = JniUtils::loadClass(kActivityClass);
+    if (activity == nullptr || activityClass == nullptr || !env->IsInstanceOf(activity, activityClass)) {
+        KVLog("%s -> no activity of class [%s]", caller, kActivityClass);
+        deleteLocal(env, activityClass);
+        return;
+    }
+    jmethodID getBillingSystem =
+        env->GetMethodID(activityClass, "getBillingSystem", "()Lru/dremolin/kvr/BillingSystem;");
+    deleteLocal(env, activityClass);
+    if (JniUtils::clearException(env, caller) || getBillingSystem == nullptr) {
+        KVLog("%s -> cannot get java method info", caller);
+        return;
+    }
+    jobject object = env->CallObjectMethod(activity, getBillingSystem);
+    if (JniUtils::clearException(env, caller) || object == nullptr) {
+        KVLog("%s -> no billing system", caller);
+        deleteLocal(env, object);
+        return;
+    }
+    billingSystem = env->NewGlobalRef(object);
+    deleteLocal(env, object);
+    callVoid("initialize", caller);
+    KVLog("GamePaymentImp() -> initialized");
+}
+
+GamePaymentImp::~GamePaymentImp() {
+    if (billingSystem != nullptr) {
+        JNIEnv* env = engine::JniHelper::getEnv();
+        if (env != nullptr) {
+            env->DeleteGlobalRef(billingSystem);
+        }
+        billingSystem = nullptr;
+    }
+}
+
+// ---- Calls to Java
+
+jmethodID GamePaymentImp::billingMethod(JNIEnv* env, const char* name, const char* signature, const char* caller) {
+    jclass billingClass = env->GetObjectClass(billingSystem);
+    jmethodID id = billingClass != nullptr ? env->GetMethodID(billingClass, name, signature) : nullptr;
+    deleteLocal(env, billingClass);
+    if (JniUtils::clearException(env, caller) || id == nullptr) {
+        KVLog("%s -> no method [%s]", caller, name);
+        return nullptr;
+    }
+    return id;
+}
+
+void GamePaymentImp::callVoid(const char* name, const char* caller) {
+    JNIEnv* env = billingSystem != nullptr ? engine::JniHelper::getEnv() : nullptr;
+    if (env == nullptr) {
+        KVLog("%s -> no Java BillingSystem object", caller);
+        return;
+    }
+    jmethodID id = billingMethod(env, name, "()V", caller);
+    if (id != nullptr) {
+        env->CallVoidMethod(billingSystem, id);
+        JniUtils::clearException(env, caller);
+    }
+}
+
+void GamePaymentImp::callWithString(const char* name, const std::string& argument, const char* caller) {
+    JNIEnv* env = billingSystem != nullptr ? engine::JniHelper::getEnv() : nullptr;
+    if (env == nullptr) {
+        KVLog("%s -> no Java BillingSystem object", caller);
+        return;
+    }
+    jmethodID id = billingMethod(env, name, "(Ljava/lang/String;)V", caller);
+    if (id == nullptr) {
+        return;
+    }
+    jstring text = JniUtils::safeCreateJavaUTFString(argument);
+    env->CallVoidMethod(billingSystem, id, text);
+    JniUtils::clearException(env, caller);
+    deleteLocal(env, text);
+}
+
+void GamePaymentImp::loadProducts() {
+    const char* caller = "GamePaymentImp::loadProducts()";
+    if (!enabled) {
+        return;
+    }
+    processing = true;
+    JNIEnv* env = billingSystem != nullptr ? engine::JniHelper::getEnv() : nullptr;
+    if (env == nullptr) {
+        KVLog("%s -> no Java BillingSystem object", caller);
+        return;
+    }
+    jmethodID id = billingMethod(env, "queryProductDetails", "([Ljava/lang/String;)V", caller);
+    if (id == nullptr) {
+        return;
+    }
+    const std::vector<std::string> ids = payment->getProductInAppIDs();
+    jclass stringClass = env->FindClass("java/lang/String");
+    jobjectArray array =
+        stringClass != nullptr ? env->NewObjectArray(static_cast<jsize>(ids.size()), stringClass, nullptr) : nullptr;
+    deleteLocal(env, stringClass);
+    if (JniUtils::clearException(env, caller) || array == nullptr) {
+        KVLog("%s -> cannot make the product id array", caller);
+        return;
+    }
+    for (size_t i = 0; i < ids.size(); ++i) {
+        jstring text = JniUtils::safeCreateJavaUTFString(ids[i]);
+        env->SetObjectArrayElement(array, static_cast<jsize>(i), text);
+        deleteLocal(env, text);
+    }
+    env->CallVoidMethod(billingSystem, id, array);
+    JniUtils::clearException(env, caller);
+    deleteLocal(env, array);
+}
+
+void GamePaymentImp::purchaseProduct(const std::string& inAppID) {
+    if (!enabled) {
+        KVLog("purchaseProduct() -> purchases disabled");
+        return;
+    }
+    if (processing) {
+        KVLog("purchaseProduct() -> already processing!!!!!");
+        return;
+    }
+    processing = true;
+    // The billing screen sends the app to the background; coming back must keep the session.
+    GameLogic::getInstance()->_keepSessionOnResume = true;
+    callWithString("launchBillingFlow", inAppID, "GamePaymentImp::purchaseProduct()");
+}
+
+void GamePaymentImp::processPendingTransactions() {
+    if (processing) {
+        KVLog("processPendingTransactions() -> already processing!!!!!");
+        return;
+    }
+    processing = true;
+    callVoid("queryPurchases", "GamePaymentImp::processPendingTransactions()");
+}
+
+void GamePaymentImp::finishTransaction(const std::string& token) {
+    KVLog("finishTransaction() -> token:%s", GamePayment::tokenForLog(token).c_str());
+    auto found = purchases.find(token);
+    if (found == purchases.end()) {
+        return;
+    }
+    tokensToConsume.insert(token);
+    purchases.erase(found);
+    consumePurchases();
+}
+
+void GamePaymentImp::consumePurchases() {
+    if (tokensToConsume.empty()) {
+        return;
+    }
+    if (processing) {
+        KVLog("consumePurchases() -> already processing!!!!!");
+        return;
+    }
+    processing = true;
+    for (const std::string& token : tokensToConsume) {
+        callWithString("consumePurchase", token, "GamePaymentImp::consumePurchases()");
+    }
+    tokensToConsume.clear();
+}
+
+void GamePaymentImp::update(float /*dt*/) {
+    if (!processing && !tokensToConsume.empty()) {
+        consumePurchases();
+    }
+}
+
+// ---- Answers of Java, on the engine thread
+
+void GamePaymentImp::onBillingSetupFinished(BillingResponseCode code, const std::string& message) {
+    processing = false;
+    KVLog("onBillingSetupFinished() -> code:%i msg:%s", code, message.c_str());
+    enabled = code == kBillingOK;
+    loadProducts();
+}
+
+std::string GamePaymentImp::cleanTitle(const std::string& title) {
+    const size_t open = title.rfind('(');
+    const size_t close = title.rfind(')');
+    if (open == std::string::npos || close == std::string::npos || open > close) {
+        return title;
+    }
+    std::string cleaned = title;
+    cleaned.erase(open, close - open + 1);
+    return cleaned;
+}
+
+float GamePaymentImp::priceFromMicros(int64_t micros) {
+    return static_cast<float>(static_cast<double>(micros) / 1000000.0);
+}
+
+void GamePaymentImp::onProductDetailsResponse(BillingResponseCode code, const std::string& message,
+                                              const std::vector<ProductDetails>& details) {
+    processing = false;
+    KVLog("onProductDetailsResponse() -> code:%i msg:%s", code, message.c_str());
+    payment->products.clear();
+    for (const ProductDetails& item : details) {
+        if (payment->getProductDataByInAppID(item.productId) == nullptr) {
+            KVLog("onProductDetailsResponse() -> product with ID:%s not used in game", item.productId.c_str());
+            continue;
+        }
+        GamePayment::Product product;
+        product.inAppID = item.productId;
+        product.title = cleanTitle(item.title);
+        product.description = item.description;
+        product.price = priceFromMicros(item.oneTimePurchaseOfferDetails.priceAmountMicros);
+        product.formattedPrice = item.oneTimePurchaseOfferDetails.formattedPrice;
+        product.currencyCode = item.oneTimePurchaseOfferDetails.priceCurrencyCode;
+        payment->products.push_back(std::move(product));
+    }
+}
+
+void GamePaymentImp::verifyPurchases(const std::vector<Purchase>& reported) {
+    for (const Purchase& purchase : reported) {
+        purchases[purchase.purchaseToken] = purchase;
+        payment->verifyGoogleIAP(purchase.packageName, purchase.products.empty() ? std::string() : purchase.products[0],
+                                 purchase.purchaseToken);
+    }
+}
+
+void GamePaymentImp::onQueryPurchases(BillingResponseCode code, const std::string& message,
+                                      const std::vector<Purchase>& reported) {
+    processing = false;
+    KVLog("onQueryPurchases() -> code:%i msg:%s count:%zi", code, message.c_str(), reported.size());
+    purchases.clear();
+    verifyPurchases(reported);
+}
+
+void GamePaymentImp::onPurchasesUpdated(BillingResponseCode code, const std::string& message,
+                                        const std::vector<Purchase>& reported) {
+    processing = false;
+    KVLog("onPurchasesUpdated() -> code:%i msg:%s", code, message.c_str());
+    if (code != kBillingOK) {
+        return;
+    }
+    verifyPurchases(reported);
+}
+
+void GamePaymentImp::onConsumeResponse(BillingResponseCode code, const std::string& message,
+                                       const std::string& /*purchaseToken*/) {
+    processing = false;
+    KVLog("onConsumeResponse() -> code:%i msg:%s", code, message.c_str());
+}
+
+// ---- Conversions, on the Java thread
+
+GamePaymentImp::ProductDetails GamePaymentImp::readProductDetails(JNIEnv* env, jobject details) {
+    const char* caller = "GamePaymentImp::readProductDetails()";
+    ProductDetails result;
+    if (details == nullptr) {
+        return result;
+    }
+    result.description = stringOf(env, details, "getDescription", caller);
+    result.name = stringOf(env, details, "getName", caller);
+    result.productId = stringOf(env, details, "getProductId", caller);
+    result.productType = stringOf(env, details, "getProductType", caller);
+    result.title = stringOf(env, details, "getTitle", caller);
+    jobject offer = objectOf(env, details, "getOneTimePurchaseOfferDetails", kOfferSignature, caller);
+    if (offer != nullptr) {
+        result.oneTimePurchaseOfferDetails.formattedPrice = stringOf(env, offer, "getFormattedPrice", caller);
+        result.oneTimePurchaseOfferDetails.priceAmountMicros = longOf(env, offer, "getPriceAmountMicros", caller);
+        result.oneTimePurchaseOfferDetails.priceCurrencyCode = stringOf(env, offer, "getPriceCurrencyCode", caller);
+        deleteLocal(env, offer);
+    }
+    return result;
+}
+
+GamePaymentImp::Purchase GamePaymentImp::readPurchase(JNIEnv* env, jobject purchase) {
+    const char* caller = "GamePaymentImp::readPurchase()";
+    Purchase result;
+    if (purchase == nullptr) {
+        return result;
+    }
+    result.developerPayload = stringOf(env, purchase, "getDeveloperPayload", caller);
+    result.orderId = stringOf(env, purchase, "getOrderId", caller);
+    result.packageName = stringOf(env, purchase, "getPackageName", caller);
+    jobject list = objectOf(env, purchase, "getProducts", "()Ljava/util/List;", caller);
+    if (list != nullptr) {
+        auto array = static_cast<jobjectArray>(objectOf(env, list, "toArray", "()[Ljava/lang/Object;", caller));
+        if (array != nullptr) {
+            const jsize count = env->GetArrayLength(array);
+            for (jsize i = 0; i < count; ++i) {
+                jobject element = env->GetObjectArrayElement(array, i);
+                result.products.push_back(JniUtils::toStdString(static_cast<jstring>(element)));
+                deleteLocal(env, element);
+            }
+            deleteLocal(env, array);
+        }
+        deleteLocal(env, list);
+    }
+    result.purchaseState = intOf(env, purchase, "getPurchaseState", caller);
+    result.purchaseTime = longOf(env, purchase, "getPurchaseTime", caller);
+    result.purchaseToken = stringOf(env, purchase, "getPurchaseToken", caller);
+    result.quantity = intOf(env, purchase, "getQuantity", caller);
+    result.signature = stringOf(env, purchase, "getSignature", caller);
+    result.acknowledged = boolOf(env, purchase, "isAcknowledged", caller);
+    result.autoRenewing = boolOf(env, purchase, "isAutoRenewing", caller);
+    return result;
+}
+
+std::vector<GamePaymentImp::ProductDetails> GamePaymentImp::readProductDetailsArray(JNIEnv* env, jobjectArray array) {
+    std::vector<ProductDetails> result;
+    const jsize count = array != nullptr ? env->GetArrayLength(array) : 0;
+    for (jsize i = 0; i < count; ++i) {
+        jobject element = env->GetObjectArrayElement(array, i);
+        result.push_back(readProductDetails(env, element));
+        deleteLocal(env, element);
+    }
+    return result;
+}
+
+std::vector<GamePaymentImp::Purchase> GamePaymentImp::readPurchaseArray(JNIEnv* env, jobjectArray array) {
+    std::vector<Purchase> result;
+    const jsize count = array != nullptr ? env->GetArrayLength(array) : 0;
+    for (jsize i = 0; i < count; ++i) {
+        jobject element = env->GetObjectArrayElement(array, i);
+        result.push_back(readPurchase(env, element));
+        deleteLocal(env, element);
+    }
+    return result;
+}
+
+// ---- The callbacks of the Java BillingSystem object.
+
+extern "C" {
+
+JNIEXPORT void JNICALL Java_ru_dremolin_kvr_BillingSystem_onBillingSetupFinishedJNI(JNIEnv*, jobject, jint code,
+                                                                                    jstring message) {
+    std::string text = JniUtils::toStdString(message);
+    performWithImp([code, text = std::move(text)](GamePaymentImp* imp) { imp->onBillingSetupFinished(code, text); });
+}
+
+JNIEXPORT void JNICALL Java_ru_dremolin_kvr_BillingSystem_onProductDetailsResponseJNI(JNIEnv* env, jobject,
+                                                                                      jint code, jstring message,
+                                                                                      jobjectArray details) {
+    std::string text = JniUtils::toStdString(message);
+    auto records = GamePaymentImp::readProductDetailsArray(env, details);
+    performWithImp([code, text = std::move(text), records = std::move(records)](GamePaymentImp* imp) {
+        imp->onProductDetailsResponse(code, text, records);
+    });
+}
+
+JNIEXPORT void JNICALL Java_ru_dremolin_kvr_BillingSystem_onQueryPurchasesJNI(JNIEnv* env, jobject, jint code,
+                                                                              jstring message,
+                                                                              jobjectArray purchases) {
+    std::string text = JniUtils::toStdString(message);
+    auto records = GamePaymentImp::readPurchaseArray(env, purchases);
+    performWithImp([code, text = std::move(text), records = std::move(records)](GamePaymentImp* imp) {
+        imp->onQueryPurchases(code, text, records);
+    });
+}
+
+JNIEXPORT void JNICALL Java_ru_dremolin_kvr_BillingSystem_onPurchasesUpdatedJNI(JNIEnv* env, jobject, jint code,
+                                                                                jstring message,
+                                                                                jobjectArray purchases) {
+    std::string text = JniUtils::toStdString(message);
+    auto records = GamePaymentImp::readPurchaseArray(env, purchases);
+    performWithImp([code, text = std::move(text), records = std::move(records)](GamePaymentImp* imp) {
+        imp->onPurchasesUpdated(code, text, records);
+    });
+}
+
+JNIEXPORT void JNICALL Java_ru_dremolin_kvr_BillingSystem_onConsumeResponseJNI(JNIEnv*, jobject, jint code,
+                                                                               jstring message, jstring token) {
+    std::string text = JniUtils::toStdString(message);
+    std::string purchaseToken = JniUtils::toStdString(token);
+    performWithImp([code, text = std::move(text), purchaseToken = std::move(purchaseToken)](GamePaymentImp* imp) {
+        imp->onConsumeResponse(code, text, purchaseToken);
+    });
+}
+
+} // extern "C"

@@ -1,0 +1,17 @@
+#include "ui/ButtonPriceWhite.h"
+
+#include <new>
+
+ButtonPriceWhite* ButtonPriceWhite::create(const std::string& text, int resourceType, int price) {
+    auto* button = new (std::nothrow) ButtonPriceWhite();
+    if (button && button->init("", "", "", engine::ui::TextureResType::PLIST)) {
+        button->setPriceValues(text, resourceType, price);
+        button->setTitleColor(engine::Color3B(0, 0, 0));
+        button->autorelease();
+        return button;
+    }
+    delete button;
+    return nullptr;
+}
+
+std::string ButtonPriceWhite::getDescription() const { return "ButtonPriceWhite"; }

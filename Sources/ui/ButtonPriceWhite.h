@@ -1,0 +1,20 @@
+// The white kind of price button, used where a price stands alone at the bottom of a
+// dialog (finishing a repair for gold, for example): the same text, resource type and
+// amount as every price button, with a dark title on the white face.
+// Engine thread; reference-counted node owned by the scene graph.
+#pragma once
+
+#include "ui/ButtonPrice.h"
+
+#include <string>
+
+class ButtonPriceWhite : public ButtonPrice {
+public:
+    // Autoreleased, or null.
+    static ButtonPriceWhite* create(const std::string& text, int resourceType, int price);
+
+    std::string getDescription() const override;
+
+protected:
+    ButtonPriceWhite() = default;
+};

@@ -1,0 +1,106 @@
+#include "community/ChatMessageCache.h"
+
+#include "LogCapture.h"
+#include "community/ChatMessageData.h"
+#include "community/ChatView.h"
+#include "engine/AutoreleasePool.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class ChatMessageCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override { ChatMessageCache::destroyInstance(); }
+    void TearDown() override {
+        ChatMessageCache::destroyInstance();
+        engine::AutoreleasePool::getInstance()->clear();
+    }
+
+    static ChatMessageCache* cache() { return ChatMessageCache::getInstance(); }
+
+    static ChatMessageData* message(ChatChannel channel, int id, int senderID = 5) {
+        return ChatMessageData::createRegular(channel, channel, id, "text", false,
+                                              ChatPlayer(senderID, "P", 0, 0, "", -1, 0, 0), ChatPlayer(), 0, 0);
+    }
+
+    static std::vector<int> ids(int channel) {
+        std::vector<int> found;
+        for (const ChatMessageData* held : cache()->getMessages(channel)) {
+            found.push_back(held->getMessageID());
+        }
+        return found;
+    }
+};
+
+TEST_F(ChatMessageCacheTest, AMessageIsFiledUnderItsOwnChannelAndHeldByTheStore) {
+    ChatMessageData* first = message(CHAT_CHANNEL_LANGUAGE, 10);
+    cache()->pushMessage(first);
+    cache()->pushMessage(message(CHAT_CHANNEL_LANGUAGE, 11));
+    cache()->pushMessage(message(CHAT_CHANNEL_ADMIN, 12));
+    engine::AutoreleasePool::getInstance()->clear();
+    EXPECT_EQ(ids(CHAT_CHANNEL_LANGUAGE), (std::vector<int>{10, 11}));
+    EXPECT_EQ(ids(CHAT_CHANNEL_ADMIN), (std::vector<int>{12}));
+    EXPECT_TRUE(ids(CHAT_CHANNEL_GLOBAL).empty());
+    EXPECT_EQ(first->getText(), "text") << "still alive after the pool drained";
+}
+
+TEST_F(ChatMessageCacheTest, AMessageFromAnIgnoredPlayerIsDropped) {
+    cache()->setPlayerIgnored(66, true);
+    ChatMessageData* ignored = message(CHAT_CHANNEL_GLOBAL, 1, 66);
+    cache()->pushMessage(ignored);
+    EXPECT_TRUE(ids(CHAT_CHANNEL_GLOBAL).empty());
+    EXPECT_EQ(ignored->getReferenceCount(), 1u) << "the store took no reference";
+    EXPECT_EQ(cache()->getUnreadCount(CHAT_CHANNEL_GLOBAL), 0);
+    cache()->setPlayerIgnored(66, false);
+    cache()->pushMessage(message(CHAT_CHANNEL_GLOBAL, 2, 66));
+    EXPECT_EQ(ids(CHAT_CHANNEL_GLOBAL), (std::vector<int>{2}));
+}
+
+TEST_F(ChatMessageCacheTest, UnreadCountsGrowUnlessTheOpenChatShowsTheChannel) {
+    ChatView* view = ChatView::create();
+    view->retain();
+    cache()->setChannel(CHAT_CHANNEL_GLOBAL);
+
+    cache()->pushMessage(message(CHAT_CHANNEL_GLOBAL, 30)); // closed view
+    EXPECT_EQ(cache()->getUnreadCount(CHAT_CHANNEL_GLOBAL), 1);
+
+    view->open();
+    cache()->pushMessage(message(CHAT_CHANNEL_GLOBAL, 31)); // shown: read at once
+    EXPECT_EQ(cache()->getUnreadCount(CHAT_CHANNEL_GLOBAL), 1);
+    EXPECT_EQ(cache()->getLastReadID(CHAT_CHANNEL_GLOBAL), 31);
+
+    cache()->pushMessage(message(CHAT_CHANNEL_CLAN, 5)); // another channel
+    EXPECT_EQ(cache()->getUnreadCount(CHAT_CHANNEL_CLAN), 1);
+
+    view->close();
+    cache()->pushMessage(message(CHAT_CHANNEL_GLOBAL, 29)); // older than the last read one
+    EXPECT_EQ(cache()->getUnreadCount(CHAT_CHANNEL_GLOBAL), 1);
+    view->release();
+}
+
+TEST_F(ChatMessageCacheTest, ADeletionRemovesOnlyThatMessageOfThatChannel) {
+    cache()->pushMessage(message(CHAT_CHANNEL_GLOBAL, 1));
+    cache()->pushMessage(message(CHAT_CHANNEL_GLOBAL, 2));
+    cache()->pushMessage(message(CHAT_CHANNEL_PRIVATE, 2));
+    cache()->handleDeleteMessage(CHAT_CHANNEL_GLOBAL, 2);
+    cache()->handleDeleteMessage(CHAT_CHANNEL_GLOBAL, 99);
+    EXPECT_EQ(ids(CHAT_CHANNEL_GLOBAL), (std::vector<int>{1}));
+    EXPECT_EQ(ids(CHAT_CHANNEL_PRIVATE), (std::vector<int>{2}));
+}
+
+TEST_F(ChatMessageCacheTest, AChannelOutsideTheFiveIsLoggedAndChangesNothing) {
+    LogCapture log;
+    ChatMessageData* stray = ChatMessageData::createServer(static_cast<ChatChannel>(7), 7, "x", false);
+    cache()->pushMessage(stray);
+    cache()->handleDeleteMessage(9, 1);
+    EXPECT_TRUE(log.contains("ChatMessageCache::pushMessage() -> invalid channel [7]"));
+    EXPECT_TRUE(log.contains("ChatMessageCache::handleDeleteMessage() -> invalid channel [9]"));
+    EXPECT_EQ(stray->getReferenceCount(), 1u);
+    EXPECT_TRUE(cache()->getMessages(7).empty());
+    EXPECT_EQ(cache()->getUnreadCount(7), 0);
+}
+
+} // namespace

@@ -1,0 +1,189 @@
+// The mode history of the application controller: the shipped copy, the writable copy
+// and the progress of the historical missions.
+#include "foundation/GameLogic.h"
+
+#include "LogCapture.h"
+#include "TempDir.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/GLView.h"
+#include "foundation/Config.h"
+#include "foundation/Helper.h"
+#include "foundation/LocalizationSystem.h"
+#include "foundation/Options.h"
+#include "foundation/Zarezaduv.h"
+#include "player/GamePlayer.h"
+#include "server/GameServer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+VariantMap mission(int stage, int stages) {
+    VariantVector list(static_cast<size_t>(stages), Variant(VariantMap{{"Mission", Variant("m")}}));
+    return VariantMap{{"Stage", Variant(stage)}, {"Stages", Variant(list)}};
+}
+
+VariantMap historyOf(const std::vector<VariantMap>& missions) {
+    VariantVector list;
+    for (const VariantMap& entry : missions) {
+        list.emplace_back(entry);
+    }
+    return VariantMap{{"Missions", Variant(list)}};
+}
+
+class GameLogicHistoryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetAll();
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        files->setWritablePath(writable.path());
+        files->setDefaultResourceRootPath(resources.path());
+        files->setSearchPaths({});
+        files->setPopupNotify(false);
+        engine::Director::getInstance()->setOpenGLView(
+            engine::GLView::createWithRect("test", engine::Rect(0, 0, 1000, 500)));
+        // Shipped: a finished campaign of three stages, then one of two not begun.
+        ship(historyOf({mission(3, 3), mission(0, 2)}));
+    }
+
+    void TearDown() override {
+        resetAll();
+        engine::FileUtils::getInstance()->setPopupNotify(true);
+    }
+
+    static void resetAll() {
+        GameLogic::destroyInstance();
+        GamePlayer::destroyInstance();
+        GameServer::end();
+        engine::Director::destroyInstance();
+        Zarezaduv::destroyInstance();
+        Config::reset();
+        Options::destroyInstance();
+        LocalizationSystem::destroyInstance();
+    }
+
+    void ship(const VariantMap& history) {
+        ASSERT_TRUE(engine::FileUtils::getInstance()->writeValueMapToFile(history, shippedPath()));
+        engine::FileUtils::getInstance()->purgeCachedEntries();
+    }
+
+    std::string shippedPath() const { return resources.file(GameLogic::kHistoryFileName); }
+    std::string storedPath() const { return writable.file(GameLogic::kHistoryFileName); }
+
+    VariantMap stored() const { return engine::FileUtils::getInstance()->getValueMapFromFile(storedPath()); }
+
+    static int stageOf(const VariantMap* entry) { return entry ? Helper::getMapInt(*entry, "Stage") : -99; }
+
+    // A new start of the controller, which reads the history again.
+    static GameLogic* restart() {
+        GameLogic::destroyInstance();
+        return GameLogic::getInstance();
+    }
+
+    TempDir writable;
+    TempDir resources;
+};
+
+TEST_F(GameLogicHistoryTest, TheFirstStartCopiesTheShippedHistoryToTheWritableFolder) {
+    GameLogic* logic = GameLogic::getInstance();
+    EXPECT_EQ(logic->_historyFilePath, storedPath());
+    EXPECT_EQ(stored(), historyOf({mission(3, 3), mission(0, 2)}));
+    EXPECT_EQ(logic->_history, stored());
+}
+
+TEST_F(GameLogicHistoryTest, MissionsAreFoundOnlyInsideTheList) {
+    GameLogic* logic = GameLogic::getInstance();
+    EXPECT_EQ(logic->getHistoryMission(-1), nullptr);
+    EXPECT_EQ(logic->getHistoryMission(2), nullptr);
+    EXPECT_EQ(stageOf(logic->getHistoryMission(0)), 3);
+    logic->_activeHistoryMission = 1;
+    EXPECT_EQ(logic->getActiveHistoryMission(), logic->getHistoryMission(1));
+    // Three stages and "Stage" 3: complete. Outside the list: never.
+    EXPECT_TRUE(logic->isHistoryMissionCompleted(0));
+    EXPECT_FALSE(logic->isHistoryMissionCompleted(1));
+    EXPECT_FALSE(logic->isHistoryMissionCompleted(2));
+    EXPECT_FALSE(logic->isHistoryMissionCompleted(-1));
+}
+
+TEST_F(GameLogicHistoryTest, TheHistoryScreenOpensOnTheFirstMissionNotCompleted) {
+    GameLogic* logic = GameLogic::getInstance();
+    const struct {
+        const char* what;
+        std::vector<VariantMap> missions;
+        int expected;
+    } cases[] = {
+        {"first complete", {mission(3, 3), mission(0, 2), mission(0, 1)}, 1},
+        {"none complete", {mission(0, 3), mission(1, 2)}, 0},
+        {"all complete: the last", {mission(3, 3), mission(2, 2)}, 1},
+        {"beyond the stage count", {mission(5, 3), mission(0, 2)}, 1},
+        {"empty list", {}, -1},
+    };
+    for (const auto& c : cases) {
+        logic->_history = historyOf(c.missions);
+        EXPECT_EQ(logic->getFirstIncompletedHistoryMissionNumber(), c.expected) << c.what;
+    }
+    logic->_history.clear();
+    EXPECT_EQ(logic->getFirstIncompletedHistoryMissionNumber(), -1) << "no \"Missions\"";
+}
+
+TEST_F(GameLogicHistoryTest, AWonStageIsCountedAndWrittenAndReadAtTheNextStart) {
+    GameLogic* logic = GameLogic::getInstance();
+    logic->_activeHistoryMission = 1;
+    logic->setHistoryNextStage();
+    EXPECT_EQ(stageOf(logic->getHistoryMission(1)), 1);
+    EXPECT_EQ(stored(), historyOf({mission(3, 3), mission(1, 2)}));
+    logic->setHistoryNextStage();
+    logic->setHistoryNextStage();
+    EXPECT_EQ(stageOf(logic->getHistoryMission(1)), 2) << "never above the stage count";
+    EXPECT_EQ(stageOf(restart()->getHistoryMission(1)), 2);
+}
+
+TEST_F(GameLogicHistoryTest, ACompletedMissionKeepsItsStageButIsStillWritten) {
+    GameLogic* logic = GameLogic::getInstance();
+    std::filesystem::remove(storedPath());
+    logic->_activeHistoryMission = 0;
+    logic->setHistoryNextStage();
+    EXPECT_EQ(stageOf(logic->getHistoryMission(0)), 3);
+    EXPECT_EQ(stored(), historyOf({mission(3, 3), mission(0, 2)}));
+}
+
+TEST_F(GameLogicHistoryTest, DeletingTheWritableCopyRestoresTheShippedProgress) {
+    GameLogic* logic = GameLogic::getInstance();
+    logic->_activeHistoryMission = 1;
+    logic->setHistoryNextStage();
+    std::filesystem::remove(storedPath());
+    EXPECT_EQ(stageOf(restart()->getHistoryMission(1)), 0);
+    EXPECT_EQ(stored(), historyOf({mission(3, 3), mission(0, 2)}));
+}
+
+TEST_F(GameLogicHistoryTest, ADamagedWritableCopyIsKeptAsideAndTheShippedOneUsed) {
+    const std::string damaged = "<?xml version=\"1.0\"?><plist><dict><key>Missions</key><array><dict>";
+    writable.write(GameLogic::kHistoryFileName, damaged);
+    LogCapture log;
+    GameLogic* logic = GameLogic::getInstance();
+    EXPECT_TRUE(log.contains("GameLogic::loadHistory() -> damaged history file, kept aside [" + storedPath() + "]"));
+    EXPECT_EQ(engine::FileUtils::getInstance()->getStringFromFile(storedPath() + ".damaged"), damaged);
+    EXPECT_EQ(stageOf(logic->getHistoryMission(1)), 0);
+    EXPECT_EQ(stored(), historyOf({mission(3, 3), mission(0, 2)}));
+}
+
+TEST_F(GameLogicHistoryTest, WithoutAnyHistoryANewStageChangesNothingAndSaysSo) {
+    std::filesystem::remove(shippedPath());
+    engine::FileUtils::getInstance()->purgeCachedEntries();
+    LogCapture log;
+    GameLogic* logic = GameLogic::getInstance();
+    EXPECT_TRUE(logic->_history.empty());
+    EXPECT_EQ(logic->getActiveHistoryMission(), nullptr);
+    EXPECT_EQ(logic->getFirstIncompletedHistoryMissionNumber(), -1);
+    logic->setHistoryNextStage();
+    EXPECT_TRUE(log.contains("GameLogic::setHistoryNextStage() -> no history mission [0]"));
+    EXPECT_TRUE(logic->_history.empty());
+    EXPECT_FALSE(std::filesystem::exists(storedPath()));
+}
+
+} // namespace

@@ -1,0 +1,48 @@
+#include "fleets/ConquerManager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ConquerManagerTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ConquerManager::destroyInstance(); }
+    void TearDown() override { ConquerManager::destroyInstance(); }
+
+    static ConquerManager* conquer() { return ConquerManager::getInstance(); }
+
+    static Variant city(int id, int fleetID) { return Variant(VariantMap{{"ID", id}, {"FleetID", fleetID}}); }
+};
+
+// City 11 belongs to fleet 7, city 12 to nobody; fleet 8 attacks 11 in a war and fleet
+// 9 pillages 12.
+TEST_F(ConquerManagerTest, AFleetIsAtWarWhenItAttacksOrOwnsTheAttackedCity) {
+    const VariantVector countries{Variant(VariantMap{{"ID", 1}, {"Cities", VariantVector{city(11, 7), city(12, 0)}}})};
+    conquer()->onConquerWarState(VariantMap{
+        {"countries", countries},
+        {"wars", VariantVector{Variant(VariantMap{{"ID", 1}, {"AttackerClanID", 8}, {"DefenderCityID", 11}})}},
+        {"pillages", VariantVector{Variant(VariantMap{{"ID", 2}, {"AttackerClanID", 9}, {"DefenderCityID", 12}})}}});
+    const struct {
+        int clanID;
+        bool war;
+        bool pillage;
+    } cases[] = {{7, true, false}, {8, true, false}, {9, false, true}, {10, false, false}, {0, false, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(conquer()->isClanInWar(c.clanID), c.war) << "fleet " << c.clanID;
+        EXPECT_EQ(conquer()->isClanInPillage(c.clanID), c.pillage) << "fleet " << c.clanID;
+    }
+}
+
+TEST_F(ConquerManagerTest, AFleetUpdateReplacesTheCopyOfThatFleetOnly) {
+    conquer()->onConquerWarState(VariantMap{{"clans", VariantMap{{"7", VariantMap{{"ID", 7}, {"Level", 1}}},
+                                                                 {"8", VariantMap{{"ID", 8}, {"Level", 2}}}}}});
+    conquer()->updateClan(VariantMap{{"ID", 7}, {"Level", 3}});
+    conquer()->updateClan(VariantMap{{"ID", 9}});
+    ASSERT_NE(conquer()->getClan(7), nullptr);
+    EXPECT_EQ(*conquer()->getClan(7), (VariantMap{{"ID", 7}, {"Level", 3}}));
+    EXPECT_EQ(*conquer()->getClan(8), (VariantMap{{"ID", 8}, {"Level", 2}}));
+    EXPECT_NE(conquer()->getClan(9), nullptr);
+    EXPECT_EQ(conquer()->getClan(10), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,123 @@
+// The price dialog, its white price button and the grade mark.
+#include "ui/MenuPriceLayout.h"
+
+#include "TempDir.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/GLView.h"
+#include "engine/Label.h"
+#include "engine/Scene.h"
+#include "foundation/GameLogic.h"
+#include "foundation/LocalizationSystem.h"
+#include "ui/ButtonPrice.h"
+#include "ui/ButtonPriceWhite.h"
+#include "ui/MenuGrade.h"
+#include "ui/ResourceType.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Vec2;
+
+class MenuPriceLayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameLogic::destroyInstance();
+        engine::Director::destroyInstance();
+        LocalizationSystem::destroyInstance();
+        resources.write("localizable/en/Localizable.strings",
+                        "\"LS_BUY\" = \"Buy\";\n\"LS_TITLE\" = \"Title\";\n\"LS_GRADE_A\" = \"A\";\n");
+        engine::FileUtils::getInstance()->setDefaultResourceRootPath(resources.path());
+        engine::FileUtils::getInstance()->setSearchPaths({});
+        engine::FileUtils::getInstance()->setPopupNotify(false);
+        LocalizationSystem::getInstance()->setLanguage("en");
+        director()->setOpenGLView(engine::GLView::createWithRect("test", engine::Rect(0, 0, 1280, 720)));
+        scene = engine::Scene::create();
+        director()->runWithScene(scene);
+        director()->mainLoop(0.0f);
+    }
+    void TearDown() override {
+        GameLogic::destroyInstance();
+        engine::Director::destroyInstance();
+        LocalizationSystem::destroyInstance();
+        engine::FileUtils::getInstance()->setPopupNotify(true);
+    }
+
+    static engine::Director* director() { return engine::Director::getInstance(); }
+    static void frames(int count, float dt) {
+        for (int i = 0; i < count; ++i) {
+            director()->mainLoop(dt);
+        }
+    }
+
+    static void tapAt(const Vec2& at) {
+        int id = 4;
+        float x = at.x;
+        float y = 720 - at.y;
+        director()->getOpenGLView()->handleTouchesBegin(1, &id, &x, &y);
+        director()->getOpenGLView()->handleTouchesEnd(1, &id, &x, &y);
+    }
+
+    static Vec2 centreOf(engine::Node* node) {
+        return node->convertToWorldSpace(Vec2(node->getContentSize().width / 2, node->getContentSize().height / 2));
+    }
+
+    TempDir resources;
+    engine::Scene* scene = nullptr;
+};
+
+TEST_F(MenuPriceLayoutTest, ATapOnThePriceClosesTheDialogAndPaysOnce) {
+    std::vector<engine::Node*> paid;
+    engine::Node* content = engine::Node::create();
+    MenuPriceLayout* layout = MenuPriceLayout::create("LS_TITLE", content, "LS_BUY", RESOURCE_STEEL, 250,
+                                                      [&paid](engine::Node* node) { paid.push_back(node); });
+    ASSERT_NE(layout, nullptr);
+    scene->addChild(layout, 15);
+    frames(6, 0.1f);
+    EXPECT_EQ(layout->getContent(), content);
+    ButtonPrice* price = layout->getPriceButton();
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->getText(), "Buy");
+    EXPECT_EQ(price->getResourceType(), RESOURCE_STEEL);
+    EXPECT_EQ(price->getPrice(), 250);
+
+    tapAt(centreOf(price));
+    EXPECT_EQ(paid, (std::vector<engine::Node*>{layout}));
+    EXPECT_TRUE(layout->isClosing());
+    layout->pay();
+    EXPECT_EQ(paid.size(), 1u) << "a closing dialog pays nothing more";
+}
+
+TEST_F(MenuPriceLayoutTest, ClosingWithoutTheButtonPaysNothing) {
+    int paid = 0;
+    MenuPriceLayout* layout =
+        MenuPriceLayout::create("LS_TITLE", nullptr, "LS_BUY", RESOURCE_FUEL, 3, [&paid](engine::Node*) { ++paid; });
+    ASSERT_NE(layout, nullptr);
+    scene->addChild(layout, 15);
+    frames(6, 0.1f);
+    layout->close();
+    frames(10, 0.1f);
+    EXPECT_EQ(paid, 0);
+    EXPECT_EQ(layout->getContent(), nullptr);
+}
+
+TEST_F(MenuPriceLayoutTest, TheWhitePriceButtonKeepsItsValuesAndTheGradeMarkItsName) {
+    ButtonPriceWhite* white = ButtonPriceWhite::create("Finish", RESOURCE_GOLD, 12);
+    ASSERT_NE(white, nullptr);
+    EXPECT_EQ(white->getText(), "Finish");
+    EXPECT_EQ(white->getTitleText(), "Finish");
+    EXPECT_EQ(white->getResourceType(), RESOURCE_GOLD);
+    EXPECT_EQ(white->getPrice(), 12);
+    EXPECT_NE(dynamic_cast<ButtonPrice*>(white), nullptr);
+
+    MenuGrade* grade = MenuGrade::create(SHIP_GRADE_A);
+    ASSERT_NE(grade, nullptr);
+    EXPECT_EQ(grade->getGrade(), SHIP_GRADE_A);
+    EXPECT_EQ(grade->getLabel()->getString(), "A");
+}
+
+} // namespace
