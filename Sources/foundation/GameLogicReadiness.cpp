@@ -30,9 +30,13 @@ constexpr float kInfoSpacing = 40.0f;
 constexpr float kInfoTextWidth = 480.0f;
 constexpr float kInfoFontSize = 28.0f;
 
-std::string localized(const std::string& key) { return LocalizationSystem::getInstance()->getLocalizedString(key); }
+std::string localized(const std::string& key) {
+    return LocalizationSystem::getInstance()->getLocalizedString(key);
+}
 
-GamePlayer* player() { return GamePlayer::getInstance(); }
+GamePlayer* player() {
+    return GamePlayer::getInstance();
+}
 
 // The icon beside the explanation of a price popup. A missing frame leaves the text alone.
 engine::Node* createServiceInfo(const std::string& icon, const std::string& textKey) {
@@ -46,10 +50,9 @@ engine::Node* createServiceInfo(const std::string& icon, const std::string& text
             box->addChild(sprite);
         }
     }
-    engine::Label* text =
-        engine::Label::createWithSystemFont(localized(textKey), "Roboto-Regular", kInfoFontSize,
-                                            engine::Size(kInfoTextWidth, 0.0f), engine::TextHAlignment::LEFT,
-                                            engine::TextVAlignment::CENTER);
+    engine::Label* text = engine::Label::createWithSystemFont(
+        localized(textKey), "Roboto-Regular", kInfoFontSize, engine::Size(kInfoTextWidth, 0.0f),
+        engine::TextHAlignment::LEFT, engine::TextVAlignment::CENTER);
     if (text) {
         text->setTextColor(engine::Color4B(0, 0, 0, 255));
         text->setName("TEXT");
@@ -79,11 +82,16 @@ ShipValidationState GameLogic::checkShipValid(const VariantMap& ship) {
 
 std::string GameLogic::getShipValidText(ShipValidationState state) {
     switch (state.code) {
-    case ShipValidationState::NotBuilt: return localized("LS_UNDER_CONSTRUCTION");
-    case ShipValidationState::Repairing: return localized("LS_SHIP_RESTORING");
-    case ShipValidationState::LowCondition: return localized("LS_LOW_CONDITION");
-    case ShipValidationState::LowFuel: return localized("LS_LOW_FUEL");
-    default: return std::string();
+    case ShipValidationState::NotBuilt:
+        return localized("LS_UNDER_CONSTRUCTION");
+    case ShipValidationState::Repairing:
+        return localized("LS_SHIP_RESTORING");
+    case ShipValidationState::LowCondition:
+        return localized("LS_LOW_CONDITION");
+    case ShipValidationState::LowFuel:
+        return localized("LS_LOW_FUEL");
+    default:
+        return std::string();
     }
 }
 
@@ -137,7 +145,9 @@ bool showPopup(engine::Node* popup, const char* name) {
     return true;
 }
 
-void loadServiceAtlas() { engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(GameLogic::kServicePopupAtlas); }
+void loadServiceAtlas() {
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(GameLogic::kServicePopupAtlas);
+}
 
 void showFullMessage(const char* name, const std::string& titleKey, const std::string& textKey) {
     MenuMessage* message = MenuMessage::create(titleKey, textKey, "LS_OK", {});
@@ -189,11 +199,12 @@ void GameLogic::showShipRepairPopup(int shipID) {
         "LS_SHIP_RESTORE_TITLE", createServiceInfo("menu_eq_icon_repair.png", "LS_SHIP_RESTORE_INFO"),
         "LS_SHIP_RESTORE", RESOURCE_STEEL, cost, [this, shipID](engine::Node*) {
             // The cost may have changed while the popup was open.
-            player()->repairShip(shipID, player()->getRepairCostForShip(shipID), this, [this, shipID](const VariantMap&) {
-                if (dynamic_cast<MenuShipyard*>(getTopSceneLayer()) == nullptr) {
-                    checkShipConditionAndFuel(shipID, true);
-                }
-            });
+            player()->repairShip(shipID, player()->getRepairCostForShip(shipID), this,
+                                 [this, shipID](const VariantMap&) {
+                                     if (dynamic_cast<MenuShipyard*>(getTopSceneLayer()) == nullptr) {
+                                         checkShipConditionAndFuel(shipID, true);
+                                     }
+                                 });
         });
     showPopup(popup, kRepairPopupName);
 }
@@ -211,11 +222,12 @@ void GameLogic::showShipRefuelPopup(int shipID) {
     MenuPriceLayout* popup = MenuPriceLayout::create(
         "LS_SHIP_REFUEL_TITLE", createServiceInfo("menu_eq_icon_refuel.png", "LS_SHIP_REFUEL_INFO"),
         "LS_SHIP_REFUEL", RESOURCE_FUEL, cost, [this, shipID](engine::Node*) {
-            player()->refuelShip(shipID, player()->getRefuelCostForShip(shipID), this, [shipID](const VariantMap&) {
-                if (player()->isShipRepaired(shipID)) {
-                    checkShipConditionAndFuel(shipID, true);
-                }
-            });
+            player()->refuelShip(shipID, player()->getRefuelCostForShip(shipID), this,
+                                 [shipID](const VariantMap&) {
+                                     if (player()->isShipRepaired(shipID)) {
+                                         checkShipConditionAndFuel(shipID, true);
+                                     }
+                                 });
         });
     showPopup(popup, kRefuelPopupName);
 }
@@ -238,8 +250,10 @@ void GameLogic::showAllShipsRefuelPopup() {
         return;
     }
     loadServiceAtlas();
-    MenuPriceLayout* popup = MenuPriceLayout::create(
-        "LS_ALL_SHIPS_REFUEL_TITLE", createServiceInfo("menu_refuel_all_button.png", "LS_ALL_SHIPS_REFUEL_INFO"),
-        "LS_ALL_SHIPS_REFUEL_BUTTON", RESOURCE_FUEL, total, [](engine::Node*) { player()->refuelAllShips(); });
+    MenuPriceLayout* popup =
+        MenuPriceLayout::create("LS_ALL_SHIPS_REFUEL_TITLE",
+                                createServiceInfo("menu_refuel_all_button.png", "LS_ALL_SHIPS_REFUEL_INFO"),
+                                "LS_ALL_SHIPS_REFUEL_BUTTON", RESOURCE_FUEL, total,
+                                [](engine::Node*) { player()->refuelAllShips(); });
     showPopup(popup, kRefuelPopupName);
 }

@@ -91,6 +91,9 @@ public:
     // ---- Files and downloads.
     // Full paths of the folder's entries, folders with a trailing "/".
     static std::vector<std::string> listFiles(const std::string& folder);
+    // A property-list dictionary found through the resource search paths (the product's
+    // settings files); false, with `settings` empty, when it is missing or unreadable.
+    static bool readSettingsFile(const std::string& fileName, VariantMap& settings);
     // A new image the caller owns (one reference), or null.
     static engine::Image* createImage(const std::string& path);
     // One GET through the engine's HTTP client; the callback runs once, on the engine

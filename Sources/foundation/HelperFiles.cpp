@@ -23,6 +23,19 @@ struct DirCloser {
 
 } // namespace
 
+bool Helper::readSettingsFile(const std::string& fileName, VariantMap& settings) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string path = files->fullPathForFilename(fileName);
+    bool ok = false;
+    if (!path.empty() && files->isFileExist(path)) {
+        settings = files->getValueMapFromFile(path, &ok);
+    }
+    if (!ok) {
+        settings.clear();
+    }
+    return ok;
+}
+
 std::vector<std::string> Helper::listFiles(const std::string& folder) {
     std::vector<std::string> files;
     auto* fileUtils = engine::FileUtils::getInstance();

@@ -735,6 +735,10 @@ private:
     void sendAccountCommand(const std::string& command, VariantMap params,
                             void (GamePlayer::*handler)(const VariantMap& reply),
                             GameServerDelegate* owner = nullptr, const ServiceCallback& callback = {});
+    // Sends a purchase of a resource for `gold` of the active nation; false, with the
+    // refusal logged under `caller`, when the account has less gold.
+    bool buyResourceForGold(const char* command, const char* caller, int gold,
+                            void (GamePlayer::*handler)(const VariantMap& reply));
     // Writes the ship ids a reply lists under "marauderIDs" and "defenderIDs" into the
     // active captain's "Marauders" and "Defenders" positions; `check` first sees each list
     // the reply carries, to log one of an unexpected length.

@@ -32,6 +32,19 @@ GameServer* server() { return GameServer::getInstance(); }
 
 int mapInt(const VariantMap& map, const char* key) { return Helper::getMapInt(map, key); }
 
+// A resource bought for gold: the stock the server now holds and the gold left; false
+// for a reply of another nation or without both.
+template <typename SetStock>
+bool applyBoughtResource(GamePlayer& player, const VariantMap& reply, const char* command, const char* key,
+                         SetStock setStock) {
+    if (!player.checkCurrSlot(reply) || !ServerReply::hasKeys(command, reply, {key, "gold"})) {
+        return false;
+    }
+    setStock(mapInt(reply, key));
+    player.setGoldLocal(mapInt(reply, "gold"));
+    return true;
+}
+
 // Every occurrence when `all`, else the last one only.
 void eraseFavorite(VariantVector& favorites, int playerID, bool all) {
     if (all) {
@@ -59,7 +72,8 @@ int transferable(int requested, int stock, int room) { return std::max(0, std::m
 // ---- Identity.
 
 void GamePlayer::upgradeProfile(const std::string& name) {
-    sendAccountCommand("upgradeProfile", VariantMap{{"name", Variant(name)}}, &GamePlayer::handleUpgradeProfile);
+    sendAccountCommand("upgradeProfile", VariantMap{{"name", Variant(name)}},
+                       &GamePlayer::handleUpgradeProfile);
 }
 
 void GamePlayer::handleUpgradeProfile(const VariantMap& reply) {
@@ -330,7 +344,8 @@ void GamePlayer::handlePickupLastRatingGold(const VariantMap& reply) {
 }
 
 void GamePlayer::pickupRoyalLastRatingGold() {
-    sendAccountCommand("pickupRoyalLastRatingGold", VariantMap(), &GamePlayer::handlePickupRoyalLastRatingGold);
+    sendAccountCommand("pickupRoyalLastRatingGold", VariantMap(),
+                       &GamePlayer::handlePickupRoyalLastRatingGold);
 }
 
 void GamePlayer::handlePickupRoyalLastRatingGold(const VariantMap& reply) {
@@ -383,7 +398,8 @@ void GamePlayer::handleShowGold() {
 }
 
 void GamePlayer::confirmShowGold(int gold) {
-    sendAccountCommand("confirmShowGold", VariantMap{{"gold", Variant(gold)}}, &GamePlayer::handleConfirmShowGold);
+    sendAccountCommand("confirmShowGold", VariantMap{{"gold", Variant(gold)}},
+                       &GamePlayer::handleConfirmShowGold);
 }
 
 void GamePlayer::handleConfirmShowGold(const VariantMap& reply) { setShowGoldLocal(mapInt(reply, "showGold")); }
@@ -427,79 +443,51 @@ void GamePlayer::handleOpenRandomBox(const VariantMap& reply) {
 
 // ---- Resources for gold.
 
-bool GamePlayer::buySteel(int gold) {
+bool GamePlayer::buyResourceForGold(const char* command, const char* caller, int gold,
+                                    void (GamePlayer::*handler)(const VariantMap& reply)) {
     if (getGold() < gold) {
-        KVLog("GamePlayer::buySteel() -> insufficient gold");
+        KVLog("GamePlayer::%s() -> insufficient gold", caller);
         return false;
     }
-    sendAccountCommand("buySteel", VariantMap{{"slot", Variant(getSlot())}, {"gold", Variant(gold)}},
-                       &GamePlayer::handleBuySteel);
+    sendAccountCommand(command, VariantMap{{"slot", Variant(getSlot())}, {"gold", Variant(gold)}}, handler);
     return true;
 }
 
+bool GamePlayer::buySteel(int gold) {
+    return buyResourceForGold("buySteel", "buySteel", gold, &GamePlayer::handleBuySteel);
+}
+
 void GamePlayer::handleBuySteel(const VariantMap& reply) {
-    if (!checkCurrSlot(reply) || !ServerReply::hasKeys("buySteel", reply, {"steel", "gold"})) {
-        return;
-    }
-    setSteelLocal(mapInt(reply, "steel"));
-    setGoldLocal(mapInt(reply, "gold"));
-    if (MenuDefenceWeaponDetail::_instance) {
+    const bool applied =
+        applyBoughtResource(*this, reply, "buySteel", "steel", [this](int steel) { setSteelLocal(steel); });
+    if (applied && MenuDefenceWeaponDetail::_instance) {
         MenuDefenceWeaponDetail::_instance->updateBottomBar();
     }
 }
 
 bool GamePlayer::buyFuel(int gold) {
-    if (getGold() < gold) {
-        KVLog("GamePlayer::buyFuel() -> insufficient gold");
-        return false;
-    }
-    sendAccountCommand("buyOil", VariantMap{{"slot", Variant(getSlot())}, {"gold", Variant(gold)}},
-                       &GamePlayer::handleBuyFuel);
-    return true;
+    return buyResourceForGold("buyOil", "buyFuel", gold, &GamePlayer::handleBuyFuel);
 }
 
 void GamePlayer::handleBuyFuel(const VariantMap& reply) {
-    if (!checkCurrSlot(reply) || !ServerReply::hasKeys("buyOil", reply, {"oil", "gold"})) {
-        return;
-    }
-    setFuelLocal(mapInt(reply, "oil"));
-    setGoldLocal(mapInt(reply, "gold"));
+    applyBoughtResource(*this, reply, "buyOil", "oil", [this](int oil) { setFuelLocal(oil); });
 }
 
 bool GamePlayer::buyCrewPoints(int gold) {
-    if (getGold() < gold) {
-        KVLog("GamePlayer::buyCrewPoints() -> insufficient gold");
-        return false;
-    }
-    sendAccountCommand("buyCrewPoints", VariantMap{{"slot", Variant(getSlot())}, {"gold", Variant(gold)}},
-                       &GamePlayer::handleBuyCrewPoints);
-    return true;
+    return buyResourceForGold("buyCrewPoints", "buyCrewPoints", gold, &GamePlayer::handleBuyCrewPoints);
 }
 
 void GamePlayer::handleBuyCrewPoints(const VariantMap& reply) {
-    if (!checkCurrSlot(reply) || !ServerReply::hasKeys("buyCrewPoints", reply, {"crewPoints", "gold"})) {
-        return;
-    }
-    setCrewPointsLocal(mapInt(reply, "crewPoints"));
-    setGoldLocal(mapInt(reply, "gold"));
+    applyBoughtResource(*this, reply, "buyCrewPoints", "crewPoints",
+                        [this](int points) { setCrewPointsLocal(points); });
 }
 
 bool GamePlayer::buyDebris(int gold) {
-    if (getGold() < gold) {
-        KVLog("GamePlayer::buyDebris() -> insufficient gold");
-        return false;
-    }
-    sendAccountCommand("buyDebris", VariantMap{{"slot", Variant(getSlot())}, {"gold", Variant(gold)}},
-                       &GamePlayer::handleBuyDebris);
-    return true;
+    return buyResourceForGold("buyDebris", "buyDebris", gold, &GamePlayer::handleBuyDebris);
 }
 
 void GamePlayer::handleBuyDebris(const VariantMap& reply) {
-    if (!checkCurrSlot(reply) || !ServerReply::hasKeys("buyDebris", reply, {"debris", "gold"})) {
-        return;
-    }
-    setDebrisLocal(mapInt(reply, "debris"));
-    setGoldLocal(mapInt(reply, "gold"));
+    applyBoughtResource(*this, reply, "buyDebris", "debris", [this](int debris) { setDebrisLocal(debris); });
 }
 
 bool GamePlayer::buyResources(int goldSteel, int goldOil, int goldDebris, int goldCrewPoints) {

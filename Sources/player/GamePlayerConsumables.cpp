@@ -126,8 +126,8 @@ void storeShipCount(GamePlayer& player, const VariantMap& reply, const char* rep
     }
 }
 
-void applyBoughtConsumable(GamePlayer& player, const VariantMap& reply, const char* command, const char* replyKey,
-                           const char* shipKey) {
+void applyBoughtConsumable(GamePlayer& player, const VariantMap& reply, const char* command,
+                           const char* replyKey, const char* shipKey) {
     if (!player.checkCurrSlot(reply) || !ServerReply::hasKeys(command, reply, {"gold", replyKey})) {
         return;
     }
@@ -137,8 +137,8 @@ void applyBoughtConsumable(GamePlayer& player, const VariantMap& reply, const ch
     updateOpenEquipmentScreen();
 }
 
-void applyUsedConsumable(GamePlayer& player, const VariantMap& reply, const char* command, const char* replyKey,
-                         const char* shipKey) {
+void applyUsedConsumable(GamePlayer& player, const VariantMap& reply, const char* command,
+                         const char* replyKey, const char* shipKey) {
     if (player.checkCurrSlot(reply) && ServerReply::hasKeys(command, reply, {replyKey})) {
         storeShipCount(player, reply, replyKey, shipKey);
     }
@@ -273,7 +273,8 @@ void GamePlayer::handleBuyShipSmokes(const VariantMap& reply) {
 
 void GamePlayer::buyShipRepairs(int shipID) {
     if (hasGoldForConsumable(*this, "buyShipRepairs")) {
-        sendAccountCommand("buyShipRepairs", slotAndShip(getSlot(), shipID), &GamePlayer::handleBuyShipRepairs);
+        sendAccountCommand("buyShipRepairs", slotAndShip(getSlot(), shipID),
+                           &GamePlayer::handleBuyShipRepairs);
     }
 }
 
@@ -283,7 +284,8 @@ void GamePlayer::handleBuyShipRepairs(const VariantMap& reply) {
 
 void GamePlayer::useShipSmoke(int shipID) {
     if (hasConsumable(getPlayerShip(shipID), "Smokes", "useShipSmoke() -> no smokes")) {
-        sendAccountCommand("useShipSmoke", VariantMap{{"shipID", Variant(shipID)}}, &GamePlayer::handleUseShipSmoke);
+        sendAccountCommand("useShipSmoke", VariantMap{{"shipID", Variant(shipID)}},
+                           &GamePlayer::handleUseShipSmoke);
     }
 }
 
@@ -293,7 +295,8 @@ void GamePlayer::handleUseShipSmoke(const VariantMap& reply) {
 
 void GamePlayer::useShipRepair(int shipID) {
     if (hasConsumable(getPlayerShip(shipID), "Repairs", "GamePlayer::useShipRepair() -> no repairs")) {
-        sendAccountCommand("useShipRepair", VariantMap{{"shipID", Variant(shipID)}}, &GamePlayer::handleUseShipRepair);
+        sendAccountCommand("useShipRepair", VariantMap{{"shipID", Variant(shipID)}},
+                           &GamePlayer::handleUseShipRepair);
     }
 }
 
@@ -318,7 +321,8 @@ void GamePlayer::reduceShipConditionPercent(int shipID, int percent) {
 }
 
 void GamePlayer::handleReduceShipConditionPercent(const VariantMap& reply) {
-    applyReducedPercent(*this, reply, "reduceShipConditionPercent", &GamePlayer::setShipConditionPercentLocal);
+    applyReducedPercent(*this, reply, "reduceShipConditionPercent",
+                        &GamePlayer::setShipConditionPercentLocal);
 }
 
 // ---- Repair.
@@ -336,8 +340,8 @@ void GamePlayer::repairShip(int shipID, int steelCost, GameServerDelegate* owner
         return;
     }
     if (canPayService("repairShip", getSteel(), steelCost, "steel")) {
-        sendAccountCommand("repairShip", VariantMap{{"shipID", Variant(shipID)}}, &GamePlayer::handleRepairShip,
-                           owner, callback);
+        sendAccountCommand("repairShip", VariantMap{{"shipID", Variant(shipID)}},
+                           &GamePlayer::handleRepairShip, owner, callback);
     }
 }
 
@@ -379,8 +383,8 @@ void GamePlayer::finishShipRepair(int shipID, GameServerDelegate* owner, const S
     }
     // The screens show the ship repaired at once; the server's next ship state corrects a refusal.
     (*ship)["RepairTime"] = 0;
-    sendAccountCommand("finishShipRepair", slotAndShip(getSlot(), shipID), &GamePlayer::handleFinishShipRepair,
-                       owner, callback);
+    sendAccountCommand("finishShipRepair", slotAndShip(getSlot(), shipID),
+                       &GamePlayer::handleFinishShipRepair, owner, callback);
 }
 
 void GamePlayer::handleFinishShipRepair(const VariantMap& reply) {
@@ -403,8 +407,8 @@ void GamePlayer::refuelShip(int shipID, int fuelCost, GameServerDelegate* owner,
         return;
     }
     if (canPayService("refuelShip", getFuel(), fuelCost, "fuel")) {
-        sendAccountCommand("refuelShip", VariantMap{{"shipID", Variant(shipID)}}, &GamePlayer::handleRefuelShip,
-                           owner, callback);
+        sendAccountCommand("refuelShip", VariantMap{{"shipID", Variant(shipID)}},
+                           &GamePlayer::handleRefuelShip, owner, callback);
     }
 }
 
@@ -448,7 +452,9 @@ void GamePlayer::handleRefuelShip(const VariantMap& reply) {
     setFuelLocal(Helper::getMapInt(reply, "fuel"));
 }
 
-void GamePlayer::handleRefuelShips(const VariantMap& reply) { applyRefuelledShips(*this, reply, "refuelShips"); }
+void GamePlayer::handleRefuelShips(const VariantMap& reply) {
+    applyRefuelledShips(*this, reply, "refuelShips");
+}
 
 void GamePlayer::handleRefuelAllShips(const VariantMap& reply) {
     applyRefuelledShips(*this, reply, "refuelAllShips");

@@ -16,9 +16,13 @@ namespace {
 constexpr const char* kMarauders = "Marauders";
 constexpr const char* kDefenders = "Defenders";
 
-GameServer* server() { return GameServer::getInstance(); }
+GameServer* server() {
+    return GameServer::getInstance();
+}
 
-int clampPosition(int position) { return std::clamp(position, 0, GamePlayer::kFleetPositionCount - 1); }
+int clampPosition(int position) {
+    return std::clamp(position, 0, GamePlayer::kFleetPositionCount - 1);
+}
 
 VariantMap* fleetOf(VariantMap* captain, const char* key) {
     if (captain == nullptr) {
@@ -47,7 +51,9 @@ VariantMap* positionOf(VariantMap* fleet, int position) {
     return &positions[index].asValueMap();
 }
 
-int idOf(const VariantMap* position) { return position ? Helper::getMapInt(*position, "ID") : 0; }
+int idOf(const VariantMap* position) {
+    return position ? Helper::getMapInt(*position, "ID") : 0;
+}
 
 // The caller's callback waits under the same name, after the account's own handler.
 // Nothing waits when the session dropped the request.
@@ -86,17 +92,29 @@ void writeFleetIDs(VariantMap& captain, const char* key, const VariantVector& id
 
 // ---- Getters.
 
-VariantMap* GamePlayer::getMarauders(int slot) { return fleetOf(getCaptain(slot), kMarauders); }
+VariantMap* GamePlayer::getMarauders(int slot) {
+    return fleetOf(getCaptain(slot), kMarauders);
+}
 
-VariantMap* GamePlayer::getDefenders(int slot) { return fleetOf(getCaptain(slot), kDefenders); }
+VariantMap* GamePlayer::getDefenders(int slot) {
+    return fleetOf(getCaptain(slot), kDefenders);
+}
 
-VariantMap* GamePlayer::getMarauderShip(int slot, int position) { return positionOf(getMarauders(slot), position); }
+VariantMap* GamePlayer::getMarauderShip(int slot, int position) {
+    return positionOf(getMarauders(slot), position);
+}
 
-VariantMap* GamePlayer::getDefenderShip(int slot, int position) { return positionOf(getDefenders(slot), position); }
+VariantMap* GamePlayer::getDefenderShip(int slot, int position) {
+    return positionOf(getDefenders(slot), position);
+}
 
-int GamePlayer::getMarauderShipID(int slot, int position) { return idOf(getMarauderShip(slot, position)); }
+int GamePlayer::getMarauderShipID(int slot, int position) {
+    return idOf(getMarauderShip(slot, position));
+}
 
-int GamePlayer::getDefenderShipID(int slot, int position) { return idOf(getDefenderShip(slot, position)); }
+int GamePlayer::getDefenderShipID(int slot, int position) {
+    return idOf(getDefenderShip(slot, position));
+}
 
 std::vector<int> GamePlayer::getMarauderShipIDs(int slot) {
     std::vector<int> ids;
@@ -124,7 +142,9 @@ int GamePlayer::getDefendersCount(int slot) {
     return static_cast<int>(std::count_if(ids.begin(), ids.end(), [](int id) { return id != 0; }));
 }
 
-bool GamePlayer::hasMarauders(int slot) { return getMaraudersCount(slot) > 0; }
+bool GamePlayer::hasMarauders(int slot) {
+    return getMaraudersCount(slot) > 0;
+}
 
 int GamePlayer::getHANewBattles() const {
     const VariantMap* captain = getCaptain(getSlot());
@@ -152,9 +172,9 @@ void GamePlayer::setMarauderShip(int slot, int position, int shipID, GameServerD
     if (shipID != 0 && shipID == getActiveShipID()) {
         setActiveShip(getPlayerLastBuiltFreeShipID(shipID));
     }
-    server()->sendProfileCommand("setMarauderShip",
-                                 VariantMap{{"shipSlot", Variant(position)}, {"shipID", Variant(shipID)}}, this,
-                                 [this, slot](const VariantMap& reply) { handleSetMarauderShip(slot, reply); });
+    server()->sendProfileCommand(
+        "setMarauderShip", VariantMap{{"shipSlot", Variant(position)}, {"shipID", Variant(shipID)}}, this,
+        [this, slot](const VariantMap& reply) { handleSetMarauderShip(slot, reply); });
     addCallerHandler("setMarauderShip", owner, callback);
 }
 
@@ -170,9 +190,9 @@ void GamePlayer::setDefenderShip(int slot, int position, int shipID, GameServerD
     if (shipID != 0 && shipID == getActiveShipID()) {
         setActiveShip(getPlayerLastBuiltFreeShipID(shipID));
     }
-    server()->sendProfileCommand("setDefenderShip",
-                                 VariantMap{{"shipSlot", Variant(position)}, {"shipID", Variant(shipID)}}, this,
-                                 [this, slot](const VariantMap& reply) { handleSetDefenderShip(slot, reply); });
+    server()->sendProfileCommand(
+        "setDefenderShip", VariantMap{{"shipSlot", Variant(position)}, {"shipID", Variant(shipID)}}, this,
+        [this, slot](const VariantMap& reply) { handleSetDefenderShip(slot, reply); });
     addCallerHandler("setDefenderShip", owner, callback);
 }
 
@@ -218,20 +238,23 @@ void GamePlayer::lockHarbour(GameServerDelegate* owner, const ReplyCallback& cal
     addCallerHandler("lockHarbour", owner, callback);
 }
 
-void GamePlayer::updateHarbourLock(int harbourCharID, GameServerDelegate* owner, const ReplyCallback& callback) {
-    server()->sendProfileCommand("updateHarbourLock", VariantMap{{"harbourCharID", Variant(harbourCharID)}}, this,
-                                 [this](const VariantMap& reply) { handleUpdateHarbourLock(reply); });
+void GamePlayer::updateHarbourLock(int harbourCharID, GameServerDelegate* owner,
+                                   const ReplyCallback& callback) {
+    server()->sendProfileCommand("updateHarbourLock", VariantMap{{"harbourCharID", Variant(harbourCharID)}},
+                                 this, [this](const VariantMap& reply) { handleUpdateHarbourLock(reply); });
     addCallerHandler("updateHarbourLock", owner, callback);
 }
 
-void GamePlayer::deleteHarbourLock(int harbourCharID, GameServerDelegate* owner, const ReplyCallback& callback) {
-    server()->sendProfileCommand("deleteHarbourLock", VariantMap{{"harbourCharID", Variant(harbourCharID)}}, owner,
-                                 callback);
+void GamePlayer::deleteHarbourLock(int harbourCharID, GameServerDelegate* owner,
+                                   const ReplyCallback& callback) {
+    server()->sendProfileCommand("deleteHarbourLock", VariantMap{{"harbourCharID", Variant(harbourCharID)}},
+                                 owner, callback);
 }
 
 void GamePlayer::requestHarbourBattles(GameServerDelegate* owner, const ReplyCallback& callback) {
     KVLog("GameServer::requestHarbourBattles");
-    server()->sendProfileCommand("requestHarbourBattles", VariantMap{{"slot", Variant(getSlot())}}, owner, callback);
+    server()->sendProfileCommand("requestHarbourBattles", VariantMap{{"slot", Variant(getSlot())}}, owner,
+                                 callback);
 }
 
 void GamePlayer::resetHANewBattles() {

@@ -233,7 +233,8 @@ void GamePlayer::upgradeSailor(int shipID, int type, int fuelCost) {
         engine::log("upgradeSailor() -> sailor not ready for training");
         return;
     }
-    sendAccountCommand("upgradeSailor", VariantMap{{"shipID", Variant(shipID)}, {"sailorType", Variant(type)}},
+    sendAccountCommand("upgradeSailor",
+                       VariantMap{{"shipID", Variant(shipID)}, {"sailorType", Variant(type)}},
                        &GamePlayer::handleUpgradeSailor);
 }
 

@@ -30,13 +30,16 @@ constexpr const char* kNewCardSound = "sounds/ui_research_tada.ogg";
 constexpr int kNewCardEffectZ = 200;
 constexpr float kGradeOffsetX = -40.0f;
 
-GameServer* server() { return GameServer::getInstance(); }
+GameServer* server() {
+    return GameServer::getInstance();
+}
 
-int mapInt(const VariantMap& map, const char* key) { return Helper::getMapInt(map, key); }
+int mapInt(const VariantMap& map, const char* key) {
+    return Helper::getMapInt(map, key);
+}
 
 // Calls `visit` with every card map of a list (none for a null list).
-template <typename Visit>
-void forEachCard(const VariantVector* cards, Visit visit) {
+template <typename Visit> void forEachCard(const VariantVector* cards, Visit visit) {
     if (cards == nullptr) {
         return;
     }
@@ -64,14 +67,16 @@ void showNewShipCard(int shipType) {
             AudioManager::getInstance()->playEffect(kNewCardSound);
         }
         if (auto* name = Helper::findNodeByName<engine::Label>(effect, "LS_SHIPNAME")) {
-            name->setString(LocalizationSystem::getInstance()->getLocalizedString(data->getShipName(shipType)));
+            name->setString(
+                LocalizationSystem::getInstance()->getLocalizedString(data->getShipName(shipType)));
             if (MenuGrade* grade = MenuGrade::create(data->getShipGrade(shipType))) {
                 grade->setPosition(kGradeOffsetX, name->getContentSize().height / 2.0f);
                 name->addChild(grade);
             }
         }
-        Helper::findNodeByNameSetText(effect, "LS_NEW_SHIP_OPEN",
-                                      LocalizationSystem::getInstance()->getLocalizedString("LS_NEW_SHIP_CARD"));
+        Helper::findNodeByNameSetText(
+            effect, "LS_NEW_SHIP_OPEN",
+            LocalizationSystem::getInstance()->getLocalizedString("LS_NEW_SHIP_CARD"));
         if (engine::Node* top = GameLogic::getInstance()->getTopmost()) {
             top->addChild(effect, kNewCardEffectZ);
         }
@@ -105,7 +110,8 @@ int GamePlayer::getShipCardCount() {
 
 int GamePlayer::getShipCardCount(int type) {
     int count = 0;
-    forEachCard(getShipCards(), [&count, type](const VariantMap& card) { count += mapInt(card, "Type") == type; });
+    forEachCard(getShipCards(),
+                [&count, type](const VariantMap& card) { count += mapInt(card, "Type") == type; });
     return count;
 }
 
@@ -176,7 +182,8 @@ void GamePlayer::obtainShipCard(int steelPercent, int fuelPercent, int goldPerce
 
 void GamePlayer::handleObtainShipCard(const VariantMap& reply) {
     if (!checkCurrSlot(reply) ||
-        !ServerReply::hasKeys("obtainShipCard", reply, {"gold", "steel", "fuel", "debris", "shipCards", "shipType"})) {
+        !ServerReply::hasKeys("obtainShipCard", reply,
+                              {"gold", "steel", "fuel", "debris", "shipCards", "shipType"})) {
         return;
     }
     setGoldLocal(mapInt(reply, "gold"));
@@ -208,7 +215,8 @@ void GamePlayer::sellShipCard(int type) {
 }
 
 void GamePlayer::handleSellShipCard(const VariantMap& reply) {
-    if (!checkCurrSlot(reply) || !ServerReply::hasKeys("sellShipCard", reply, {"debris", "shipCards", "shipType"})) {
+    if (!checkCurrSlot(reply) ||
+        !ServerReply::hasKeys("sellShipCard", reply, {"debris", "shipCards", "shipType"})) {
         return;
     }
     setDebrisLocal(mapInt(reply, "debris"));
@@ -313,8 +321,8 @@ void GamePlayer::rewardCollection(int id) {
         return;
     }
     server()->sendProfileCommand("rewardCollection",
-                                 VariantMap{{"slot", Variant(getSlot())}, {"collectionID", Variant(id)}}, this,
-                                 [this](const VariantMap& reply) { handleRewardCollection(reply); });
+                                 VariantMap{{"slot", Variant(getSlot())}, {"collectionID", Variant(id)}},
+                                 this, [this](const VariantMap& reply) { handleRewardCollection(reply); });
 }
 
 void GamePlayer::handleRewardCollection(const VariantMap& reply) {

@@ -56,7 +56,8 @@ void GamePlayer::applyFleetPositions(const VariantMap& reply,
     if (captain == nullptr) {
         return;
     }
-    const std::pair<const char*, const char*> fleets[] = {{"marauderIDs", "Marauders"}, {"defenderIDs", "Defenders"}};
+    const std::pair<const char*, const char*> fleets[] = {{"marauderIDs", "Marauders"},
+                                                          {"defenderIDs", "Defenders"}};
     for (const auto& [replyKey, listKey] : fleets) {
         if (reply.count(replyKey) != 0) {
             const VariantVector& ids = Helper::getMapVector(reply, replyKey);
@@ -192,7 +193,8 @@ bool GamePlayer::finishShipBuilding(int shipID) {
         KVLog("finishShipBuilding() -> ship already built");
         return false;
     }
-    sendAccountCommand("finishShipBuilding", VariantMap{{"slot", Variant(getSlot())}, {"shipID", Variant(shipID)}},
+    sendAccountCommand("finishShipBuilding",
+                       VariantMap{{"slot", Variant(getSlot())}, {"shipID", Variant(shipID)}},
                        &GamePlayer::handleFinishShipBuilding);
     return true;
 }
@@ -228,7 +230,8 @@ void GamePlayer::disassemblyShip(int shipID) {
         KVLog("disassemblyShip() -> Ship cannot be disassembled shipID[%i]", shipID);
         return;
     }
-    sendAccountCommand("disassemblyShip", VariantMap{{"slot", Variant(getSlot())}, {"shipID", Variant(shipID)}},
+    sendAccountCommand("disassemblyShip",
+                       VariantMap{{"slot", Variant(getSlot())}, {"shipID", Variant(shipID)}},
                        &GamePlayer::handleDisassemblyShip);
 }
 

@@ -1,6 +1,6 @@
 #include "server/GameServiceSettings.h"
 
-#include "engine/FileUtils.h"
+#include "foundation/Helper.h"
 #include "foundation/KVLog.h"
 
 #include <memory>
@@ -14,14 +14,7 @@ std::unique_ptr<VariantMap> loaded;
 const VariantMap& GameServiceSettings::settings() {
     if (!loaded) {
         loaded.reset(new VariantMap());
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        const std::string path = files->fullPathForFilename(kFileName);
-        bool ok = false;
-        if (!path.empty() && files->isFileExist(path)) {
-            *loaded = files->getValueMapFromFile(path, &ok);
-        }
-        if (!ok) {
-            loaded->clear();
+        if (!Helper::readSettingsFile(kFileName, *loaded)) {
             KVLog("GameServiceSettings::settings() -> cannot read [%s]", kFileName);
         }
     }

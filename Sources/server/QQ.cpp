@@ -2,7 +2,6 @@
 
 #include "engine/Clock.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
 #include "engine/Scheduler.h"
 #include "engine/UserDefault.h"
 #include "foundation/DataConverter.h"
@@ -209,14 +208,9 @@ void QQ::queue(std::function<void()> fn) {
 std::string QQ::apiHost() {
     if (!_settingsRead) {
         _settingsRead = true;
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        const std::string path = files->fullPathForFilename(kSettingsFile);
-        bool ok = false;
         VariantMap settings;
-        if (!path.empty() && files->isFileExist(path)) {
-            settings = files->getValueMapFromFile(path, &ok);
-        }
-        _apiHost = ok ? Helper::getMapString(settings, "ApiHost", "") : std::string();
+        Helper::readSettingsFile(kSettingsFile, settings);
+        _apiHost = Helper::getMapString(settings, "ApiHost", "");
         if (_apiHost.empty()) {
             KVLog("QQ::apiHost() -> no API host in [%s]", kSettingsFile);
         }

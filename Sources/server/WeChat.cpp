@@ -2,7 +2,6 @@
 
 #include "engine/Clock.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
 #include "engine/HttpClient.h"
 #include "engine/Scheduler.h"
 #include "engine/UserDefault.h"
@@ -129,14 +128,7 @@ std::string WeChat::readStoredRefreshToken() {
 const VariantMap& WeChat::settings() {
     if (!_settingsRead) {
         _settingsRead = true;
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        const std::string path = files->fullPathForFilename(kSettingsFile);
-        bool ok = false;
-        if (!path.empty() && files->isFileExist(path)) {
-            _settings = files->getValueMapFromFile(path, &ok);
-        }
-        if (!ok) {
-            _settings.clear();
+        if (!Helper::readSettingsFile(kSettingsFile, _settings)) {
             KVLog("WeChat::settings() -> cannot read [%s]", kSettingsFile);
         }
     }

@@ -14,4 +14,6 @@ ButtonPriceWhite* ButtonPriceWhite::create(const std::string& text, int resource
     return nullptr;
 }
 
-std::string ButtonPriceWhite::getDescription() const { return "ButtonPriceWhite"; }
+std::string ButtonPriceWhite::getDescription() const {
+    return "ButtonPriceWhite";
+}

@@ -9,12 +9,12 @@
 #include <string>
 
 class ButtonPriceWhite : public ButtonPrice {
-public:
+  public:
     // Autoreleased, or null.
     static ButtonPriceWhite* create(const std::string& text, int resourceType, int price);
 
     std::string getDescription() const override;
 
-protected:
+  protected:
     ButtonPriceWhite() = default;
 };

@@ -34,4 +34,6 @@ bool MenuGrade::init(ShipGrade grade) {
     return true;
 }
 
-std::string MenuGrade::getDescription() const { return "MenuGrade"; }
+std::string MenuGrade::getDescription() const {
+    return "MenuGrade";
+}

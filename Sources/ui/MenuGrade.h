@@ -13,7 +13,7 @@ class Label;
 }
 
 class MenuGrade : public engine::Node {
-public:
+  public:
     static constexpr float kFontSize = 24.0f;
 
     // Autoreleased, or null.
@@ -25,10 +25,10 @@ public:
     ShipGrade getGrade() const { return _grade; }
     engine::Label* getLabel() const { return _label; }
 
-protected:
+  protected:
     MenuGrade() = default;
 
-private:
+  private:
     ShipGrade _grade = SHIP_GRADE_F;
     engine::Label* _label = nullptr;
 };

@@ -19,7 +19,9 @@ MenuPriceLayout* MenuPriceLayout::create(const std::string& titleKey, engine::No
     return nullptr;
 }
 
-std::string MenuPriceLayout::getDescription() const { return "MenuPriceLayout"; }
+std::string MenuPriceLayout::getDescription() const {
+    return "MenuPriceLayout";
+}
 
 bool MenuPriceLayout::init(const std::string& titleKey, engine::Node* content, const std::string& buttonKey,
                            int resourceType, int price, const MenuCallback& onPay) {

@@ -37,7 +37,7 @@ VariantMap historyOf(const std::vector<VariantMap>& missions) {
 }
 
 class GameLogicHistoryTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         resetAll();
         engine::FileUtils* files = engine::FileUtils::getInstance();
@@ -166,7 +166,8 @@ TEST_F(GameLogicHistoryTest, ADamagedWritableCopyIsKeptAsideAndTheShippedOneUsed
     writable.write(GameLogic::kHistoryFileName, damaged);
     LogCapture log;
     GameLogic* logic = GameLogic::getInstance();
-    EXPECT_TRUE(log.contains("GameLogic::loadHistory() -> damaged history file, kept aside [" + storedPath() + "]"));
+    EXPECT_TRUE(
+        log.contains("GameLogic::loadHistory() -> damaged history file, kept aside [" + storedPath() + "]"));
     EXPECT_EQ(engine::FileUtils::getInstance()->getStringFromFile(storedPath() + ".damaged"), damaged);
     EXPECT_EQ(stageOf(logic->getHistoryMission(1)), 0);
     EXPECT_EQ(stored(), historyOf({mission(3, 3), mission(0, 2)}));
@@ -184,6 +185,23 @@ TEST_F(GameLogicHistoryTest, WithoutAnyHistoryANewStageChangesNothingAndSaysSo) 
     EXPECT_TRUE(log.contains("GameLogic::setHistoryNextStage() -> no history mission [0]"));
     EXPECT_TRUE(logic->_history.empty());
     EXPECT_FALSE(std::filesystem::exists(storedPath()));
+}
+
+TEST_F(GameLogicHistoryTest, TheHistoryThatComesWithTheApplicationStartsEveryMissionAtStageZero) {
+    std::filesystem::remove(shippedPath());
+    std::filesystem::copy_file(std::string(KVR_SAMPLE_DIR) + "/" + GameLogic::kHistoryFileName,
+                               shippedPath());
+    engine::FileUtils::getInstance()->purgeCachedEntries();
+    GameLogic* logic = GameLogic::getInstance();
+    const int count = static_cast<int>(Helper::getMapVector(logic->_history, "Missions").size());
+    ASSERT_GT(count, 0);
+    for (int index = 0; index < count; ++index) {
+        const VariantMap* entry = logic->getHistoryMission(index);
+        ASSERT_NE(entry, nullptr) << index;
+        EXPECT_EQ(Helper::getMapInt(*entry, "Stage", -1), 0) << index;
+        EXPECT_FALSE(Helper::getMapVector(*entry, "Stages").empty()) << index;
+    }
+    EXPECT_EQ(logic->getFirstIncompletedHistoryMissionNumber(), 0);
 }
 
 } // namespace

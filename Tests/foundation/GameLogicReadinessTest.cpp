@@ -27,7 +27,7 @@ constexpr int kShip = 11;
 constexpr int kType = 131;
 
 class GameLogicReadinessTest : public PlayerFixture {
-protected:
+  protected:
     void SetUp() override {
         GameLogic::destroyInstance();
         engine::Director::destroyInstance();
@@ -78,8 +78,7 @@ protected:
         return count;
     }
 
-    template <typename T>
-    T* popup(const std::string& name) const {
+    template <typename T> T* popup(const std::string& name) const {
         return dynamic_cast<T*>(top()->getChildByName(name));
     }
 
@@ -100,8 +99,12 @@ protected:
     }
 
     static VariantMap shipState(int condition, int fuel) {
-        return VariantMap{{"ID", kShip},           {"TimeLeft", 0},   {"Built", true},
-                          {"Fuel", fuel},          {"Condition", condition}, {"RepairTime", 0},
+        return VariantMap{{"ID", kShip},
+                          {"TimeLeft", 0},
+                          {"Built", true},
+                          {"Fuel", fuel},
+                          {"Condition", condition},
+                          {"RepairTime", 0},
                           {"TimeToServiceUnlock", 0}};
     }
 
@@ -118,12 +121,18 @@ TEST_F(GameLogicReadinessTest, AShipIsValidatedInTheOrderBuiltRepairConditionFue
         const char* text;
     } cases[] = {
         {"nothing known", VariantMap(), 1, "LS_UNDER_CONSTRUCTION"},
-        {"not built, repairing, worn", {{"Built", false}, {"RepairStartTime", now}, {"RepairTime", 60}}, 1,
+        {"not built, repairing, worn",
+         {{"Built", false}, {"RepairStartTime", now}, {"RepairTime", 60}},
+         1,
          "LS_UNDER_CONSTRUCTION"},
-        {"repair ends in 1 s", {{"Built", true}, {"RepairStartTime", now - 59}, {"RepairTime", 60},
-                                {"Condition", 5}}, 2, "LS_SHIP_RESTORING"},
-        {"repair ended now", {{"Built", true}, {"RepairStartTime", now - 60}, {"RepairTime", 60},
-                              {"Condition", 19}, {"Fuel", 0}}, 3, "LS_LOW_CONDITION"},
+        {"repair ends in 1 s",
+         {{"Built", true}, {"RepairStartTime", now - 59}, {"RepairTime", 60}, {"Condition", 5}},
+         2,
+         "LS_SHIP_RESTORING"},
+        {"repair ended now",
+         {{"Built", true}, {"RepairStartTime", now - 60}, {"RepairTime", 60}, {"Condition", 19}, {"Fuel", 0}},
+         3,
+         "LS_LOW_CONDITION"},
         {"condition 20, fuel 4", {{"Built", true}, {"Condition", 20}, {"Fuel", 4}}, 4, "LS_LOW_FUEL"},
         {"condition 20, fuel 5", {{"Built", true}, {"Condition", 20}, {"Fuel", 5}}, 0, ""},
     };
@@ -151,11 +160,13 @@ TEST_F(GameLogicReadinessTest, AWornShipGetsTheRepairPopupAndSailsAfterTheRepair
     EXPECT_EQ(top()->getChildByName(GameLogic::kRefuelPopupName), nullptr);
 
     repair->pay();
-    ASSERT_EQ(GameServer::getInstance()->getResponses("repairShip").size(), 2u) << "the account and the controller";
+    ASSERT_EQ(GameServer::getInstance()->getResponses("repairShip").size(), 2u)
+        << "the account and the controller";
     reply("repairShip", VariantMap{{"slot", 0}, {"shipState", shipState(100, 100)}, {"steel", 9797}});
     settle();
     EXPECT_TRUE(GameLogic::checkShipConditionAndFuel(kShip, false));
-    EXPECT_EQ(childrenNamed(GameLogic::kRepairPopupName), 0) << "the check after the reply found the ship ready";
+    EXPECT_EQ(childrenNamed(GameLogic::kRepairPopupName), 0)
+        << "the check after the reply found the ship ready";
     EXPECT_EQ(childrenNamed(GameLogic::kRefuelPopupName), 0);
 }
 

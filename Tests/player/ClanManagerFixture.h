@@ -1,7 +1,7 @@
 // A logged-in account with no fleet, on the fixture database with the fleet levels up
 // to 10 (level 10 costs 9000 gold, level 8 delivers every 7 days), fresh conquest-war
 // and league managers, and the helpers the fleet tests share: joining a fleet locally,
-// playing server messages into the session, a running scene as the topmost node.
+// setting the server time, playing server messages, the label texts under a node.
 #pragma once
 
 #include "PlayerFixture.h"
@@ -62,39 +62,8 @@ class ClanManagerFixture : public PlayerFixture {
         engine::Clock::setSource([] { return micros; });
     }
 
-    static size_t waiting(const std::string& command) {
-        return GameServer::getInstance()->getResponses(command).size();
-    }
-
-    // Delivers a server message as the session does: every handler waiting under the
-    // name runs in registration order and the one-shot ones are dropped.
-    static void reply(const std::string& command, const VariantMap& params) {
-        GameServer::getInstance()->onExtensionResponse(nullptr, command, params);
-    }
-
-    // Forgets the replies the commands of a test row wait for.
-    static void clearReplies() {
-        GameServer::end();
-        GameServer::getInstance()->_loggedIn = true;
-    }
-
-    // A running scene, which is the topmost node while no screen is stacked.
-    static engine::Scene* runScene() {
-        engine::Scene* scene = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(scene);
-        engine::Director::getInstance()->mainLoop(0.0f);
-        return scene;
-    }
-
-    template <typename T> static std::vector<T*> childrenOf(engine::Node* parent) {
-        std::vector<T*> found;
-        for (engine::Node* child : parent->getChildren()) {
-            if (T* typed = dynamic_cast<T*>(child)) {
-                found.push_back(typed);
-            }
-        }
-        return found;
-    }
+    // The fleet tests play every server message as the session delivers it.
+    static void reply(const std::string& command, const VariantMap& params) { deliverReply(command, params); }
 
     // Every label text under a node, depth first.
     static std::vector<std::string> textsUnder(engine::Node* node) {

@@ -102,7 +102,7 @@ TEST_F(ClanManagerTest, CreatingAFleetNeedsThreeThousandGoldAndEditingOneHundred
         EXPECT_EQ(log.contains("clanCreate() -> insufficient GOLD"), !c.create);
         EXPECT_EQ(log.contains("changeClanInfo() -> insufficient GOLD"), !c.edit);
         EXPECT_EQ(waiting("clanCreate"), c.create ? 1u : 0u);
-        clearReplies();
+        restartSession();
     }
 }
 

@@ -1,6 +1,6 @@
 #include "player/GamePlayer.h"
 
-#include "PlayerFixture.h"
+#include "LoggedInPlayerFixture.h"
 #include "LogCapture.h"
 #include "community/ChatMessageCache.h"
 #include "community/MenuChangeName.h"
@@ -30,53 +30,19 @@ namespace {
 // A steel depot of level 1 holds 5000 in the fixture database.
 constexpr int kSteelDepot = 5000;
 
-class GamePlayerAccountCommandsTest : public PlayerFixture {
+class GamePlayerAccountCommandsTest : public LoggedInPlayerFixture {
   protected:
-    void SetUp() override {
-        PlayerFixture::SetUp();
-        if (IsSkipped()) {
-            return;
-        }
-        giveCaptains({0, 3});
-        GameServer::getInstance()->_loggedIn = true;
-    }
-
     void TearDown() override {
-        GameServer::getInstance()->_loggedIn = false;
         GameLogic::destroyInstance();
         engine::Director::destroyInstance();
-        PlayerFixture::TearDown();
+        LoggedInPlayerFixture::TearDown();
     }
 
-    // A running scene, which is the topmost node while no screen is stacked.
-    static engine::Scene* runScene() {
-        engine::Scene* scene = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(scene);
-        engine::Director::getInstance()->mainLoop(0.0f);
-        return scene;
-    }
-
-    template <typename T>
-    static std::vector<T*> childrenOf(engine::Node* parent) {
-        std::vector<T*> found;
-        for (engine::Node* child : parent->getChildren()) {
-            if (T* typed = dynamic_cast<T*>(child)) {
-                found.push_back(typed);
-            }
-        }
-        return found;
-    }
-
-    static size_t waiting(const std::string& command) { return GameServer::getInstance()->getResponses(command).size(); }
-
-    // Delivers the server's reply as the session does: every handler waiting under the
-    // name runs in order and the one-shot ones are dropped.
+    // Delivers the server's reply to a command that waits for one.
     static void reply(const std::string& command, const VariantMap& params) {
         ASSERT_GT(waiting(command), 0u) << command;
-        GameServer::getInstance()->onExtensionResponse(nullptr, command, params);
+        deliverReply(command, params);
     }
-
-    static VariantMap& captain(int slot) { return *player()->getCaptain(slot); }
 };
 
 // An owner for the caller's side of a command.

@@ -1,7 +1,7 @@
 #include "player/GamePlayer.h"
 
 #include "LogCapture.h"
-#include "PlayerFixture.h"
+#include "LoggedInPlayerFixture.h"
 #include "foundation/Helper.h"
 #include "screens/fleet_development/MenuEquipment.h"
 #include "server/GameServer.h"
@@ -24,26 +24,10 @@ struct Caller : GameServerDelegate {
     }
 };
 
-class GamePlayerConsumablesTest : public PlayerFixture {
+class GamePlayerConsumablesTest : public LoggedInPlayerFixture {
   protected:
-    void SetUp() override {
-        PlayerFixture::SetUp();
-        if (IsSkipped()) {
-            return;
-        }
-        giveCaptains({0, 3});
-        GameServer::getInstance()->_loggedIn = true;
-    }
-
-    void TearDown() override {
-        GameServer::getInstance()->_loggedIn = false;
-        PlayerFixture::TearDown();
-    }
-
     static VariantMap& addShip(int shipID, int condition, int fuel, int locked = 0) {
-        player()->createShip(0, shipID, kServiced, "", 60);
-        VariantMap& ship = player()->getShips(0)->back().asValueMap();
-        ship["Built"] = true;
+        VariantMap& ship = giveShip(0, shipID, kServiced, true);
         ship["Condition"] = condition;
         ship["Fuel"] = fuel;
         ship["TimeToServiceUnlock"] = locked;
@@ -53,15 +37,6 @@ class GamePlayerConsumablesTest : public PlayerFixture {
     static void setStock(int steel, int fuel) {
         (*player()->getCaptain(0))["Steel"] = steel;
         (*player()->getCaptain(0))["Oil"] = fuel;
-    }
-
-    static size_t waiting(const std::string& command) {
-        return GameServer::getInstance()->getResponses(command).size();
-    }
-
-    static void restartSession() {
-        GameServer::end();
-        GameServer::getInstance()->_loggedIn = true;
     }
 
     // Plays a reply into every handler waiting for it, in registration order.

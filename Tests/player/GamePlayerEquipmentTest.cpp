@@ -1,7 +1,7 @@
 #include "player/GamePlayer.h"
 
 #include "LogCapture.h"
-#include "PlayerFixture.h"
+#include "LoggedInPlayerFixture.h"
 #include "foundation/Helper.h"
 #include "screens/fleet_development/MenuEquipment.h"
 #include "server/GameServer.h"
@@ -23,30 +23,8 @@ constexpr int kGachaCarrier = 130;
 constexpr int kGunDestroyer = 131;
 constexpr int kShipID = 11;
 
-class GamePlayerEquipmentTest : public PlayerFixture {
+class GamePlayerEquipmentTest : public LoggedInPlayerFixture {
   protected:
-    void SetUp() override {
-        PlayerFixture::SetUp();
-        if (IsSkipped()) {
-            return;
-        }
-        giveCaptains({0, 3});
-        GameServer::getInstance()->_loggedIn = true;
-    }
-
-    void TearDown() override {
-        GameServer::getInstance()->_loggedIn = false;
-        PlayerFixture::TearDown();
-    }
-
-    static VariantMap& addBuiltShip(int shipID, int type) {
-        player()->createShip(0, shipID, type, "", 60);
-        VariantMap& ship = player()->getShips(0)->back().asValueMap();
-        ship["Built"] = true;
-        ship["TimeLeft"] = 0;
-        return ship;
-    }
-
     // Sets a line's level, level in use and built flag.
     static void setLine(VariantMap& ship, int line, int level, int current, bool built = true) {
         const std::string prefix = GamePlayer::getEquipmentLinePrefix(line);
@@ -70,31 +48,12 @@ class GamePlayerEquipmentTest : public PlayerFixture {
         }
         return ids;
     }
-
-    static bool waitsFor(const std::string& command) {
-        return !GameServer::getInstance()->getResponses(command).empty();
-    }
-
-    static void restartSession() {
-        GameServer::end();
-        GameServer::getInstance()->_loggedIn = true;
-    }
-
-    static void reply(const std::string& command, const VariantMap& params) {
-        const auto responses = GameServer::getInstance()->getResponses(command);
-        ASSERT_EQ(responses.size(), 1u) << command;
-        responses[0].callback(params);
-    }
-
-    static const VariantVector& events() {
-        return Helper::getMapVector(*player()->getCaptain(0), "GameEvents");
-    }
 };
 
 // ---- Levels and slots.
 
 TEST_F(GamePlayerEquipmentTest, BuiltLevelsLeaveOutTheUpgradeUnderConstruction) {
-    VariantMap& ship = addBuiltShip(kShipID, kDestroyer);
+    VariantMap& ship = giveBuiltShip(0, kShipID, kDestroyer);
     setLine(ship, 0, 2, 1, false);
     setLine(ship, 2, 1, 1);
     EXPECT_EQ(player()->getShipUpgrades(kShipID), (std::vector<int>{2, 0, 1, 0, 0, 0}));
@@ -115,7 +74,7 @@ TEST_F(GamePlayerEquipmentTest, BuiltLevelsLeaveOutTheUpgradeUnderConstruction) 
 }
 
 TEST_F(GamePlayerEquipmentTest, BuildPercentIsTheShareOfTheBuildTimeDone) {
-    VariantMap& ship = addBuiltShip(kShipID, kDestroyer);
+    VariantMap& ship = giveBuiltShip(0, kShipID, kDestroyer);
     ship["UpgradeA_BuildTime"] = 40;
     ship["UpgradeA_TimeLeft"] = 10;
     EXPECT_FLOAT_EQ(player()->getShipUpgradeBuildPercent(kShipID, 0), 75.0f);
@@ -125,7 +84,7 @@ TEST_F(GamePlayerEquipmentTest, BuildPercentIsTheShareOfTheBuildTimeDone) {
 }
 
 TEST_F(GamePlayerEquipmentTest, LevelsByTypeLetTheLaterLineWinAndDropEmptyTexts) {
-    VariantMap& ship = addBuiltShip(kShipID, kGunDestroyer);
+    VariantMap& ship = giveBuiltShip(0, kShipID, kGunDestroyer);
     setLine(ship, 0, 2, 2);
     setLine(ship, 1, 1, 1);
     setLine(ship, 2, 2, 1, false);
@@ -138,7 +97,7 @@ TEST_F(GamePlayerEquipmentTest, LevelsByTypeLetTheLaterLineWinAndDropEmptyTexts)
 // ---- Upgrading a line.
 
 TEST_F(GamePlayerEquipmentTest, UpgradeNeedsAFreeSlotCountingTheExtraOnes) {
-    VariantMap& ship = addBuiltShip(kShipID, kDestroyer);
+    VariantMap& ship = giveBuiltShip(0, kShipID, kDestroyer);
     ship["ExtraSlots"] = 1;
     setLine(ship, 0, 3, 3);
     setLine(ship, 1, 2, 2);
@@ -161,7 +120,7 @@ TEST_F(GamePlayerEquipmentTest, UpgradeNeedsAFreeSlotCountingTheExtraOnes) {
 }
 
 TEST_F(GamePlayerEquipmentTest, UpgradeRefusalsComeInTheirOrder) {
-    VariantMap& ship = addBuiltShip(kShipID, kDestroyer);
+    VariantMap& ship = giveBuiltShip(0, kShipID, kDestroyer);
     const struct {
         const char* name;
         int line;
@@ -191,13 +150,13 @@ TEST_F(GamePlayerEquipmentTest, UpgradeRefusalsComeInTheirOrder) {
 }
 
 TEST_F(GamePlayerEquipmentTest, PuttingTheBuiltLevelInUseAllowsTheNextUpgrade) {
-    VariantMap& ship = addBuiltShip(kShipID, kDestroyer);
+    VariantMap& ship = giveBuiltShip(0, kShipID, kDestroyer);
     setLine(ship, 0, 2, 1);
     player()->upgradeShip(kShipID, 0);
     EXPECT_FALSE(waitsFor("upgradeShip"));
 
     player()->setShipCurrentUpgrade(kShipID, 0, 2);
-    reply("setShipCurrentUpgrade",
+    playReply("setShipCurrentUpgrade",
           VariantMap{{"slot", 0}, {"shipID", kShipID}, {"upgradeLine", 0}, {"currentLevel", 2}});
     EXPECT_EQ(player()->getShipCurrentUpgrade(kShipID, 0), 2);
     player()->upgradeShip(kShipID, 0);
@@ -205,7 +164,7 @@ TEST_F(GamePlayerEquipmentTest, PuttingTheBuiltLevelInUseAllowsTheNextUpgrade) {
 }
 
 TEST_F(GamePlayerEquipmentTest, TheUpgradeReplySetsSteelAndGoldForTheActiveSlotOnly) {
-    addBuiltShip(kShipID, kDestroyer);
+    giveBuiltShip(0, kShipID, kDestroyer);
     MenuEquipment equipment;
     (*player()->getCaptain(0))["Steel"] = 900;
     player()->setGoldLocal(50);
@@ -215,14 +174,14 @@ TEST_F(GamePlayerEquipmentTest, TheUpgradeReplySetsSteelAndGoldForTheActiveSlotO
     player()->upgradeShip(kShipID, 0);
     VariantMap other = params;
     other["slot"] = 3;
-    reply("upgradeShip", other);
+    playReply("upgradeShip", other);
     EXPECT_EQ(player()->getGold(), 50);
     EXPECT_EQ(equipment.getInfoUpdates(), 0);
 
     player()->upgradeShip(kShipID, 0);
     VariantMap own = params;
     own["slot"] = 0;
-    reply("upgradeShip", own);
+    playReply("upgradeShip", own);
     EXPECT_EQ(player()->getSteel(), 100);
     EXPECT_EQ(player()->getGold(), 40);
     EXPECT_EQ(equipment.getInfoUpdates(), 1);
@@ -231,7 +190,7 @@ TEST_F(GamePlayerEquipmentTest, TheUpgradeReplySetsSteelAndGoldForTheActiveSlotO
 // ---- Finishing with gold.
 
 TEST_F(GamePlayerEquipmentTest, FinishingIsRefusedForABuiltLine) {
-    addBuiltShip(kShipID, kDestroyer);
+    giveBuiltShip(0, kShipID, kDestroyer);
     LogCapture log;
     EXPECT_FALSE(player()->finishShipUpgrade(kShipID, 0));
     EXPECT_TRUE(log.contains("finishShipUpgrade() -> ship upgrade already built"));
@@ -239,12 +198,12 @@ TEST_F(GamePlayerEquipmentTest, FinishingIsRefusedForABuiltLine) {
 }
 
 TEST_F(GamePlayerEquipmentTest, AFinishReplyWithoutLevelsKeepsTheLevelAndPutsItAllInUse) {
-    VariantMap& ship = addBuiltShip(kShipID, kDestroyer);
+    VariantMap& ship = giveBuiltShip(0, kShipID, kDestroyer);
     setLine(ship, 0, 2, 1, false);
     ship["UpgradeA_TimeLeft"] = 30;
     MenuEquipment equipment;
     ASSERT_TRUE(player()->finishShipUpgrade(kShipID, 0));
-    reply("finishShipUpgrade",
+    playReply("finishShipUpgrade",
           VariantMap{{"slot", 0}, {"gold", 20}, {"shipID", kShipID}, {"upgradeLine", 0}});
     EXPECT_EQ(player()->getShipUpgrade(kShipID, 0), 2);
     EXPECT_EQ(player()->getShipCurrentUpgrade(kShipID, 0), 2);
@@ -271,10 +230,10 @@ TEST_F(GamePlayerEquipmentTest, FinishRepliesTakeSixCurrentLevelsAndNothingElse)
         SCOPED_TRACE(c.name);
         restartSession();
         player()->deleteShip(0, kShipID);
-        VariantMap& ship = addBuiltShip(kShipID, kDestroyer);
+        VariantMap& ship = giveBuiltShip(0, kShipID, kDestroyer);
         setLine(ship, 0, 3, 2, false);
         ASSERT_TRUE(player()->finishShipUpgrade(kShipID, 0));
-        reply("finishShipUpgrade", VariantMap{{"slot", 0},
+        playReply("finishShipUpgrade", VariantMap{{"slot", 0},
                                               {"gold", 20},
                                               {"shipID", kShipID},
                                               {"upgradeLine", 0},
@@ -287,7 +246,7 @@ TEST_F(GamePlayerEquipmentTest, FinishRepliesTakeSixCurrentLevelsAndNothingElse)
 
 TEST_F(GamePlayerEquipmentTest, AFinishReplyForAShipThatIsGoneStillSetsTheGold) {
     player()->finishShipUpgrade(kShipID, 0);
-    reply("finishShipUpgrade",
+    playReply("finishShipUpgrade",
           VariantMap{{"slot", 0}, {"gold", 20}, {"shipID", kShipID}, {"upgradeLine", 0}});
     EXPECT_EQ(player()->getGold(), 20);
     EXPECT_TRUE(events().empty());
@@ -296,7 +255,7 @@ TEST_F(GamePlayerEquipmentTest, AFinishReplyForAShipThatIsGoneStillSetsTheGold) 
 // ---- Levels in use.
 
 TEST_F(GamePlayerEquipmentTest, CurrentLevelsOnlyRiseToTheBuiltLevelWhileNothingUpgrades) {
-    VariantMap& ship = addBuiltShip(kShipID, kDestroyer);
+    VariantMap& ship = giveBuiltShip(0, kShipID, kDestroyer);
     const struct {
         const char* name;
         int level;
@@ -325,11 +284,11 @@ TEST_F(GamePlayerEquipmentTest, CurrentLevelsOnlyRiseToTheBuiltLevelWhileNothing
 }
 
 TEST_F(GamePlayerEquipmentTest, TheSetCurrentReplyMayOverwriteAllSixLevels) {
-    VariantMap& ship = addBuiltShip(kShipID, kDestroyer);
+    VariantMap& ship = giveBuiltShip(0, kShipID, kDestroyer);
     setLine(ship, 0, 2, 1);
     setLine(ship, 2, 1, 1);
     player()->setShipCurrentUpgrade(kShipID, 0, 2);
-    reply("setShipCurrentUpgrade", VariantMap{{"slot", 0},
+    playReply("setShipCurrentUpgrade", VariantMap{{"slot", 0},
                                               {"shipID", kShipID},
                                               {"upgradeLine", 0},
                                               {"currentLevel", 2},
@@ -338,7 +297,7 @@ TEST_F(GamePlayerEquipmentTest, TheSetCurrentReplyMayOverwriteAllSixLevels) {
 }
 
 TEST_F(GamePlayerEquipmentTest, ResettingCostsMoreThanFourGoldAndEmptiesEveryLine) {
-    VariantMap& ship = addBuiltShip(kShipID, kDestroyer);
+    VariantMap& ship = giveBuiltShip(0, kShipID, kDestroyer);
     setLine(ship, 0, 2, 2);
     setLine(ship, 2, 1, 1);
     player()->setGoldLocal(4);
@@ -355,7 +314,7 @@ TEST_F(GamePlayerEquipmentTest, ResettingCostsMoreThanFourGoldAndEmptiesEveryLin
 
     setLine(ship, 2, 1, 1);
     player()->resetShipCurrentUpgrades(kShipID);
-    reply("resetShipCurrentUpgrades", VariantMap{{"slot", 0}, {"gold", 0}, {"shipID", kShipID}});
+    playReply("resetShipCurrentUpgrades", VariantMap{{"slot", 0}, {"gold", 0}, {"shipID", kShipID}});
     EXPECT_EQ(player()->getShipCurrentUpgrades(kShipID), std::vector<int>(6, 0));
     EXPECT_EQ(player()->getShipUpgrades(kShipID), (std::vector<int>{2, 0, 1, 0, 0, 0}));
     EXPECT_EQ(player()->getGold(), 0);
@@ -364,8 +323,8 @@ TEST_F(GamePlayerEquipmentTest, ResettingCostsMoreThanFourGoldAndEmptiesEveryLin
 // ---- Extra slots.
 
 TEST_F(GamePlayerEquipmentTest, ExtraSlotsAreForGachaShipsWithRisingPrices) {
-    addBuiltShip(12, kCarrier);
-    VariantMap& gacha = addBuiltShip(kShipID, kGachaCarrier);
+    giveBuiltShip(0, 12, kCarrier);
+    VariantMap& gacha = giveBuiltShip(0, kShipID, kGachaCarrier);
     const struct {
         const char* name;
         int shipID;
@@ -403,12 +362,12 @@ TEST_F(GamePlayerEquipmentTest, ExtraSlotsAreForGachaShipsWithRisingPrices) {
 }
 
 TEST_F(GamePlayerEquipmentTest, TheExtraSlotReplyCountsTheSlotAndUsesUpTheCardsWhateverItsSlot) {
-    addBuiltShip(kShipID, kGachaCarrier);
+    giveBuiltShip(0, kShipID, kGachaCarrier);
     giveCards({5, 6, 7});
     player()->setGoldLocal(3000);
     MenuEquipment equipment;
     player()->buyShipExtraSlot(kShipID, {5});
-    reply("buyShipExtraSlot", VariantMap{{"slot", 3},
+    playReply("buyShipExtraSlot", VariantMap{{"slot", 3},
                                          {"shipID", kShipID},
                                          {"extraSlots", 1},
                                          {"gold", 1000},
@@ -421,7 +380,7 @@ TEST_F(GamePlayerEquipmentTest, TheExtraSlotReplyCountsTheSlotAndUsesUpTheCardsW
     restartSession();
     player()->setGoldLocal(4000);
     player()->buyShipExtraSlot(kShipID, {6, 8});
-    reply("buyShipExtraSlot",
+    playReply("buyShipExtraSlot",
           VariantMap{{"shipID", 99}, {"extraSlots", 2}, {"gold", 0}, {"shipCardIDs", VariantVector{6}}});
     EXPECT_EQ(player()->getShipExtraSlots(kShipID), 1);
     EXPECT_TRUE(cardIDs().empty()) << "a reply for a ship that is gone still uses up the cards";
@@ -431,7 +390,7 @@ TEST_F(GamePlayerEquipmentTest, TheExtraSlotReplyCountsTheSlotAndUsesUpTheCardsW
 // ---- Hull strength.
 
 TEST_F(GamePlayerEquipmentTest, GradeSStrengthTakesOneCardAndFiveHundredGoldUpToTen) {
-    VariantMap& ship = addBuiltShip(kShipID, kBattleship);
+    VariantMap& ship = giveBuiltShip(0, kShipID, kBattleship);
     const struct {
         const char* name;
         int shipID;
@@ -466,11 +425,11 @@ TEST_F(GamePlayerEquipmentTest, GradeSStrengthTakesOneCardAndFiveHundredGoldUpTo
 }
 
 TEST_F(GamePlayerEquipmentTest, TheStrengthReplySetsTheStrengthAndUsesUpTheCards) {
-    addBuiltShip(kShipID, kDestroyer);
+    giveBuiltShip(0, kShipID, kDestroyer);
     giveCards({5, 6});
     player()->setGoldLocal(10);
     player()->upgradeShipStrength(kShipID, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
-    reply("upgradeShipStrength",
+    playReply("upgradeShipStrength",
           VariantMap{{"shipID", kShipID}, {"strength", 1}, {"gold", 0}, {"shipCardIDs", VariantVector{6}}});
     EXPECT_EQ(player()->getShipStrength(kShipID), 1);
     EXPECT_EQ(cardIDs(), std::vector<int>{5});
@@ -479,7 +438,7 @@ TEST_F(GamePlayerEquipmentTest, TheStrengthReplySetsTheStrengthAndUsesUpTheCards
     restartSession();
     player()->setGoldLocal(10);
     player()->upgradeShipStrength(kShipID, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
-    reply("upgradeShipStrength",
+    playReply("upgradeShipStrength",
           VariantMap{{"shipID", kShipID}, {"gold", 0}, {"shipCardIDs", VariantVector{5}}});
     EXPECT_EQ(player()->getShipStrength(kShipID), 1) << "a reply without \"strength\" changes nothing";
     EXPECT_EQ(cardIDs(), std::vector<int>{5});

@@ -32,14 +32,7 @@ class GamePlayerEventDetectionTest : public PlayerFixture {
         captain()["ID"] = kCaptainID;
     }
 
-    static VariantMap& captain() { return *player()->getCaptain(0); }
-
-    static VariantMap& addShip(bool built) {
-        player()->createShip(0, kShipID, kShipType, "", 60);
-        VariantMap& ship = player()->getShips(0)->back().asValueMap();
-        ship["Built"] = built;
-        return ship;
-    }
+    static VariantMap& addShip(bool built) { return giveShip(0, kShipID, kShipType, built); }
 
     static VariantMap& ship() { return *player()->getPlayerShip(kShipID); }
 
@@ -50,8 +43,6 @@ class GamePlayerEventDetectionTest : public PlayerFixture {
                           {"MasterTimeLeft", masterTimeLeft},
                           {"TimeLeft", 0}};
     }
-
-    static VariantVector events() { return Helper::getMapVector(captain(), "GameEvents"); }
 
     static void clearEvents() { captain()["GameEvents"] = VariantVector(); }
 

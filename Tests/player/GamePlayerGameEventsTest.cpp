@@ -61,8 +61,7 @@ class GamePlayerGameEventsTest : public PlayerFixture {
         if (IsSkipped()) {
             return;
         }
-        _now = kPlayerTestNow;
-        engine::Clock::setSource([] { return _now * 1000000; });
+        useMovingClock();
         package.write("info/QVHarbour/Level_Up_Effect.csb", kEffectLayout);
         package.write("info/QVHarbour/NewShip_effect.csb", kEffectLayout);
         engine::Director::getInstance()->setOpenGLView(
@@ -74,11 +73,6 @@ class GamePlayerGameEventsTest : public PlayerFixture {
         GameLogic::destroyInstance();
         engine::Director::destroyInstance();
         PlayerFixture::TearDown();
-    }
-
-    static void stepAfter(int seconds) {
-        _now += seconds;
-        player()->updateActiveCaptain();
     }
 
     // Puts a screen of `type` on top of the stack; it takes the banners and effects.
@@ -98,11 +92,7 @@ class GamePlayerGameEventsTest : public PlayerFixture {
     }
 
     static const VariantVector& queued() { return player()->getGameEvents(0); }
-
-    static int64_t _now;
 };
-
-int64_t GamePlayerGameEventsTest::_now = kPlayerTestNow;
 
 TEST_F(GamePlayerGameEventsTest, AnEventIsQueuedWithItsTypeAndSavedButASlotWithoutCaptainDropsIt) {
     LogCapture log;

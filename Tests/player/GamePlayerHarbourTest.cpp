@@ -24,8 +24,7 @@ class GamePlayerHarbourTest : public PlayerFixture {
         if (IsSkipped()) {
             return;
         }
-        _now = kPlayerTestNow;
-        engine::Clock::setSource([] { return _now * 1000000; });
+        useMovingClock();
         giveCaptains({0});
         // While a result screen exists no banner takes an event off the queue, so the
         // events a step raises stay there to be checked.
@@ -37,14 +36,6 @@ class GamePlayerHarbourTest : public PlayerFixture {
         GameLogic::destroyInstance();
         PlayerFixture::TearDown();
     }
-
-    // Moves the device clock and runs one harbour step.
-    static void stepAfter(int seconds) {
-        _now += seconds;
-        player()->updateActiveCaptain();
-    }
-
-    static VariantMap& captain() { return *player()->getCaptain(0); }
 
     static VariantMap& building(EBuildingType type) {
         return captain()["Buildings"].asValueVector()[type - 1].asValueMap();
@@ -62,15 +53,10 @@ class GamePlayerHarbourTest : public PlayerFixture {
         return ship;
     }
 
-    static const VariantVector& events() { return Helper::getMapVector(captain(), "GameEvents"); }
-
     static int intOf(const VariantMap& map, const char* key) { return Helper::getMapInt(map, key); }
 
-    static int64_t _now;
     std::unique_ptr<MenuResult> _result;
 };
-
-int64_t GamePlayerHarbourTest::_now = kPlayerTestNow;
 
 TEST_F(GamePlayerHarbourTest, ASecondCallWithinTheSameSecondOnlyStampsTheCaptain) {
     VariantMap& centre = building(BUILDING_COMMAND_CENTER);
@@ -292,7 +278,7 @@ TEST_F(GamePlayerHarbourTest, ATrainingThatRanOutAsksTheServerEveryStepUntilItsR
 TEST_F(GamePlayerHarbourTest, ANewLevelSettlesTheOldLevelsTimeFirst) {
     patchDatabase("UPDATE BUILDING SET Produce = 3600, Store = 5000 WHERE Type = 6 AND Level = 1;");
     VariantMap& steel = building(BUILDING_STEEL_PRODUCTION);
-    _now += 30;
+    movingNow() += 30;
     player()->setBuildingLevel(BUILDING_STEEL_PRODUCTION, 2);
     EXPECT_EQ(intOf(steel, "Produced"), 30);
     EXPECT_EQ(intOf(steel, "RealProduced"), 30);
@@ -301,7 +287,7 @@ TEST_F(GamePlayerHarbourTest, ANewLevelSettlesTheOldLevelsTimeFirst) {
     EXPECT_FALSE(Helper::getMapBool(steel, "Built"));
 
     // Fixture defence rows: type 1 level 2 takes 240 s.
-    _now += 5;
+    movingNow() += 5;
     player()->setDefenceWeaponLevel(static_cast<EDefenceWeaponType>(1), 2);
     EXPECT_EQ(intOf(weapon(1), "Level"), 2);
     EXPECT_EQ(intOf(weapon(1), "TimeLeft"), 240);

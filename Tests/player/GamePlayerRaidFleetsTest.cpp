@@ -26,7 +26,7 @@ struct Caller : GameServerDelegate {
 };
 
 class GamePlayerRaidFleetsTest : public PlayerFixture {
-protected:
+  protected:
     void SetUp() override {
         PlayerFixture::SetUp();
         if (IsSkipped()) {
@@ -217,7 +217,8 @@ TEST_F(GamePlayerRaidFleetsTest, ALockSetsTheServersRangePointsAndRestartsTheRan
         const char* command;
         int points;
         int expected;
-    } cases[] = {{"lockHarbour", capacity - 1, capacity - 1}, {"updateHarbourLock", capacity + 500, capacity}};
+    } cases[] = {{"lockHarbour", capacity - 1, capacity - 1},
+                 {"updateHarbourLock", capacity + 500, capacity}};
     for (const auto& c : cases) {
         range["Produced"] = 40;
         range["RealProduced"] = 40;

@@ -1,7 +1,7 @@
 #include "player/GamePlayer.h"
 
 #include "LogCapture.h"
-#include "PlayerFixture.h"
+#include "LoggedInPlayerFixture.h"
 #include "foundation/Helper.h"
 #include "foundation/Zarezaduv.h"
 #include "server/GameServer.h"
@@ -20,46 +20,19 @@ constexpr int kCarrier = 103;
 constexpr int kUnknownType = 999;
 constexpr int kShipID = 11;
 
-class GamePlayerSailorsTest : public PlayerFixture {
+class GamePlayerSailorsTest : public LoggedInPlayerFixture {
   protected:
     void SetUp() override {
-        PlayerFixture::SetUp();
+        LoggedInPlayerFixture::SetUp();
         if (IsSkipped()) {
             return;
         }
-        giveCaptains({0, 3});
-        GameServer::getInstance()->_loggedIn = true;
-        player()->createShip(0, kShipID, kCarrier, "", 60);
-        (*player()->getPlayerShip(kShipID))["Built"] = true;
-    }
-
-    void TearDown() override {
-        GameServer::getInstance()->_loggedIn = false;
-        PlayerFixture::TearDown();
+        giveShip(0, kShipID, kCarrier, true);
     }
 
     static VariantMap& sailor(int type) { return *player()->getPlayerShipSailor(kShipID, type); }
 
     static void setCaptain(const char* key, int value) { (*player()->getCaptain(0))[key] = value; }
-
-    static bool waitsFor(const std::string& command) {
-        return !GameServer::getInstance()->getResponses(command).empty();
-    }
-
-    static void restartSession() {
-        GameServer::end();
-        GameServer::getInstance()->_loggedIn = true;
-    }
-
-    static void reply(const std::string& command, const VariantMap& params) {
-        const auto responses = GameServer::getInstance()->getResponses(command);
-        ASSERT_EQ(responses.size(), 1u) << command;
-        responses[0].callback(params);
-    }
-
-    static const VariantVector& events() {
-        return Helper::getMapVector(*player()->getCaptain(0), "GameEvents");
-    }
 };
 
 // ---- Questions.
@@ -237,9 +210,9 @@ TEST_F(GamePlayerSailorsTest, TheTrainingReplySetsTheFuelForTheActiveSlot) {
     sailor(1)["BattleXP"] = 300;
     setCaptain("Oil", 100);
     player()->upgradeSailor(kShipID, 1, 50);
-    reply("upgradeSailor", VariantMap{{"slot", 3}, {"sailorState", VariantMap()}, {"fuel", 50}});
+    playReply("upgradeSailor", VariantMap{{"slot", 3}, {"sailorState", VariantMap()}, {"fuel", 50}});
     EXPECT_EQ(player()->getFuel(), 100);
-    reply("upgradeSailor", VariantMap{{"slot", 0}, {"sailorState", VariantMap()}, {"fuel", 50}});
+    playReply("upgradeSailor", VariantMap{{"slot", 0}, {"sailorState", VariantMap()}, {"fuel", 50}});
     EXPECT_EQ(player()->getFuel(), 50);
 }
 
@@ -262,7 +235,7 @@ TEST_F(GamePlayerSailorsTest, FinishingATrainingEarlyRaisesTheEventOnlyWhileTime
         sailor(3)["Training"] = c.training;
         sailor(3)["TimeLeft"] = c.timeLeft;
         EXPECT_TRUE(player()->finishSailorUpgrade(kShipID, 3));
-        reply("finishSailorUpgrade",
+        playReply("finishSailorUpgrade",
               VariantMap{{"slot", 0}, {"shipID", kShipID}, {"sailorType", 3}, {"gold", 9}});
         EXPECT_FALSE(Helper::getMapBool(sailor(3), "Training"));
         EXPECT_EQ(Helper::getMapInt(sailor(3), "TimeLeft"), 0);
@@ -315,7 +288,7 @@ TEST_F(GamePlayerSailorsTest, AnExpertReplyThatFailedOnlySetsTheGoldAndStillTell
     player()->setGoldLocal(200);
     player()->promoteSailorToExpert(kShipID, 1);
     LogCapture log;
-    reply("promoteSailorToExpert",
+    playReply("promoteSailorToExpert",
           VariantMap{
               {"shipID", kShipID}, {"sailorType", 1}, {"battleXP", 0}, {"succeeded", false}, {"gold", 50}});
     EXPECT_EQ(Helper::getMapInt(sailor(1), "Level"), 1);
@@ -331,7 +304,7 @@ TEST_F(GamePlayerSailorsTest, ASucceededExpertReplyMakesTheSailorAnExpertInAnySl
     sailor(1)["TimeLeft"] = 100;
     player()->setGoldLocal(200);
     player()->promoteSailorToExpert(kShipID, 1);
-    reply("promoteSailorToExpert", VariantMap{{"slot", 3},
+    playReply("promoteSailorToExpert", VariantMap{{"slot", 3},
                                               {"shipID", kShipID},
                                               {"sailorType", 1},
                                               {"battleXP", 5},
@@ -386,7 +359,7 @@ TEST_F(GamePlayerSailorsTest, TheMasterReplySetsTheTimeAndTheCostsAndShowsHowLon
     setCaptain("Oil", 300);
     player()->promoteSailorToMaster(kShipID, 5);
     LogCapture log;
-    reply("promoteSailorToMaster", VariantMap{{"shipID", kShipID},
+    playReply("promoteSailorToMaster", VariantMap{{"shipID", kShipID},
                                               {"sailorType", 5},
                                               {"masterTimeLeft", 3600},
                                               {"crewPoints", 30},
@@ -421,7 +394,7 @@ TEST_F(GamePlayerSailorsTest, CrewExperienceIsCappedAtTheCaptainsAndPricedForTha
     player()->setGoldLocal(price200);
     player()->addSailorCrewXP(kShipID, 1, 500);
     ASSERT_TRUE(waitsFor("addSailorCrewXP"));
-    reply("addSailorCrewXP",
+    playReply("addSailorCrewXP",
           VariantMap{{"slot", 0}, {"gold", 0}, {"crewXP", 0}, {"sailorState", VariantMap()}});
     EXPECT_EQ(player()->getCrewXP(), 0);
     EXPECT_EQ(player()->getGold(), 0);

@@ -21,7 +21,7 @@ constexpr int kCarrier = 103;
 constexpr int kBattleship = 40;
 
 class GamePlayerShipCardsTest : public PlayerFixture {
-protected:
+  protected:
     void SetUp() override {
         PlayerFixture::SetUp();
         if (IsSkipped()) {
@@ -167,7 +167,8 @@ TEST_F(GamePlayerShipCardsTest, ResearchStopsAtTheCardCapacity) {
     setCards({card(1, kCarrier, kNow), card(2, kCarrier, kNow)});
     LogCapture log;
     player()->obtainShipCard(10, 10, 10);
-    EXPECT_EQ(linesOf(log, "obtainShipCard()"), (std::vector<std::string>{"obtainShipCard() -> shipcard capacity full"}));
+    EXPECT_EQ(linesOf(log, "obtainShipCard()"),
+              (std::vector<std::string>{"obtainShipCard() -> shipcard capacity full"}));
     EXPECT_EQ(waiting("obtainShipCard"), 0u);
 
     setCards({card(1, kCarrier, kNow)});
@@ -209,7 +210,8 @@ TEST_F(GamePlayerShipCardsTest, RepliesForAnotherNationChangeNothing) {
                                        {"shipCards", VariantVector()},
                                        {"shipType", kCarrier}});
     player()->sellShipCard(kCarrier);
-    reply("sellShipCard", VariantMap{{"slot", 1}, {"debris", 1}, {"shipCards", VariantVector()}, {"shipType", 103}});
+    reply("sellShipCard",
+          VariantMap{{"slot", 1}, {"debris", 1}, {"shipCards", VariantVector()}, {"shipType", 103}});
     EXPECT_EQ(player()->getGold(), 50);
     EXPECT_EQ(player()->getDebris(), 20);
     EXPECT_EQ(player()->getShipCardCount(), 1);
@@ -228,7 +230,8 @@ TEST_F(GamePlayerShipCardsTest, SellingNeedsACardAndTheReplyUpdatesTheScreens) {
     MenuResearchList list;
     player()->sellShipCard(kCarrier);
     const VariantVector left{card(2, kBattleship, kNow)};
-    reply("sellShipCard", VariantMap{{"slot", 2}, {"debris", 15}, {"shipCards", left}, {"shipType", kCarrier}});
+    reply("sellShipCard",
+          VariantMap{{"slot", 2}, {"debris", 15}, {"shipCards", left}, {"shipType", kCarrier}});
     EXPECT_EQ(player()->getDebris(), 15);
     EXPECT_EQ(Helper::getMapVector(captain(), "ShipCards"), left);
     EXPECT_EQ(list.getDeletedCardTypes(), (std::vector<int>{kCarrier}));
@@ -291,7 +294,8 @@ TEST_F(GamePlayerShipCardsTest, OnlyACompletedCollectionOfTheNationNotYetRewarde
     MenuResearchCollection screen;
     player()->rewardCollection(32);
     const VariantVector rewarded{VariantMap{{"CollectionID", 32}}};
-    reply("rewardCollection", VariantMap{{"slot", 2}, {"rewardCollections", rewarded}, {"gold", 120}, {"collectionID", 32}});
+    reply("rewardCollection",
+          VariantMap{{"slot", 2}, {"rewardCollections", rewarded}, {"gold", 120}, {"collectionID", 32}});
     EXPECT_EQ(*player()->getRewardCollections(), rewarded);
     EXPECT_EQ(player()->getGold(), 120);
     EXPECT_EQ(screen.getRewardedCollections(), (std::vector<int>{32}));

@@ -1,6 +1,6 @@
 #include "player/GamePlayer.h"
 
-#include "PlayerFixture.h"
+#include "LoggedInPlayerFixture.h"
 #include "LogCapture.h"
 #include "engine/Clock.h"
 #include "foundation/Helper.h"
@@ -22,51 +22,18 @@ constexpr int kDestroyer = 1;
 constexpr int kBattleship = 40;
 constexpr int kCarrier = 103;
 
-class GamePlayerShipCommandsTest : public PlayerFixture {
+class GamePlayerShipCommandsTest : public LoggedInPlayerFixture {
   protected:
-    void SetUp() override {
-        PlayerFixture::SetUp();
-        if (IsSkipped()) {
-            return;
-        }
-        giveCaptains({0, 3});
-        GameServer::getInstance()->_loggedIn = true;
-    }
-
-    void TearDown() override {
-        GameServer::getInstance()->_loggedIn = false;
-        PlayerFixture::TearDown();
-    }
-
-    static VariantMap& addBuiltShip(int slot, int shipID, int type) {
-        player()->createShip(slot, shipID, type, "", 60);
-        VariantMap& ship = player()->getShips(slot)->back().asValueMap();
-        ship["Built"] = true;
-        ship["TimeLeft"] = 0;
-        return ship;
-    }
-
-    static bool waitsFor(const std::string& command) {
-        return !GameServer::getInstance()->getResponses(command).empty();
-    }
-
-    // Plays the server's reply to a sent command into the handler waiting for it.
-    static void reply(const std::string& command, const VariantMap& params) {
-        const auto responses = GameServer::getInstance()->getResponses(command);
-        ASSERT_EQ(responses.size(), 1u) << command;
-        responses[0].callback(params);
-    }
-
     static int activeShipID() { return Helper::getMapInt(*player()->getCaptain(0), "ActiveShipID"); }
 };
 
 // ---- Active ship.
 
 TEST_F(GamePlayerShipCommandsTest, AnotherNationsShipSelectsNoShipAndTheScreensAlwaysHear) {
-    addBuiltShip(0, 11, kDestroyer);
+    giveBuiltShip(0, 11, kDestroyer);
     player()->createShip(0, 12, kBattleship, "", 60);
     player()->getPlayerShip(12)->operator[]("TimeLeft") = 0;
-    addBuiltShip(3, 31, kCarrier);
+    giveBuiltShip(3, 31, kCarrier);
     MenuHarbour harbour;
 
     player()->setActiveShip(12);
@@ -88,7 +55,7 @@ TEST_F(GamePlayerShipCommandsTest, AnotherNationsShipSelectsNoShipAndTheScreensA
 // ---- Renaming.
 
 TEST_F(GamePlayerShipCommandsTest, RenameCostsGoldOnlyTheFirstTimeAndNeverForTheSameName) {
-    addBuiltShip(0, 11, kCarrier);
+    giveBuiltShip(0, 11, kCarrier);
     player()->setActiveShip(11);
     player()->setGoldLocal(9);
     struct Case {
@@ -117,12 +84,12 @@ TEST_F(GamePlayerShipCommandsTest, RenameCostsGoldOnlyTheFirstTimeAndNeverForThe
 }
 
 TEST_F(GamePlayerShipCommandsTest, TheRenameReplyStoresTheNameTheFlagAndTheGold) {
-    addBuiltShip(0, 11, kCarrier);
+    giveBuiltShip(0, 11, kCarrier);
     player()->setActiveShip(11);
     player()->setGoldLocal(50);
     MenuEquipment equipment;
     ASSERT_TRUE(player()->renameActiveShip("Hornet"));
-    reply("renameShip", VariantMap{{"slot", 0}, {"gold", 40}, {"shipID", 11}, {"shipName", "Hornet"}});
+    playReply("renameShip", VariantMap{{"slot", 0}, {"gold", 40}, {"shipID", 11}, {"shipName", "Hornet"}});
     EXPECT_EQ(player()->getActiveShipName(), "Hornet");
     EXPECT_EQ(Helper::getMapInt(*player()->getActiveShip(), "Renamed"), 1);
     EXPECT_TRUE(player()->isActiveShipRenamed());
@@ -134,7 +101,7 @@ TEST_F(GamePlayerShipCommandsTest, TheRenameReplyStoresTheNameTheFlagAndTheGold)
 
 TEST_F(GamePlayerShipCommandsTest, TheBuyReplyCreatesTheShipWithItsDataBuildTime) {
     EXPECT_TRUE(player()->buyShip(kDestroyer, "Swift"));
-    reply("buyShip", VariantMap{{"slot", 0},
+    playReply("buyShip", VariantMap{{"slot", 0},
                                 {"gold", 70},
                                 {"steel", 300},
                                 {"shipType", kDestroyer},
@@ -153,7 +120,7 @@ TEST_F(GamePlayerShipCommandsTest, TheBuyReplyCreatesTheShipWithItsDataBuildTime
 }
 
 TEST_F(GamePlayerShipCommandsTest, ABuyReplyForAnOwnedTypeOrAnotherSlotChangesNothing) {
-    addBuiltShip(0, 11, kDestroyer);
+    giveBuiltShip(0, 11, kDestroyer);
     player()->setGoldLocal(100);
     player()->setSteelLocal(100);
     const VariantMap owned{{"slot", 0},      {"gold", 1},   {"steel", 1}, {"shipType", kDestroyer},
@@ -169,11 +136,11 @@ TEST_F(GamePlayerShipCommandsTest, ABuyReplyForAnOwnedTypeOrAnotherSlotChangesNo
 }
 
 TEST_F(GamePlayerShipCommandsTest, FinishingABuiltShipIsRefusedAndTheReplyRaisesOneEvent) {
-    addBuiltShip(0, 11, kDestroyer);
+    giveBuiltShip(0, 11, kDestroyer);
     player()->createShip(0, 12, kBattleship, "", 600);
     EXPECT_FALSE(player()->finishShipBuilding(11));
     ASSERT_TRUE(player()->finishShipBuilding(12));
-    reply("finishShipBuilding", VariantMap{{"slot", 0}, {"shipID", 12}, {"gold", 5}});
+    playReply("finishShipBuilding", VariantMap{{"slot", 0}, {"shipID", 12}, {"gold", 5}});
     EXPECT_TRUE(player()->isShipBuilt(12));
     EXPECT_EQ(player()->getShipTimeLeft(12), 0);
     EXPECT_EQ(player()->getGold(), 5);
@@ -212,15 +179,15 @@ TEST_F(GamePlayerShipCommandsTest, DismantlingNeedsTwoBuiltFreeShipsAndAValueBey
         GameServer::end();
         GameServer::getInstance()->_loggedIn = true;
         player()->getCaptain(0)->operator[]("Ships") = VariantVector();
-        addBuiltShip(0, 11, kDestroyer);
-        addBuiltShip(0, 12, kBattleship);
+        giveBuiltShip(0, 11, kDestroyer);
+        giveBuiltShip(0, 12, kBattleship);
         player()->disassemblyShip(12);
         EXPECT_EQ(waitsFor("disassemblyShip"), c.sent);
     }
     GameServer::end();
     GameServer::getInstance()->_loggedIn = true;
     player()->getCaptain(0)->operator[]("Ships") = VariantVector();
-    addBuiltShip(0, 12, kBattleship);
+    giveBuiltShip(0, 12, kBattleship);
     LogCapture log;
     player()->disassemblyShip(12);
     EXPECT_TRUE(log.contains("disassemblyShip() -> only one built ship left"));
@@ -228,9 +195,9 @@ TEST_F(GamePlayerShipCommandsTest, DismantlingNeedsTwoBuiltFreeShipsAndAValueBey
 }
 
 TEST_F(GamePlayerShipCommandsTest, TheDismantleReplyMovesTheActiveShipAndWritesOnlyListedPositions) {
-    addBuiltShip(0, 11, kDestroyer);
-    addBuiltShip(0, 12, kDestroyer)["RepairTime"] = 20;
-    addBuiltShip(0, 13, kDestroyer);
+    giveBuiltShip(0, 11, kDestroyer);
+    giveBuiltShip(0, 12, kDestroyer)["RepairTime"] = 20;
+    giveBuiltShip(0, 13, kDestroyer);
     player()->setActiveShip(13);
     VariantMap& captain = *player()->getCaptain(0);
     captain["Defenders"].asValueMap()["Ships"].asValueVector()[4].asValueMap()["ID"] = 77;

@@ -41,7 +41,6 @@ class GamePlayerStatePushesTest : public PlayerFixture {
         PlayerFixture::TearDown();
     }
 
-    static VariantMap& captain(int slot = 0) { return *player()->getCaptain(slot); }
     static VariantMap& ship() { return *player()->getPlayerShip(kShipID); }
     static VariantMap& sailor() { return ship()["Sailors"].asValueVector()[0].asValueMap(); }
     static VariantMap& building(int type) { return captain()["Buildings"].asValueVector()[type - 1].asValueMap(); }

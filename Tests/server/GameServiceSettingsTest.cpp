@@ -34,7 +34,7 @@ class GameServiceSettingsTest : public ::testing::Test {
 };
 
 TEST_F(GameServiceSettingsTest, TheShippedFileHasAnIdForEveryServiceAchievementLevel) {
-    useFolder(std::string(KVR_FIXTURES_DIR) + "/../../Platform/playgames/");
+    useFolder(std::string(KVR_SAMPLE_DIR) + "/");
     struct Case {
         int achievement;
         size_t levels;

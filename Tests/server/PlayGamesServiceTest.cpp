@@ -30,7 +30,7 @@ class PlayGamesServiceTest : public ::testing::Test {
         savedPublisher = GameServer::_publisher;
         savedPaths = engine::FileUtils::getInstance()->getSearchPaths();
         engine::FileUtils::getInstance()->setSearchPaths(
-            {std::string(KVR_FIXTURES_DIR) + "/../../Platform/playgames/"});
+            {std::string(KVR_SAMPLE_DIR) + "/"});
         GameServiceSettings::reset();
         GameLogic::getInstance()->_keepSessionOnResume = false;
         service.reset(static_cast<PlayGamesService*>(GameService::create()));

@@ -24,7 +24,7 @@ namespace {
 using engine::Vec2;
 
 class MenuPriceLayoutTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         GameLogic::destroyInstance();
         engine::Director::destroyInstance();
@@ -63,7 +63,8 @@ protected:
     }
 
     static Vec2 centreOf(engine::Node* node) {
-        return node->convertToWorldSpace(Vec2(node->getContentSize().width / 2, node->getContentSize().height / 2));
+        return node->convertToWorldSpace(
+            Vec2(node->getContentSize().width / 2, node->getContentSize().height / 2));
     }
 
     TempDir resources;
@@ -94,15 +95,17 @@ TEST_F(MenuPriceLayoutTest, ATapOnThePriceClosesTheDialogAndPaysOnce) {
 
 TEST_F(MenuPriceLayoutTest, ClosingWithoutTheButtonPaysNothing) {
     int paid = 0;
-    MenuPriceLayout* layout =
-        MenuPriceLayout::create("LS_TITLE", nullptr, "LS_BUY", RESOURCE_FUEL, 3, [&paid](engine::Node*) { ++paid; });
+    MenuPriceLayout* layout = MenuPriceLayout::create("LS_TITLE", nullptr, "LS_BUY", RESOURCE_FUEL, 3,
+                                                      [&paid](engine::Node*) { ++paid; });
     ASSERT_NE(layout, nullptr);
     scene->addChild(layout, 15);
     frames(6, 0.1f);
+    EXPECT_EQ(layout->getContent(), nullptr);
     layout->close();
+    // The slide-out ends with the dialog gone from the scene.
     frames(10, 0.1f);
     EXPECT_EQ(paid, 0);
-    EXPECT_EQ(layout->getContent(), nullptr);
+    EXPECT_TRUE(scene->getChildren().empty());
 }
 
 TEST_F(MenuPriceLayoutTest, TheWhitePriceButtonKeepsItsValuesAndTheGradeMarkItsName) {

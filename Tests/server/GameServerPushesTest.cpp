@@ -4,7 +4,7 @@
 #include "server/GameServer.h"
 
 #include "LogCapture.h"
-#include "PlayerFixture.h"
+#include "../player/PlayerFixture.h"
 #include "battle/scene/BattleScene.h"
 #include "community/MenuInviteTopBattle.h"
 #include "community/MenuInviteTopBattleExpertRaid.h"
