@@ -1,18 +1,16 @@
 #include "engine/HttpClient.h"
 
+#include "engine/CurlWebGet.h"
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
 
 #include <cstdlib>
 #include <cstring>
-#include <curl/curl.h>
 #include <vector>
 
 namespace engine {
 
 namespace {
-
-std::once_flag curlInitialised;
 
 size_t collectBody(char* bytes, size_t size, size_t count, void* userData) {
     auto* body = static_cast<std::vector<unsigned char>*>(userData);
@@ -43,7 +41,7 @@ void HttpClient::destroyInstance() {
 }
 
 HttpClient::HttpClient() {
-    std::call_once(curlInitialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    CurlWebGet::initialiseOnce();
     _worker = std::thread([this] { run(); });
 }
 
@@ -121,15 +119,7 @@ std::unique_ptr<HttpResponse> HttpClient::perform(const std::string& url, const 
     }
     std::vector<unsigned char> body;
     char error[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    // Only web requests: a URL from outside must not reach files or other protocols.
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(settings.connectTimeout));
+    CurlWebGet::setUp(curl, url, static_cast<long>(settings.connectTimeout));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(settings.readTimeout));
     // A server that cannot prove its name is never talked to.
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);

@@ -1,18 +1,16 @@
 #include "engine/HttpDownloader.h"
 
+#include "engine/CurlWebGet.h"
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <curl/curl.h>
 
 namespace engine {
 
 namespace {
-
-std::once_flag curlInitialised;
 
 // Where one transfer's body goes and what the progress hook needs.
 struct Transfer {
@@ -48,7 +46,7 @@ struct HttpDownloader::Outcome {
 
 HttpDownloader::HttpDownloader()
     : _scheduler(Director::getInstance()->getScheduler()), _alive(std::make_shared<bool>(true)) {
-    std::call_once(curlInitialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    CurlWebGet::initialiseOnce();
     _worker = std::thread([this] { run(); });
 }
 
@@ -149,15 +147,7 @@ void HttpDownloader::perform(const DownloadTask& task) {
         CURLcode result = CURLE_FAILED_INIT;
         long status = 0;
         if (curl != nullptr) {
-            curl_easy_setopt(curl, CURLOPT_URL, task.requestURL.c_str());
-            curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
-            curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-            curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-            curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-            // A URL from a downloaded manifest must reach web servers only.
-            curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-            curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-            curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(_connectTimeout.load()));
+            CurlWebGet::setUp(curl, task.requestURL, static_cast<long>(_connectTimeout.load()));
             curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
             curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(_stallTimeout.load()));
             curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);

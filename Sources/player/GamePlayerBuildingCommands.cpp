@@ -23,6 +23,18 @@ VariantMap* entryOfType(VariantVector* list, int type) {
     return &(*list)[type - 1].asValueMap();
 }
 
+// The server's answer to a move of production into a depot: the producing building's
+// state and the stock the depot now holds.
+template <typename SetStock>
+void applyDepotMove(GamePlayer& player, const VariantMap& reply, const char* command, const char* key,
+                    SetStock setStock) {
+    if (!player.checkCurrSlot(reply) || !ServerReply::hasKeys(command, reply, {"buildingState", key})) {
+        return;
+    }
+    player.handleBuildingUpdateState(Helper::getMapMap(reply, "buildingState"), true);
+    setStock(Helper::getMapInt(reply, key));
+}
+
 } // namespace
 
 VariantVector* GamePlayer::childVector(VariantMap& map, const char* key) {
@@ -169,12 +181,7 @@ void GamePlayer::moveProducedSteelToDepot(int amount) {
 }
 
 void GamePlayer::handleMoveProducedSteelToDepot(const VariantMap& reply) {
-    if (!checkCurrSlot(reply) ||
-        !ServerReply::hasKeys("moveProducedSteelToDepot", reply, {"buildingState", "steel"})) {
-        return;
-    }
-    handleBuildingUpdateState(Helper::getMapMap(reply, "buildingState"), true);
-    setSteelLocal(Helper::getMapInt(reply, "steel"));
+    applyDepotMove(*this, reply, "moveProducedSteelToDepot", "steel", [this](int steel) { setSteelLocal(steel); });
 }
 
 void GamePlayer::moveProducedOilToDepot(int amount) {
@@ -189,12 +196,7 @@ void GamePlayer::moveProducedOilToDepot(int amount) {
 }
 
 void GamePlayer::handleMoveProducedOilToDepot(const VariantMap& reply) {
-    if (!checkCurrSlot(reply) ||
-        !ServerReply::hasKeys("moveProducedFuelToDepot", reply, {"buildingState", "fuel"})) {
-        return;
-    }
-    handleBuildingUpdateState(Helper::getMapMap(reply, "buildingState"), true);
-    setFuelLocal(Helper::getMapInt(reply, "fuel"));
+    applyDepotMove(*this, reply, "moveProducedFuelToDepot", "fuel", [this](int fuel) { setFuelLocal(fuel); });
 }
 
 // ---- Defence weapon commands.

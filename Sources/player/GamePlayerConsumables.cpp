@@ -105,6 +105,15 @@ bool hasConsumable(const VariantMap* ship, const char* shipKey, const char* refu
     return true;
 }
 
+// A ship under a service lock refuses the command; the log names what it cannot have done.
+bool isServiceLocked(const char* command, int shipID, int seconds, const char* done) {
+    if (seconds == 0) {
+        return false;
+    }
+    KVLog("%s(shipID:%i) -> ship cannot be %s for %i seconds", command, shipID, done, seconds);
+    return true;
+}
+
 // Whether a repair or refuel may be sent: the stock covers the cost and there is
 // something to pay for.
 bool canPayService(const char* command, int stock, int cost, const char* resource) {
@@ -334,9 +343,7 @@ void GamePlayer::repairShip(int shipID, int steelCost, GameServerDelegate* owner
         KVLog("repairShip(shipID:%i) -> ship not found", shipID);
         return;
     }
-    const int locked = shipInt(ship, "TimeToServiceUnlock");
-    if (locked != 0) {
-        KVLog("repairShip(shipID:%i) -> ship cannot be repaired for %i seconds", shipID, locked);
+    if (isServiceLocked("repairShip", shipID, shipInt(ship, "TimeToServiceUnlock"), "repaired")) {
         return;
     }
     if (canPayService("repairShip", getSteel(), steelCost, "steel")) {
@@ -401,9 +408,7 @@ void GamePlayer::handleFinishShipRepair(const VariantMap& reply) {
 
 void GamePlayer::refuelShip(int shipID, int fuelCost, GameServerDelegate* owner,
                             const ServiceCallback& callback) {
-    const int locked = getShipTimeToServiceUnlock(shipID);
-    if (locked != 0) {
-        KVLog("refuelShip(shipID:%i) -> ship cannot be refuled for %i seconds", shipID, locked);
+    if (isServiceLocked("refuelShip", shipID, getShipTimeToServiceUnlock(shipID), "refuled")) {
         return;
     }
     if (canPayService("refuelShip", getFuel(), fuelCost, "fuel")) {
@@ -419,11 +424,8 @@ void GamePlayer::refuelShips(const std::vector<int>& shipIDs, GameServerDelegate
     }
     bool locked = false;
     for (int shipID : shipIDs) {
-        const int seconds = getShipTimeToServiceUnlock(shipID);
-        if (seconds != 0) {
-            KVLog("refuelShips(shipID:%i) -> ship cannot be refuled for %i seconds", shipID, seconds);
-            locked = true;
-        }
+        // Every locked ship is logged before the command is refused.
+        locked = isServiceLocked("refuelShips", shipID, getShipTimeToServiceUnlock(shipID), "refuled") || locked;
     }
     if (locked) {
         return;

@@ -75,6 +75,23 @@ VariantVector cardIDList(const std::vector<int>& cardIDs) {
     return Helper::toValueVector(cardIDs);
 }
 
+// The server's answer to a purchase paid with ship cards and gold: the ship's new value,
+// the cards spent and the gold left.
+void applyCardPurchase(GamePlayer& player, const VariantMap& reply, const char* command, const char* replyKey,
+                       const char* shipKey) {
+    if (!ServerReply::hasKeys(command, reply, {"shipID", replyKey, "gold", "shipCardIDs"})) {
+        return;
+    }
+    if (VariantMap* ship = player.getPlayerShip(Helper::getMapInt(reply, "shipID"))) {
+        (*ship)[shipKey] = Helper::getMapInt(reply, replyKey);
+    }
+    for (int cardID : Helper::toIntVector(Helper::getMapVector(reply, "shipCardIDs"))) {
+        player.deleteShipCardByID(cardID);
+    }
+    player.setGoldLocal(Helper::getMapInt(reply, "gold"));
+    updateOpenEquipmentScreen();
+}
+
 } // namespace
 
 // ---- Levels of the lines.
@@ -391,17 +408,7 @@ void GamePlayer::buyShipExtraSlot(int shipID, const std::vector<int>& cardIDs) {
 }
 
 void GamePlayer::handleBuyShipExtraSlot(const VariantMap& reply) {
-    if (!ServerReply::hasKeys("buyShipExtraSlot", reply, {"shipID", "extraSlots", "gold", "shipCardIDs"})) {
-        return;
-    }
-    if (VariantMap* ship = getPlayerShip(Helper::getMapInt(reply, "shipID"))) {
-        (*ship)["ExtraSlots"] = Helper::getMapInt(reply, "extraSlots");
-    }
-    for (int cardID : Helper::toIntVector(Helper::getMapVector(reply, "shipCardIDs"))) {
-        deleteShipCardByID(cardID);
-    }
-    setGoldLocal(Helper::getMapInt(reply, "gold"));
-    updateOpenEquipmentScreen();
+    applyCardPurchase(*this, reply, "buyShipExtraSlot", "extraSlots", "ExtraSlots");
 }
 
 void GamePlayer::upgradeShipStrength(int shipID, const std::vector<int>& cardIDs) {
@@ -437,15 +444,5 @@ void GamePlayer::upgradeShipStrength(int shipID, const std::vector<int>& cardIDs
 }
 
 void GamePlayer::handleUpgradeShipStrength(const VariantMap& reply) {
-    if (!ServerReply::hasKeys("upgradeShipStrength", reply, {"shipID", "strength", "gold", "shipCardIDs"})) {
-        return;
-    }
-    if (VariantMap* ship = getPlayerShip(Helper::getMapInt(reply, "shipID"))) {
-        (*ship)["Strength"] = Helper::getMapInt(reply, "strength");
-    }
-    for (int cardID : Helper::toIntVector(Helper::getMapVector(reply, "shipCardIDs"))) {
-        deleteShipCardByID(cardID);
-    }
-    setGoldLocal(Helper::getMapInt(reply, "gold"));
-    updateOpenEquipmentScreen();
+    applyCardPurchase(*this, reply, "upgradeShipStrength", "strength", "Strength");
 }

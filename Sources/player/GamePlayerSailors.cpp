@@ -41,6 +41,21 @@ bool isReady(const VariantMap& sailor) {
     return Helper::getMapInt(sailor, "BattleXP") >= xpLevels[static_cast<size_t>(level)].asInt();
 }
 
+// The sailor a crew command is for; a missing one is logged under the command's name.
+VariantMap* commandSailor(GamePlayer& player, const char* command, int shipID, int type) {
+    VariantMap* sailor = player.getPlayerShipSailor(shipID, type);
+    if (sailor == nullptr) {
+        KVLog("%s(shipID[%i] sailorType[%i]) -> sailor not found", command, shipID, type);
+    }
+    return sailor;
+}
+
+// The game data row of a sailor type in the class of a player's ship.
+VariantMap sailorRow(GamePlayer& player, int shipID, int type) {
+    Zarezaduv* data = Zarezaduv::getInstance();
+    return data->getSailorData(data->getShipClass(player.getPlayerShipType(shipID)), type);
+}
+
 std::string localized(const char* key) {
     return LocalizationSystem::getInstance()->getLocalizedString(key);
 }
@@ -248,8 +263,7 @@ void GamePlayer::handleUpgradeSailor(const VariantMap& reply) {
 }
 
 bool GamePlayer::finishSailorUpgrade(int shipID, int type) {
-    if (getPlayerShipSailor(shipID, type) == nullptr) {
-        KVLog("finishSailorUpgrade(shipID[%i] sailorType[%i]) -> sailor not found", shipID, type);
+    if (commandSailor(*this, "finishSailorUpgrade", shipID, type) == nullptr) {
         return false;
     }
     sendAccountCommand("finishSailorUpgrade",
@@ -282,17 +296,15 @@ void GamePlayer::handleFinishSailorUpgrade(const VariantMap& reply) {
 // ---- Promotions.
 
 void GamePlayer::promoteSailorToExpert(int shipID, int type) {
-    const VariantMap* sailor = getPlayerShipSailor(shipID, type);
+    const VariantMap* sailor = commandSailor(*this, "promoteSailorToExpert", shipID, type);
     if (sailor == nullptr) {
-        KVLog("promoteSailorToExpert(shipID[%i] sailorType[%i]) -> sailor not found", shipID, type);
         return;
     }
     if (sailorInt(sailor, "Level") >= kSailorExpertLevel) {
         KVLog("promoteSailorToExpert() -> sailor already promoted");
         return;
     }
-    Zarezaduv* data = Zarezaduv::getInstance();
-    const VariantMap row = data->getSailorData(data->getShipClass(getPlayerShipType(shipID)), type);
+    const VariantMap row = sailorRow(*this, shipID, type);
     if (getGold() < Helper::getMapInt(row, "PromotionCost")) {
         KVLog("promoteSailorToExpert() -> insufficient gold");
         return;
@@ -325,17 +337,15 @@ void GamePlayer::handlePromoteSailorToExpert(const VariantMap& reply) {
 }
 
 void GamePlayer::promoteSailorToMaster(int shipID, int type) {
-    const VariantMap* sailor = getPlayerShipSailor(shipID, type);
+    const VariantMap* sailor = commandSailor(*this, "promoteSailorToMaster", shipID, type);
     if (sailor == nullptr) {
-        KVLog("promoteSailorToMaster(shipID[%i] sailorType[%i]) -> sailor not found", shipID, type);
         return;
     }
     if (sailorInt(sailor, "Level") <= kSailorExpertLevel) {
         KVLog("promoteSailorToMaster() -> max sailor level not reached");
         return;
     }
-    Zarezaduv* data = Zarezaduv::getInstance();
-    const VariantMap row = data->getSailorData(data->getShipClass(getPlayerShipType(shipID)), type);
+    const VariantMap row = sailorRow(*this, shipID, type);
     if (getCrewPoints() < Helper::getMapInt(row, "MasterCost")) {
         KVLog("promoteSailorToMaster() -> insufficient crew points");
         return;
@@ -383,8 +393,7 @@ void GamePlayer::addSailorCrewXP(int shipID, int type, int crewXP) {
     if (crewXP < 1) {
         return;
     }
-    if (getPlayerShipSailor(shipID, type) == nullptr) {
-        KVLog("addSailorCrewXP(shipID[%i] sailorType[%i]) -> sailor not found", shipID, type);
+    if (commandSailor(*this, "addSailorCrewXP", shipID, type) == nullptr) {
         return;
     }
     const int amount = std::min(getCrewXP(), crewXP);

@@ -15,6 +15,8 @@
 #include "server/ServerReply.h"
 #include "ui/MenuSceneLayer.h"
 
+#include <type_traits>
+
 namespace {
 
 constexpr float kRatingCheckDelay = 1.5f;
@@ -41,6 +43,29 @@ const Variant* stateFor(const char* push, const VariantMap& params, const char* 
     return &state;
 }
 
+// Follows a state push for the whole life of the account: the state under `key` goes,
+// with its events, to `apply` when the push is for the active nation.
+template <typename State>
+void followStatePush(GamePlayer* player, const char* push, const char* key,
+                     void (GamePlayer::*apply)(const State& state, bool withEvents)) {
+    constexpr bool isMap = std::is_same_v<State, VariantMap>;
+    GameServer::getInstance()->addResponseHandler(
+        push, player,
+        [player, push, key, apply](const VariantMap& params) {
+            const Variant::Type type = isMap ? Variant::Type::MAP : Variant::Type::VECTOR;
+            const Variant* state = stateFor(push, params, key, type, player->getSlot());
+            if (state == nullptr) {
+                return;
+            }
+            if constexpr (isMap) {
+                (player->*apply)(state->asValueMap(), true);
+            } else {
+                (player->*apply)(state->asValueVector(), true);
+            }
+        },
+        true);
+}
+
 template <typename Apply>
 void forEachMap(const VariantVector& states, Apply apply) {
     for (const Variant& state : states) {
@@ -56,50 +81,17 @@ void forEachMap(const VariantVector& states, Apply apply) {
 
 void GamePlayer::registerResponseHandlers() {
     GameServer* server = GameServer::getInstance();
-    using Type = Variant::Type;
     server->addResponseHandler("activeSlot", this, [this](const VariantMap& push) { handleActiveSlot(push); }, true);
-    server->addResponseHandler("ShipsUpdateState", this, [this](const VariantMap& push) {
-        if (const Variant* state = stateFor("ShipsUpdateState", push, "ShipsState", Type::VECTOR, getSlot())) {
-            handleShipsUpdateState(state->asValueVector(), true);
-        }
-    }, true);
-    server->addResponseHandler("ShipUpdateState", this, [this](const VariantMap& push) {
-        if (const Variant* state = stateFor("ShipUpdateState", push, "ShipState", Type::MAP, getSlot())) {
-            handleShipUpdateState(state->asValueMap(), true);
-        }
-    }, true);
-    server->addResponseHandler("EquipmentUpdateState", this, [this](const VariantMap& push) {
-        if (const Variant* state = stateFor("EquipmentUpdateState", push, "EquipmentState", Type::MAP, getSlot())) {
-            handleEquipmentUpdateState(state->asValueMap(), true);
-        }
-    }, true);
-    server->addResponseHandler("SailorUpdateState", this, [this](const VariantMap& push) {
-        if (const Variant* state = stateFor("SailorUpdateState", push, "SailorState", Type::MAP, getSlot())) {
-            handleSailorUpdateState(state->asValueMap(), true);
-        }
-    }, true);
-    server->addResponseHandler("BuildingsUpdateState", this, [this](const VariantMap& push) {
-        if (const Variant* state = stateFor("BuildingsUpdateState", push, "BuildingsState", Type::VECTOR, getSlot())) {
-            handleBuildingsUpdateState(state->asValueVector(), true);
-        }
-    }, true);
-    server->addResponseHandler("BuildingUpdateState", this, [this](const VariantMap& push) {
-        if (const Variant* state = stateFor("BuildingUpdateState", push, "BuildingState", Type::MAP, getSlot())) {
-            handleBuildingUpdateState(state->asValueMap(), true);
-        }
-    }, true);
-    server->addResponseHandler("DefenceWeaponsUpdateState", this, [this](const VariantMap& push) {
-        if (const Variant* state =
-                stateFor("DefenceWeaponsUpdateState", push, "DefenceWeaponsState", Type::VECTOR, getSlot())) {
-            handleDefenceWeaponsUpdateState(state->asValueVector(), true);
-        }
-    }, true);
-    server->addResponseHandler("DefenceWeaponUpdateState", this, [this](const VariantMap& push) {
-        if (const Variant* state =
-                stateFor("DefenceWeaponUpdateState", push, "DefenceWeaponState", Type::MAP, getSlot())) {
-            handleDefenceWeaponUpdateState(state->asValueMap(), true);
-        }
-    }, true);
+    followStatePush(this, "ShipsUpdateState", "ShipsState", &GamePlayer::handleShipsUpdateState);
+    followStatePush(this, "ShipUpdateState", "ShipState", &GamePlayer::handleShipUpdateState);
+    followStatePush(this, "EquipmentUpdateState", "EquipmentState", &GamePlayer::handleEquipmentUpdateState);
+    followStatePush(this, "SailorUpdateState", "SailorState", &GamePlayer::handleSailorUpdateState);
+    followStatePush(this, "BuildingsUpdateState", "BuildingsState", &GamePlayer::handleBuildingsUpdateState);
+    followStatePush(this, "BuildingUpdateState", "BuildingState", &GamePlayer::handleBuildingUpdateState);
+    followStatePush(this, "DefenceWeaponsUpdateState", "DefenceWeaponsState",
+                    &GamePlayer::handleDefenceWeaponsUpdateState);
+    followStatePush(this, "DefenceWeaponUpdateState", "DefenceWeaponState",
+                    &GamePlayer::handleDefenceWeaponUpdateState);
     server->addResponseHandler("banPlayerInChat", this,
                                [this](const VariantMap& push) { handleBanPlayerInChat(push); }, true);
 }

@@ -10,31 +10,16 @@
 #include "foundation/KVLog.h"
 #include "foundation/PlatformHelper.h"
 #include "server/GameServer.h"
+#include "server/SignInTokenStore.h"
+#include "server/SignInUrl.h"
 #include "server/android/QQImp.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <utility>
 #include <vector>
 
 namespace {
-
-// Query values may hold any byte; only the unreserved characters travel as they are.
-std::string percentEncoded(const std::string& text) {
-    std::string out;
-    for (unsigned char c : text) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-            c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            char escaped[4];
-            std::snprintf(escaped, sizeof(escaped), "%%%02X", c);
-            out += escaped;
-        }
-    }
-    return out;
-}
 
 // The result's keys only: it carries the access token.
 std::string keysOf(const VariantMap& map) {
@@ -56,11 +41,11 @@ QQ* QQ::_instance = nullptr;
 
 // ---- Delegate
 
-QQ::Delegate::Delegate() { QQ::getInstance()->addDelegate(this); }
+QQ::Delegate::Delegate() { QQ::getInstance()->_delegates.add(this); }
 
 QQ::Delegate::~Delegate() {
     if (QQ* qq = QQ::getInstanceIfExists()) {
-        qq->removeDelegate(this);
+        qq->_delegates.remove(this);
     }
 }
 
@@ -102,36 +87,8 @@ QQ::QQ() {
 QQ::~QQ() { delete _imp; }
 
 std::string QQ::readStoredToken() {
-    engine::UserDefault* defaults = engine::UserDefault::getInstance();
-    const std::string plain = defaults->getStringForKey(kAccessTokenKey, "");
-    if (!plain.empty()) {
-        if (PlatformHelper::getKeychainValue(kAccessTokenKey, "").empty()) {
-            PlatformHelper::setKeychainValue(kAccessTokenKey, plain);
-        }
-        defaults->deleteValueForKey(kAccessTokenKey);
-        defaults->flush();
-        KVLog("QQ::readStoredToken() -> access token moved to the protected store");
-    }
-    return PlatformHelper::getKeychainValue(kAccessTokenKey, "");
-}
-
-// ---- Delegates
-
-void QQ::addDelegate(Delegate* delegate) {
-    if (std::find(_delegates.begin(), _delegates.end(), delegate) == _delegates.end()) {
-        _delegates.push_back(delegate);
-    }
-}
-
-void QQ::removeDelegate(Delegate* delegate) { _delegates.remove(delegate); }
-
-void QQ::notify(const std::function<void(Delegate*)>& call) {
-    const std::list<Delegate*> registered = _delegates;
-    for (Delegate* delegate : registered) {
-        if (std::find(_delegates.begin(), _delegates.end(), delegate) != _delegates.end()) {
-            call(delegate);
-        }
-    }
+    return SignInTokenStore::read(kAccessTokenKey,
+                                  "QQ::readStoredToken() -> access token moved to the protected store");
 }
 
 // ---- Java object
@@ -236,8 +193,8 @@ void QQ::requestUserInfo(std::function<void(bool success, const VariantMap& info
         queue([callback] { callback(false, VariantMap()); });
         return;
     }
-    const std::string url = "https://" + host + kUserInfoPath + "?access_token=" + percentEncoded(token) +
-                            "&oauth_consumer_key=" + percentEncoded(getAppID()) + "&openid=" + percentEncoded(openID);
+    const std::string url = SignInUrl::build(
+        host, kUserInfoPath, {{"access_token", token}, {"oauth_consumer_key", getAppID()}, {"openid", openID}});
     Helper::loadStringFromUrl(url, [callback](bool success, const std::string& body) {
         const VariantMap info = body.empty() ? VariantMap() : DataConverter::jsonToValueMap(body);
         if (QQ* qq = QQ::getInstanceIfExists()) {

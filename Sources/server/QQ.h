@@ -12,10 +12,10 @@
 #pragma once
 
 #include "foundation/Variant.h"
+#include "server/DelegateList.h"
 #include "server/GameServerDelegate.h"
 
 #include <functional>
-#include <list>
 #include <string>
 
 class QQImp;
@@ -103,11 +103,7 @@ class QQ : public GameServerDelegate {
     QQ();
     ~QQ() override;
 
-    void addDelegate(Delegate* delegate);
-    void removeDelegate(Delegate* delegate);
-    // Calls `call` on every delegate registered now that is still registered when
-    // its turn comes (a delegate may go away while another is being told).
-    void notify(const std::function<void(Delegate*)>& call);
+    void notify(const std::function<void(Delegate*)>& call) { _delegates.notify(call); }
 
     std::string readStoredToken();
     void clearCredentials();
@@ -116,7 +112,7 @@ class QQ : public GameServerDelegate {
 
     static QQ* _instance;
 
-    std::list<Delegate*> _delegates;
+    DelegateList<Delegate> _delegates;
     std::string _nickname;
     QQImp* _imp = nullptr;
     // The API host, read from the settings file on first use.

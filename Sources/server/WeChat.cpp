@@ -4,38 +4,21 @@
 #include "engine/Director.h"
 #include "engine/HttpClient.h"
 #include "engine/Scheduler.h"
-#include "engine/UserDefault.h"
 #include "foundation/DataConverter.h"
 #include "foundation/GameLogic.h"
 #include "foundation/Helper.h"
 #include "foundation/KVLog.h"
 #include "foundation/PlatformHelper.h"
 #include "server/GameServer.h"
+#include "server/SignInTokenStore.h"
 #include "server/android/WeChatImp.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <random>
 
 namespace {
 
 constexpr int64_t kMicrosecondsPerSecond = 1000000;
-
-// Query values may hold any byte; only the unreserved characters travel as they are.
-std::string percentEncoded(const std::string& text) {
-    std::string out;
-    for (unsigned char c : text) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-            c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            char escaped[4];
-            std::snprintf(escaped, sizeof(escaped), "%%%02X", c);
-            out += escaped;
-        }
-    }
-    return out;
-}
 
 // 128 bits from the system's random source, as hex: nobody can guess the state of a
 // pending authorisation and answer it in the WeChat app's place.
@@ -63,20 +46,17 @@ VariantMap bodyOf(const engine::HttpResponse* response) {
         std::string(reinterpret_cast<const char*>(body.getBytes()), static_cast<size_t>(body.getSize())));
 }
 
-// The URL as it may be logged: its query carries tokens.
-std::string withoutQuery(const std::string& url) { return url.substr(0, url.find('?')); }
-
 } // namespace
 
 WeChat* WeChat::_instance = nullptr;
 
 // ---- Delegate
 
-WeChat::Delegate::Delegate() { WeChat::getInstance()->addDelegate(this); }
+WeChat::Delegate::Delegate() { WeChat::getInstance()->_delegates.add(this); }
 
 WeChat::Delegate::~Delegate() {
     if (WeChat* weChat = WeChat::getInstanceIfExists()) {
-        weChat->removeDelegate(this);
+        weChat->_delegates.remove(this);
     }
 }
 
@@ -112,17 +92,8 @@ WeChat::WeChat() {
 WeChat::~WeChat() { delete _imp; }
 
 std::string WeChat::readStoredRefreshToken() {
-    engine::UserDefault* defaults = engine::UserDefault::getInstance();
-    const std::string plain = defaults->getStringForKey(kRefreshTokenKey, "");
-    if (!plain.empty()) {
-        if (PlatformHelper::getKeychainValue(kRefreshTokenKey, "").empty()) {
-            PlatformHelper::setKeychainValue(kRefreshTokenKey, plain);
-        }
-        defaults->deleteValueForKey(kRefreshTokenKey);
-        defaults->flush();
-        KVLog("WeChat::readStoredRefreshToken() -> refresh token moved to the protected store");
-    }
-    return PlatformHelper::getKeychainValue(kRefreshTokenKey, "");
+    return SignInTokenStore::read(kRefreshTokenKey,
+                                  "WeChat::readStoredRefreshToken() -> refresh token moved to the protected store");
 }
 
 const VariantMap& WeChat::settings() {
@@ -145,42 +116,17 @@ std::string WeChat::getAppID() {
 
 std::string WeChat::getSiteURL() { return Helper::getMapString(settings(), "SiteURL", ""); }
 
-std::string WeChat::apiUrl(const char* path, const std::vector<std::pair<std::string, std::string>>& query) {
+std::string WeChat::apiUrl(const char* path, const SignInUrl::Query& query) {
     const std::string host = Helper::getMapString(settings(), "ApiHost", "");
     if (host.empty()) {
         KVLog("WeChat::apiUrl() -> no API host for [%s]", path);
         return std::string();
     }
-    std::string url = "https://" + host + path;
-    char separator = '?';
-    for (const auto& entry : query) {
-        url += separator + entry.first + "=" + percentEncoded(entry.second);
-        separator = '&';
-    }
-    return url;
+    return SignInUrl::build(host, path, query);
 }
 
 void WeChat::queue(std::function<void()> fn) {
     engine::Director::getInstance()->getScheduler()->performFunctionInEngineThread(std::move(fn));
-}
-
-// ---- Delegates
-
-void WeChat::addDelegate(Delegate* delegate) {
-    if (std::find(_delegates.begin(), _delegates.end(), delegate) == _delegates.end()) {
-        _delegates.push_back(delegate);
-    }
-}
-
-void WeChat::removeDelegate(Delegate* delegate) { _delegates.remove(delegate); }
-
-void WeChat::notify(const std::function<void(Delegate*)>& call) {
-    const std::list<Delegate*> registered = _delegates;
-    for (Delegate* delegate : registered) {
-        if (std::find(_delegates.begin(), _delegates.end(), delegate) != _delegates.end()) {
-            call(delegate);
-        }
-    }
 }
 
 // ---- Java object
@@ -246,7 +192,7 @@ void WeChat::applyTokens(const VariantMap& answer) {
 // ---- Server and web requests
 
 void WeChat::httpRequest(const std::string& url, std::function<void(const engine::HttpResponse* response)> callback) {
-    const std::string logUrl = withoutQuery(url);
+    const std::string logUrl = SignInUrl::withoutQuery(url);
     engine::HttpClient::getInstance()->get(url, [callback, logUrl](const engine::HttpResponse* response) {
         if (!succeeded(response)) {
             KVLog("WeChat::httpRequest(%s) -> response code:%i", logUrl.c_str(),

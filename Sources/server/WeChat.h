@@ -16,14 +16,13 @@
 #pragma once
 
 #include "foundation/Variant.h"
+#include "server/DelegateList.h"
 #include "server/GameServerDelegate.h"
+#include "server/SignInUrl.h"
 
 #include <cstdint>
 #include <functional>
-#include <list>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace engine {
 struct HttpResponse;
@@ -151,21 +150,19 @@ class WeChat : public GameServerDelegate {
     WeChat();
     ~WeChat() override;
 
-    void addDelegate(Delegate* delegate);
-    void removeDelegate(Delegate* delegate);
-    void notify(const std::function<void(Delegate*)>& call);
+    void notify(const std::function<void(Delegate*)>& call) { _delegates.notify(call); }
 
     std::string readStoredRefreshToken();
     // Takes "access_token", "expires_in", "refresh_token" and "openid" of an answer.
     void applyTokens(const VariantMap& answer);
     // "https://" + host + path + "?" + the query; "" (logged) without a host.
-    std::string apiUrl(const char* path, const std::vector<std::pair<std::string, std::string>>& query);
+    std::string apiUrl(const char* path, const SignInUrl::Query& query);
     const VariantMap& settings();
     static void queue(std::function<void()> fn);
 
     static WeChat* _instance;
 
-    std::list<Delegate*> _delegates;
+    DelegateList<Delegate> _delegates;
     std::string _accessToken;
     // Microseconds of the system clock.
     int64_t _accessTokenExpiry = 0;

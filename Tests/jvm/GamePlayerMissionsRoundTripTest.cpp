@@ -88,20 +88,22 @@ TEST_F(GamePlayerMissionsRoundTripTest, AWaveBelowTheStoredOneStaysHomeAndTheSto
 
 TEST_F(GamePlayerMissionsRoundTripTest, AModeOutsideTheCaptainsListSendsNothing) {
     logIn(accountWithProgress());
+    auto survival = [](GamePlayer* p, int mode) { p->survivalMissionCompleted(mode, 9, 1); };
+    auto operation = [](GamePlayer* p, int mode) { p->operationMissionCompleted(mode, 9, 1); };
     const struct {
         const char* what;
-        void (GamePlayer::*report)(int, int, int);
+        void (*report)(GamePlayer*, int mode);
         int mode;
     } cases[] = {
-        {"survivalMissionCompleted", &GamePlayer::survivalMissionCompleted, 4},
-        {"survivalMissionCompleted", &GamePlayer::survivalMissionCompleted, -1},
-        {"operationMissionCompleted", &GamePlayer::operationMissionCompleted, 6},
-        {"operationMissionCompleted", &GamePlayer::operationMissionCompleted, -1},
+        {"survivalMissionCompleted", survival, 4},
+        {"survivalMissionCompleted", survival, -1},
+        {"operationMissionCompleted", operation, 6},
+        {"operationMissionCompleted", operation, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.what) + " mode " + std::to_string(c.mode));
         LogCapture log;
-        (player->*c.report)(c.mode, 9, 1);
+        c.report(player, c.mode);
         EXPECT_TRUE(log.contains(std::string(c.what) + "() -> mode out of range [" + std::to_string(c.mode) + "]"));
         EXPECT_TRUE(sent().empty());
         EXPECT_FALSE(waitsFor(c.what));

@@ -634,3 +634,100 @@ VariantMap JniUtils::jsonObjectToValueMap(jobject object) {
     }
     return toMapAt(c, object, 0);
 }
+
+// ---- Calls on the bridges' Java objects
+
+void JniUtils::deleteLocalRef(JNIEnv* env, jobject object) {
+    if (object != nullptr) {
+        env->DeleteLocalRef(object);
+    }
+}
+
+jmethodID JniUtils::getMethod(JNIEnv* env, jobject object, const char* name, const char* signature,
+                              const char* caller) {
+    jclass objectClass = env->GetObjectClass(object);
+    jmethodID id = objectClass != nullptr ? env->GetMethodID(objectClass, name, signature) : nullptr;
+    deleteLocalRef(env, objectClass);
+    if (clearException(env, caller) || id == nullptr) {
+        KVLog("%s -> no method [%s]", caller, name);
+        return nullptr;
+    }
+    return id;
+}
+
+void JniUtils::callVoidMethod(JNIEnv* env, jobject object, const char* name, const char* caller) {
+    if (jmethodID id = getMethod(env, object, name, "()V", caller)) {
+        env->CallVoidMethod(object, id);
+        clearException(env, caller);
+    }
+}
+
+std::string JniUtils::callStringMethod(JNIEnv* env, jobject object, const char* name, const char* caller) {
+    auto text = static_cast<jstring>(callObjectMethod(env, object, name, "()Ljava/lang/String;", caller));
+    std::string result = toStdString(text);
+    deleteLocalRef(env, text);
+    return result;
+}
+
+int JniUtils::callIntMethod(JNIEnv* env, jobject object, const char* name, const char* caller) {
+    jmethodID id = getMethod(env, object, name, "()I", caller);
+    if (id == nullptr) {
+        return 0;
+    }
+    const jint value = env->CallIntMethod(object, id);
+    return clearException(env, caller) ? 0 : static_cast<int>(value);
+}
+
+int64_t JniUtils::callLongMethod(JNIEnv* env, jobject object, const char* name, const char* caller) {
+    jmethodID id = getMethod(env, object, name, "()J", caller);
+    if (id == nullptr) {
+        return 0;
+    }
+    const jlong value = env->CallLongMethod(object, id);
+    return clearException(env, caller) ? 0 : static_cast<int64_t>(value);
+}
+
+bool JniUtils::callBooleanMethod(JNIEnv* env, jobject object, const char* name, const char* caller) {
+    jmethodID id = getMethod(env, object, name, "()Z", caller);
+    if (id == nullptr) {
+        return false;
+    }
+    const jboolean value = env->CallBooleanMethod(object, id);
+    return !clearException(env, caller) && value == JNI_TRUE;
+}
+
+jobject JniUtils::callObjectMethod(JNIEnv* env, jobject object, const char* name, const char* signature,
+                                   const char* caller) {
+    jmethodID id = getMethod(env, object, name, signature, caller);
+    if (id == nullptr) {
+        return nullptr;
+    }
+    jobject result = env->CallObjectMethod(object, id);
+    if (clearException(env, caller)) {
+        deleteLocalRef(env, result);
+        return nullptr;
+    }
+    return result;
+}
+
+jobjectArray JniUtils::newStringArray(JNIEnv* env, const std::vector<std::string>& texts, const char* caller) {
+    jclass stringClass = env->FindClass("java/lang/String");
+    jobjectArray array = stringClass != nullptr
+                             ? env->NewObjectArray(static_cast<jsize>(texts.size()), stringClass, nullptr)
+                             : nullptr;
+    deleteLocalRef(env, stringClass);
+    if (clearException(env, caller) || array == nullptr) {
+        return nullptr;
+    }
+    for (size_t i = 0; i < texts.size(); ++i) {
+        jstring text = safeCreateJavaUTFString(texts[i]);
+        env->SetObjectArrayElement(array, static_cast<jsize>(i), text);
+        deleteLocalRef(env, text);
+    }
+    return array;
+}
+
+std::vector<std::string> JniUtils::stringArrayToVector(JNIEnv* env, jobjectArray array) {
+    return objectArrayToVector(env, array,
+                               [](JNIEnv*, jobject element) { return toStdString(static_cast<jstring>(element)); });
+}

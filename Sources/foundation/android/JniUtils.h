@@ -14,7 +14,9 @@
 
 #include <jni.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 class JniUtils {
 public:
@@ -53,6 +55,45 @@ public:
     // When a Java exception is pending: clears it, logs "<where> -> Java exception [...]"
     // and returns true.
     static bool clearException(JNIEnv* env, const char* where);
+
+    // ---- Calls on the Java objects the bridges hold. `caller` names the bridge's
+    // operation in the log lines; a Java exception is cleared and logged, and every
+    // failure answers the type's empty value ("", 0, false, null).
+
+    // Deletes a local reference; null is allowed.
+    static void deleteLocalRef(JNIEnv* env, jobject object);
+    // The method of the object's class; null (logged "<caller> -> no method [<name>]")
+    // when there is none.
+    static jmethodID getMethod(JNIEnv* env, jobject object, const char* name, const char* signature,
+                               const char* caller);
+    // A method without arguments: "()V", "()Ljava/lang/String;", "()I", "()J", "()Z",
+    // or one returning an object of `signature` (a local reference).
+    static void callVoidMethod(JNIEnv* env, jobject object, const char* name, const char* caller);
+    static std::string callStringMethod(JNIEnv* env, jobject object, const char* name, const char* caller);
+    static int callIntMethod(JNIEnv* env, jobject object, const char* name, const char* caller);
+    static int64_t callLongMethod(JNIEnv* env, jobject object, const char* name, const char* caller);
+    static bool callBooleanMethod(JNIEnv* env, jobject object, const char* name, const char* caller);
+    static jobject callObjectMethod(JNIEnv* env, jobject object, const char* name, const char* signature,
+                                    const char* caller);
+
+    // A new String[] holding the texts; null when it cannot be made.
+    static jobjectArray newStringArray(JNIEnv* env, const std::vector<std::string>& texts, const char* caller);
+    // The elements of an Object[] of strings ("" for a null element); empty for null.
+    static std::vector<std::string> stringArrayToVector(JNIEnv* env, jobjectArray array);
+    // Every element of an Object[] through `read(env, element)`; empty for null. Each
+    // element's local reference is deleted once read.
+    template <typename Read>
+    static auto objectArrayToVector(JNIEnv* env, jobjectArray array, Read read)
+        -> std::vector<decltype(read(env, jobject()))> {
+        std::vector<decltype(read(env, jobject()))> result;
+        const jsize count = array != nullptr ? env->GetArrayLength(array) : 0;
+        for (jsize i = 0; i < count; ++i) {
+            jobject element = env->GetObjectArrayElement(array, i);
+            result.push_back(read(env, element));
+            deleteLocalRef(env, element);
+        }
+        return result;
+    }
 
     // A local frame for one level of work: everything made inside is released when the
     // frame goes, except the one reference handed out by pop(). `where` names the caller

@@ -15,79 +15,6 @@ namespace {
 
 constexpr const char* kOfferSignature = "()Lcom/android/billingclient/api/ProductDetails$OneTimePurchaseOfferDetails;";
 
-void deleteLocal(JNIEnv* env, jobject object) {
-    if (object != nullptr) {
-        env->DeleteLocalRef(object);
-    }
-}
-
-// The getter `name` of `object`; null (logged) when the class has none.
-jmethodID getter(JNIEnv* env, jobject object, const char* name, const char* signature, const char* caller) {
-    jclass objectClass = env->GetObjectClass(object);
-    jmethodID id = objectClass != nullptr ? env->GetMethodID(objectClass, name, signature) : nullptr;
-    deleteLocal(env, objectClass);
-    if (JniUtils::clearException(env, caller) || id == nullptr) {
-        KVLog("%s -> no method [%s]", caller, name);
-        return nullptr;
-    }
-    return id;
-}
-
-std::string stringOf(JNIEnv* env, jobject object, const char* name, const char* caller) {
-    jmethodID id = getter(env, object, name, "()Ljava/lang/String;", caller);
-    if (id == nullptr) {
-        return std::string();
-    }
-    auto text = static_cast<jstring>(env->CallObjectMethod(object, id));
-    if (JniUtils::clearException(env, caller)) {
-        return std::string();
-    }
-    std::string result = JniUtils::toStdString(text);
-    deleteLocal(env, text);
-    return result;
-}
-
-int intOf(JNIEnv* env, jobject object, const char* name, const char* caller) {
-    jmethodID id = getter(env, object, name, "()I", caller);
-    if (id == nullptr) {
-        return 0;
-    }
-    const jint value = env->CallIntMethod(object, id);
-    return JniUtils::clearException(env, caller) ? 0 : static_cast<int>(value);
-}
-
-int64_t longOf(JNIEnv* env, jobject object, const char* name, const char* caller) {
-    jmethodID id = getter(env, object, name, "()J", caller);
-    if (id == nullptr) {
-        return 0;
-    }
-    const jlong value = env->CallLongMethod(object, id);
-    return JniUtils::clearException(env, caller) ? 0 : static_cast<int64_t>(value);
-}
-
-bool boolOf(JNIEnv* env, jobject object, const char* name, const char* caller) {
-    jmethodID id = getter(env, object, name, "()Z", caller);
-    if (id == nullptr) {
-        return false;
-    }
-    const jboolean value = env->CallBooleanMethod(object, id);
-    return !JniUtils::clearException(env, caller) && value == JNI_TRUE;
-}
-
-// A local reference, or null.
-jobject objectOf(JNIEnv* env, jobject object, const char* name, const char* signature, const char* caller) {
-    jmethodID id = getter(env, object, name, signature, caller);
-    if (id == nullptr) {
-        return nullptr;
-    }
-    jobject result = env->CallObjectMethod(object, id);
-    if (JniUtils::clearException(env, caller)) {
-        deleteLocal(env, result);
-        return nullptr;
-    }
-    return result;
-}
-
 // Java calls arrive on a Java thread: the work runs on the engine thread, on the bridge
 // of the store service that exists then.
 void performWithImp(std::function<void(GamePaymentImp*)> work) {
@@ -120,12 +47,12 @@ GamePaymentImp::GamePaymentImp(GamePayment* owner) : payment(owner) {
     jclass activityClass = JniUtils::loadClass(kActivityClass);
     if (activity == nullptr || activityClass == nullptr || !env->IsInstanceOf(activity, activityClass)) {
         KVLog("%s -> no activity of class [%s]", caller, kActivityClass);
-        deleteLocal(env, activityClass);
+        JniUtils::deleteLocalRef(env, activityClass);
         return;
     }
     jmethodID getBillingSystem =
         env->GetMethodID(activityClass, "getBillingSystem", "()Lru/dremolin/kvr/BillingSystem;");
-    deleteLocal(env, activityClass);
+    JniUtils::deleteLocalRef(env, activityClass);
     if (JniUtils::clearException(env, caller) || getBillingSystem == nullptr) {
         KVLog("%s -> cannot get java method info", caller);
         return;
@@ -133,11 +60,11 @@ GamePaymentImp::GamePaymentImp(GamePayment* owner) : payment(owner) {
     jobject object = env->CallObjectMethod(activity, getBillingSystem);
     if (JniUtils::clearException(env, caller) || object == nullptr) {
         KVLog("%s -> no billing system", caller);
-        deleteLocal(env, object);
+        JniUtils::deleteLocalRef(env, object);
         return;
     }
     billingSystem = env->NewGlobalRef(object);
-    deleteLocal(env, object);
+    JniUtils::deleteLocalRef(env, object);
     callVoid("initialize", caller);
     KVLog("GamePaymentImp() -> initialized");
 }
@@ -154,24 +81,13 @@ GamePaymentImp::~GamePaymentImp() {
 
 // ---- Calls to Java
 
-jmethodID GamePaymentImp::billingMethod(JNIEnv* env, const char* name, const char* signature, const char* caller) {
-    jclass billingClass = env->GetObjectClass(billingSystem);
-    jmethodID id = billingClass != nullptr ? env->GetMethodID(billingClass, name, signature) : nullptr;
-    deleteLocal(env, billingClass);
-    if (JniUtils::clearException(env, caller) || id == nullptr) {
-        KVLog("%s -> no method [%s]", caller, name);
-        return nullptr;
-    }
-    return id;
-}
-
 void GamePaymentImp::callVoid(const char* name, const char* caller) {
     JNIEnv* env = billingSystem != nullptr ? engine::JniHelper::getEnv() : nullptr;
     if (env == nullptr) {
         KVLog("%s -> no Java BillingSystem object", caller);
         return;
     }
-    jmethodID id = billingMethod(env, name, "()V", caller);
+    jmethodID id = JniUtils::getMethod(env, billingSystem, name, "()V", caller);
     if (id != nullptr) {
         env->CallVoidMethod(billingSystem, id);
         JniUtils::clearException(env, caller);
@@ -184,14 +100,14 @@ void GamePaymentImp::callWithString(const char* name, const std::string& argumen
         KVLog("%s -> no Java BillingSystem object", caller);
         return;
     }
-    jmethodID id = billingMethod(env, name, "(Ljava/lang/String;)V", caller);
+    jmethodID id = JniUtils::getMethod(env, billingSystem, name, "(Ljava/lang/String;)V", caller);
     if (id == nullptr) {
         return;
     }
     jstring text = JniUtils::safeCreateJavaUTFString(argument);
     env->CallVoidMethod(billingSystem, id, text);
     JniUtils::clearException(env, caller);
-    deleteLocal(env, text);
+    JniUtils::deleteLocalRef(env, text);
 }
 
 void GamePaymentImp::loadProducts() {
@@ -205,7 +121,7 @@ void GamePaymentImp::loadProducts() {
         KVLog("%s -> no Java BillingSystem object", caller);
         return;
     }
-    jmethodID id = billingMethod(env, "queryProductDetails", "([Ljava/lang/String;)V", caller);
+    jmethodID id = JniUtils::getMethod(env, billingSystem, "queryProductDetails", "([Ljava/lang/String;)V", caller);
     if (id == nullptr) {
         return;
     }
@@ -213,7 +129,7 @@ void GamePaymentImp::loadProducts() {
     jclass stringClass = env->FindClass("java/lang/String");
     jobjectArray array =
         stringClass != nullptr ? env->NewObjectArray(static_cast<jsize>(ids.size()), stringClass, nullptr) : nullptr;
-    deleteLocal(env, stringClass);
+    JniUtils::deleteLocalRef(env, stringClass);
     if (JniUtils::clearException(env, caller) || array == nullptr) {
         KVLog("%s -> cannot make the product id array", caller);
         return;
@@ -221,11 +137,11 @@ void GamePaymentImp::loadProducts() {
     for (size_t i = 0; i < ids.size(); ++i) {
         jstring text = JniUtils::safeCreateJavaUTFString(ids[i]);
         env->SetObjectArrayElement(array, static_cast<jsize>(i), text);
-        deleteLocal(env, text);
+        JniUtils::deleteLocalRef(env, text);
     }
     env->CallVoidMethod(billingSystem, id, array);
     JniUtils::clearException(env, caller);
-    deleteLocal(env, array);
+    JniUtils::deleteLocalRef(env, array);
 }
 
 void GamePaymentImp::purchaseProduct(const std::string& inAppID) {
@@ -369,17 +285,17 @@ GamePaymentImp::ProductDetails GamePaymentImp::readProductDetails(JNIEnv* env, j
     if (details == nullptr) {
         return result;
     }
-    result.description = stringOf(env, details, "getDescription", caller);
-    result.name = stringOf(env, details, "getName", caller);
-    result.productId = stringOf(env, details, "getProductId", caller);
-    result.productType = stringOf(env, details, "getProductType", caller);
-    result.title = stringOf(env, details, "getTitle", caller);
-    jobject offer = objectOf(env, details, "getOneTimePurchaseOfferDetails", kOfferSignature, caller);
+    result.description = JniUtils::callStringMethod(env, details, "getDescription", caller);
+    result.name = JniUtils::callStringMethod(env, details, "getName", caller);
+    result.productId = JniUtils::callStringMethod(env, details, "getProductId", caller);
+    result.productType = JniUtils::callStringMethod(env, details, "getProductType", caller);
+    result.title = JniUtils::callStringMethod(env, details, "getTitle", caller);
+    jobject offer = JniUtils::callObjectMethod(env, details, "getOneTimePurchaseOfferDetails", kOfferSignature, caller);
     if (offer != nullptr) {
-        result.oneTimePurchaseOfferDetails.formattedPrice = stringOf(env, offer, "getFormattedPrice", caller);
-        result.oneTimePurchaseOfferDetails.priceAmountMicros = longOf(env, offer, "getPriceAmountMicros", caller);
-        result.oneTimePurchaseOfferDetails.priceCurrencyCode = stringOf(env, offer, "getPriceCurrencyCode", caller);
-        deleteLocal(env, offer);
+        result.oneTimePurchaseOfferDetails.formattedPrice = JniUtils::callStringMethod(env, offer, "getFormattedPrice", caller);
+        result.oneTimePurchaseOfferDetails.priceAmountMicros = JniUtils::callLongMethod(env, offer, "getPriceAmountMicros", caller);
+        result.oneTimePurchaseOfferDetails.priceCurrencyCode = JniUtils::callStringMethod(env, offer, "getPriceCurrencyCode", caller);
+        JniUtils::deleteLocalRef(env, offer);
     }
     return result;
 }
@@ -390,30 +306,30 @@ GamePaymentImp::Purchase GamePaymentImp::readPurchase(JNIEnv* env, jobject purch
     if (purchase == nullptr) {
         return result;
     }
-    result.developerPayload = stringOf(env, purchase, "getDeveloperPayload", caller);
-    result.orderId = stringOf(env, purchase, "getOrderId", caller);
-    result.packageName = stringOf(env, purchase, "getPackageName", caller);
-    jobject list = objectOf(env, purchase, "getProducts", "()Ljava/util/List;", caller);
+    result.developerPayload = JniUtils::callStringMethod(env, purchase, "getDeveloperPayload", caller);
+    result.orderId = JniUtils::callStringMethod(env, purchase, "getOrderId", caller);
+    result.packageName = JniUtils::callStringMethod(env, purchase, "getPackageName", caller);
+    jobject list = JniUtils::callObjectMethod(env, purchase, "getProducts", "()Ljava/util/List;", caller);
     if (list != nullptr) {
-        auto array = static_cast<jobjectArray>(objectOf(env, list, "toArray", "()[Ljava/lang/Object;", caller));
+        auto array = static_cast<jobjectArray>(JniUtils::callObjectMethod(env, list, "toArray", "()[Ljava/lang/Object;", caller));
         if (array != nullptr) {
             const jsize count = env->GetArrayLength(array);
             for (jsize i = 0; i < count; ++i) {
                 jobject element = env->GetObjectArrayElement(array, i);
                 result.products.push_back(JniUtils::toStdString(static_cast<jstring>(element)));
-                deleteLocal(env, element);
+                JniUtils::deleteLocalRef(env, element);
             }
-            deleteLocal(env, array);
+            JniUtils::deleteLocalRef(env, array);
         }
-        deleteLocal(env, list);
+        JniUtils::deleteLocalRef(env, list);
     }
-    result.purchaseState = intOf(env, purchase, "getPurchaseState", caller);
-    result.purchaseTime = longOf(env, purchase, "getPurchaseTime", caller);
-    result.purchaseToken = stringOf(env, purchase, "getPurchaseToken", caller);
-    result.quantity = intOf(env, purchase, "getQuantity", caller);
-    result.signature = stringOf(env, purchase, "getSignature", caller);
-    result.acknowledged = boolOf(env, purchase, "isAcknowledged", caller);
-    result.autoRenewing = boolOf(env, purchase, "isAutoRenewing", caller);
+    result.purchaseState = JniUtils::callIntMethod(env, purchase, "getPurchaseState", caller);
+    result.purchaseTime = JniUtils::callLongMethod(env, purchase, "getPurchaseTime", caller);
+    result.purchaseToken = JniUtils::callStringMethod(env, purchase, "getPurchaseToken", caller);
+    result.quantity = JniUtils::callIntMethod(env, purchase, "getQuantity", caller);
+    result.signature = JniUtils::callStringMethod(env, purchase, "getSignature", caller);
+    result.acknowledged = JniUtils::callBooleanMethod(env, purchase, "isAcknowledged", caller);
+    result.autoRenewing = JniUtils::callBooleanMethod(env, purchase, "isAutoRenewing", caller);
     return result;
 }
 
@@ -423,7 +339,7 @@ std::vector<GamePaymentImp::ProductDetails> GamePaymentImp::readProductDetailsAr
     for (jsize i = 0; i < count; ++i) {
         jobject element = env->GetObjectArrayElement(array, i);
         result.push_back(readProductDetails(env, element));
-        deleteLocal(env, element);
+        JniUtils::deleteLocalRef(env, element);
     }
     return result;
 }
@@ -434,7 +350,7 @@ std::vector<GamePaymentImp::Purchase> GamePaymentImp::readPurchaseArray(JNIEnv* 
     for (jsize i = 0; i < count; ++i) {
         jobject element = env->GetObjectArrayElement(array, i);
         result.push_back(readPurchase(env, element));
-        deleteLocal(env, element);
+        JniUtils::deleteLocalRef(env, element);
     }
     return result;
 }

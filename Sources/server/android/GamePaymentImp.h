@@ -101,8 +101,6 @@ public:
 private:
     // Each purchase is kept under its token and sent to the server for verification.
     void verifyPurchases(const std::vector<Purchase>& reported);
-    // A method of the Java object; null (logged) when there is none to call.
-    jmethodID billingMethod(JNIEnv* env, const char* name, const char* signature, const char* caller);
     void callVoid(const char* name, const char* caller);
     void callWithString(const char* name, const std::string& argument, const char* caller);
 };
