@@ -10,7 +10,7 @@
 
 class MenuChangeName : public MenuSceneLayer {
 public:
-    static constexpr Type kType = 28;
+    static constexpr Type kType = 1;
 
     // Autoreleased, or null.
     static MenuChangeName* createWith(const std::string& name, const std::vector<std::string>& variants);

@@ -208,10 +208,7 @@ TEST_F(GamePlayerConsumablesTest, RepairRefusalsSendNothingAndKeepTheCallerWaiti
         Caller caller;
         LogCapture log;
         player()->repairShip(c.shipID, c.cost, &caller, caller.callback());
-        EXPECT_EQ(waiting("repairShip"), c.log == nullptr ? 2u : 0u);
-        if (c.log != nullptr) {
-            EXPECT_TRUE(log.contains(c.log));
-        }
+        expectSentOrRefused("repairShip", log, c.log, 2);
         GameServer::getInstance()->deleteDelegate(&caller);
     }
 }
@@ -301,10 +298,7 @@ TEST_F(GamePlayerConsumablesTest, RefuelRefusals) {
         setStock(0, c.fuel);
         LogCapture log;
         player()->refuelShip(11, c.cost);
-        EXPECT_EQ(waiting("refuelShip"), c.log == nullptr ? 1u : 0u);
-        if (c.log != nullptr) {
-            EXPECT_TRUE(log.contains(c.log));
-        }
+        expectSentOrRefused("refuelShip", log, c.log);
     }
 }
 

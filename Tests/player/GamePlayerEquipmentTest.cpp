@@ -276,10 +276,7 @@ TEST_F(GamePlayerEquipmentTest, CurrentLevelsOnlyRiseToTheBuiltLevelWhileNothing
         setLine(ship, 0, c.level, c.current, c.built);
         LogCapture log;
         player()->setShipCurrentUpgrade(kShipID, 0, c.wanted);
-        EXPECT_EQ(waitsFor("setShipCurrentUpgrade"), c.log == nullptr);
-        if (c.log != nullptr) {
-            EXPECT_TRUE(log.contains(c.log));
-        }
+        expectSentOrRefused("setShipCurrentUpgrade", log, c.log);
     }
 }
 
@@ -354,10 +351,7 @@ TEST_F(GamePlayerEquipmentTest, ExtraSlotsAreForGachaShipsWithRisingPrices) {
         player()->setGoldLocal(c.gold);
         LogCapture log;
         player()->buyShipExtraSlot(c.shipID, c.cards);
-        EXPECT_EQ(waitsFor("buyShipExtraSlot"), c.log == nullptr);
-        if (c.log != nullptr) {
-            EXPECT_TRUE(log.contains(c.log));
-        }
+        expectSentOrRefused("buyShipExtraSlot", log, c.log);
     }
 }
 
@@ -417,10 +411,7 @@ TEST_F(GamePlayerEquipmentTest, GradeSStrengthTakesOneCardAndFiveHundredGoldUpTo
         player()->setGoldLocal(c.gold);
         LogCapture log;
         player()->upgradeShipStrength(c.shipID, c.cards);
-        EXPECT_EQ(waitsFor("upgradeShipStrength"), c.log == nullptr);
-        if (c.log != nullptr) {
-            EXPECT_TRUE(log.contains(c.log));
-        }
+        expectSentOrRefused("upgradeShipStrength", log, c.log);
     }
 }
 

@@ -275,10 +275,7 @@ TEST_F(GamePlayerSailorsTest, ExpertPromotionRefusals) {
         player()->setGoldLocal(c.gold);
         LogCapture log;
         player()->promoteSailorToExpert(kShipID, c.type);
-        EXPECT_EQ(waitsFor("promoteSailorToExpert"), c.log == nullptr);
-        if (c.log != nullptr) {
-            EXPECT_TRUE(log.contains(c.log));
-        }
+        expectSentOrRefused("promoteSailorToExpert", log, c.log);
     }
 }
 
@@ -345,10 +342,7 @@ TEST_F(GamePlayerSailorsTest, MasterPromotionNeedsTheLastLevelCrewPointsSteelAnd
         setCaptain("Oil", c.fuel);
         LogCapture log;
         player()->promoteSailorToMaster(kShipID, c.type);
-        EXPECT_EQ(waitsFor("promoteSailorToMaster"), c.log == nullptr);
-        if (c.log != nullptr) {
-            EXPECT_TRUE(log.contains(c.log));
-        }
+        expectSentOrRefused("promoteSailorToMaster", log, c.log);
     }
 }
 

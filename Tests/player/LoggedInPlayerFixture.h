@@ -2,8 +2,14 @@
 // the commands a test sends wait in the session for their replies.
 #pragma once
 
+#include "LogCapture.h"
 #include "PlayerFixture.h"
 #include "server/GameServer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
 
 class LoggedInPlayerFixture : public PlayerFixture {
   protected:
@@ -19,5 +25,15 @@ class LoggedInPlayerFixture : public PlayerFixture {
     void TearDown() override {
         GameServer::getInstance()->_loggedIn = false;
         PlayerFixture::TearDown();
+    }
+
+    // The check of a row of refusal cases: with no `refusal` the command was sent and
+    // `handlers` wait for its reply; otherwise nothing waits and the log has the refusal.
+    static void expectSentOrRefused(const std::string& command, const LogCapture& log, const char* refusal,
+                                    size_t handlers = 1) {
+        EXPECT_EQ(waiting(command), refusal == nullptr ? handlers : 0u) << command;
+        if (refusal != nullptr) {
+            EXPECT_TRUE(log.contains(refusal)) << refusal;
+        }
     }
 };

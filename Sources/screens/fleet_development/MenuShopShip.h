@@ -7,7 +7,7 @@
 
 class MenuShopShip : public MenuSceneLayer {
   public:
-    static constexpr Type kType = 4;
+    static constexpr Type kType = 5;
 
     // The open ship store, or null.
     static MenuShopShip* _instance;

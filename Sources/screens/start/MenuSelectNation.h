@@ -6,7 +6,7 @@
 
 class MenuSelectNation : public MenuSceneLayer {
 public:
-    static constexpr Type kType = 2;
+    static constexpr Type kType = 22;
 
     static MenuSelectNation* create();
     ~MenuSelectNation() override;

@@ -6,7 +6,7 @@
 
 class MenuStartNation : public MenuSceneLayer {
 public:
-    static constexpr Type kType = 1;
+    static constexpr Type kType = 34;
 
     static MenuStartNation* create();
     ~MenuStartNation() override;

@@ -21,12 +21,6 @@ JNIEnv* bridgeEnv(const FacebookImp* imp, const char* caller) {
     return engine::JniHelper::getEnv();
 }
 
-void deleteLocal(JNIEnv* env, jobject object) {
-    if (object != nullptr) {
-        env->DeleteLocalRef(object);
-    }
-}
-
 // Java calls arrive on a Java thread: the work runs on the engine thread, and only
 // while a Facebook client exists then.
 void performWithClient(std::function<void(Facebook*)> work) {
@@ -56,7 +50,7 @@ FacebookImp::FacebookImp(SocialClient* owner) : client(owner) {
         if (!JniUtils::clearException(info.env, caller) && object != nullptr) {
             facebook = info.env->NewGlobalRef(object);
         }
-        deleteLocal(info.env, object);
+        JniUtils::deleteLocalRef(info.env, object);
     } else {
         KVLog("%s -> no activity of class [%s]", caller, kActivityClass);
     }
@@ -73,68 +67,42 @@ FacebookImp::~FacebookImp() {
     facebook = nullptr;
 }
 
-jmethodID FacebookImp::method(JNIEnv* env, const char* name, const char* signature, const char* caller) const {
-    jclass objectClass = env->GetObjectClass(facebook);
-    jmethodID id = objectClass != nullptr ? env->GetMethodID(objectClass, name, signature) : nullptr;
-    deleteLocal(env, objectClass);
-    if (JniUtils::clearException(env, caller) || id == nullptr) {
-        KVLog("%s -> no method [%s]", caller, name);
-        return nullptr;
-    }
-    return id;
-}
-
 bool FacebookImp::isLoggedIn() const {
     const char* caller = "FacebookImp::isLoggedIn()";
     JNIEnv* env = bridgeEnv(this, caller);
-    jmethodID id = env != nullptr ? method(env, "isLoggedIn", "()Z", caller) : nullptr;
-    if (id == nullptr) {
-        return false;
-    }
-    const jboolean result = env->CallBooleanMethod(facebook, id);
-    return !JniUtils::clearException(env, caller) && result == JNI_TRUE;
+    return env != nullptr && JniUtils::callBooleanMethod(env, facebook, "isLoggedIn", caller);
 }
 
 void FacebookImp::login() {
     const char* caller = "FacebookImp::login()";
-    JNIEnv* env = bridgeEnv(this, caller);
-    if (jmethodID id = env != nullptr ? method(env, "login", "()V", caller) : nullptr) {
-        env->CallVoidMethod(facebook, id);
-        JniUtils::clearException(env, caller);
+    if (JNIEnv* env = bridgeEnv(this, caller)) {
+        JniUtils::callVoidMethod(env, facebook, "login", caller);
     }
 }
 
 void FacebookImp::logout() {
     const char* caller = "FacebookImp::logout()";
-    JNIEnv* env = bridgeEnv(this, caller);
-    if (jmethodID id = env != nullptr ? method(env, "logout", "()V", caller) : nullptr) {
-        env->CallVoidMethod(facebook, id);
-        JniUtils::clearException(env, caller);
+    if (JNIEnv* env = bridgeEnv(this, caller)) {
+        JniUtils::callVoidMethod(env, facebook, "logout", caller);
     }
 }
 
 VariantMap FacebookImp::getAccessToken() const {
     const char* caller = "FacebookImp::getAccessToken()";
     JNIEnv* env = bridgeEnv(this, caller);
-    jmethodID id = env != nullptr ? method(env, "getAccessToken", "()Landroid/os/Bundle;", caller) : nullptr;
-    if (id == nullptr) {
-        return VariantMap();
-    }
-    jobject bundle = env->CallObjectMethod(facebook, id);
-    if (JniUtils::clearException(env, caller)) {
-        return VariantMap();
-    }
+    jobject bundle =
+        env != nullptr ? JniUtils::callObjectMethod(env, facebook, "getAccessToken", "()Landroid/os/Bundle;", caller)
+                       : nullptr;
     VariantMap values = JniUtils::bundleToValueMap(bundle);
-    deleteLocal(env, bundle);
+    JniUtils::deleteLocalRef(env, bundle);
     return values;
 }
 
 void FacebookImp::api(const std::string& path, const VariantMap& params, const std::string& requestTag) {
     const char* caller = "FacebookImp::api()";
     JNIEnv* env = bridgeEnv(this, caller);
-    jmethodID id = env != nullptr ? method(env, "api", "(Ljava/lang/String;Landroid/os/Bundle;Ljava/lang/String;)V",
-                                           caller)
-                                  : nullptr;
+    const char* signature = "(Ljava/lang/String;Landroid/os/Bundle;Ljava/lang/String;)V";
+    jmethodID id = env != nullptr ? JniUtils::getMethod(env, facebook, "api", signature, caller) : nullptr;
     if (id == nullptr) {
         return;
     }
@@ -145,9 +113,9 @@ void FacebookImp::api(const std::string& path, const VariantMap& params, const s
         env->CallVoidMethod(facebook, id, jpath, jparams, jtag);
         JniUtils::clearException(env, caller);
     }
-    deleteLocal(env, jtag);
-    deleteLocal(env, jparams);
-    deleteLocal(env, jpath);
+    JniUtils::deleteLocalRef(env, jtag);
+    JniUtils::deleteLocalRef(env, jparams);
+    JniUtils::deleteLocalRef(env, jpath);
 }
 
 // ---- The callbacks of the Java Facebook object.

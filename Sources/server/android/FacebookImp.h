@@ -33,8 +33,4 @@ class FacebookImp {
 
     SocialClient* client = nullptr;
     jobject facebook = nullptr;
-
-  private:
-    // The object's method, or null (logged).
-    jmethodID method(JNIEnv* env, const char* name, const char* signature, const char* caller) const;
 };

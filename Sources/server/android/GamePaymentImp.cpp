@@ -15,6 +15,20 @@ namespace {
 
 constexpr const char* kOfferSignature = "()Lcom/android/billingclient/api/ProductDetails$OneTimePurchaseOfferDetails;";
 
+// The ids of a Purchase's "getProducts" list.
+std::vector<std::string> productIdsOf(JNIEnv* env, jobject purchase, const char* caller) {
+    jobject list = JniUtils::callObjectMethod(env, purchase, "getProducts", "()Ljava/util/List;", caller);
+    if (list == nullptr) {
+        return {};
+    }
+    auto array = static_cast<jobjectArray>(
+        JniUtils::callObjectMethod(env, list, "toArray", "()[Ljava/lang/Object;", caller));
+    std::vector<std::string> products = JniUtils::stringArrayToVector(env, array);
+    JniUtils::deleteLocalRef(env, array);
+    JniUtils::deleteLocalRef(env, list);
+    return products;
+}
+
 // Java calls arrive on a Java thread: the work runs on the engine thread, on the bridge
 // of the store service that exists then.
 void performWithImp(std::function<void(GamePaymentImp*)> work) {
@@ -87,11 +101,7 @@ void GamePaymentImp::callVoid(const char* name, const char* caller) {
         KVLog("%s -> no Java BillingSystem object", caller);
         return;
     }
-    jmethodID id = JniUtils::getMethod(env, billingSystem, name, "()V", caller);
-    if (id != nullptr) {
-        env->CallVoidMethod(billingSystem, id);
-        JniUtils::clearException(env, caller);
-    }
+    JniUtils::callVoidMethod(env, billingSystem, name, caller);
 }
 
 void GamePaymentImp::callWithString(const char* name, const std::string& argument, const char* caller) {
@@ -125,19 +135,10 @@ void GamePaymentImp::loadProducts() {
     if (id == nullptr) {
         return;
     }
-    const std::vector<std::string> ids = payment->getProductInAppIDs();
-    jclass stringClass = env->FindClass("java/lang/String");
-    jobjectArray array =
-        stringClass != nullptr ? env->NewObjectArray(static_cast<jsize>(ids.size()), stringClass, nullptr) : nullptr;
-    JniUtils::deleteLocalRef(env, stringClass);
-    if (JniUtils::clearException(env, caller) || array == nullptr) {
+    jobjectArray array = JniUtils::newStringArray(env, payment->getProductInAppIDs(), caller);
+    if (array == nullptr) {
         KVLog("%s -> cannot make the product id array", caller);
         return;
-    }
-    for (size_t i = 0; i < ids.size(); ++i) {
-        jstring text = JniUtils::safeCreateJavaUTFString(ids[i]);
-        env->SetObjectArrayElement(array, static_cast<jsize>(i), text);
-        JniUtils::deleteLocalRef(env, text);
     }
     env->CallVoidMethod(billingSystem, id, array);
     JniUtils::clearException(env, caller);
@@ -285,16 +286,20 @@ GamePaymentImp::ProductDetails GamePaymentImp::readProductDetails(JNIEnv* env, j
     if (details == nullptr) {
         return result;
     }
-    result.description = JniUtils::callStringMethod(env, details, "getDescription", caller);
-    result.name = JniUtils::callStringMethod(env, details, "getName", caller);
-    result.productId = JniUtils::callStringMethod(env, details, "getProductId", caller);
-    result.productType = JniUtils::callStringMethod(env, details, "getProductType", caller);
-    result.title = JniUtils::callStringMethod(env, details, "getTitle", caller);
+    auto text = [env, caller](jobject object, const char* name) {
+        return JniUtils::callStringMethod(env, object, name, caller);
+    };
+    result.description = text(details, "getDescription");
+    result.name = text(details, "getName");
+    result.productId = text(details, "getProductId");
+    result.productType = text(details, "getProductType");
+    result.title = text(details, "getTitle");
     jobject offer = JniUtils::callObjectMethod(env, details, "getOneTimePurchaseOfferDetails", kOfferSignature, caller);
     if (offer != nullptr) {
-        result.oneTimePurchaseOfferDetails.formattedPrice = JniUtils::callStringMethod(env, offer, "getFormattedPrice", caller);
-        result.oneTimePurchaseOfferDetails.priceAmountMicros = JniUtils::callLongMethod(env, offer, "getPriceAmountMicros", caller);
-        result.oneTimePurchaseOfferDetails.priceCurrencyCode = JniUtils::callStringMethod(env, offer, "getPriceCurrencyCode", caller);
+        ProductDetails::OneTimePurchaseOfferDetails& offerDetails = result.oneTimePurchaseOfferDetails;
+        offerDetails.formattedPrice = text(offer, "getFormattedPrice");
+        offerDetails.priceAmountMicros = JniUtils::callLongMethod(env, offer, "getPriceAmountMicros", caller);
+        offerDetails.priceCurrencyCode = text(offer, "getPriceCurrencyCode");
         JniUtils::deleteLocalRef(env, offer);
     }
     return result;
@@ -306,53 +311,29 @@ GamePaymentImp::Purchase GamePaymentImp::readPurchase(JNIEnv* env, jobject purch
     if (purchase == nullptr) {
         return result;
     }
-    result.developerPayload = JniUtils::callStringMethod(env, purchase, "getDeveloperPayload", caller);
-    result.orderId = JniUtils::callStringMethod(env, purchase, "getOrderId", caller);
-    result.packageName = JniUtils::callStringMethod(env, purchase, "getPackageName", caller);
-    jobject list = JniUtils::callObjectMethod(env, purchase, "getProducts", "()Ljava/util/List;", caller);
-    if (list != nullptr) {
-        auto array = static_cast<jobjectArray>(JniUtils::callObjectMethod(env, list, "toArray", "()[Ljava/lang/Object;", caller));
-        if (array != nullptr) {
-            const jsize count = env->GetArrayLength(array);
-            for (jsize i = 0; i < count; ++i) {
-                jobject element = env->GetObjectArrayElement(array, i);
-                result.products.push_back(JniUtils::toStdString(static_cast<jstring>(element)));
-                JniUtils::deleteLocalRef(env, element);
-            }
-            JniUtils::deleteLocalRef(env, array);
-        }
-        JniUtils::deleteLocalRef(env, list);
-    }
-    result.purchaseState = JniUtils::callIntMethod(env, purchase, "getPurchaseState", caller);
+    auto text = [&](const char* name) { return JniUtils::callStringMethod(env, purchase, name, caller); };
+    auto number = [&](const char* name) { return JniUtils::callIntMethod(env, purchase, name, caller); };
+    auto flag = [&](const char* name) { return JniUtils::callBooleanMethod(env, purchase, name, caller); };
+    result.developerPayload = text("getDeveloperPayload");
+    result.orderId = text("getOrderId");
+    result.packageName = text("getPackageName");
+    result.products = productIdsOf(env, purchase, caller);
+    result.purchaseState = number("getPurchaseState");
     result.purchaseTime = JniUtils::callLongMethod(env, purchase, "getPurchaseTime", caller);
-    result.purchaseToken = JniUtils::callStringMethod(env, purchase, "getPurchaseToken", caller);
-    result.quantity = JniUtils::callIntMethod(env, purchase, "getQuantity", caller);
-    result.signature = JniUtils::callStringMethod(env, purchase, "getSignature", caller);
-    result.acknowledged = JniUtils::callBooleanMethod(env, purchase, "isAcknowledged", caller);
-    result.autoRenewing = JniUtils::callBooleanMethod(env, purchase, "isAutoRenewing", caller);
+    result.purchaseToken = text("getPurchaseToken");
+    result.quantity = number("getQuantity");
+    result.signature = text("getSignature");
+    result.acknowledged = flag("isAcknowledged");
+    result.autoRenewing = flag("isAutoRenewing");
     return result;
 }
 
 std::vector<GamePaymentImp::ProductDetails> GamePaymentImp::readProductDetailsArray(JNIEnv* env, jobjectArray array) {
-    std::vector<ProductDetails> result;
-    const jsize count = array != nullptr ? env->GetArrayLength(array) : 0;
-    for (jsize i = 0; i < count; ++i) {
-        jobject element = env->GetObjectArrayElement(array, i);
-        result.push_back(readProductDetails(env, element));
-        JniUtils::deleteLocalRef(env, element);
-    }
-    return result;
+    return JniUtils::objectArrayToVector(env, array, readProductDetails);
 }
 
 std::vector<GamePaymentImp::Purchase> GamePaymentImp::readPurchaseArray(JNIEnv* env, jobjectArray array) {
-    std::vector<Purchase> result;
-    const jsize count = array != nullptr ? env->GetArrayLength(array) : 0;
-    for (jsize i = 0; i < count; ++i) {
-        jobject element = env->GetObjectArrayElement(array, i);
-        result.push_back(readPurchase(env, element));
-        JniUtils::deleteLocalRef(env, element);
-    }
-    return result;
+    return JniUtils::objectArrayToVector(env, array, readPurchase);
 }
 
 // ---- The callbacks of the Java BillingSystem object.

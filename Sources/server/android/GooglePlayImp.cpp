@@ -14,30 +14,6 @@ namespace {
 
 constexpr const char* kAccountSignature = "()Lcom/google/android/gms/auth/api/signin/GoogleSignInAccount;";
 
-void deleteLocal(JNIEnv* env, jobject object) {
-    if (object != nullptr) {
-        env->DeleteLocalRef(object);
-    }
-}
-
-// One string getter of the account; "" for null or a failure.
-std::string accountString(JNIEnv* env, jobject account, const char* name, const char* caller) {
-    jclass accountClass = env->GetObjectClass(account);
-    jmethodID id = accountClass != nullptr ? env->GetMethodID(accountClass, name, "()Ljava/lang/String;") : nullptr;
-    deleteLocal(env, accountClass);
-    if (JniUtils::clearException(env, caller) || id == nullptr) {
-        KVLog("%s -> no account method [%s]", caller, name);
-        return std::string();
-    }
-    auto text = static_cast<jstring>(env->CallObjectMethod(account, id));
-    if (JniUtils::clearException(env, caller)) {
-        return std::string();
-    }
-    std::string result = JniUtils::toStdString(text);
-    deleteLocal(env, text);
-    return result;
-}
-
 // Java calls arrive on a Java thread: the work runs on the engine thread, and only
 // while a Google Play client exists then.
 void performWithImp(std::function<void(GooglePlayImp*)> work) {
@@ -61,25 +37,25 @@ GooglePlayImp::GooglePlayImp(GooglePlay* owner) : client(owner) {
     jclass activityClass = JniUtils::loadClass(kActivityClass);
     if (activity == nullptr || activityClass == nullptr || !env->IsInstanceOf(activity, activityClass)) {
         KVLog("%s -> no activity of class [%s]", caller, kActivityClass);
-        deleteLocal(env, activityClass);
+        JniUtils::deleteLocalRef(env, activityClass);
         return;
     }
     jmethodID getter = env->GetMethodID(activityClass, "getGooglePlay", "()Lru/dremolin/kvr/GooglePlay;");
-    deleteLocal(env, activityClass);
+    JniUtils::deleteLocalRef(env, activityClass);
     if (JniUtils::clearException(env, caller) || getter == nullptr) {
         KVLog("%s -> cannot get java method info", caller);
         return;
     }
     jobject object = env->CallObjectMethod(activity, getter);
     if (JniUtils::clearException(env, caller) || object == nullptr) {
-        deleteLocal(env, object);
+        JniUtils::deleteLocalRef(env, object);
         return;
     }
     jclass objectClass = env->GetObjectClass(object);
     googlePlay = env->NewGlobalRef(object);
     googlePlayClass = static_cast<jclass>(env->NewGlobalRef(objectClass));
-    deleteLocal(env, objectClass);
-    deleteLocal(env, object);
+    JniUtils::deleteLocalRef(env, objectClass);
+    JniUtils::deleteLocalRef(env, object);
 }
 
 GooglePlayImp::~GooglePlayImp() {
@@ -102,13 +78,7 @@ void GooglePlayImp::callVoid(const char* name, const char* caller) {
         KVLog("%s -> no Java GooglePlay object", caller);
         return;
     }
-    jmethodID id = env->GetMethodID(googlePlayClass, name, "()V");
-    if (JniUtils::clearException(env, caller) || id == nullptr) {
-        KVLog("%s -> no method [%s]", caller, name);
-        return;
-    }
-    env->CallVoidMethod(googlePlay, id);
-    JniUtils::clearException(env, caller);
+    JniUtils::callVoidMethod(env, googlePlay, name, caller);
 }
 
 void GooglePlayImp::login() { callVoid("login", "GooglePlayImp::login()"); }
@@ -124,21 +94,15 @@ void GooglePlayImp::doFetchProfile() {
         KVLog("%s -> no Java GooglePlay object", caller);
         return;
     }
-    jmethodID getAccount = env->GetMethodID(googlePlayClass, "getAccount", kAccountSignature);
-    if (JniUtils::clearException(env, caller) || getAccount == nullptr) {
-        KVLog("%s -> no method [getAccount]", caller);
+    jobject account = JniUtils::callObjectMethod(env, googlePlay, "getAccount", kAccountSignature, caller);
+    if (account == nullptr) {
         return;
     }
-    jobject account = env->CallObjectMethod(googlePlay, getAccount);
-    if (JniUtils::clearException(env, caller) || account == nullptr) {
-        deleteLocal(env, account);
-        return;
-    }
-    idToken = accountString(env, account, "getIdToken", caller);
-    profile.id = accountString(env, account, "getId", caller);
-    profile.name = accountString(env, account, "getDisplayName", caller);
-    profile.email = accountString(env, account, "getEmail", caller);
-    deleteLocal(env, account);
+    idToken = JniUtils::callStringMethod(env, account, "getIdToken", caller);
+    profile.id = JniUtils::callStringMethod(env, account, "getId", caller);
+    profile.name = JniUtils::callStringMethod(env, account, "getDisplayName", caller);
+    profile.email = JniUtils::callStringMethod(env, account, "getEmail", caller);
+    JniUtils::deleteLocalRef(env, account);
 }
 
 void GooglePlayImp::onLogin(bool success, bool cancelled) {
