@@ -742,7 +742,8 @@ private:
     // Writes the ship ids a reply lists under "marauderIDs" and "defenderIDs" into the
     // active captain's "Marauders" and "Defenders" positions; `check` first sees each list
     // the reply carries, to log one of an unexpected length.
-    void applyFleetPositions(const VariantMap& reply, void (*check)(const char* listKey, const VariantVector& ids));
+    void applyFleetPositions(const VariantMap& reply,
+                             void (*check)(const char* listKey, const VariantVector& ids));
     // As far as the ids, the positions and the six places all reach.
     static void writePositionIDs(VariantMap& captain, const char* listKey, const VariantVector& ids);
     // The list or map under a key, null when it is missing or of another type.

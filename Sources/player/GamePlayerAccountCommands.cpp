@@ -69,6 +69,19 @@ int transferable(int requested, int stock, int room) { return std::max(0, std::m
 
 } // namespace
 
+// ---- Sending.
+
+void GamePlayer::sendAccountCommand(const std::string& command, VariantMap params,
+                                    void (GamePlayer::*handler)(const VariantMap& reply), GameServerDelegate* owner,
+                                    const ServiceCallback& callback) {
+    server()->sendProfileCommand(command, std::move(params), this,
+                                 [this, handler](const VariantMap& reply) { (this->*handler)(reply); });
+    // A command dropped while the session is not logged in has no reply to wait for.
+    if (server()->_loggedIn && owner != nullptr && callback) {
+        server()->addResponseHandler(command, owner, callback, false);
+    }
+}
+
 // ---- Identity.
 
 void GamePlayer::upgradeProfile(const std::string& name) {

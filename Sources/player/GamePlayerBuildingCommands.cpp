@@ -7,7 +7,6 @@
 #include "foundation/KVLog.h"
 #include "foundation/Zarezaduv.h"
 #include "screens/harbour/MenuDefenceWeaponDetail.h"
-#include "server/GameServer.h"
 #include "server/ServerReply.h"
 
 #include <algorithm>
@@ -181,7 +180,8 @@ void GamePlayer::moveProducedSteelToDepot(int amount) {
 }
 
 void GamePlayer::handleMoveProducedSteelToDepot(const VariantMap& reply) {
-    applyDepotMove(*this, reply, "moveProducedSteelToDepot", "steel", [this](int steel) { setSteelLocal(steel); });
+    applyDepotMove(*this, reply, "moveProducedSteelToDepot", "steel",
+                   [this](int steel) { setSteelLocal(steel); });
 }
 
 void GamePlayer::moveProducedOilToDepot(int amount) {

@@ -6,7 +6,6 @@
 #include "foundation/KVLog.h"
 #include "foundation/Zarezaduv.h"
 #include "screens/fleet_development/MenuEquipment.h"
-#include "server/GameServer.h"
 #include "server/ServerReply.h"
 
 #include <algorithm>
@@ -168,18 +167,6 @@ void applyRefuelledShips(GamePlayer& player, const VariantMap& reply, const char
 }
 
 } // namespace
-
-void GamePlayer::sendAccountCommand(const std::string& command, VariantMap params,
-                                    void (GamePlayer::*handler)(const VariantMap& reply), GameServerDelegate* owner,
-                                    const ServiceCallback& callback) {
-    GameServer* server = GameServer::getInstance();
-    server->sendProfileCommand(command, std::move(params), this,
-                               [this, handler](const VariantMap& reply) { (this->*handler)(reply); });
-    // A command dropped while the session is not logged in has no reply to wait for.
-    if (server->_loggedIn && owner != nullptr && callback) {
-        server->addResponseHandler(command, owner, callback, false);
-    }
-}
 
 // ---- Values of a ship.
 
@@ -425,7 +412,8 @@ void GamePlayer::refuelShips(const std::vector<int>& shipIDs, GameServerDelegate
     bool locked = false;
     for (int shipID : shipIDs) {
         // Every locked ship is logged before the command is refused.
-        locked = isServiceLocked("refuelShips", shipID, getShipTimeToServiceUnlock(shipID), "refuled") || locked;
+        locked =
+            isServiceLocked("refuelShips", shipID, getShipTimeToServiceUnlock(shipID), "refuled") || locked;
     }
     if (locked) {
         return;

@@ -6,7 +6,6 @@
 #include "foundation/KVLog.h"
 #include "foundation/Zarezaduv.h"
 #include "screens/fleet_development/MenuEquipment.h"
-#include "server/GameServer.h"
 #include "server/ServerReply.h"
 
 #include <algorithm>
@@ -35,6 +34,20 @@ int builtLevel(const VariantMap* ship, int line) {
         return level;
     }
     return lineBuilt(ship, line) ? level : level - 1;
+}
+
+// A value of each of the six lines of a ship, in line order.
+template <typename ValueOf>
+std::vector<int> perLine(const VariantMap* ship, ValueOf valueOf) {
+    std::vector<int> values;
+    for (int line = 0; line < GamePlayer::kEquipmentLineCount; ++line) {
+        values.push_back(valueOf(ship, line));
+    }
+    return values;
+}
+
+int currentLevel(const VariantMap* ship, int line) {
+    return lineInt(ship, line, "_Current");
 }
 
 int sum(const std::vector<int>& values) {
@@ -101,12 +114,8 @@ int GamePlayer::getShipUpgrade(int shipID, int line) {
 }
 
 std::vector<int> GamePlayer::getShipUpgrades(int shipID) {
-    const VariantMap* ship = getPlayerShip(shipID);
-    std::vector<int> levels;
-    for (int line = 0; line < kEquipmentLineCount; ++line) {
-        levels.push_back(lineInt(ship, line));
-    }
-    return levels;
+    return perLine(getPlayerShip(shipID),
+                   [](const VariantMap* ship, int line) { return lineInt(ship, line); });
 }
 
 int GamePlayer::getShipUpgradesCount(int shipID) {
@@ -122,12 +131,7 @@ int GamePlayer::getShipBuiltUpgrade(int shipID, int line) {
 }
 
 std::vector<int> GamePlayer::getShipBuiltUpgrades(int shipID) {
-    const VariantMap* ship = getPlayerShip(shipID);
-    std::vector<int> levels;
-    for (int line = 0; line < kEquipmentLineCount; ++line) {
-        levels.push_back(builtLevel(ship, line));
-    }
-    return levels;
+    return perLine(getPlayerShip(shipID), builtLevel);
 }
 
 int GamePlayer::getShipBuiltUpgradesCount(int shipID) {
@@ -135,16 +139,11 @@ int GamePlayer::getShipBuiltUpgradesCount(int shipID) {
 }
 
 int GamePlayer::getShipCurrentUpgrade(int shipID, int line) {
-    return lineInt(getPlayerShip(shipID), line, "_Current");
+    return currentLevel(getPlayerShip(shipID), line);
 }
 
 std::vector<int> GamePlayer::getShipCurrentUpgrades(int shipID) {
-    const VariantMap* ship = getPlayerShip(shipID);
-    std::vector<int> levels;
-    for (int line = 0; line < kEquipmentLineCount; ++line) {
-        levels.push_back(lineInt(ship, line, "_Current"));
-    }
-    return levels;
+    return perLine(getPlayerShip(shipID), currentLevel);
 }
 
 int GamePlayer::getShipCurrentUpgradesCount(int shipID) {

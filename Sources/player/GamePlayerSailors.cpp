@@ -8,7 +8,6 @@
 #include "foundation/KVLog.h"
 #include "foundation/LocalizationSystem.h"
 #include "foundation/Zarezaduv.h"
-#include "server/GameServer.h"
 #include "server/ServerReply.h"
 
 #include <algorithm>

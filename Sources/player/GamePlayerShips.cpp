@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kEquipmentLineCount = 6;
 constexpr int kNewShipSmokes = 10;
 constexpr int kNewShipRepairs = 2;
 constexpr int kFullPercent = 100;

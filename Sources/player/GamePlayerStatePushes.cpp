@@ -66,6 +66,18 @@ void followStatePush(GamePlayer* player, const char* push, const char* key,
         true);
 }
 
+// Applies a state change to the active nation; with `withEvents` the game events it
+// caused are queued after it, from a snapshot taken before it.
+template <typename Apply>
+void applyWithEvents(GamePlayer& player, bool withEvents, Apply apply) {
+    const int slot = player.getSlot();
+    const VariantMap snapshot = withEvents ? player.getCaptainProfileForGameEvents(slot) : VariantMap();
+    apply(slot);
+    if (withEvents) {
+        player.generateGameEvents(slot, snapshot);
+    }
+}
+
 template <typename Apply>
 void forEachMap(const VariantVector& states, Apply apply) {
     for (const Variant& state : states) {
@@ -108,32 +120,26 @@ void GamePlayer::handleShipUpdateState(const VariantMap& state, bool withEvents)
     if (!ServerReply::hasKeys("ShipUpdateState", state, {"TimeLeft", "Built", "Fuel", "Condition", "RepairTime"})) {
         return;
     }
-    const int slot = getSlot();
-    const VariantMap snapshot = withEvents ? getCaptainProfileForGameEvents(slot) : VariantMap();
-    // The harbour step counts the ship's time left from now.
-    (*ship)["Time"] = Variant(Helper::GetCurrentTime());
-    (*ship)["TimeLeft"] = Variant(mapInt(state, "TimeLeft"));
-    (*ship)["Built"] = Variant(Helper::getMapBool(state, "Built"));
-    (*ship)["Fuel"] = Variant(mapInt(state, "Fuel"));
-    (*ship)["Condition"] = Variant(mapInt(state, "Condition"));
-    (*ship)["RepairTime"] = Variant(mapInt(state, "RepairTime"));
-    (*ship)["TimeToServiceUnlock"] = Variant(mapInt(state, "TimeToServiceUnlock"));
-    forEachMap(Helper::getMapVector(state, "Equipments"),
-               [this](const VariantMap& equipment) { handleEquipmentUpdateState(equipment, false); });
-    forEachMap(Helper::getMapVector(state, "Sailors"),
-               [this](const VariantMap& sailor) { handleSailorUpdateState(sailor, false); });
-    if (withEvents) {
-        generateGameEvents(slot, snapshot);
-    }
+    applyWithEvents(*this, withEvents, [&](int) {
+        // The harbour step counts the ship's time left from now.
+        (*ship)["Time"] = Variant(Helper::GetCurrentTime());
+        (*ship)["TimeLeft"] = Variant(mapInt(state, "TimeLeft"));
+        (*ship)["Built"] = Variant(Helper::getMapBool(state, "Built"));
+        (*ship)["Fuel"] = Variant(mapInt(state, "Fuel"));
+        (*ship)["Condition"] = Variant(mapInt(state, "Condition"));
+        (*ship)["RepairTime"] = Variant(mapInt(state, "RepairTime"));
+        (*ship)["TimeToServiceUnlock"] = Variant(mapInt(state, "TimeToServiceUnlock"));
+        forEachMap(Helper::getMapVector(state, "Equipments"),
+                   [this](const VariantMap& equipment) { handleEquipmentUpdateState(equipment, false); });
+        forEachMap(Helper::getMapVector(state, "Sailors"),
+                   [this](const VariantMap& sailor) { handleSailorUpdateState(sailor, false); });
+    });
 }
 
 void GamePlayer::handleShipsUpdateState(const VariantVector& states, bool withEvents) {
-    const int slot = getSlot();
-    const VariantMap snapshot = withEvents ? getCaptainProfileForGameEvents(slot) : VariantMap();
-    forEachMap(states, [this](const VariantMap& state) { handleShipUpdateState(state, false); });
-    if (withEvents) {
-        generateGameEvents(slot, snapshot);
-    }
+    applyWithEvents(*this, withEvents, [&](int) {
+        forEachMap(states, [this](const VariantMap& state) { handleShipUpdateState(state, false); });
+    });
 }
 
 void GamePlayer::handleEquipmentUpdateState(const VariantMap& state, bool withEvents) {
@@ -151,42 +157,37 @@ void GamePlayer::handleEquipmentUpdateState(const VariantMap& state, bool withEv
         KVLog("handleEquipmentUpdateState() -> line[%i] out of range", line);
         return;
     }
-    const int slot = getSlot();
-    const VariantMap snapshot = withEvents ? getCaptainProfileForGameEvents(slot) : VariantMap();
-    const std::string prefix = getEquipmentLinePrefix(line);
-    (*ship)[prefix] = Variant(Helper::getMapInt(state, "Level", Helper::getMapInt(*ship, prefix)));
-    (*ship)[prefix + "_Current"] =
-        Variant(Helper::getMapInt(state, "CurrentLevel", Helper::getMapInt(*ship, prefix + "_Current")));
-    (*ship)[prefix + "_BuildTime"] = Variant(mapInt(state, "BuildTime"));
-    (*ship)[prefix + "_TimeLeft"] = Variant(mapInt(state, "TimeLeft"));
-    (*ship)[prefix + "_Built"] = Variant(Helper::getMapBool(state, "Built"));
-    if (withEvents) {
-        generateGameEvents(slot, snapshot);
-    }
+    applyWithEvents(*this, withEvents, [&](int) {
+        const std::string prefix = getEquipmentLinePrefix(line);
+        (*ship)[prefix] = Variant(Helper::getMapInt(state, "Level", Helper::getMapInt(*ship, prefix)));
+        (*ship)[prefix + "_Current"] =
+            Variant(Helper::getMapInt(state, "CurrentLevel", Helper::getMapInt(*ship, prefix + "_Current")));
+        (*ship)[prefix + "_BuildTime"] = Variant(mapInt(state, "BuildTime"));
+        (*ship)[prefix + "_TimeLeft"] = Variant(mapInt(state, "TimeLeft"));
+        (*ship)[prefix + "_Built"] = Variant(Helper::getMapBool(state, "Built"));
+    });
 }
 
 void GamePlayer::handleSailorUpdateState(const VariantMap& state, bool withEvents) {
     if (!ServerReply::hasKeys("SailorUpdateState", state, {"Type", "TimeLeft", "Training"})) {
         return;
     }
-    const int slot = getSlot();
-    const VariantMap snapshot = withEvents ? getCaptainProfileForGameEvents(slot) : VariantMap();
-    const int shipID = mapInt(state, "ShipID");
-    const int type = mapInt(state, "Type");
-    if (VariantMap* sailor = getPlayerShipSailor(shipID, type)) {
-        (*sailor)["Level"] = Variant(Helper::getMapInt(state, "Level", Helper::getMapInt(*sailor, "Level")));
-        (*sailor)["TimeLeft"] = Variant(mapInt(state, "TimeLeft"));
-        (*sailor)["Training"] = Variant(Helper::getMapBool(state, "Training"));
-        (*sailor)["MasterTimeLeft"] = Variant(mapInt(state, "MasterTimeLeft"));
-        if (state.count("BattleXP") != 0) {
-            (*sailor)["BattleXP"] = Variant(mapInt(state, "BattleXP"));
+    applyWithEvents(*this, withEvents, [&](int) {
+        const int shipID = mapInt(state, "ShipID");
+        const int type = mapInt(state, "Type");
+        if (VariantMap* sailor = getPlayerShipSailor(shipID, type)) {
+            (*sailor)["Level"] =
+                Variant(Helper::getMapInt(state, "Level", Helper::getMapInt(*sailor, "Level")));
+            (*sailor)["TimeLeft"] = Variant(mapInt(state, "TimeLeft"));
+            (*sailor)["Training"] = Variant(Helper::getMapBool(state, "Training"));
+            (*sailor)["MasterTimeLeft"] = Variant(mapInt(state, "MasterTimeLeft"));
+            if (state.count("BattleXP") != 0) {
+                (*sailor)["BattleXP"] = Variant(mapInt(state, "BattleXP"));
+            }
+        } else {
+            KVLog("handleSailorUpdateState() -> sailor not found (shipID[%i] sailorType[%i])", shipID, type);
         }
-    } else {
-        KVLog("handleSailorUpdateState() -> sailor not found (shipID[%i] sailorType[%i])", shipID, type);
-    }
-    if (withEvents) {
-        generateGameEvents(slot, snapshot);
-    }
+    });
 }
 
 // ---- Buildings and defence weapons. Missing ones are skipped without a word: the
@@ -196,57 +197,45 @@ void GamePlayer::handleBuildingUpdateState(const VariantMap& state, bool withEve
     if (!ServerReply::hasKeys("BuildingUpdateState", state, {"Type", "ElapsedTime", "Level", "Built"})) {
         return;
     }
-    const int slot = getSlot();
-    const VariantMap snapshot = withEvents ? getCaptainProfileForGameEvents(slot) : VariantMap();
-    const int type = mapInt(state, "Type");
-    // The account's own map: the lookup only hands it out read-only.
-    if (auto* building = const_cast<VariantMap*>(getBuilding(slot, static_cast<EBuildingType>(type)))) {
-        (*building)["ElapsedTime"] = Variant(mapInt(state, "ElapsedTime"));
-        (*building)["Level"] = Variant(mapInt(state, "Level"));
-        (*building)["Built"] = Variant(Helper::getMapBool(state, "Built"));
-        if (isProducing(type)) {
-            (*building)["Produced"] = Variant(mapInt(state, "Produced"));
-            (*building)["RealProduced"] = Variant(mapInt(state, "RealProduced"));
+    applyWithEvents(*this, withEvents, [&](int slot) {
+        const int type = mapInt(state, "Type");
+        // The account's own map: the lookup only hands it out read-only.
+        if (auto* building = const_cast<VariantMap*>(getBuilding(slot, static_cast<EBuildingType>(type)))) {
+            (*building)["ElapsedTime"] = Variant(mapInt(state, "ElapsedTime"));
+            (*building)["Level"] = Variant(mapInt(state, "Level"));
+            (*building)["Built"] = Variant(Helper::getMapBool(state, "Built"));
+            if (isProducing(type)) {
+                (*building)["Produced"] = Variant(mapInt(state, "Produced"));
+                (*building)["RealProduced"] = Variant(mapInt(state, "RealProduced"));
+            }
         }
-    }
-    if (withEvents) {
-        generateGameEvents(slot, snapshot);
-    }
+    });
 }
 
 void GamePlayer::handleBuildingsUpdateState(const VariantVector& states, bool withEvents) {
-    const int slot = getSlot();
-    const VariantMap snapshot = withEvents ? getCaptainProfileForGameEvents(slot) : VariantMap();
-    forEachMap(states, [this](const VariantMap& state) { handleBuildingUpdateState(state, false); });
-    if (withEvents) {
-        generateGameEvents(slot, snapshot);
-    }
+    applyWithEvents(*this, withEvents, [&](int) {
+        forEachMap(states, [this](const VariantMap& state) { handleBuildingUpdateState(state, false); });
+    });
 }
 
 void GamePlayer::handleDefenceWeaponUpdateState(const VariantMap& state, bool withEvents) {
     if (!ServerReply::hasKeys("DefenceWeaponUpdateState", state, {"Type", "TimeLeft", "Level", "Built"})) {
         return;
     }
-    const int slot = getSlot();
-    const VariantMap snapshot = withEvents ? getCaptainProfileForGameEvents(slot) : VariantMap();
-    const auto type = static_cast<EDefenceWeaponType>(mapInt(state, "Type"));
-    if (auto* weapon = const_cast<VariantMap*>(getDefenceWeapon(type))) {
-        (*weapon)["TimeLeft"] = Variant(mapInt(state, "TimeLeft"));
-        (*weapon)["Level"] = Variant(mapInt(state, "Level"));
-        (*weapon)["Built"] = Variant(Helper::getMapBool(state, "Built"));
-    }
-    if (withEvents) {
-        generateGameEvents(slot, snapshot);
-    }
+    applyWithEvents(*this, withEvents, [&](int) {
+        const auto type = static_cast<EDefenceWeaponType>(mapInt(state, "Type"));
+        if (auto* weapon = const_cast<VariantMap*>(getDefenceWeapon(type))) {
+            (*weapon)["TimeLeft"] = Variant(mapInt(state, "TimeLeft"));
+            (*weapon)["Level"] = Variant(mapInt(state, "Level"));
+            (*weapon)["Built"] = Variant(Helper::getMapBool(state, "Built"));
+        }
+    });
 }
 
 void GamePlayer::handleDefenceWeaponsUpdateState(const VariantVector& states, bool withEvents) {
-    const int slot = getSlot();
-    const VariantMap snapshot = withEvents ? getCaptainProfileForGameEvents(slot) : VariantMap();
-    forEachMap(states, [this](const VariantMap& state) { handleDefenceWeaponUpdateState(state, false); });
-    if (withEvents) {
-        generateGameEvents(slot, snapshot);
-    }
+    applyWithEvents(*this, withEvents, [&](int) {
+        forEachMap(states, [this](const VariantMap& state) { handleDefenceWeaponUpdateState(state, false); });
+    });
 }
 
 // ---- The active slot, the chat ban and the harbour assault result.

@@ -1,6 +1,7 @@
 #include "ui/MenuGrade.h"
 
 #include "engine/Label.h"
+#include "engine/SpriteFrameCache.h"
 #include "foundation/Zarezaduv.h"
 
 #include <new>
@@ -16,7 +17,9 @@ MenuGrade* MenuGrade::create(ShipGrade grade) {
 }
 
 bool MenuGrade::init(ShipGrade grade) {
-    if (!engine::Node::init()) {
+    // Without its atlas loaded the mark is the name alone, sized to it.
+    const bool badge = engine::SpriteFrameCache::getInstance()->findSpriteFrame(kBadgeFrame) != nullptr;
+    if (!(badge ? engine::Sprite::initWithSpriteFrameName(kBadgeFrame) : engine::Sprite::init())) {
         return false;
     }
     _grade = grade;
@@ -26,11 +29,15 @@ bool MenuGrade::init(ShipGrade grade) {
     if (!_label) {
         return false;
     }
+    _label->setTextColor(engine::Color4B(255, 0, 0, 255));
+    _label->enableOutline(engine::Color4B(0, 0, 0, 255), 1);
     _label->setName("GRADE");
-    setContentSize(_label->getContentSize());
+    if (!badge) {
+        setContentSize(_label->getContentSize());
+    }
+    _label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     _label->setPosition(engine::Vec2(getContentSize().width / 2.0f, getContentSize().height / 2.0f));
     addChild(_label);
-    setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     return true;
 }
 

@@ -1,9 +1,9 @@
-// The mark of a ship grade (F to S): the grade's localised name on a small plate, shown
-// beside ship names and on ship cards. Engine thread; reference-counted node owned by
-// the scene graph.
+// The mark of a ship grade (F to S): the grade's localised name on the grade badge,
+// shown beside ship names and on ship cards. Engine thread; reference-counted node
+// owned by the scene graph.
 #pragma once
 
-#include "engine/Node.h"
+#include "engine/Sprite.h"
 #include "foundation/ZarezaduvTypes.h"
 
 #include <string>
@@ -12,13 +12,15 @@ namespace engine {
 class Label;
 }
 
-class MenuGrade : public engine::Node {
+class MenuGrade : public engine::Sprite {
   public:
-    static constexpr float kFontSize = 24.0f;
+    static constexpr const char* kBadgeFrame = "menu_mark_grade.png";
+    static constexpr float kFontSize = 30.0f;
 
     // Autoreleased, or null.
     static MenuGrade* create(ShipGrade grade);
 
+    using engine::Sprite::init;
     virtual bool init(ShipGrade grade);
     std::string getDescription() const override;
 

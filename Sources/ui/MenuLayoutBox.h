@@ -17,6 +17,7 @@ public:
     // Autoreleased, or null.
     static MenuLayoutBox* create(int type, float spacing);
 
+    using engine::ui::Widget::init;
     virtual bool init(int type, float spacing);
     std::string getDescription() const override;
 

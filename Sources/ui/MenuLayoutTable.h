@@ -28,6 +28,7 @@ public:
 
 protected:
     MenuLayoutTable() = default;
+    using engine::ui::Widget::init;
     bool init(int type, float maximumLength, int itemsPerLine, float spacing);
 
 private:

@@ -21,6 +21,7 @@ public:
 
     std::string getDescription() const override;
 
+    using MenuSimple::init;
     virtual bool init(const std::string& titleKey, const std::string& textKey, const std::string& buttonKey,
                       const MenuCallback& callback);
 

@@ -2,7 +2,7 @@
 
 #include "engine/Label.h"
 #include "foundation/LocalizationSystem.h"
-#include "ui/ButtonPrice.h"
+#include "ui/ButtonPriceWhite.h"
 
 #include <algorithm>
 #include <new>
@@ -32,7 +32,7 @@ bool MenuPriceLayout::init(const std::string& titleKey, engine::Node* content, c
     if (content) {
         addContent(content, false);
     }
-    _priceButton = ButtonPrice::create(LocalizationSystem::getInstance()->getLocalizedString(buttonKey),
+    _priceButton = ButtonPriceWhite::create(LocalizationSystem::getInstance()->getLocalizedString(buttonKey),
                                        resourceType, price);
     if (!_priceButton) {
         return false;

@@ -25,6 +25,7 @@ class MenuPriceLayout : public MenuSimple {
 
     std::string getDescription() const override;
 
+    using MenuSimple::init;
     virtual bool init(const std::string& titleKey, engine::Node* content, const std::string& buttonKey,
                       int resourceType, int price, const MenuCallback& onPay);
 

@@ -40,6 +40,7 @@ public:
     std::string getDescription() const override;
 
     void update(float dt) override;
+    using engine::Node::init;
     virtual bool init(const engine::Size& panelSize);
     // Called when the slide-in has finished.
     virtual void onShow();

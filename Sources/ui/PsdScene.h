@@ -16,6 +16,7 @@ public:
     static PsdScene* create(const std::string& path);
     ~PsdScene() override;
 
+    using engine::Node::init;
     virtual bool init(const std::string& path);
     std::string getDescription() const override;
 

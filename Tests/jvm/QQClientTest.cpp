@@ -7,41 +7,13 @@
 #include "foundation/Helper.h"
 #include "server/QQClient.h"
 
-#include <memory>
-
 namespace {
 
 constexpr const char* kToken = "QQ-CLIENT-TOKEN-91";
 constexpr const char* kOpenID = "OPENID77";
 
-class RecordingListener : public SocialClient::Listener {
-  public:
-    void onSocialFetchProfile(SocialClient* client) override {
-        calls.push_back("profile:" + client->getProfile().id + "|" + client->getProfile().name + "|" +
-                        client->getProfile().lastName);
-    }
-    void onSocialLogin(SocialClient*, bool success, bool cancelled) override {
-        calls.push_back(std::string("login:") + (success ? "1" : "0") + (cancelled ? "1" : "0"));
-    }
-
-    std::vector<std::string> calls;
-};
-
-class QQClientTest : public SignInFixture {
+class QQClientTest : public SignInClientFixture<QQClient> {
   protected:
-    void SetUp() override {
-        SignInFixture::SetUp();
-        if (HasFatalFailure()) {
-            return;
-        }
-        client = std::make_unique<QQClient>();
-        client->setListener(&listener);
-    }
-    void TearDown() override {
-        client.reset();
-        SignInFixture::TearDown();
-    }
-
     static void loginComplete() {
         JString text(std::string("{\"access_token\":\"") + kToken + "\",\"expires_in\":3600,\"openid\":\"" + kOpenID +
                      "\"}");
@@ -55,11 +27,6 @@ class QQClientTest : public SignInFixture {
         JvmEnvironment::callStaticVoid(kQQClass, "setSessionValid", "(Ljava/lang/Boolean;)V", boxed);
         JvmEnvironment::env()->DeleteLocalRef(boxed);
     }
-
-    static bool sent(const std::string& command) { return anyLineContains(sentCommands(), command); }
-
-    RecordingListener listener;
-    std::unique_ptr<QQClient> client;
 };
 
 TEST_F(QQClientTest, IsTheQQClientOfTheFramework) {
@@ -124,11 +91,7 @@ TEST_F(QQClientTest, CancelAndErrorEndTheSignIn) {
     EXPECT_FALSE(client->hasPendingAction());
 
     client->authorize();
-    JString message("m");
-    JString detail("d");
-    JvmEnvironment::callStaticVoid(kQQTencentClass, "loginError", "(ILjava/lang/String;Ljava/lang/String;)V",
-                                   static_cast<jint>(-1), static_cast<jstring>(message),
-                                   static_cast<jstring>(detail));
+    qqTencentError("loginError", -1, "m", "d");
     EXPECT_EQ(listener.calls, (Lines{"login:01", "login:00"}));
     EXPECT_FALSE(sent("socialAuthorize"));
 

@@ -62,6 +62,25 @@ class QQTest : public SignInFixture {
     }
 
     static engine::UserDefault* defaults() { return engine::UserDefault::getInstance(); }
+
+    // Asks for the user information; every answer lands in `userInfo`.
+    void requestUserInfo(QQ* qq) {
+        qq->requestUserInfo([this](bool success, const VariantMap& info) {
+            ++userInfo.answers;
+            userInfo.success = success;
+            userInfo.info = info;
+        });
+    }
+    bool runUntilUserInfoAnswered() {
+        return runUntil([this] { return userInfo.answers > 0; });
+    }
+
+    struct UserInfoAnswers {
+        int answers = 0;
+        bool success = false;
+        VariantMap info;
+    };
+    UserInfoAnswers userInfo;
 };
 
 TEST_F(QQTest, ALoginKeepsTheMomentTheTokenEndsWithTheTokenInTheProtectedStore) {
@@ -151,16 +170,8 @@ TEST_F(QQTest, ACancelOrAnErrorWipesTheLoginAWarningKeepsIt) {
     const Case cases[] = {
         {"cancel", [] { JvmEnvironment::callStaticVoid(kQQTencentClass, "loginCancel", "()V"); }, "loginCancel",
          "QQ::onLoginCancel()", false},
-        {"error",
-         [] {
-             JString message("network");
-             JString detail("timeout");
-             JvmEnvironment::callStaticVoid(kQQTencentClass, "loginError", "(ILjava/lang/String;Ljava/lang/String;)V",
-                                            static_cast<jint>(-6), static_cast<jstring>(message),
-                                            static_cast<jstring>(detail));
-         },
-         "loginError:-6|network|timeout", "QQ::onLoginError() -> errCode:-6 errMessage:network errDetail:timeout",
-         false},
+        {"error", [] { qqTencentError("loginError", -6, "network", "timeout"); }, "loginError:-6|network|timeout",
+         "QQ::onLoginError() -> errCode:-6 errMessage:network errDetail:timeout", false},
         {"warning", [] { JvmEnvironment::callStaticVoid(kQQTencentClass, "loginWarning", "(I)V", static_cast<jint>(3)); },
          "loginWarning:3", "QQ::onLoginWarning() -> code:3", true},
     };
@@ -193,13 +204,7 @@ TEST_F(QQTest, CheckLoginResultsOnlyReachTheDelegates) {
     }
     JvmEnvironment::callStaticVoid(kQQTencentClass, "checkLoginCancel", "()V");
     JvmEnvironment::callStaticVoid(kQQTencentClass, "checkLoginWarning", "(I)V", static_cast<jint>(2));
-    {
-        JString message("m");
-        JString detail("d");
-        JvmEnvironment::callStaticVoid(kQQTencentClass, "checkLoginError", "(ILjava/lang/String;Ljava/lang/String;)V",
-                                       static_cast<jint>(-1), static_cast<jstring>(message),
-                                       static_cast<jstring>(detail));
-    }
+    qqTencentError("checkLoginError", -1, "m", "d");
     EXPECT_EQ(delegate.calls,
               (Lines{"checkLoginComplete", "checkLoginCancel", "checkLoginWarning:2", "checkLoginError:-1"}));
     EXPECT_EQ(PlatformHelper::getKeychainValue(QQ::kAccessTokenKey, ""), kToken);
@@ -279,34 +284,22 @@ TEST_F(QQTest, AKnownNicknameAnswersWithoutTheWeb) {
     QQ* qq = QQ::getInstance();
     loginComplete(loginJson());
     qq->saveNickName("Lan");
-    int answers = 0;
-    bool ok = false;
-    VariantMap info;
-    qq->requestUserInfo([&](bool success, const VariantMap& answer) {
-        ++answers;
-        ok = success;
-        info = answer;
-    });
-    EXPECT_EQ(answers, 0) << "the answer is queued, not given at once";
+    requestUserInfo(qq);
+    EXPECT_EQ(userInfo.answers, 0) << "the answer is queued, not given at once";
     runEngineQueue();
-    EXPECT_EQ(answers, 1);
-    EXPECT_TRUE(ok);
-    EXPECT_EQ(Helper::getMapString(info, "nickname", ""), "Lan");
+    EXPECT_EQ(userInfo.answers, 1);
+    EXPECT_TRUE(userInfo.success);
+    EXPECT_EQ(Helper::getMapString(userInfo.info, "nickname", ""), "Lan");
     EXPECT_TRUE(server.targets().empty());
 }
 
 TEST_F(QQTest, WithoutALoginTheUserInformationFails) {
     QQ* qq = QQ::getInstance();
     qq->saveNickName("Lan");
-    int answers = 0;
-    bool ok = true;
-    qq->requestUserInfo([&](bool success, const VariantMap&) {
-        ++answers;
-        ok = success;
-    });
+    requestUserInfo(qq);
     runEngineQueue();
-    EXPECT_EQ(answers, 1);
-    EXPECT_FALSE(ok);
+    EXPECT_EQ(userInfo.answers, 1);
+    EXPECT_FALSE(userInfo.success);
     EXPECT_TRUE(server.targets().empty());
 }
 
@@ -316,17 +309,10 @@ TEST_F(QQTest, TheUserInformationComesFromTheOpenApiOverHttps) {
     loginComplete(loginJson());
     server.answer(QQ::kUserInfoPath, 200, "{\"ret\":0,\"nickname\":\"Lan Mei\"}");
     LogCapture log;
-    int answers = 0;
-    bool ok = false;
-    VariantMap info;
-    qq->requestUserInfo([&](bool success, const VariantMap& answer) {
-        ++answers;
-        ok = success;
-        info = answer;
-    });
-    ASSERT_TRUE(runUntil([&] { return answers > 0; }));
-    EXPECT_TRUE(ok);
-    EXPECT_EQ(Helper::getMapString(info, "nickname", ""), "Lan Mei");
+    requestUserInfo(qq);
+    ASSERT_TRUE(runUntilUserInfoAnswered());
+    EXPECT_TRUE(userInfo.success);
+    EXPECT_EQ(Helper::getMapString(userInfo.info, "nickname", ""), "Lan Mei");
     EXPECT_EQ(server.targets(), Lines{std::string(QQ::kUserInfoPath) + "?access_token=" + kToken +
                                       "&oauth_consumer_key=1101234567&openid=" + kOpenID});
     EXPECT_EQ(qq->getNickname(), "Lan Mei");
@@ -339,14 +325,9 @@ TEST_F(QQTest, AFailedUserInformationRequestStillAnswersAndLeavesNoNickname) {
     loginComplete(loginJson());
     server.answer(QQ::kUserInfoPath, 500, "{\"nickname\":\"ignored\"}");
     LogCapture log;
-    int answers = 0;
-    bool ok = true;
-    qq->requestUserInfo([&](bool success, const VariantMap&) {
-        ++answers;
-        ok = success;
-    });
-    ASSERT_TRUE(runUntil([&] { return answers > 0; }));
-    EXPECT_FALSE(ok);
+    requestUserInfo(qq);
+    ASSERT_TRUE(runUntilUserInfoAnswered());
+    EXPECT_FALSE(userInfo.success);
     EXPECT_EQ(qq->getNickname(), "");
     EXPECT_TRUE(log.contains(std::string("loadStringFromUrl(https://127.0.0.1") + QQ::kUserInfoPath +
                              ") -> response code:500"));
@@ -358,14 +339,9 @@ TEST_F(QQTest, AServerWithoutTheTrustedCertificateIsNotAsked) {
     loginComplete(loginJson());
     server.answer(QQ::kUserInfoPath, 200, "{\"nickname\":\"Lan\"}");
     engine::HttpClient::getInstance()->setCaFile("");
-    int answers = 0;
-    bool ok = true;
-    qq->requestUserInfo([&](bool success, const VariantMap&) {
-        ++answers;
-        ok = success;
-    });
-    ASSERT_TRUE(runUntil([&] { return answers > 0; }));
-    EXPECT_FALSE(ok);
+    requestUserInfo(qq);
+    ASSERT_TRUE(runUntilUserInfoAnswered());
+    EXPECT_FALSE(userInfo.success);
     EXPECT_TRUE(server.targets().empty());
     EXPECT_TRUE(runUntil([&] { return server.failedHandshakes() > 0; }));
 }

@@ -1,29 +1,24 @@
-// The ground the QQ and WeChat sign-in tests stand on: a fresh device (an activity
-// object with an empty protected store, fresh QQ and WeChat Java objects), a writable
-// and resource folder of the test's own with the sign-in settings, empty user
-// defaults, a session that counts as logged in (its requests reach the scripted game
-// server, which records them; replies are handed in with reply()), a fixed device
-// clock (`now`, in seconds), and an HTTPS API server the HTTP client trusts. The QQ
-// and WeChat objects are made by the test, through their first use.
+// The ground the QQ and WeChat sign-in tests stand on over the Java side: the sign-in
+// ground (see SignInGround.h) with the settings of both sign-ins in its folder, a
+// fresh device (an activity object with an empty protected store, fresh QQ and WeChat
+// Java objects), the session's requests reaching the scripted game server, which
+// records them, and an HTTPS API server the HTTP client trusts.
 #pragma once
 
 #include "HttpsTestServer.h"
 #include "JvmEnvironment.h"
 #include "ScriptedGameServer.h"
-#include "TempDir.h"
+#include "SignInGround.h"
 
-#include "engine/Clock.h"
-#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/HttpClient.h"
 #include "engine/JniHelper.h"
-#include "engine/Scheduler.h"
 #include "engine/UserDefault.h"
-#include "foundation/GameLogic.h"
 #include "foundation/PlatformHelper.h"
 #include "foundation/android/JniUtils.h"
 #include "server/GameServer.h"
 #include "server/QQ.h"
+#include "server/SocialClient.h"
 #include "server/WeChat.h"
 
 #include <gtest/gtest.h>
@@ -32,21 +27,18 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
-class SignInFixture : public ::testing::Test {
+class SignInFixture : public SignInGround {
   protected:
-    using Lines = std::vector<std::string>;
-
     static constexpr const char* kActivity = "ru/dremolin/kvr/AppActivity";
     static constexpr const char* kQQClass = "ru/dremolin/kvr/QQ";
     static constexpr const char* kQQTencentClass = "ru/dremolin/kvr/QQTencent";
     static constexpr const char* kWeChatClass = "ru/dremolin/kvr/WeChat";
-    static constexpr const char* kAppID = "wx0123456789abcdef";
     static constexpr const char* kSiteURL = "https://weixin.example/";
-    static constexpr int64_t kStart = 1700000000;
 
     // A Java string for one call.
     class JString {
@@ -75,23 +67,11 @@ class SignInFixture : public ::testing::Test {
         engine::JniHelper::setActivity(activity);
         PlatformHelper::init();
 
-        QQ::destroyInstance();
-        WeChat::destroyInstance();
-        engine::UserDefault::destroyInstance();
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        savedSearchPaths = files->getSearchPaths();
-        savedWritablePath = files->getWritablePath();
-        files->setWritablePath(dir.path());
-        files->setSearchPaths({dir.path()});
-        files->purgeCachedEntries();
-        writeSettings(server.host());
-
-        engine::Clock::setSource([this] { return now * 1000000; });
-        savedPublisher = GameServer::_publisher;
-        GameServer::_publisher = GameServer::PUBLISHER_CHINA;
+        // Before the session is made: the new session speaks to a fresh scripted server.
         GameServer::end();
         ScriptedGameServer::reset();
-        GameServer::getInstance()->_loggedIn = true;
+        SignInGround::SetUp();
+        writeSettings(server.host());
         GameLogic::getInstance()->_keepSessionOnResume = false;
 
         engine::HttpClient::destroyInstance();
@@ -102,18 +82,10 @@ class SignInFixture : public ::testing::Test {
     void TearDown() override {
         QQ::destroyInstance();
         WeChat::destroyInstance();
+        // Its unanswered requests are answered (with nothing) in the ground's last frame.
         engine::HttpClient::destroyInstance();
-        runEngineQueue();
-        GameServer::end();
+        SignInGround::TearDown();
         ScriptedGameServer::reset();
-        GameServer::_publisher = savedPublisher;
-        GameLogic::getInstance()->_keepSessionOnResume = false;
-        engine::UserDefault::destroyInstance();
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        files->setSearchPaths(savedSearchPaths);
-        files->setWritablePath(savedWritablePath);
-        files->purgeCachedEntries();
-        engine::Clock::setSource({});
         EXPECT_FALSE(JvmEnvironment::env()->ExceptionCheck()) << "a Java exception was left";
         JvmEnvironment::resetJniHelper();
         if (activity != nullptr) {
@@ -133,7 +105,32 @@ class SignInFixture : public ::testing::Test {
         engine::FileUtils::getInstance()->purgeCachedEntries();
     }
 
-    static void runEngineQueue() { engine::Director::getInstance()->getScheduler()->update(0.0f); }
+    // A QQTencent export that reports an error ("loginError", "checkLoginError").
+    static void qqTencentError(const char* method, int code, const std::string& message, const std::string& detail) {
+        JString messageText(message);
+        JString detailText(detail);
+        JvmEnvironment::callStaticVoid(kQQTencentClass, method, "(ILjava/lang/String;Ljava/lang/String;)V",
+                                       static_cast<jint>(code), static_cast<jstring>(messageText),
+                                       static_cast<jstring>(detailText));
+    }
+
+    // The WeChat app's answer to the pending authorisation, with its state; or with
+    // the state given.
+    static void answerAuth(int errCode, const std::string& code) {
+        JString errStr("");
+        JString text(code);
+        JvmEnvironment::callStaticVoid(kWeChatClass, "answerAuth", "(ILjava/lang/String;Ljava/lang/String;)V",
+                                       static_cast<jint>(errCode), static_cast<jstring>(errStr),
+                                       static_cast<jstring>(text));
+    }
+
+    static void answerAuthWithState(int errCode, const std::string& code, const std::string& state) {
+        JString text(code);
+        JString given(state);
+        JvmEnvironment::callStaticVoid(kWeChatClass, "answerAuthWithState", "(ILjava/lang/String;Ljava/lang/String;)V",
+                                       static_cast<jint>(errCode), static_cast<jstring>(text),
+                                       static_cast<jstring>(given));
+    }
 
     // Engine frames until `done` holds, or a generous limit; web answers arrive here.
     static bool runUntil(const std::function<bool()>& done) {
@@ -143,11 +140,6 @@ class SignInFixture : public ::testing::Test {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return done();
-    }
-
-    // The game server's reply to a command the session sent.
-    static void reply(const std::string& command, const VariantMap& params) {
-        GameServer::getInstance()->onExtensionResponse(nullptr, command, params);
     }
 
     // The commands the session sent, as the scripted server recorded them.
@@ -179,13 +171,46 @@ class SignInFixture : public ::testing::Test {
 
     static std::string userDefaultsFile() { return engine::UserDefault::getInstance()->getFilePath(); }
 
-    TempDir dir;
     HttpsTestServer server;
     jobject activity = nullptr;
-    int64_t now = kStart;
+};
 
-  private:
-    std::vector<std::string> savedSearchPaths;
-    std::string savedWritablePath;
-    std::string savedPublisher;
+// What a social client tells its listener: "login:<success><cancelled>" (as 0 or 1) and
+// "profile:<id>|<name>|<last name>", in order.
+class RecordingSocialListener : public SocialClient::Listener {
+  public:
+    void onSocialFetchProfile(SocialClient* client) override {
+        calls.push_back("profile:" + client->getProfile().id + "|" + client->getProfile().name + "|" +
+                        client->getProfile().lastName);
+    }
+    void onSocialLogin(SocialClient*, bool success, bool cancelled) override {
+        calls.push_back(std::string("login:") + (success ? "1" : "0") + (cancelled ? "1" : "0"));
+    }
+
+    std::vector<std::string> calls;
+};
+
+// The sign-in ground with the social client under test made on it, told to `listener`;
+// the client goes before the ground is taken down.
+template <typename Client>
+class SignInClientFixture : public SignInFixture {
+  protected:
+    void SetUp() override {
+        SignInFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        client = std::make_unique<Client>();
+        client->setListener(&listener);
+    }
+    void TearDown() override {
+        client.reset();
+        SignInFixture::TearDown();
+    }
+
+    // Whether the session sent `command` to the game server.
+    static bool sent(const std::string& command) { return anyLineContains(sentCommands(), command); }
+
+    RecordingSocialListener listener;
+    std::unique_ptr<Client> client;
 };

@@ -8,6 +8,7 @@
 #include "JvmEnvironment.h"
 #include "LogCapture.h"
 #include "ScriptedGameServer.h"
+#include "SocialServices.h"
 #include "TempDir.h"
 
 #include "engine/Director.h"
@@ -39,7 +40,7 @@ class SocialJvmFixture : public ::testing::Test {
     void SetUp() override {
         env = JvmEnvironment::env();
         ASSERT_TRUE(JvmEnvironment::loadProduct());
-        resetServices();
+        destroySocialServices();
         ScriptedGameServer::reset();
         JvmEnvironment::callStaticVoid(kActivity, "resetDevice", "()V");
         JvmEnvironment::callStaticVoid(kFacebook, "reset", "()V");
@@ -66,21 +67,11 @@ class SocialJvmFixture : public ::testing::Test {
     }
 
     void TearDown() override {
-        resetServices();
+        destroySocialServices();
         engine::FileUtils::getInstance()->setSearchPaths({});
         EXPECT_FALSE(env->ExceptionCheck()) << "a Java exception was left";
         JvmEnvironment::resetJniHelper();
         JvmEnvironment::clearRecordedCalls();
-    }
-
-    static void resetServices() {
-        SocialManager::destroyInstance();
-        GamePlayer::destroyInstance();
-        GameServer::end();
-        GameLogic::destroyInstance();
-        engine::Director::destroyInstance();
-        LocalizationSystem::destroyInstance();
-        Options::destroyInstance();
     }
 
     void writeManifest() {

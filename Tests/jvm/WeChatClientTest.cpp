@@ -8,61 +8,20 @@
 #include "foundation/Helper.h"
 #include "server/WeChatClient.h"
 
-#include <memory>
-
 namespace {
 
 constexpr const char* kAccessToken = "WX-CLIENT-ACCESS-1";
 constexpr const char* kRefreshToken = "WX-CLIENT-REFRESH-2";
 constexpr const char* kOpenID = "WXOPENID3";
 
-class RecordingListener : public SocialClient::Listener {
-  public:
-    void onSocialFetchProfile(SocialClient* client) override {
-        calls.push_back("profile:" + client->getProfile().id + "|" + client->getProfile().name + "|" +
-                        client->getProfile().lastName);
-    }
-    void onSocialLogin(SocialClient*, bool success, bool cancelled) override {
-        calls.push_back(std::string("login:") + (success ? "1" : "0") + (cancelled ? "1" : "0"));
-    }
-
-    std::vector<std::string> calls;
-};
-
-class WeChatClientTest : public SignInFixture {
+class WeChatClientTest : public SignInClientFixture<WeChatClient> {
   protected:
-    void SetUp() override {
-        SignInFixture::SetUp();
-        if (HasFatalFailure()) {
-            return;
-        }
-        client = std::make_unique<WeChatClient>();
-        client->setListener(&listener);
-    }
-    void TearDown() override {
-        client.reset();
-        SignInFixture::TearDown();
-    }
-
-    static void answerAuth(int errCode, const std::string& code) {
-        JString errStr("");
-        JString text(code);
-        JvmEnvironment::callStaticVoid(kWeChatClass, "answerAuth", "(ILjava/lang/String;Ljava/lang/String;)V",
-                                       static_cast<jint>(errCode), static_cast<jstring>(errStr),
-                                       static_cast<jstring>(text));
-    }
-
     static VariantMap tokens(const std::string& access) {
         return VariantMap{{"access_token", Variant(access)},
                           {"expires_in", Variant(7200)},
                           {"refresh_token", Variant(kRefreshToken)},
                           {"openid", Variant(kOpenID)}};
     }
-
-    static bool sent(const std::string& command) { return anyLineContains(sentCommands(), command); }
-
-    RecordingListener listener;
-    std::unique_ptr<WeChatClient> client;
 };
 
 TEST_F(WeChatClientTest, IsTheWeChatClientOfTheFramework) {
@@ -127,10 +86,7 @@ TEST_F(WeChatClientTest, TokensWithoutAnAccessTokenAreNoSignIn) {
 
 TEST_F(WeChatClientTest, AnAnswerToAnotherRequestIsNotTaken) {
     client->authorize();
-    JString code("FORGED");
-    JString state("WeChatClient");
-    JvmEnvironment::callStaticVoid(kWeChatClass, "answerAuthWithState", "(ILjava/lang/String;Ljava/lang/String;)V",
-                                   static_cast<jint>(0), static_cast<jstring>(code), static_cast<jstring>(state));
+    answerAuthWithState(0, "FORGED", "WeChatClient");
     EXPECT_TRUE(listener.calls.empty());
     EXPECT_TRUE(sentCommands().empty());
     EXPECT_TRUE(client->hasPendingAction()) << "the real answer may still come";

@@ -72,22 +72,6 @@ class WeChatTest : public SignInFixture {
         return weChat;
     }
 
-    static void answerAuth(int errCode, const std::string& code) {
-        JString errStr("");
-        JString text(code);
-        JvmEnvironment::callStaticVoid(kWeChatClass, "answerAuth", "(ILjava/lang/String;Ljava/lang/String;)V",
-                                       static_cast<jint>(errCode), static_cast<jstring>(errStr),
-                                       static_cast<jstring>(text));
-    }
-
-    static void answerAuthWithState(int errCode, const std::string& code, const std::string& state) {
-        JString text(code);
-        JString given(state);
-        JvmEnvironment::callStaticVoid(kWeChatClass, "answerAuthWithState", "(ILjava/lang/String;Ljava/lang/String;)V",
-                                       static_cast<jint>(errCode), static_cast<jstring>(text),
-                                       static_cast<jstring>(given));
-    }
-
     static std::string javaAuthState() {
         auto text = static_cast<jstring>(
             JvmEnvironment::callStaticObject(kWeChatClass, "lastAuthState", "()Ljava/lang/String;"));

@@ -38,32 +38,11 @@ class GamePlayerBuildingsTest : public PlayerFixture {
             .asValueMap();
     }
 
-    // A fresh logged-in session, so that a command's reply handler shows it was sent.
-    static void newSession() {
-        GameServer::end();
-        GameServer::getInstance()->_loggedIn = true;
-    }
-
-    static bool waitsFor(const std::string& command) {
-        return !GameServer::getInstance()->getResponses(command).empty();
-    }
-
-    // Plays the server's reply into every handler waiting for it, in their order.
-    static void reply(const std::string& command, const VariantMap& params) {
-        const auto responses = GameServer::getInstance()->getResponses(command);
-        ASSERT_FALSE(responses.empty()) << command;
-        for (const auto& response : responses) {
-            response.callback(params);
-        }
-    }
-
     static void setResources(int steel, int oil) {
         VariantMap& captain = *player()->getCaptain(0);
         captain["Steel"] = steel;
         captain["Oil"] = oil;
     }
-
-    static const VariantVector& events() { return Helper::getMapVector(*player()->getCaptain(0), "GameEvents"); }
 };
 
 constexpr EDefenceWeaponType kGun = DEFENCE_WEAPON_FIRST;
@@ -159,7 +138,7 @@ TEST_F(GamePlayerBuildingsTest, AnUpgradeIsRefusedAtTheTablesLastLevelOrShortOfI
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + " steel " + std::to_string(c.steel));
-        newSession();
+        restartSession();
         building(BUILDING_COMMAND_CENTER)["Level"] = c.level;
         setResources(c.steel, 0);
         LogCapture log;
@@ -186,7 +165,7 @@ TEST_F(GamePlayerBuildingsTest, AWeaponUpgradeCostsTheNextLevelsRowAndTheCallerH
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.refusal);
-        newSession();
+        restartSession();
         weapon(kGun)["Level"] = c.level;
         setResources(c.steel, c.oil);
         LogCapture log;
@@ -195,7 +174,7 @@ TEST_F(GamePlayerBuildingsTest, AWeaponUpgradeCostsTheNextLevelsRowAndTheCallerH
         EXPECT_TRUE(log.contains(c.refusal));
     }
 
-    newSession();
+    restartSession();
     weapon(kGun)["Level"] = 0;
     setResources(100, 50);
     MenuDefenceWeaponDetail* detail = MenuDefenceWeaponDetail::create(kGun);
@@ -205,7 +184,8 @@ TEST_F(GamePlayerBuildingsTest, AWeaponUpgradeCostsTheNextLevelsRowAndTheCallerH
     int heard = 0;
     player()->upgradeDefenceWeapon(kGun, &caller, [&heard](const VariantMap&) { ++heard; });
     ASSERT_EQ(GameServer::getInstance()->getResponses("upgradeDefenceWeapon").size(), 2u);
-    reply("upgradeDefenceWeapon", VariantMap{{"slot", 0}, {"weaponState", VariantMap()}, {"steel", 0}, {"fuel", 7}});
+    playReplyToAll("upgradeDefenceWeapon",
+                   VariantMap{{"slot", 0}, {"weaponState", VariantMap()}, {"steel", 0}, {"fuel", 7}});
     EXPECT_EQ(player()->getSteel(), 0);
     EXPECT_EQ(player()->getFuel(), 7);
     EXPECT_EQ(detail->getBottomBarUpdates(), 1);
@@ -219,7 +199,7 @@ TEST_F(GamePlayerBuildingsTest, FinishingNowTellsALevelUpOnlyForAnUpgradeThatHad
     };
     for (const Case& c : {Case{0, 0u}, Case{40, 1u}}) {
         SCOPED_TRACE("counted " + std::to_string(c.counted));
-        newSession();
+        restartSession();
         (*player()->getCaptain(0))["GameEvents"] = VariantVector();
         VariantMap& range = building(BUILDING_RANGE);
         range["Level"] = 2;
@@ -231,12 +211,13 @@ TEST_F(GamePlayerBuildingsTest, FinishingNowTellsALevelUpOnlyForAnUpgradeThatHad
         gun["TimeLeft"] = c.counted;
 
         player()->finishBuildingUpgrade(BUILDING_RANGE);
-        reply("finishBuildingUpgrade", VariantMap{{"slot", 0}, {"buildingType", 2}, {"gold", 30}});
+        playReplyToAll("finishBuildingUpgrade", VariantMap{{"slot", 0}, {"buildingType", 2}, {"gold", 30}});
         EXPECT_TRUE(Helper::getMapBool(range, "Built"));
         EXPECT_EQ(Helper::getMapInt(range, "ElapsedTime"), 0);
         EXPECT_EQ(player()->getGold(), 30);
         player()->finishDefenceWeaponUpgrade(kGun);
-        reply("finishDefenceWeaponUpgrade", VariantMap{{"slot", 0}, {"weaponType", 1}, {"gold", 20}});
+        playReplyToAll("finishDefenceWeaponUpgrade",
+                       VariantMap{{"slot", 0}, {"weaponType", 1}, {"gold", 20}});
         EXPECT_TRUE(Helper::getMapBool(gun, "Built"));
         EXPECT_EQ(Helper::getMapInt(gun, "TimeLeft"), 0);
         EXPECT_EQ(player()->getGold(), 20);
@@ -247,7 +228,7 @@ TEST_F(GamePlayerBuildingsTest, FinishingNowTellsALevelUpOnlyForAnUpgradeThatHad
         }
     }
 
-    newSession();
+    restartSession();
     LogCapture log;
     player()->finishBuildingUpgrade(BUILDING_RANGE);
     player()->finishDefenceWeaponUpgrade(kGun);
@@ -258,13 +239,13 @@ TEST_F(GamePlayerBuildingsTest, FinishingNowTellsALevelUpOnlyForAnUpgradeThatHad
 }
 
 TEST_F(GamePlayerBuildingsTest, RepliesForAnotherNationChangeNothing) {
-    newSession();
+    restartSession();
     player()->setGoldLocal(9);
     setResources(10, 10);
     VariantMap& range = building(BUILDING_RANGE);
     range["Built"] = false;
     player()->finishBuildingUpgrade(BUILDING_RANGE);
-    reply("finishBuildingUpgrade", VariantMap{{"slot", 3}, {"buildingType", 2}, {"gold", 30}});
+    playReplyToAll("finishBuildingUpgrade", VariantMap{{"slot", 3}, {"buildingType", 2}, {"gold", 30}});
     player()->handleUpgradeBuilding(VariantMap{{"slot", 3}, {"buildingState", VariantMap()}, {"steel", 1}});
     player()->handleMoveProducedOilToDepot(VariantMap{{"slot", 3}, {"buildingState", VariantMap()}, {"fuel", 1}});
     EXPECT_FALSE(Helper::getMapBool(range, "Built"));
@@ -283,7 +264,7 @@ TEST_F(GamePlayerBuildingsTest, ProductionMovesOnlyIntoADepotWithRoomAndTheReply
     };
     for (const Case& c : {Case{5000, false}, Case{4950, true}}) {
         SCOPED_TRACE("stock " + std::to_string(c.stock));
-        newSession();
+        restartSession();
         setResources(c.stock, c.stock);
         LogCapture log;
         player()->moveProducedSteelToDepot(100);
@@ -293,8 +274,10 @@ TEST_F(GamePlayerBuildingsTest, ProductionMovesOnlyIntoADepotWithRoomAndTheReply
         EXPECT_EQ(log.contains("moveProducedSteelToDepot() -> steel depot is full. Please upgrade it"), !c.sent);
         EXPECT_EQ(log.contains("moveProducedOilToDepot() -> oil depot is full. Please upgrade it"), !c.sent);
     }
-    reply("moveProducedSteelToDepot", VariantMap{{"slot", 0}, {"buildingState", VariantMap()}, {"steel", 5000}});
-    reply("moveProducedFuelToDepot", VariantMap{{"slot", 0}, {"buildingState", VariantMap()}, {"fuel", 4990}});
+    playReplyToAll("moveProducedSteelToDepot",
+                   VariantMap{{"slot", 0}, {"buildingState", VariantMap()}, {"steel", 5000}});
+    playReplyToAll("moveProducedFuelToDepot",
+                   VariantMap{{"slot", 0}, {"buildingState", VariantMap()}, {"fuel", 4990}});
     EXPECT_EQ(player()->getSteel(), 5000);
     EXPECT_EQ(player()->getFuel(), 4990);
 }

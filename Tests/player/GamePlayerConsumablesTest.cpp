@@ -39,15 +39,6 @@ class GamePlayerConsumablesTest : public LoggedInPlayerFixture {
         (*player()->getCaptain(0))["Oil"] = fuel;
     }
 
-    // Plays a reply into every handler waiting for it, in registration order.
-    static void reply(const std::string& command, const VariantMap& params) {
-        const auto responses = GameServer::getInstance()->getResponses(command);
-        ASSERT_FALSE(responses.empty()) << command;
-        for (const auto& response : responses) {
-            response.callback(params);
-        }
-    }
-
     static std::vector<int> positionIDs(const char* listKey) {
         std::vector<int> ids;
         for (const Variant& position :
@@ -141,9 +132,9 @@ TEST_F(GamePlayerConsumablesTest, ConsumablesCostMoreThanNineGold) {
     MenuEquipment equipment;
     player()->setGoldLocal(10);
     player()->buyShipSmokes(11);
-    reply("buyShipSmokes", VariantMap{{"slot", 0}, {"gold", 10}, {"smokes", 15}, {"shipID", 11}});
+    playReplyToAll("buyShipSmokes", VariantMap{{"slot", 0}, {"gold", 10}, {"smokes", 15}, {"shipID", 11}});
     player()->buyShipRepairs(11);
-    reply("buyShipRepairs", VariantMap{{"slot", 0}, {"gold", 0}, {"repairs", 4}, {"shipID", 11}});
+    playReplyToAll("buyShipRepairs", VariantMap{{"slot", 0}, {"gold", 0}, {"repairs", 4}, {"shipID", 11}});
     EXPECT_EQ(player()->getGold(), 0);
     EXPECT_EQ(player()->getPlayerShipItems(11), (VariantMap{{"Smokes", 15}, {"Repairs", 4}}));
     EXPECT_EQ(equipment.getInfoUpdates(), 2);
@@ -164,11 +155,11 @@ TEST_F(GamePlayerConsumablesTest, UsingAConsumableNeedsOneAndTheReplyBringsTheCo
     ship["Smokes"] = 1;
     ship["Repairs"] = 1;
     player()->useShipSmoke(11);
-    reply("useShipSmoke", VariantMap{{"slot", 3}, {"smokes", 0}, {"shipID", 11}});
+    playReplyToAll("useShipSmoke", VariantMap{{"slot", 3}, {"smokes", 0}, {"shipID", 11}});
     EXPECT_EQ(Helper::getMapInt(ship, "Smokes"), 1) << "a reply for another slot is ignored";
-    reply("useShipSmoke", VariantMap{{"slot", 0}, {"smokes", 0}, {"shipID", 11}});
+    playReplyToAll("useShipSmoke", VariantMap{{"slot", 0}, {"smokes", 0}, {"shipID", 11}});
     player()->useShipRepair(11);
-    reply("useShipRepair", VariantMap{{"slot", 0}, {"repairs", 0}, {"shipID", 11}});
+    playReplyToAll("useShipRepair", VariantMap{{"slot", 0}, {"repairs", 0}, {"shipID", 11}});
     EXPECT_EQ(player()->getPlayerShipItems(11), (VariantMap{{"Smokes", 0}, {"Repairs", 0}}));
 }
 
@@ -176,8 +167,8 @@ TEST_F(GamePlayerConsumablesTest, OfflineBattleLossesAreSentAndTheRepliedPercent
     addShip(11, 100, 100);
     player()->reduceShipFuelPercent(11, 20);
     player()->reduceShipConditionPercent(11, 200);
-    reply("reduceShipFuelPercent", VariantMap{{"slot", 0}, {"percent", 80}, {"shipID", 11}});
-    reply("reduceShipConditionPercent", VariantMap{{"slot", 0}, {"percent", -100}, {"shipID", 11}});
+    playReplyToAll("reduceShipFuelPercent", VariantMap{{"slot", 0}, {"percent", 80}, {"shipID", 11}});
+    playReplyToAll("reduceShipConditionPercent", VariantMap{{"slot", 0}, {"percent", -100}, {"shipID", 11}});
     EXPECT_EQ(player()->getShipFuelPercent(11), 80);
     EXPECT_EQ(player()->getShipConditionPercent(11), 0);
 }
@@ -221,11 +212,11 @@ TEST_F(GamePlayerConsumablesTest, TheRepairReplyTakesSteelAndRaidPositionsAndThe
     const auto responses = GameServer::getInstance()->getResponses("repairShip");
     ASSERT_EQ(responses.size(), 2u);
     EXPECT_EQ(responses[0].delegate, player()) << "the account's handler runs first";
-    reply("repairShip", VariantMap{{"slot", 0},
-                                   {"shipState", VariantMap{{"ID", 11}}},
-                                   {"steel", 407},
-                                   {"marauderIDs", VariantVector{11, 0, 0, 0, 0, 12}},
-                                   {"defenderIDs", VariantVector{0, 11}}});
+    playReplyToAll("repairShip", VariantMap{{"slot", 0},
+                                            {"shipState", VariantMap{{"ID", 11}}},
+                                            {"steel", 407},
+                                            {"marauderIDs", VariantVector{11, 0, 0, 0, 0, 12}},
+                                            {"defenderIDs", VariantVector{0, 11}}});
     EXPECT_EQ(player()->getSteel(), 407);
     EXPECT_EQ(caller.replies, 1);
     EXPECT_EQ(positionIDs("Marauders"), (std::vector<int>{11, 0, 0, 0, 0, 12}));
@@ -238,7 +229,7 @@ TEST_F(GamePlayerConsumablesTest, ARepairReplyForAnotherSlotStillReachesTheCalle
     setStock(500, 0);
     Caller caller;
     player()->repairAllShips(&caller, caller.callback());
-    reply("repairAllShips", VariantMap{{"slot", 3}, {"shipsState", VariantVector()}, {"steel", 0}});
+    playReplyToAll("repairAllShips", VariantMap{{"slot", 3}, {"shipsState", VariantVector()}, {"steel", 0}});
     EXPECT_EQ(player()->getSteel(), 500);
     EXPECT_EQ(caller.replies, 1);
 }
@@ -270,7 +261,7 @@ TEST_F(GamePlayerConsumablesTest, FinishingARepairClearsTheTimeBeforeAnyReply) {
     player()->finishShipRepair(11, &caller, caller.callback());
     EXPECT_TRUE(player()->isShipRepaired(11));
     EXPECT_EQ(waiting("finishShipRepair"), 2u);
-    reply("finishShipRepair", VariantMap{{"slot", 0}, {"gold", 7}, {"shipID", 11}});
+    playReplyToAll("finishShipRepair", VariantMap{{"slot", 0}, {"gold", 7}, {"shipID", 11}});
     EXPECT_EQ(player()->getGold(), 7);
     EXPECT_EQ(caller.replies, 1);
 }
@@ -326,7 +317,7 @@ TEST_F(GamePlayerConsumablesTest, RefuellingSeveralShipsLogsEveryLockedOneAndSen
     setStock(0, 60);
     player()->refuelShips({11, 12}, &caller, caller.callback());
     EXPECT_EQ(waiting("refuelShips"), 2u);
-    reply("refuelShips", VariantMap{{"slot", 0}, {"shipsState", VariantVector()}, {"fuel", 0}});
+    playReplyToAll("refuelShips", VariantMap{{"slot", 0}, {"shipsState", VariantVector()}, {"fuel", 0}});
     EXPECT_EQ(player()->getFuel(), 0);
     EXPECT_EQ(caller.replies, 1);
 }
@@ -340,12 +331,12 @@ TEST_F(GamePlayerConsumablesTest, RefuellingAllShipsNeedsTheFuelOfTheirSum) {
     EXPECT_TRUE(log.contains("refuelAllShips() -> insufficient fuel"));
     setStock(0, 30);
     player()->refuelAllShips();
-    reply("refuelAllShips", VariantMap{{"slot", 0}, {"shipsState", VariantVector()}, {"fuel", 0}});
+    playReplyToAll("refuelAllShips", VariantMap{{"slot", 0}, {"shipsState", VariantVector()}, {"fuel", 0}});
     EXPECT_EQ(player()->getFuel(), 0);
 
     setStock(0, 30);
     player()->refuelShip(11, 30);
-    reply("refuelShip", VariantMap{{"slot", 0}, {"shipState", VariantMap{{"ID", 11}}}, {"fuel", 5}});
+    playReplyToAll("refuelShip", VariantMap{{"slot", 0}, {"shipState", VariantMap{{"ID", 11}}}, {"fuel", 5}});
     EXPECT_EQ(player()->getFuel(), 5);
 }
 

@@ -157,7 +157,7 @@ TEST_F(GamePlayerEquipmentTest, PuttingTheBuiltLevelInUseAllowsTheNextUpgrade) {
 
     player()->setShipCurrentUpgrade(kShipID, 0, 2);
     playReply("setShipCurrentUpgrade",
-          VariantMap{{"slot", 0}, {"shipID", kShipID}, {"upgradeLine", 0}, {"currentLevel", 2}});
+              VariantMap{{"slot", 0}, {"shipID", kShipID}, {"upgradeLine", 0}, {"currentLevel", 2}});
     EXPECT_EQ(player()->getShipCurrentUpgrade(kShipID, 0), 2);
     player()->upgradeShip(kShipID, 0);
     EXPECT_TRUE(waitsFor("upgradeShip"));
@@ -204,7 +204,7 @@ TEST_F(GamePlayerEquipmentTest, AFinishReplyWithoutLevelsKeepsTheLevelAndPutsItA
     MenuEquipment equipment;
     ASSERT_TRUE(player()->finishShipUpgrade(kShipID, 0));
     playReply("finishShipUpgrade",
-          VariantMap{{"slot", 0}, {"gold", 20}, {"shipID", kShipID}, {"upgradeLine", 0}});
+              VariantMap{{"slot", 0}, {"gold", 20}, {"shipID", kShipID}, {"upgradeLine", 0}});
     EXPECT_EQ(player()->getShipUpgrade(kShipID, 0), 2);
     EXPECT_EQ(player()->getShipCurrentUpgrade(kShipID, 0), 2);
     EXPECT_TRUE(player()->isShipUpgradeBuilt(kShipID, 0));
@@ -234,12 +234,12 @@ TEST_F(GamePlayerEquipmentTest, FinishRepliesTakeSixCurrentLevelsAndNothingElse)
         setLine(ship, 0, 3, 2, false);
         ASSERT_TRUE(player()->finishShipUpgrade(kShipID, 0));
         playReply("finishShipUpgrade", VariantMap{{"slot", 0},
-                                              {"gold", 20},
-                                              {"shipID", kShipID},
-                                              {"upgradeLine", 0},
-                                              {"upgradeLevel", 3},
-                                              {"currentLevel", 3},
-                                              {"currentLevels", c.currentLevels}});
+                                                  {"gold", 20},
+                                                  {"shipID", kShipID},
+                                                  {"upgradeLine", 0},
+                                                  {"upgradeLevel", 3},
+                                                  {"currentLevel", 3},
+                                                  {"currentLevels", c.currentLevels}});
         EXPECT_EQ(player()->getShipCurrentUpgrades(kShipID), c.expected);
     }
 }
@@ -247,7 +247,7 @@ TEST_F(GamePlayerEquipmentTest, FinishRepliesTakeSixCurrentLevelsAndNothingElse)
 TEST_F(GamePlayerEquipmentTest, AFinishReplyForAShipThatIsGoneStillSetsTheGold) {
     player()->finishShipUpgrade(kShipID, 0);
     playReply("finishShipUpgrade",
-          VariantMap{{"slot", 0}, {"gold", 20}, {"shipID", kShipID}, {"upgradeLine", 0}});
+              VariantMap{{"slot", 0}, {"gold", 20}, {"shipID", kShipID}, {"upgradeLine", 0}});
     EXPECT_EQ(player()->getGold(), 20);
     EXPECT_TRUE(events().empty());
 }
@@ -286,10 +286,10 @@ TEST_F(GamePlayerEquipmentTest, TheSetCurrentReplyMayOverwriteAllSixLevels) {
     setLine(ship, 2, 1, 1);
     player()->setShipCurrentUpgrade(kShipID, 0, 2);
     playReply("setShipCurrentUpgrade", VariantMap{{"slot", 0},
-                                              {"shipID", kShipID},
-                                              {"upgradeLine", 0},
-                                              {"currentLevel", 2},
-                                              {"currentLevels", VariantVector{2, 0, 0, 0, 0, 0}}});
+                                                  {"shipID", kShipID},
+                                                  {"upgradeLine", 0},
+                                                  {"currentLevel", 2},
+                                                  {"currentLevels", VariantVector{2, 0, 0, 0, 0, 0}}});
     EXPECT_EQ(player()->getShipCurrentUpgrades(kShipID), (std::vector<int>{2, 0, 0, 0, 0, 0}));
 }
 
@@ -362,10 +362,10 @@ TEST_F(GamePlayerEquipmentTest, TheExtraSlotReplyCountsTheSlotAndUsesUpTheCardsW
     MenuEquipment equipment;
     player()->buyShipExtraSlot(kShipID, {5});
     playReply("buyShipExtraSlot", VariantMap{{"slot", 3},
-                                         {"shipID", kShipID},
-                                         {"extraSlots", 1},
-                                         {"gold", 1000},
-                                         {"shipCardIDs", VariantVector{5, 7}}});
+                                             {"shipID", kShipID},
+                                             {"extraSlots", 1},
+                                             {"gold", 1000},
+                                             {"shipCardIDs", VariantVector{5, 7}}});
     EXPECT_EQ(player()->getShipExtraSlots(kShipID), 1);
     EXPECT_EQ(cardIDs(), std::vector<int>{6});
     EXPECT_EQ(player()->getGold(), 1000);
@@ -375,7 +375,7 @@ TEST_F(GamePlayerEquipmentTest, TheExtraSlotReplyCountsTheSlotAndUsesUpTheCardsW
     player()->setGoldLocal(4000);
     player()->buyShipExtraSlot(kShipID, {6, 8});
     playReply("buyShipExtraSlot",
-          VariantMap{{"shipID", 99}, {"extraSlots", 2}, {"gold", 0}, {"shipCardIDs", VariantVector{6}}});
+              VariantMap{{"shipID", 99}, {"extraSlots", 2}, {"gold", 0}, {"shipCardIDs", VariantVector{6}}});
     EXPECT_EQ(player()->getShipExtraSlots(kShipID), 1);
     EXPECT_TRUE(cardIDs().empty()) << "a reply for a ship that is gone still uses up the cards";
     EXPECT_EQ(player()->getGold(), 0);
@@ -420,8 +420,9 @@ TEST_F(GamePlayerEquipmentTest, TheStrengthReplySetsTheStrengthAndUsesUpTheCards
     giveCards({5, 6});
     player()->setGoldLocal(10);
     player()->upgradeShipStrength(kShipID, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
-    playReply("upgradeShipStrength",
-          VariantMap{{"shipID", kShipID}, {"strength", 1}, {"gold", 0}, {"shipCardIDs", VariantVector{6}}});
+    playReply(
+        "upgradeShipStrength",
+        VariantMap{{"shipID", kShipID}, {"strength", 1}, {"gold", 0}, {"shipCardIDs", VariantVector{6}}});
     EXPECT_EQ(player()->getShipStrength(kShipID), 1);
     EXPECT_EQ(cardIDs(), std::vector<int>{5});
     EXPECT_EQ(player()->getGold(), 0);
@@ -430,7 +431,7 @@ TEST_F(GamePlayerEquipmentTest, TheStrengthReplySetsTheStrengthAndUsesUpTheCards
     player()->setGoldLocal(10);
     player()->upgradeShipStrength(kShipID, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
     playReply("upgradeShipStrength",
-          VariantMap{{"shipID", kShipID}, {"gold", 0}, {"shipCardIDs", VariantVector{5}}});
+              VariantMap{{"shipID", kShipID}, {"gold", 0}, {"shipCardIDs", VariantVector{5}}});
     EXPECT_EQ(player()->getShipStrength(kShipID), 1) << "a reply without \"strength\" changes nothing";
     EXPECT_EQ(cardIDs(), std::vector<int>{5});
 }

@@ -236,7 +236,7 @@ TEST_F(GamePlayerSailorsTest, FinishingATrainingEarlyRaisesTheEventOnlyWhileTime
         sailor(3)["TimeLeft"] = c.timeLeft;
         EXPECT_TRUE(player()->finishSailorUpgrade(kShipID, 3));
         playReply("finishSailorUpgrade",
-              VariantMap{{"slot", 0}, {"shipID", kShipID}, {"sailorType", 3}, {"gold", 9}});
+                  VariantMap{{"slot", 0}, {"shipID", kShipID}, {"sailorType", 3}, {"gold", 9}});
         EXPECT_FALSE(Helper::getMapBool(sailor(3), "Training"));
         EXPECT_EQ(Helper::getMapInt(sailor(3), "TimeLeft"), 0);
         EXPECT_EQ(Helper::getMapInt(sailor(3), "Level"), 2) << "the server's sailor state brings the level";
@@ -285,9 +285,10 @@ TEST_F(GamePlayerSailorsTest, AnExpertReplyThatFailedOnlySetsTheGoldAndStillTell
     player()->setGoldLocal(200);
     player()->promoteSailorToExpert(kShipID, 1);
     LogCapture log;
-    playReply("promoteSailorToExpert",
-          VariantMap{
-              {"shipID", kShipID}, {"sailorType", 1}, {"battleXP", 0}, {"succeeded", false}, {"gold", 50}});
+    playReply(
+        "promoteSailorToExpert",
+        VariantMap{
+            {"shipID", kShipID}, {"sailorType", 1}, {"battleXP", 0}, {"succeeded", false}, {"gold", 50}});
     EXPECT_EQ(Helper::getMapInt(sailor(1), "Level"), 1);
     EXPECT_EQ(Helper::getMapInt(sailor(1), "BattleXP"), 700);
     EXPECT_EQ(player()->getGold(), 50);
@@ -302,11 +303,11 @@ TEST_F(GamePlayerSailorsTest, ASucceededExpertReplyMakesTheSailorAnExpertInAnySl
     player()->setGoldLocal(200);
     player()->promoteSailorToExpert(kShipID, 1);
     playReply("promoteSailorToExpert", VariantMap{{"slot", 3},
-                                              {"shipID", kShipID},
-                                              {"sailorType", 1},
-                                              {"battleXP", 5},
-                                              {"succeeded", true},
-                                              {"gold", 50}});
+                                                  {"shipID", kShipID},
+                                                  {"sailorType", 1},
+                                                  {"battleXP", 5},
+                                                  {"succeeded", true},
+                                                  {"gold", 50}});
     EXPECT_EQ(Helper::getMapInt(sailor(1), "Level"), 2);
     EXPECT_EQ(Helper::getMapInt(sailor(1), "BattleXP"), 5);
     EXPECT_FALSE(Helper::getMapBool(sailor(1), "Training"));
@@ -354,10 +355,10 @@ TEST_F(GamePlayerSailorsTest, TheMasterReplySetsTheTimeAndTheCostsAndShowsHowLon
     player()->promoteSailorToMaster(kShipID, 5);
     LogCapture log;
     playReply("promoteSailorToMaster", VariantMap{{"shipID", kShipID},
-                                              {"sailorType", 5},
-                                              {"masterTimeLeft", 3600},
-                                              {"crewPoints", 30},
-                                              {"oil", 0}});
+                                                  {"sailorType", 5},
+                                                  {"masterTimeLeft", 3600},
+                                                  {"crewPoints", 30},
+                                                  {"oil", 0}});
     EXPECT_EQ(player()->getSailorMasterTimeLeft(kShipID, 5), 3600);
     EXPECT_EQ(player()->getPlayerShipSailorLevels(kShipID, false)[5], 4);
     EXPECT_EQ(player()->getCrewPoints(), 30);
@@ -389,7 +390,7 @@ TEST_F(GamePlayerSailorsTest, CrewExperienceIsCappedAtTheCaptainsAndPricedForTha
     player()->addSailorCrewXP(kShipID, 1, 500);
     ASSERT_TRUE(waitsFor("addSailorCrewXP"));
     playReply("addSailorCrewXP",
-          VariantMap{{"slot", 0}, {"gold", 0}, {"crewXP", 0}, {"sailorState", VariantMap()}});
+              VariantMap{{"slot", 0}, {"gold", 0}, {"crewXP", 0}, {"sailorState", VariantMap()}});
     EXPECT_EQ(player()->getCrewXP(), 0);
     EXPECT_EQ(player()->getGold(), 0);
 }

@@ -102,11 +102,11 @@ TEST_F(GamePlayerShipCommandsTest, TheRenameReplyStoresTheNameTheFlagAndTheGold)
 TEST_F(GamePlayerShipCommandsTest, TheBuyReplyCreatesTheShipWithItsDataBuildTime) {
     EXPECT_TRUE(player()->buyShip(kDestroyer, "Swift"));
     playReply("buyShip", VariantMap{{"slot", 0},
-                                {"gold", 70},
-                                {"steel", 300},
-                                {"shipType", kDestroyer},
-                                {"shipName", "Swift"},
-                                {"shipID", 11}});
+                                    {"gold", 70},
+                                    {"steel", 300},
+                                    {"shipType", kDestroyer},
+                                    {"shipName", "Swift"},
+                                    {"shipID", 11}});
     const VariantMap* ship = player()->getPlayerShip(11);
     ASSERT_NE(ship, nullptr);
     EXPECT_EQ(Helper::getMapInt(*ship, "BuildTime"), 30);

@@ -106,6 +106,16 @@ protected:
         responses[0].callback(params);
     }
 
+    // Plays the server's reply into every handler waiting for it, in registration order,
+    // leaving them all registered.
+    static void playReplyToAll(const std::string& command, const VariantMap& params) {
+        const auto responses = GameServer::getInstance()->getResponses(command);
+        ASSERT_FALSE(responses.empty()) << command;
+        for (const auto& response : responses) {
+            response.callback(params);
+        }
+    }
+
     // Delivers a server message as the session does: every handler waiting under the
     // name runs in registration order and the one-shot ones are dropped.
     static void deliverReply(const std::string& command, const VariantMap& params) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "LogCapture.h"
+#include "SocialServices.h"
 #include "TempDir.h"
 
 #include "engine/Director.h"
@@ -29,7 +30,7 @@
 class SocialFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        resetServices();
+        destroySocialServices();
         resources.write("localizable/en/Localizable.strings",
                         "\"LS_OK\" = \"Okay\";\n"
                         "\"LS_AUTHORIZATION\" = \"Authorization\";\n"
@@ -51,18 +52,8 @@ class SocialFixture : public ::testing::Test {
     }
 
     void TearDown() override {
-        resetServices();
+        destroySocialServices();
         engine::FileUtils::getInstance()->setPopupNotify(true);
-    }
-
-    static void resetServices() {
-        SocialManager::destroyInstance();
-        GamePlayer::destroyInstance();
-        GameServer::end();
-        GameLogic::destroyInstance();
-        engine::Director::destroyInstance();
-        LocalizationSystem::destroyInstance();
-        Options::destroyInstance();
     }
 
     static engine::Director* director() { return engine::Director::getInstance(); }

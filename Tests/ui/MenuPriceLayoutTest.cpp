@@ -7,6 +7,10 @@
 #include "engine/GLView.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
+#include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Texture2D.h"
+#include "engine/TextureCache.h"
 #include "foundation/GameLogic.h"
 #include "foundation/LocalizationSystem.h"
 #include "ui/ButtonPrice.h"
@@ -16,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -117,10 +122,39 @@ TEST_F(MenuPriceLayoutTest, TheWhitePriceButtonKeepsItsValuesAndTheGradeMarkItsN
     EXPECT_EQ(white->getPrice(), 12);
     EXPECT_NE(dynamic_cast<ButtonPrice*>(white), nullptr);
 
-    MenuGrade* grade = MenuGrade::create(SHIP_GRADE_A);
-    ASSERT_NE(grade, nullptr);
-    EXPECT_EQ(grade->getGrade(), SHIP_GRADE_A);
-    EXPECT_EQ(grade->getLabel()->getString(), "A");
+    MenuPriceLayout* layout = MenuPriceLayout::create("LS_TITLE", nullptr, "LS_BUY", RESOURCE_GOLD, 5, {});
+    ASSERT_NE(layout, nullptr);
+    EXPECT_NE(dynamic_cast<ButtonPriceWhite*>(layout->getPriceButton()), nullptr) << "the dialog's price is white";
+}
+
+TEST_F(MenuPriceLayoutTest, TheGradeMarkIsTheBadgeWithTheGradesNameInItsMiddle) {
+    // Without the badge's atlas the name stands alone.
+    MenuGrade* bare = MenuGrade::create(SHIP_GRADE_A);
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(bare->getGrade(), SHIP_GRADE_A);
+    ASSERT_NE(bare->getLabel(), nullptr);
+    EXPECT_EQ(bare->getLabel()->getString(), "A");
+    EXPECT_EQ(bare->getContentSize(), bare->getLabel()->getContentSize());
+
+    std::filesystem::create_directories(resources.file("engine"));
+    std::filesystem::copy_file(std::string(KVR_FIXTURES_DIR) + "/engine/picture.png",
+                               resources.file("engine/picture.png"));
+    engine::Texture2D* texture = director()->getTextureCache()->addImage("engine/picture.png");
+    ASSERT_NE(texture, nullptr);
+    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+        engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, 40, 10)), MenuGrade::kBadgeFrame);
+    MenuGrade* badge = MenuGrade::create(SHIP_GRADE_A);
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName(MenuGrade::kBadgeFrame);
+    ASSERT_NE(badge, nullptr);
+    EXPECT_NE(dynamic_cast<engine::Sprite*>(badge), nullptr);
+    EXPECT_EQ(badge->getSpriteFrameName(), MenuGrade::kBadgeFrame);
+    EXPECT_EQ(badge->getContentSize(), engine::Size(40, 10));
+    engine::Label* name = badge->getLabel();
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getParent(), badge);
+    EXPECT_EQ(name->getPosition(), Vec2(20, 5));
+    EXPECT_EQ(name->getAnchorPoint(), Vec2(0.5f, 0.5f));
+    EXPECT_EQ(name->getTextColor(), engine::Color4B(255, 0, 0, 255));
 }
 
 } // namespace

@@ -402,6 +402,19 @@ JNIEnv* environment() {
     return engine::JniHelper::getEnv();
 }
 
+// A method without arguments answering a primitive, made by `call(id)`; the type's
+// zero when the method is missing or throws.
+template <typename T, typename Call>
+T callPrimitive(JNIEnv* env, jobject object, const char* name, const char* signature, const char* caller,
+                Call call) {
+    jmethodID id = JniUtils::getMethod(env, object, name, signature, caller);
+    if (id == nullptr) {
+        return T();
+    }
+    const T value = call(id);
+    return JniUtils::clearException(env, caller) ? T() : value;
+}
+
 } // namespace
 
 JniUtils::LocalFrame::LocalFrame(JNIEnv* env, const char* where) : _env(env) {
@@ -637,9 +650,38 @@ VariantMap JniUtils::jsonObjectToValueMap(jobject object) {
 
 // ---- Calls on the bridges' Java objects
 
+jobject JniUtils::newActivityObjectRef(JNIEnv* env, const char* getter, const char* signature, const char* caller) {
+    jobject activity = engine::JniHelper::getActivity();
+    if (env == nullptr || activity == nullptr) {
+        KVLog("%s -> no Java activity", caller);
+        return nullptr;
+    }
+    jclass activityClass = env->GetObjectClass(activity);
+    jmethodID id = env->GetMethodID(activityClass, getter, signature);
+    deleteLocalRef(env, activityClass);
+    if (clearException(env, caller) || id == nullptr) {
+        KVLog("%s -> the activity has no [%s]", caller, getter);
+        return nullptr;
+    }
+    jobject object = env->CallObjectMethod(activity, id);
+    if (clearException(env, caller) || object == nullptr) {
+        KVLog("%s -> no object from [%s]", caller, getter);
+        return nullptr;
+    }
+    jobject global = env->NewGlobalRef(object);
+    env->DeleteLocalRef(object);
+    return global;
+}
+
 void JniUtils::deleteLocalRef(JNIEnv* env, jobject object) {
     if (object != nullptr) {
         env->DeleteLocalRef(object);
+    }
+}
+
+void JniUtils::deleteGlobalRef(JNIEnv* env, jobject object) {
+    if (env != nullptr && object != nullptr) {
+        env->DeleteGlobalRef(object);
     }
 }
 
@@ -670,30 +712,18 @@ std::string JniUtils::callStringMethod(JNIEnv* env, jobject object, const char* 
 }
 
 int JniUtils::callIntMethod(JNIEnv* env, jobject object, const char* name, const char* caller) {
-    jmethodID id = getMethod(env, object, name, "()I", caller);
-    if (id == nullptr) {
-        return 0;
-    }
-    const jint value = env->CallIntMethod(object, id);
-    return clearException(env, caller) ? 0 : static_cast<int>(value);
+    return callPrimitive<int>(env, object, name, "()I", caller,
+                              [&](jmethodID id) { return static_cast<int>(env->CallIntMethod(object, id)); });
 }
 
 int64_t JniUtils::callLongMethod(JNIEnv* env, jobject object, const char* name, const char* caller) {
-    jmethodID id = getMethod(env, object, name, "()J", caller);
-    if (id == nullptr) {
-        return 0;
-    }
-    const jlong value = env->CallLongMethod(object, id);
-    return clearException(env, caller) ? 0 : static_cast<int64_t>(value);
+    return callPrimitive<int64_t>(env, object, name, "()J", caller,
+                                  [&](jmethodID id) { return static_cast<int64_t>(env->CallLongMethod(object, id)); });
 }
 
 bool JniUtils::callBooleanMethod(JNIEnv* env, jobject object, const char* name, const char* caller) {
-    jmethodID id = getMethod(env, object, name, "()Z", caller);
-    if (id == nullptr) {
-        return false;
-    }
-    const jboolean value = env->CallBooleanMethod(object, id);
-    return !clearException(env, caller) && value == JNI_TRUE;
+    return callPrimitive<bool>(env, object, name, "()Z", caller,
+                               [&](jmethodID id) { return env->CallBooleanMethod(object, id) == JNI_TRUE; });
 }
 
 jobject JniUtils::callObjectMethod(JNIEnv* env, jobject object, const char* name, const char* signature,

@@ -60,8 +60,13 @@ public:
     // operation in the log lines; a Java exception is cleared and logged, and every
     // failure answers the type's empty value ("", 0, false, null).
 
-    // Deletes a local reference; null is allowed.
+    // The object the activity's `getter` of `signature` hands out, as a global
+    // reference; null (logged) without an environment, an activity, the getter or the
+    // object.
+    static jobject newActivityObjectRef(JNIEnv* env, const char* getter, const char* signature, const char* caller);
+    // Deletes a local or a global reference; null is allowed.
     static void deleteLocalRef(JNIEnv* env, jobject object);
+    static void deleteGlobalRef(JNIEnv* env, jobject object);
     // The method of the object's class; null (logged "<caller> -> no method [<name>]")
     // when there is none.
     static jmethodID getMethod(JNIEnv* env, jobject object, const char* name, const char* signature,

@@ -13,6 +13,7 @@ class MenuShipCard : public engine::Node {
     // Autoreleased, or null.
     static MenuShipCard* create(int shipType, int count);
 
+    using engine::Node::init;
     virtual bool init(int shipType, int count);
     std::string getDescription() const override;
 

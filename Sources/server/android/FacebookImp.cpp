@@ -58,13 +58,10 @@ FacebookImp::FacebookImp(SocialClient* owner) : client(owner) {
 }
 
 FacebookImp::~FacebookImp() {
-    if (facebook == nullptr) {
-        return;
+    if (facebook != nullptr) {
+        JniUtils::deleteGlobalRef(engine::JniHelper::getEnv(), facebook);
+        facebook = nullptr;
     }
-    if (JNIEnv* env = engine::JniHelper::getEnv()) {
-        env->DeleteGlobalRef(facebook);
-    }
-    facebook = nullptr;
 }
 
 bool FacebookImp::isLoggedIn() const {

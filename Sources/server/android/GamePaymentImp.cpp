@@ -45,6 +45,18 @@ void performWithImp(std::function<void(GamePaymentImp*)> work) {
     });
 }
 
+using PurchasesHandler = void (GamePaymentImp::*)(GamePaymentImp::BillingResponseCode, const std::string&,
+                                                  const std::vector<GamePaymentImp::Purchase>&);
+
+// The purchase answers differ only in the handler they are given to.
+void performWithPurchases(JNIEnv* env, jint code, jstring message, jobjectArray purchases, PurchasesHandler handler) {
+    std::string text = JniUtils::toStdString(message);
+    auto records = GamePaymentImp::readPurchaseArray(env, purchases);
+    performWithImp([handler, code, text = std::move(text), records = std::move(records)](GamePaymentImp* imp) {
+        (imp->*handler)(code, text, records);
+    });
+}
+
 } // namespace
 
 GamePaymentImp::GamePaymentImp(GamePayment* owner) : payment(owner) {
@@ -85,10 +97,7 @@ GamePaymentImp::GamePaymentImp(GamePayment* owner) : payment(owner) {
 
 GamePaymentImp::~GamePaymentImp() {
     if (billingSystem != nullptr) {
-        JNIEnv* env = engine::JniHelper::getEnv();
-        if (env != nullptr) {
-            env->DeleteGlobalRef(billingSystem);
-        }
+        JniUtils::deleteGlobalRef(engine::JniHelper::getEnv(), billingSystem);
         billingSystem = nullptr;
     }
 }
@@ -359,21 +368,13 @@ JNIEXPORT void JNICALL Java_ru_dremolin_kvr_BillingSystem_onProductDetailsRespon
 JNIEXPORT void JNICALL Java_ru_dremolin_kvr_BillingSystem_onQueryPurchasesJNI(JNIEnv* env, jobject, jint code,
                                                                               jstring message,
                                                                               jobjectArray purchases) {
-    std::string text = JniUtils::toStdString(message);
-    auto records = GamePaymentImp::readPurchaseArray(env, purchases);
-    performWithImp([code, text = std::move(text), records = std::move(records)](GamePaymentImp* imp) {
-        imp->onQueryPurchases(code, text, records);
-    });
+    performWithPurchases(env, code, message, purchases, &GamePaymentImp::onQueryPurchases);
 }
 
 JNIEXPORT void JNICALL Java_ru_dremolin_kvr_BillingSystem_onPurchasesUpdatedJNI(JNIEnv* env, jobject, jint code,
                                                                                 jstring message,
                                                                                 jobjectArray purchases) {
-    std::string text = JniUtils::toStdString(message);
-    auto records = GamePaymentImp::readPurchaseArray(env, purchases);
-    performWithImp([code, text = std::move(text), records = std::move(records)](GamePaymentImp* imp) {
-        imp->onPurchasesUpdated(code, text, records);
-    });
+    performWithPurchases(env, code, message, purchases, &GamePaymentImp::onPurchasesUpdated);
 }
 
 JNIEXPORT void JNICALL Java_ru_dremolin_kvr_BillingSystem_onConsumeResponseJNI(JNIEnv*, jobject, jint code,

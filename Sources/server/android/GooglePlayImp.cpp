@@ -60,14 +60,8 @@ GooglePlayImp::GooglePlayImp(GooglePlay* owner) : client(owner) {
 
 GooglePlayImp::~GooglePlayImp() {
     JNIEnv* env = engine::JniHelper::getEnv();
-    if (env != nullptr) {
-        if (googlePlay != nullptr) {
-            env->DeleteGlobalRef(googlePlay);
-        }
-        if (googlePlayClass != nullptr) {
-            env->DeleteGlobalRef(googlePlayClass);
-        }
-    }
+    JniUtils::deleteGlobalRef(env, googlePlay);
+    JniUtils::deleteGlobalRef(env, googlePlayClass);
     googlePlay = nullptr;
     googlePlayClass = nullptr;
 }

@@ -1,7 +1,6 @@
 #include "server/android/QQImp.h"
 
 #include "engine/JniHelper.h"
-#include "foundation/KVLog.h"
 #include "foundation/android/JniUtils.h"
 
 namespace {
@@ -12,112 +11,38 @@ constexpr const char* kGetterSignature = "()Lru/dremolin/kvr/QQ;";
 } // namespace
 
 QQImp::QQImp(QQ* qq) : _qq(qq) {
-    JNIEnv* jni = env();
-    jobject activity = engine::JniHelper::getActivity();
-    if (jni == nullptr || activity == nullptr) {
-        KVLog("QQImp::QQImp() -> no Java activity");
-        return;
-    }
-    const char* where = "QQImp::QQImp()";
-    jclass activityClass = jni->GetObjectClass(activity);
-    jmethodID getter = jni->GetMethodID(activityClass, kGetter, kGetterSignature);
-    jni->DeleteLocalRef(activityClass);
-    if (JniUtils::clearException(jni, where) || getter == nullptr) {
-        KVLog("QQImp::QQImp() -> the activity has no [%s]", kGetter);
-        return;
-    }
-    jobject object = jni->CallObjectMethod(activity, getter);
-    if (JniUtils::clearException(jni, where) || object == nullptr) {
-        KVLog("QQImp::QQImp() -> no QQ object");
-        return;
-    }
-    jclass objectClass = jni->GetObjectClass(object);
-    _qqObject = jni->NewGlobalRef(object);
-    _qqClass = static_cast<jclass>(jni->NewGlobalRef(objectClass));
-    jni->DeleteLocalRef(objectClass);
-    jni->DeleteLocalRef(object);
+    _qqObject = JniUtils::newActivityObjectRef(env(), kGetter, kGetterSignature, "QQImp::QQImp()");
 }
 
-QQImp::~QQImp() {
-    JNIEnv* jni = env();
-    if (jni == nullptr) {
-        return;
-    }
-    if (_qqObject != nullptr) {
-        jni->DeleteGlobalRef(_qqObject);
-    }
-    if (_qqClass != nullptr) {
-        jni->DeleteGlobalRef(_qqClass);
-    }
-}
+QQImp::~QQImp() { JniUtils::deleteGlobalRef(env(), _qqObject); }
 
 JNIEnv* QQImp::env() const {
     return engine::JniHelper::getJavaVM() != nullptr ? engine::JniHelper::getEnv() : nullptr;
 }
 
-jmethodID QQImp::method(JNIEnv* jni, const char* name, const char* signature) const {
-    jmethodID id = jni->GetMethodID(_qqClass, name, signature);
-    if (JniUtils::clearException(jni, "QQImp::method()") || id == nullptr) {
-        KVLog("QQImp::method() -> no method [%s%s]", name, signature);
-        return nullptr;
-    }
-    return id;
-}
-
 std::string QQImp::callString(const char* name) {
     JNIEnv* jni = env();
-    if (jni == nullptr || _qqObject == nullptr) {
-        return std::string();
-    }
-    jmethodID id = method(jni, name, "()Ljava/lang/String;");
-    if (id == nullptr) {
-        return std::string();
-    }
-    auto text = static_cast<jstring>(jni->CallObjectMethod(_qqObject, id));
-    if (JniUtils::clearException(jni, name)) {
-        return std::string();
-    }
-    std::string result = JniUtils::toStdString(text);
-    if (text != nullptr) {
-        jni->DeleteLocalRef(text);
-    }
-    return result;
+    return jni != nullptr && _qqObject != nullptr
+               ? JniUtils::callStringMethod(jni, _qqObject, name, "QQImp::callString()")
+               : std::string();
 }
 
 int QQImp::callInt(const char* name) {
     JNIEnv* jni = env();
-    if (jni == nullptr || _qqObject == nullptr) {
-        return 0;
-    }
-    jmethodID id = method(jni, name, "()I");
-    if (id == nullptr) {
-        return 0;
-    }
-    const jint value = jni->CallIntMethod(_qqObject, id);
-    return JniUtils::clearException(jni, name) ? 0 : static_cast<int>(value);
+    return jni != nullptr && _qqObject != nullptr ? JniUtils::callIntMethod(jni, _qqObject, name, "QQImp::callInt()")
+                                                  : 0;
 }
 
 bool QQImp::callBool(const char* name) {
     JNIEnv* jni = env();
-    if (jni == nullptr || _qqObject == nullptr) {
-        return false;
-    }
-    jmethodID id = method(jni, name, "()Z");
-    if (id == nullptr) {
-        return false;
-    }
-    const jboolean value = jni->CallBooleanMethod(_qqObject, id);
-    return !JniUtils::clearException(jni, name) && value == JNI_TRUE;
+    return jni != nullptr && _qqObject != nullptr &&
+           JniUtils::callBooleanMethod(jni, _qqObject, name, "QQImp::callBool()");
 }
 
 void QQImp::callVoid(const char* name) {
     JNIEnv* jni = env();
-    if (jni == nullptr || _qqObject == nullptr) {
-        return;
-    }
-    if (jmethodID id = method(jni, name, "()V")) {
-        jni->CallVoidMethod(_qqObject, id);
-        JniUtils::clearException(jni, name);
+    if (jni != nullptr && _qqObject != nullptr) {
+        JniUtils::callVoidMethod(jni, _qqObject, name, "QQImp::callVoid()");
     }
 }
 
@@ -126,7 +51,8 @@ void QQImp::setAccessToken(const std::string& token, int expiry) {
     if (jni == nullptr || _qqObject == nullptr) {
         return;
     }
-    jmethodID id = method(jni, "setAccessToken", "(Ljava/lang/String;I)V");
+    jmethodID id =
+        JniUtils::getMethod(jni, _qqObject, "setAccessToken", "(Ljava/lang/String;I)V", "QQImp::setAccessToken()");
     jstring text = id != nullptr ? JniUtils::safeCreateJavaUTFString(token) : nullptr;
     if (text == nullptr) {
         return;
@@ -141,7 +67,7 @@ void QQImp::setOpenID(const std::string& openID) {
     if (jni == nullptr || _qqObject == nullptr) {
         return;
     }
-    jmethodID id = method(jni, "setOpenID", "(Ljava/lang/String;)V");
+    jmethodID id = JniUtils::getMethod(jni, _qqObject, "setOpenID", "(Ljava/lang/String;)V", "QQImp::setOpenID()");
     jstring text = id != nullptr ? JniUtils::safeCreateJavaUTFString(openID) : nullptr;
     if (text == nullptr) {
         return;

@@ -33,10 +33,8 @@ class QQImp {
 
   private:
     JNIEnv* env() const;
-    jmethodID method(JNIEnv* env, const char* name, const char* signature) const;
 
     // The QQ object this bridge serves.
     [[maybe_unused]] QQ* _qq;
     jobject _qqObject = nullptr;
-    jclass _qqClass = nullptr;
 };

@@ -37,7 +37,8 @@ JNIEnv* environment() {
 
 } // namespace
 
-SmartFoxConverter::SmartFoxConverter(SmartFoxImp* imp) : _imp(imp) {
+// The owner is named for symmetry with the other bridges; the conversions need only the JVM.
+SmartFoxConverter::SmartFoxConverter(SmartFoxImp* /*imp*/) {
     if (JNIEnv* env = environment()) {
         resolve(env);
     }

@@ -88,7 +88,6 @@ private:
     jobject wrap(JNIEnv* env, int type, jobject object);
     jobject box(JNIEnv* env, jclass type, jmethodID valueOf, ...);
 
-    SmartFoxImp* _imp = nullptr;
     bool _ready = false;
 
     jclass _sfsObjectClass = nullptr;

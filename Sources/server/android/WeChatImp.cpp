@@ -1,7 +1,6 @@
 #include "server/android/WeChatImp.h"
 
 #include "engine/JniHelper.h"
-#include "foundation/KVLog.h"
 #include "foundation/android/JniUtils.h"
 
 #include <vector>
@@ -14,56 +13,17 @@ constexpr const char* kGetterSignature = "()Lru/dremolin/kvr/WeChat;";
 } // namespace
 
 WeChatImp::WeChatImp(WeChat* weChat) : _weChat(weChat) {
-    JNIEnv* jni = env();
-    jobject activity = engine::JniHelper::getActivity();
-    if (jni == nullptr || activity == nullptr) {
-        KVLog("WeChatImp::WeChatImp() -> no Java activity");
-        return;
-    }
-    const char* where = "WeChatImp::WeChatImp()";
-    jclass activityClass = jni->GetObjectClass(activity);
-    jmethodID getter = jni->GetMethodID(activityClass, kGetter, kGetterSignature);
-    jni->DeleteLocalRef(activityClass);
-    if (JniUtils::clearException(jni, where) || getter == nullptr) {
-        KVLog("WeChatImp::WeChatImp() -> the activity has no [%s]", kGetter);
-        return;
-    }
-    jobject object = jni->CallObjectMethod(activity, getter);
-    if (JniUtils::clearException(jni, where) || object == nullptr) {
-        KVLog("WeChatImp::WeChatImp() -> no WeChat object");
-        return;
-    }
-    jclass objectClass = jni->GetObjectClass(object);
-    _weChatObject = jni->NewGlobalRef(object);
-    _weChatClass = static_cast<jclass>(jni->NewGlobalRef(objectClass));
-    jni->DeleteLocalRef(objectClass);
-    jni->DeleteLocalRef(object);
+    _weChatObject = JniUtils::newActivityObjectRef(env(), kGetter, kGetterSignature, "WeChatImp::WeChatImp()");
 }
 
-WeChatImp::~WeChatImp() {
-    JNIEnv* jni = env();
-    if (jni == nullptr) {
-        return;
-    }
-    if (_weChatObject != nullptr) {
-        jni->DeleteGlobalRef(_weChatObject);
-    }
-    if (_weChatClass != nullptr) {
-        jni->DeleteGlobalRef(_weChatClass);
-    }
-}
+WeChatImp::~WeChatImp() { JniUtils::deleteGlobalRef(env(), _weChatObject); }
 
 JNIEnv* WeChatImp::env() const {
     return engine::JniHelper::getJavaVM() != nullptr ? engine::JniHelper::getEnv() : nullptr;
 }
 
 jmethodID WeChatImp::method(JNIEnv* jni, const char* name, const char* signature) const {
-    jmethodID id = jni->GetMethodID(_weChatClass, name, signature);
-    if (JniUtils::clearException(jni, "WeChatImp::method()") || id == nullptr) {
-        KVLog("WeChatImp::method() -> no method [%s%s]", name, signature);
-        return nullptr;
-    }
-    return id;
+    return JniUtils::getMethod(jni, _weChatObject, name, signature, "WeChatImp::method()");
 }
 
 void WeChatImp::callWithStrings(const char* name, const char* signature,
@@ -105,15 +65,8 @@ void WeChatImp::registerApp(const std::string& appID) {
 
 bool WeChatImp::isAppInstalled() {
     JNIEnv* jni = env();
-    if (jni == nullptr || _weChatObject == nullptr) {
-        return false;
-    }
-    jmethodID id = method(jni, "isAppInstalled", "()Z");
-    if (id == nullptr) {
-        return false;
-    }
-    const jboolean installed = jni->CallBooleanMethod(_weChatObject, id);
-    return !JniUtils::clearException(jni, "isAppInstalled") && installed == JNI_TRUE;
+    return jni != nullptr && _weChatObject != nullptr &&
+           JniUtils::callBooleanMethod(jni, _weChatObject, "isAppInstalled", "WeChatImp::isAppInstalled()");
 }
 
 void WeChatImp::openApp() { callWithStrings("openApp", "()V", {}); }

@@ -42,5 +42,4 @@ class WeChatImp {
     // The WeChat object this bridge serves.
     [[maybe_unused]] WeChat* _weChat;
     jobject _weChatObject = nullptr;
-    jclass _weChatClass = nullptr;
 };
