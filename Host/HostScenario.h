@@ -1,36 +1,38 @@
-// Scripts the JVM's scripted game server from a scenario file before the product
-// starts, so the host can play a whole start against it. The file is JSON:
-//
-//   {
-//     "acceptConnections": true,
-//     "login": {"userId": 7, "data": {...}, "pushes": [{"command": "login", "params": {...}}],
-//               "room": {"id": 5, "name": "Lobby", "isGame": false}},
-//     "answers": [{"command": "ping", "response": "ping", "params": {...}, "delay": 0.5}],
-//     "ignore": ["slowCommand"],
-//     "pushes": [{"time": 5.0, "command": "serverMaintenance", "params": {...}}],
-//     "connectionLost": [{"time": 30.0, "reason": "kick"}]
-//   }
-//
-// Every key is optional; an unknown one is an error, since a typo would otherwise
-// script nothing. In parameters, whole JSON numbers become SmartFox ints, others
-// doubles; strings, booleans, null, arrays and objects keep their kind.
-// Used once, on the host's main thread, after the JVM has started.
+// The native handle on the scenario loader of the Java side (gameserver.ScenarioLoader,
+// which documents the JSON format): a scenario file scripts the JVM's scripted game
+// server, its connection rules, login, answers, pushes and connection losses. The host
+// loads its --scenario file through it before the product starts, and the JVM tests
+// load their scripts and build SmartFox parameters through it, so both read one format
+// with one reader.
+// Used on the thread that created the JVM, after it has started.
 #pragma once
+
+#include <jni.h>
 
 #include <string>
 
 class JavaVirtualMachine;
 
 class HostScenario {
-public:
+  public:
     explicit HostScenario(const JavaVirtualMachine& jvm) : _jvm(jvm) {}
 
     // False with error() saying why; what came before the fault is scripted already.
     bool load(const std::string& path);
     bool loadText(const std::string& json);
+
+    // A Java SFSObject (local reference) from JSON parameters, read as a scenario's are
+    // (marked values keep their SmartFox type); null with error() saying why.
+    jobject toSFSObject(const std::string& json);
+
     const std::string& error() const { return _error; }
 
-private:
+  private:
+    // The loader's static `method` taking the text's UTF-8 bytes; a local reference or null.
+    jobject callWithText(const char* method, const char* signature, const std::string& text);
+    // The Java string's text; the reference is deleted.
+    std::string take(jobject text) const;
+
     const JavaVirtualMachine& _jvm;
     std::string _error;
 };

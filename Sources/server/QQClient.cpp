@@ -1,9 +1,5 @@
 #include "server/QQClient.h"
 
-#include "foundation/Helper.h"
-
-#include <utility>
-
 QQClient* QQClient::_instance = nullptr;
 
 QQClient::QQClient() : SocialClient(kTypeQQ) { _instance = this; }
@@ -33,11 +29,7 @@ void QQClient::fetchProfile() {
         if (client == nullptr) {
             return;
         }
-        Profile answer;
-        answer.id = QQ::getInstance()->getOpenID();
-        answer.name = Helper::getMapString(info, "nickname", "");
-        answer.lastName = answer.name;
-        client->onFetchProfile(std::move(answer));
+        client->onFetchProfile(nicknameProfile(QQ::getInstance()->getOpenID(), info));
     });
 }
 

@@ -179,6 +179,14 @@ void SocialClient::onAccessTokenChanged() {
     fetchProfile();
 }
 
+SocialClient::Profile SocialClient::nicknameProfile(const std::string& id, const VariantMap& info) {
+    Profile result;
+    result.id = id;
+    result.name = Helper::getMapString(info, "nickname", "");
+    result.lastName = result.name;
+    return result;
+}
+
 void SocialClient::onFetchProfile(Profile newProfile) {
     profile = std::move(newProfile);
     if (listener != nullptr) {

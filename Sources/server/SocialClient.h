@@ -107,6 +107,10 @@ class SocialClient : public GameServerDelegate {
     SocialClient(const SocialClient&) = delete;
     SocialClient& operator=(const SocialClient&) = delete;
 
+    // The profile of a sign-in that knows the player by a nickname alone ("nickname" of
+    // `info`): the id, with the nickname as the name and the last name.
+    static Profile nicknameProfile(const std::string& id, const VariantMap& info);
+
     const Type type;
     std::string token;
     Profile profile;

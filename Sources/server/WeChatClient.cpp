@@ -1,9 +1,5 @@
 #include "server/WeChatClient.h"
 
-#include "foundation/Helper.h"
-
-#include <utility>
-
 WeChatClient* WeChatClient::_instance = nullptr;
 
 WeChatClient::WeChatClient() : SocialClient(kTypeWeChat) { _instance = this; }
@@ -33,11 +29,7 @@ void WeChatClient::fetchProfile() {
         if (client == nullptr) {
             return;
         }
-        Profile answer;
-        answer.id = WeChat::getInstance()->getOpenID();
-        answer.name = Helper::getMapString(info, "nickname", "");
-        answer.lastName = answer.name;
-        client->onFetchProfile(std::move(answer));
+        client->onFetchProfile(nicknameProfile(WeChat::getInstance()->getOpenID(), info));
     });
 }
 

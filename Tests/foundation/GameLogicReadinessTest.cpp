@@ -89,6 +89,14 @@ class GameLogicReadinessTest : public PlayerFixture {
         }
     }
 
+    static void tapAt(const engine::Vec2& at) {
+        int id = 3;
+        float x = at.x;
+        float y = 720 - at.y;
+        engine::Director::getInstance()->getOpenGLView()->handleTouchesBegin(1, &id, &x, &y);
+        engine::Director::getInstance()->getOpenGLView()->handleTouchesEnd(1, &id, &x, &y);
+    }
+
     // Plays a reply into every handler waiting for it, in registration order.
     static void reply(const std::string& command, const VariantMap& params) {
         const auto responses = GameServer::getInstance()->getResponses(command);
@@ -242,6 +250,27 @@ TEST_F(GameLogicReadinessTest, ARunningRepairIsOfferedToFinishForGold) {
     EXPECT_EQ(finish->getResourceType(), RESOURCE_GOLD);
     EXPECT_EQ(finish->getPrice(), Zarezaduv::getInstance()->timeToGold(120));
     EXPECT_EQ(finish->getContentSize().height, 50.0f);
+}
+
+TEST_F(GameLogicReadinessTest, AFinishedRepairIsCheckedAgainAndMayOfferTheRefuel) {
+    VariantMap& ship = addShip(kShip, 100, 4);
+    ship["RepairTime"] = 120;
+    logic->showShipRepairPopup(kShip);
+    auto* box = popup<MenuSimple>(GameLogic::kRepairPopupName);
+    ASSERT_NE(box, nullptr);
+    settle();
+    auto* finish = dynamic_cast<ButtonPriceWhite*>(box->getBottom());
+    ASSERT_NE(finish, nullptr);
+    tapAt(finish->convertToWorldSpace(
+        engine::Vec2(finish->getContentSize().width / 2, finish->getContentSize().height / 2)));
+    EXPECT_TRUE(box->isClosing());
+    ASSERT_EQ(GameServer::getInstance()->getResponses("finishShipRepair").size(), 2u)
+        << "the account and the controller";
+    EXPECT_EQ(top()->getChildByName(GameLogic::kRefuelPopupName), nullptr) << "nothing before the reply";
+    reply("finishShipRepair", VariantMap{{"slot", 0}, {"shipID", kShip}, {"gold", 500}});
+    auto* refuel = popup<MenuPriceLayout>(GameLogic::kRefuelPopupName);
+    ASSERT_NE(refuel, nullptr) << "the repaired ship still lacks fuel";
+    EXPECT_EQ(refuel->getPriceButton()->getResourceType(), RESOURCE_FUEL);
 }
 
 TEST_F(GameLogicReadinessTest, NothingToRepairOrRefuelSaysSoInAMessage) {

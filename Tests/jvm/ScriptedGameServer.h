@@ -1,25 +1,11 @@
 // The native side's handle on the scripted game server of the JVM (the Java class
 // gameserver.ScriptedGameServer, which the SmartFox client stand-in talks to): script
 // it, move its clock, read what it received. A script can also come from a scenario
-// file, JSON read with the product's own DataConverter:
-//
-//   {
-//     "acceptConnections": true,
-//     "refuseHosts": ["10.0.0.9"],
-//     "login": {"userId": 7, "data": {...}, "pushes": [{"command": "login", "params": {...}}],
-//               "room": {"id": 5, "name": "Lobby", "isGame": false}},
-//     "loginError": {"code": 3, "message": "refused"},
-//     "answers": [{"command": "ping", "response": "ping", "params": {...}, "delay": 0.5}],
-//     "ignore": ["slowCommand"],
-//     "pushes": [{"time": 5.0, "command": "serverMaintenance", "params": {...}}],
-//     "connectionLost": [{"time": 30.0, "reason": "kick"}]
-//   }
-//
-// Every key is optional; an unknown one is an error (a typo would otherwise script
-// nothing). In parameters, JSON numbers become SmartFox ints (whole) or doubles; the
-// kinds JSON cannot tell apart are marked by a one-key object: {"$byte": 7},
-// {"$short": 300}, {"$long": "4294967301"} (a string or a number), {"$float": 1.5},
-// {"$double": 2}, {"$bytes": "abc"} (the text's UTF-8 bytes) and {"$null": 0}.
+// file, read by the loader the host uses (HostScenario.h). Value maps given here reach
+// the server as that loader reads a scenario's parameters, so the same one-key marks
+// keep the kinds a map cannot tell apart: {"$byte": 7}, {"$short": 300},
+// {"$long": "4294967301"}, {"$float": 1.5}, {"$double": 2}, {"$bytes": "abc"} and
+// {"$null": 0}.
 //
 // Static only; the thread that runs the JVM's tests (or the host's loop).
 #pragma once
@@ -32,7 +18,7 @@
 #include <vector>
 
 class ScriptedGameServer {
-public:
+  public:
     static constexpr const char* kClass = "gameserver/ScriptedGameServer";
 
     static void reset();

@@ -254,6 +254,17 @@ TEST_F(GamePlayerStatisticsTest, RaisingAllCaptainsKeepsTheHighestAndUnlocksOnly
         EXPECT_EQ(player()->getCapAchievementValue(slot, 33), 150) << slot;
     }
     EXPECT_TRUE(service->unlocked.empty());
+    // The same for an achievement with service ids: a captain already above the value
+    // had its levels unlocked when it got there.
+    player()->setCapAchievementValue(5, 2, 150);
+    player()->increaseCapsAchievementValueTo(2, 100);
+    for (int slot : {0, 2, 5}) {
+        EXPECT_EQ(player()->getCapAchievementValue(slot, 2), 150) << slot;
+    }
+    EXPECT_TRUE(service->unlocked.empty());
+    for (int slot : {0, 2, 5}) {
+        player()->setCapAchievementValue(slot, 2, 0);
+    }
 
     player()->setCapAchievementValue(5, 2, 20);
     player()->increaseCapsAchievementValueTo(2, 60);

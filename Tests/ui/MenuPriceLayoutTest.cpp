@@ -113,7 +113,7 @@ TEST_F(MenuPriceLayoutTest, ClosingWithoutTheButtonPaysNothing) {
     EXPECT_TRUE(scene->getChildren().empty());
 }
 
-TEST_F(MenuPriceLayoutTest, TheWhitePriceButtonKeepsItsValuesAndTheGradeMarkItsName) {
+TEST_F(MenuPriceLayoutTest, TheWhitePriceButtonKeepsItsValuesAndPricesTheDialog) {
     ButtonPriceWhite* white = ButtonPriceWhite::create("Finish", RESOURCE_GOLD, 12);
     ASSERT_NE(white, nullptr);
     EXPECT_EQ(white->getText(), "Finish");

@@ -1,10 +1,11 @@
 // Conversions between Variant trees and the Java objects the Java bridges exchange:
 // Bundle, JSONObject and JSONArray, boxed numbers and strings; and the JNI chores that
 // every bridge shares (class lookup through the app's class loader, text to and from
-// Java strings, clearing a pending Java exception). Static only, no state of its own.
+// Java strings, clearing a pending Java exception, calls on the bridge's Java object).
+// Static only, no state of its own.
 //
-// Every jobject taken or returned is a local reference; the caller deletes what it
-// receives. Each call works in a local frame of its own, so converting a large tree
+// Every jobject taken or returned is a local reference (newActivityObjectRef() alone
+// hands out a global one); the caller deletes what it receives. Each call works in a local frame of its own, so converting a large tree
 // does not exhaust the JNI's local reference table. A Java exception raised during a
 // conversion is cleared and logged, and the part that failed is left out (null, none
 // or an empty container), never used. Any thread the JVM knows.

@@ -51,19 +51,13 @@ GooglePlayImp::GooglePlayImp(GooglePlay* owner) : client(owner) {
         JniUtils::deleteLocalRef(env, object);
         return;
     }
-    jclass objectClass = env->GetObjectClass(object);
     googlePlay = env->NewGlobalRef(object);
-    googlePlayClass = static_cast<jclass>(env->NewGlobalRef(objectClass));
-    JniUtils::deleteLocalRef(env, objectClass);
     JniUtils::deleteLocalRef(env, object);
 }
 
 GooglePlayImp::~GooglePlayImp() {
-    JNIEnv* env = engine::JniHelper::getEnv();
-    JniUtils::deleteGlobalRef(env, googlePlay);
-    JniUtils::deleteGlobalRef(env, googlePlayClass);
+    JniUtils::deleteGlobalRef(engine::JniHelper::getEnv(), googlePlay);
     googlePlay = nullptr;
-    googlePlayClass = nullptr;
 }
 
 void GooglePlayImp::callVoid(const char* name, const char* caller) {

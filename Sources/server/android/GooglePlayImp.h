@@ -1,9 +1,9 @@
-// The Android side of the Google sign-in client: global references to the Java
-// GooglePlay object that the activity hands out ("getGooglePlay") and to its class,
-// and what was last read of the signed-in account. The ID token is a credential: it
-// stays in memory and never reaches the log. Without a Java VM, an activity or the
-// object every call logs and the account reads as signed out. Owned by its GooglePlay
-// client; engine thread (the exported callbacks queue their work there).
+// The Android side of the Google sign-in client: a global reference to the Java
+// GooglePlay object that the activity hands out ("getGooglePlay"), and what was last
+// read of the signed-in account. The ID token is a credential: it stays in memory and
+// never reaches the log. Without a Java VM, an activity or the object every call logs
+// and the account reads as signed out. Owned by its GooglePlay client; engine thread
+// (the exported callbacks queue their work there).
 #pragma once
 
 #include "server/SocialClient.h"
@@ -35,7 +35,6 @@ class GooglePlayImp {
 
     GooglePlay* client = nullptr;
     jobject googlePlay = nullptr;
-    jclass googlePlayClass = nullptr;
     std::string idToken;
     SocialClient::Profile profile;
 
