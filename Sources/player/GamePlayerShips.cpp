@@ -37,14 +37,6 @@ VariantMap* findShip(VariantVector* ships, const char* key, int value) {
     return nullptr;
 }
 
-VariantVector* vectorOf(VariantMap& map, const char* key) {
-    auto it = map.find(key);
-    if (it == map.end() || it->second.getType() != Variant::Type::VECTOR) {
-        return nullptr;
-    }
-    return &it->second.asValueVector();
-}
-
 // The position (0 to 5) of a ship in a captain's raid or defence list, -1 when none.
 int positionIn(const VariantMap* captain, const char* listKey, int shipID) {
     if (captain == nullptr || shipID == 0) {
@@ -88,7 +80,7 @@ std::string GamePlayer::getEquipmentLinePrefix(int line) {
 
 VariantVector* GamePlayer::getShips(int slot) {
     VariantMap* captain = getCaptain(slot);
-    return captain ? vectorOf(*captain, "Ships") : nullptr;
+    return captain ? childVector(*captain, "Ships") : nullptr;
 }
 
 VariantVector* GamePlayer::getPlayerShips() {
@@ -101,7 +93,7 @@ int GamePlayer::getPlayerShipsCount() {
 }
 
 VariantMap* GamePlayer::getCaptainShip(VariantMap& captain, int shipID) {
-    return findShip(vectorOf(captain, "Ships"), "ID", shipID);
+    return findShip(childVector(captain, "Ships"), "ID", shipID);
 }
 
 VariantMap* GamePlayer::getActiveCaptainShip(int shipID) {
@@ -407,7 +399,7 @@ void GamePlayer::deleteShip(int slot, int shipID) {
 
 VariantVector* GamePlayer::getShipCards() {
     VariantMap* captain = getCaptain(getSlot());
-    return captain ? vectorOf(*captain, "ShipCards") : nullptr;
+    return captain ? childVector(*captain, "ShipCards") : nullptr;
 }
 
 void GamePlayer::deleteShipCardByID(int cardID) {

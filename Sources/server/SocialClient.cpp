@@ -147,29 +147,24 @@ void SocialClient::linkProfile() {
 }
 
 void SocialClient::doAuthorize() {
-    if (type == kTypeNone) {
-        return;
-    }
-    if (!loggedIn()) {
-        KVLog("SocialClient::doAuthorize() -> not connected to server");
-        return;
-    }
-    GameServer::getInstance()->sendProfileCommand(
-        "socialAuthorize", VariantMap{{"type", Variant(static_cast<int>(type))}, {"token", Variant(token)}}, this,
-        [this](const VariantMap& reply) { handleSocialAuthorize(reply); });
+    sendTokenCommand("socialAuthorize", "SocialClient::doAuthorize()", &SocialClient::handleSocialAuthorize);
 }
 
 void SocialClient::doLinkProfile() {
+    sendTokenCommand("socialLinkProfile", "SocialClient::doLinkProfile()", &SocialClient::handleSocialLinkProfile);
+}
+
+void SocialClient::sendTokenCommand(const char* command, const char* caller, ReplyHandler handler) {
     if (type == kTypeNone) {
         return;
     }
     if (!loggedIn()) {
-        KVLog("SocialClient::doLinkProfile() -> not connected to server");
+        KVLog("%s -> not connected to server", caller);
         return;
     }
     GameServer::getInstance()->sendProfileCommand(
-        "socialLinkProfile", VariantMap{{"type", Variant(static_cast<int>(type))}, {"token", Variant(token)}}, this,
-        [this](const VariantMap& reply) { handleSocialLinkProfile(reply); });
+        command, VariantMap{{"type", Variant(static_cast<int>(type))}, {"token", Variant(token)}}, this,
+        [this, handler](const VariantMap& reply) { (this->*handler)(reply); });
 }
 
 // ---- Provider events.

@@ -118,6 +118,11 @@ class SocialClient : public GameServerDelegate {
     Listener* listener = nullptr;
 
   private:
+    using ReplyHandler = void (SocialClient::*)(const VariantMap& reply);
+
+    // `command` with the client's type and token, its reply to `handler`; nothing is
+    // sent for no provider or without a session (logged for `caller`).
+    void sendTokenCommand(const char* command, const char* caller, ReplyHandler handler);
     void handleSocialAuthorize(const VariantMap& reply);
     void handleSocialLinkProfile(const VariantMap& reply);
 };

@@ -110,17 +110,19 @@ public final class ScenarioLoader {
                 return false;
             }
             ScriptedGameServer.answerLogin(userId.intValue(), data);
-            return forEachEntry(login, "pushes", "login.pushes", push -> {
-                String command = command(push, "login.pushes", "a login push without a command");
-                SFSObject params = command != null ? params(push, "params", "login.pushes") : null;
-                if (params == null) {
-                    return false;
-                }
-                ScriptedGameServer.pushAfterLogin(command, params);
-                return true;
-            }, "command", "params") && section(login, "room", "login.room", ScenarioLoader::scriptRoom, "id", "name",
-                                               "isGame");
+            return forEachEntry(login, "pushes", "login.pushes", ScenarioLoader::scriptLoginPush, "command", "params")
+                   && section(login, "room", "login.room", ScenarioLoader::scriptRoom, "id", "name", "isGame");
         }, "userId", "data", "pushes", "room");
+    }
+
+    private static boolean scriptLoginPush(JSONObject push) {
+        String command = command(push, "login.pushes", "a login push without a command");
+        SFSObject params = command != null ? params(push, "params", "login.pushes") : null;
+        if (params == null) {
+            return false;
+        }
+        ScriptedGameServer.pushAfterLogin(command, params);
+        return true;
     }
 
     private static boolean scriptRoom(JSONObject room) {
@@ -240,11 +242,31 @@ public final class ScenarioLoader {
             return null;
         }
         try {
-            JSONTokener tokener = new JSONTokener(new String(json, StandardCharsets.UTF_8));
+            JSONTokener tokener = new StrictTokener(new String(json, StandardCharsets.UTF_8));
             Object value = tokener.nextValue();
             return value instanceof JSONObject && tokener.nextClean() == 0 ? (JSONObject) value : null;
         } catch (JSONException e) {
             return null;
+        }
+    }
+
+    // org.json reads a bare word as a string ("tru", an unquoted key): a typo would pass
+    // for a value. Names and values both come through nextValue(), so refusing every
+    // string that did not start with a double quote keeps to JSON.
+    private static final class StrictTokener extends JSONTokener {
+        StrictTokener(String text) {
+            super(text);
+        }
+
+        @Override
+        public Object nextValue() throws JSONException {
+            final char first = nextClean();
+            back();
+            Object value = super.nextValue();
+            if (value instanceof String && first != '"') {
+                throw syntaxError("a bare word where JSON wants a quoted string");
+            }
+            return value;
         }
     }
 
@@ -310,7 +332,8 @@ public final class ScenarioLoader {
 
     // Missing parameters are empty ones.
     private static SFSObject params(JSONObject json, String key, String where) {
-        JSONObject params = field(json, key, JSONObject.class, new JSONObject(), where + "." + key + " is not an object");
+        JSONObject params =
+            field(json, key, JSONObject.class, new JSONObject(), where + "." + key + " is not an object");
         return params != null ? object(params) : null;
     }
 
