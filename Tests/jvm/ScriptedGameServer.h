@@ -5,7 +5,8 @@
 // the server as that loader reads a scenario's parameters, so the same one-key marks
 // keep the kinds a map cannot tell apart: {"$byte": 7}, {"$short": 300},
 // {"$long": "4294967301"}, {"$float": 1.5}, {"$double": 2}, {"$bytes": "abc"} and
-// {"$null": 0}.
+// {"$null": 0}. The maps travel as JSON text: a kind JSON has no place for (unsigned,
+// int-keyed maps) arrives as null.
 //
 // Static only; the thread that runs the JVM's tests (or the host's loop).
 #pragma once
