@@ -145,8 +145,20 @@ protected:
             sqlite3_free(error);
             EXPECT_EQ(result, SQLITE_OK) << name << ": " << message;
         }
+        const std::string patch = gameDataPatch();
+        if (!patch.empty()) {
+            char* error = nullptr;
+            const int result = sqlite3_exec(db, patch.c_str(), nullptr, nullptr, &error);
+            const std::string message = error ? error : "";
+            sqlite3_free(error);
+            EXPECT_EQ(result, SQLITE_OK) << "gameDataPatch(): " << message;
+        }
         sqlite3_close(db);
     }
+
+    // SQL a suite runs on its own copy of the game database after the fixture's rows,
+    // before anything reads it.
+    virtual std::string gameDataPatch() const { return std::string(); }
 
     static VariantMap builtShip(int id, int type) {
         return VariantMap{{"ID", id},       {"Type", type},      {"Name", ""},        {"BuildTime", 0},

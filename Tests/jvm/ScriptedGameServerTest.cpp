@@ -143,6 +143,11 @@ TEST_F(ScriptedGameServerTest, ABrokenScenarioSaysWhatIsWrong) {
         {R"({"answers": [{"response": "x"}]})", "an answer without a command"},
         {R"({"pushes": [{"command": "x"}]})", "an entry of pushes without a time"},
         {R"({"answers": [{"command": "x", "params": {"v": {"$byte": 999}}}]})", "bad value for $byte at v"},
+        {R"({"acceptConnections": "yes"})", "acceptConnections is not true or false"},
+        {R"({"login": {"data": []}})", "login.data is not an object"},
+        {R"({"ignore": [1]})", "ignore holds something other than command names"},
+        // A bare word is a typo, not a string.
+        {R"({"answers": [{"command": tru}]})", "the scenario is not a JSON object, or an empty one"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c[0]);

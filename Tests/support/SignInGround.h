@@ -51,6 +51,9 @@ class SignInGround : public ::testing::Test {
     void TearDown() override {
         QQ::destroyInstance();
         WeChat::destroyInstance();
+        // Two frames: a web answer handed over in the first one queues its last step
+        // (which finds no client then), so nothing of this test reaches the next one.
+        runEngineQueue();
         runEngineQueue();
         GameServer::end();
         GameServer::_publisher = savedPublisher;
