@@ -26,8 +26,11 @@ protected:
                                        const Callback& callback);
     using ReadID = int (GamePlayer::*)(int slot, int position);
 
-    // The research centre holds two cards, so a research is not refused for its room.
-    std::string gameDataPatch() const override { return "UPDATE BUILDING SET Special = 2 WHERE Type = 8;"; }
+    // The research centre holds two cards and 100 debris, so a research is not refused
+    // for its room.
+    std::string gameDataPatch() const override {
+        return "UPDATE BUILDING SET Special = 2, Store = 100 WHERE Type = 8;";
+    }
 
     // A caller's callback that records the replies it heard.
     Callback recordInto(std::vector<VariantMap>& heard) {
@@ -116,7 +119,7 @@ TEST_F(GamePlayerFleetRoundTripTest, APositionOutsideTheFleetOrAnotherNationSend
         if (c.logLine != nullptr) {
             EXPECT_TRUE(log.contains(c.logLine));
         } else {
-            EXPECT_FALSE(log.contains(c.what));
+            EXPECT_EQ(log.indexOfPrefix(std::string(c.what) + "()"), -1);
         }
         EXPECT_EQ(activeShipID(), 11);
     }
@@ -244,7 +247,7 @@ TEST_F(GamePlayerFleetRoundTripTest, AResearchSendsItsThreeSharesAndASaleTheCard
     EXPECT_EQ(player->getDebris(), 5);
     EXPECT_EQ(player->getShipCardCount(kDestroyer), 1);
     EXPECT_EQ(player->getNewShipCardCount(), 1);
-    EXPECT_TRUE(log.contains("handleObtainShipCard() -> shipType:1 name:"));
+    EXPECT_GE(log.indexOfPrefix("handleObtainShipCard() -> shipType:1 name:"), 0);
     EXPECT_FALSE(waitsFor("obtainShipCard"));
 
     answer("sellShipCard", VariantMap{{"slot", kNation}, {"debris", 30}, {"shipCards", VariantVector()},

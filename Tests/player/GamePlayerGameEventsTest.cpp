@@ -12,8 +12,14 @@
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Texture2D.h"
+#include "engine/TextureCache.h"
 #include "foundation/GameLogic.h"
 #include "foundation/Helper.h"
+#include "foundation/Zarezaduv.h"
 #include "screens/fleet_development/MenuShipyard.h"
 #include "screens/harbour/MenuHarbour.h"
 #include "screens/start/MenuResult.h"
@@ -21,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -252,6 +259,68 @@ TEST_F(GamePlayerGameEventsTest, ChangingTheActiveCaptainDropsTheWaitingEffects)
     EXPECT_EQ(player()->getEffectQueue().size(), 1u);
     player()->setActiveCaptain(2);
     EXPECT_TRUE(player()->getEffectQueue().empty());
+}
+
+TEST_F(GamePlayerGameEventsTest, EachEffectPutsItsPictureIntoTheLayoutsInputNode) {
+    std::filesystem::create_directories(package.file("engine"));
+    std::filesystem::copy_file(std::string(KVR_FIXTURES_DIR) + "/engine/picture.png",
+                               package.file("engine/picture.png"));
+    engine::Texture2D* texture = engine::Director::getInstance()->getTextureCache()->addImage("engine/picture.png");
+    ASSERT_NE(texture, nullptr);
+    const std::string flag = Helper::getMapString(Zarezaduv::getInstance()->getNationData(1), "PortFlag");
+    ASSERT_FALSE(flag.empty()) << "the fixture nation needs a port flag";
+    const std::string mine = Zarezaduv::getDefenceWeaponIcon(1);
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    for (const std::string& name : {flag, mine}) {
+        frames->addSpriteFrame(engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, 40, 10)), name);
+    }
+    MenuSceneLayer* harbour = showScreen(MenuSceneLayer::create(MenuHarbour::kType));
+
+    struct Case {
+        const char* name;
+        VariantMap event;
+        std::string frame;
+        int zOrder;
+        float scale;
+    };
+    const Case cases[] = {
+        {"captain level", VariantMap{{"type", 0}, {"level", 3}}, flag, 0, 1.0f},
+        {"defence weapon", VariantMap{{"type", 6}, {"defWeaponType", 1}, {"level", 2}}, mine, -1, 0.7f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t before = childrenAt(harbour, kEffectZ).size();
+        player()->handleGameEventEffect(c.event);
+        const std::vector<engine::Node*> effects = childrenAt(harbour, kEffectZ);
+        ASSERT_EQ(effects.size(), before + 1);
+        engine::Node* input = Helper::getChildByNameRecursive(effects.back(), "Input_Data");
+        ASSERT_NE(input, nullptr);
+        ASSERT_EQ(input->getChildren().size(), 1u);
+        auto* picture = dynamic_cast<engine::Sprite*>(input->getChildren().front());
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->getSpriteFrameName(), c.frame);
+        EXPECT_EQ(picture->getLocalZOrder(), c.zOrder);
+        EXPECT_FLOAT_EQ(picture->getScale(), c.scale);
+    }
+    // The port flag sits in the middle of its node.
+    engine::Node* levelInput = Helper::getChildByNameRecursive(childrenAt(harbour, kEffectZ).front(), "Input_Data");
+    EXPECT_EQ(levelInput->getChildren().front()->getPositionNormalized(), engine::Vec2(0.5f, 0.5f));
+
+    // The new-ship effect names the ship in its second label.
+    player()->handleGameEventEffect(VariantMap{{"type", 1}, {"shipType", 40}});
+    auto* shipName = Helper::findNodeByName<engine::Label>(childrenAt(harbour, kEffectZ).back(), "LS_NEW_SHIP_OPEN");
+    ASSERT_NE(shipName, nullptr);
+    EXPECT_EQ(shipName->getString(), Zarezaduv::getInstance()->getShipName(40));
+
+    // Built ships, equipment and crews raise banners only.
+    const size_t shown = childrenAt(harbour, kEffectZ).size();
+    for (int type : {2, 3, 4}) {
+        player()->handleGameEventEffect(VariantMap{{"type", type}, {"shipType", 40}});
+    }
+    EXPECT_EQ(childrenAt(harbour, kEffectZ).size(), shown);
+    for (const std::string& name : {flag, mine}) {
+        frames->removeSpriteFrameByName(name);
+    }
 }
 
 } // namespace
