@@ -157,6 +157,47 @@ TEST_F(GamePlayerShipCommandsTest, BuildingWithoutACardIsRefused) {
     EXPECT_FALSE(waitsFor("buildShip"));
 }
 
+TEST_F(GamePlayerShipCommandsTest, TheBuildReplyCreatesTheShipAndUsesUpItsCard) {
+    (*player()->getCaptain(0))["ShipCards"] =
+        VariantVector{Variant(VariantMap{{"ID", 7}, {"Type", kBattleship}}),
+                      Variant(VariantMap{{"ID", 8}, {"Type", kCarrier}})};
+    ASSERT_TRUE(player()->buildShip(kBattleship));
+    const VariantMap reply{{"slot", 0},          {"gold", 40},        {"steel", 90}, {"shipType", kBattleship},
+                           {"shipName", "Anvil"}, {"shipID", 12}, {"shipCardID", 7}};
+    playReply("buildShip", reply);
+    const VariantMap* ship = player()->getPlayerShip(12);
+    ASSERT_NE(ship, nullptr);
+    EXPECT_EQ(Helper::getMapInt(*ship, "Type"), kBattleship);
+    EXPECT_EQ(Helper::getMapInt(*ship, "BuildTime"), 600);
+    EXPECT_EQ(Helper::getMapInt(*ship, "TimeLeft"), 600);
+    EXPECT_EQ(Helper::getMapString(*ship, "Name"), "Anvil");
+    EXPECT_FALSE(player()->hasShipCard(kBattleship));
+    EXPECT_TRUE(player()->hasShipCard(kCarrier));
+    EXPECT_EQ(player()->getGold(), 40);
+    EXPECT_EQ(player()->getSteel(), 90);
+
+    // A reply that names a ship the player already has changes nothing.
+    LogCapture log;
+    player()->handleBuildShip(VariantMap{{"slot", 0},         {"gold", 1},    {"steel", 1}, {"shipType", kCarrier},
+                                         {"shipName", "Copy"}, {"shipID", 12}, {"shipCardID", 8}});
+    EXPECT_TRUE(log.contains("handleBuildShip() -> player already has ship [12]"));
+    EXPECT_EQ(player()->getPlayerShipsCount(), 1);
+    EXPECT_TRUE(player()->hasShipCard(kCarrier));
+    EXPECT_EQ(player()->getGold(), 40);
+}
+
+TEST_F(GamePlayerShipCommandsTest, TheLocalNameGoesToTheActiveShipOnly) {
+    giveBuiltShip(0, 11, kDestroyer);
+    giveBuiltShip(0, 12, kBattleship);
+    player()->setActiveShipName("Nobody");
+    EXPECT_EQ(Helper::getMapString(*player()->getPlayerShip(11), "Name"), "");
+    player()->setActiveShip(12);
+    player()->setActiveShipName("Anvil");
+    EXPECT_EQ(Helper::getMapString(*player()->getPlayerShip(12), "Name"), "Anvil");
+    EXPECT_EQ(Helper::getMapString(*player()->getPlayerShip(11), "Name"), "");
+    EXPECT_FALSE(player()->isActiveShipRenamed());
+}
+
 TEST_F(GamePlayerShipCommandsTest, AStorePurchaseForAnotherNationGoesToThatCaptain) {
     player()->handlePurchaseShip(VariantMap{{"slot", 3}, {"ID", 31}, {"type", kBattleship}, {"name", "Big"}});
     ASSERT_EQ(player()->getShips(3)->size(), 1u);
