@@ -415,7 +415,11 @@ void GamePlayer::confirmShowGold(int gold) {
                        &GamePlayer::handleConfirmShowGold);
 }
 
-void GamePlayer::handleConfirmShowGold(const VariantMap& reply) { setShowGoldLocal(mapInt(reply, "showGold")); }
+void GamePlayer::handleConfirmShowGold(const VariantMap& reply) {
+    if (ServerReply::hasKeys("confirmShowGold", reply, {"showGold"})) {
+        setShowGoldLocal(mapInt(reply, "showGold"));
+    }
+}
 
 // ---- Random boxes.
 

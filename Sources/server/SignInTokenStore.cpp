@@ -7,13 +7,21 @@
 std::string SignInTokenStore::read(const char* key, const char* movedLog) {
     engine::UserDefault* defaults = engine::UserDefault::getInstance();
     const std::string plain = defaults->getStringForKey(key, "");
-    if (!plain.empty()) {
-        if (PlatformHelper::getKeychainValue(key, "").empty()) {
-            PlatformHelper::setKeychainValue(key, plain);
-        }
-        defaults->deleteValueForKey(key);
-        defaults->flush();
-        KVLog("%s", movedLog);
+    if (plain.empty()) {
+        return PlatformHelper::getKeychainValue(key, "");
     }
-    return PlatformHelper::getKeychainValue(key, "");
+    if (PlatformHelper::getKeychainValue(key, "").empty()) {
+        PlatformHelper::setKeychainValue(key, plain);
+    }
+    const std::string kept = PlatformHelper::getKeychainValue(key, "");
+    if (kept.empty()) {
+        // The protected store took nothing: erasing the plain copy now would sign the
+        // player out for good. It stays until a later run can move it.
+        KVLog("SignInTokenStore::read() -> protected store unavailable, plain value kept [%s]", key);
+        return plain;
+    }
+    defaults->deleteValueForKey(key);
+    defaults->flush();
+    KVLog("%s", movedLog);
+    return kept;
 }

@@ -243,12 +243,15 @@ void WeChat::requestAccessToken(std::function<void(const std::string& token)> ca
         if (succeeded(response)) {
             const VariantMap answer = bodyOf(response);
             const int error = Helper::getMapInt(answer, "errcode", 0);
-            // A refused renewal leaves the tokens as they were: a passing fault of the
-            // API must not sign the player out.
-            if (error == 0) {
-                weChat->applyTokens(answer);
-            } else {
+            // A refused or broken renewal leaves the tokens as they were: a passing
+            // fault of the API must not sign the player out.
+            if (error != 0) {
                 KVLog("WeChat::requestAccessToken() -> renewal refused errcode:%i", error);
+            } else if (Helper::getMapString(answer, "access_token", "").empty() ||
+                       Helper::getMapString(answer, "refresh_token", "").empty()) {
+                KVLog("WeChat::requestAccessToken() -> renewal answer without tokens [%zu keys]", answer.size());
+            } else {
+                weChat->applyTokens(answer);
             }
         }
         callback(weChat->_accessToken);

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,57 @@ TEST_F(GamePaymentImpTest, PurchaseIsVerifiedCreditedAndConsumed) {
     answer("answerConsume", 0);
     frame();
     EXPECT_FALSE(payment->isProcessing());
+}
+
+TEST_F(GamePaymentImpTest, OneReplyOnANeverPaidAccountReportsEveryPurchaseAsTheFirst) {
+    ready();
+    answerPurchase(0, "purchase-token-1", "gold_pack_1");
+    frame();
+    answerPurchase(0, "purchase-token-2", "premium_30");
+    frame();
+    ASSERT_EQ(imp->purchases.size(), 2u);
+    ASSERT_EQ(GamePlayer::getInstance()->getPaid(), 0);
+
+    auto transaction = [](const char* id, const char* productID, const char* reason = "") {
+        return Variant(VariantMap{{"id", Variant(id)},
+                                  {"productID", Variant(productID)},
+                                  {"done", Variant(true)},
+                                  {"reason", Variant(reason)}});
+    };
+    JvmEnvironment::clearRecordedCalls();
+    payment->handleVerifyIAP(VariantMap{
+        // The server refuses a purchase it finished before, whose token the bridge dropped.
+        {"transactions", Variant(VariantVector{transaction("token-finished-before", "gold_pack_1", "already done"),
+                                               transaction("purchase-token-1", "gold_pack_1"),
+                                               transaction("purchase-token-2", "premium_30")})},
+        {"gold", Variant(600)},
+        {"purchasedGold", Variant(100)},
+        {"showGold", Variant(0)},
+        {"paid", Variant(2)},
+        {"modifierBits", Variant(0)},
+        {"modifiersTimeLeft", Variant(VariantMap())}});
+
+    const Lines calls = JvmEnvironment::recordedCalls();
+    auto count = [&calls](const std::string& prefix) {
+        return std::count_if(calls.begin(), calls.end(),
+                             [&prefix](const std::string& call) { return call.rfind(prefix, 0) == 0; });
+    };
+    EXPECT_EQ(count("logAppsFlyerEvent:p_first|"), 2) << "the paid test uses the account from before the reply";
+    EXPECT_EQ(count("logAppsFlyerEvent:p_custom|"), 0);
+    EXPECT_EQ(count("logAppsFlyerPurchaseEvent:gold_pack_1|"), 1);
+    EXPECT_EQ(count("logAppsFlyerPurchaseEvent:premium_30|"), 1);
+    // The token the bridge no longer holds is not consumed; the first known one starts
+    // the consumption pass and the second waits for its answer.
+    EXPECT_EQ(count("BillingSystem.consumePurchase:token-finished-before"), 0);
+    EXPECT_EQ(count("BillingSystem.consumePurchase:purchase-token-1"), 1);
+    EXPECT_EQ(imp->tokensToConsume, (std::set<std::string>{"purchase-token-2"}));
+    EXPECT_TRUE(imp->purchases.empty());
+    EXPECT_EQ(GamePlayer::getInstance()->getPaid(), 2);
+
+    answer("answerConsume", 0);
+    frame();
+    payment->update(0.016f);
+    EXPECT_TRUE(recorded("BillingSystem.consumePurchase:purchase-token-2"));
 }
 
 TEST_F(GamePaymentImpTest, PendingQueryReportsOwnedPurchasesEvenWithoutAProduct) {

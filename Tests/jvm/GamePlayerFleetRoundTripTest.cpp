@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,11 +19,27 @@ namespace {
 struct Caller : GameServerDelegate {};
 
 class GamePlayerFleetRoundTripTest : public AccountRoundTripFixture {
-protected:
+  protected:
     using Callback = GamePlayer::ReplyCallback;
-    using Place = void (GamePlayer::*)(int slot, int position, int shipID, GameServerDelegate* owner,
-                                       const Callback& callback);
-    using ReadID = int (GamePlayer::*)(int slot, int position);
+    using Place = void (*)(GamePlayer*, int slot, int position, int shipID, GameServerDelegate* owner,
+                           const Callback& callback);
+    using ReadID = int (*)(GamePlayer*, int slot, int position);
+    using Send = void (*)(GamePlayer*, GameServerDelegate* owner, const Callback& callback);
+
+    static void marauder(GamePlayer* p, int slot, int position, int shipID, GameServerDelegate* owner,
+                         const Callback& callback) {
+        p->setMarauderShip(slot, position, shipID, owner, callback);
+    }
+    static void defender(GamePlayer* p, int slot, int position, int shipID, GameServerDelegate* owner,
+                         const Callback& callback) {
+        p->setDefenderShip(slot, position, shipID, owner, callback);
+    }
+    static int marauderID(GamePlayer* p, int slot, int position) {
+        return p->getMarauderShipID(slot, position);
+    }
+    static int defenderID(GamePlayer* p, int slot, int position) {
+        return p->getDefenderShipID(slot, position);
+    }
 
     // The research centre holds two cards and 100 debris, so a research is not refused
     // for its room.
@@ -62,27 +77,39 @@ TEST_F(GamePlayerFleetRoundTripTest, APositionGoesOutAsShipSlotWithoutTheNationA
         int activeAfter;
     } cases[] = {
         // The active ship cannot sail out: the last built free ship becomes active first.
-        {"setMarauderShip", &GamePlayer::setMarauderShip, &GamePlayer::getMarauderShipID, 0, 11,
+        {"setMarauderShip",
+         marauder,
+         marauderID,
+         0,
+         11,
          {"cmd_profile room=none {cmd: UTF_STRING \"activeShip\", shipID: INT 13, slot: INT 0}",
           "cmd_profile room=none {cmd: UTF_STRING \"setMarauderShip\", shipID: INT 11, shipSlot: INT 0}"},
-         VariantVector{11, 0, 0, 0, 0, 0}, -1, 13},
-        {"setDefenderShip", &GamePlayer::setDefenderShip, &GamePlayer::getDefenderShipID, 5, 12,
+         VariantVector{11, 0, 0, 0, 0, 0},
+         -1,
+         13},
+        {"setDefenderShip",
+         defender,
+         defenderID,
+         5,
+         12,
          {"cmd_profile room=none {cmd: UTF_STRING \"setDefenderShip\", shipID: INT 12, shipSlot: INT 5}"},
-         VariantVector{0, 0, 0, 0, 0, 12}, 7, 13},
+         VariantVector{0, 0, 0, 0, 0, 12},
+         7,
+         13},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         answer(c.what, VariantMap{{"slot", kNation}, {"shipIDs", c.shipIDs}});
         Caller caller;
         std::vector<int> callerSaw;
-        (player->*c.place)(kNation, c.position, c.shipID, &caller,
-                           [&](const VariantMap&) { callerSaw.push_back((player->*c.read)(kNation, c.position)); });
+        c.place(player, kNation, c.position, c.shipID, &caller,
+                [&](const VariantMap&) { callerSaw.push_back(c.read(player, kNation, c.position)); });
         EXPECT_EQ(sent(), c.wire);
         EXPECT_EQ(activeShipID(), c.activeAfter);
-        EXPECT_EQ((player->*c.read)(kNation, c.position), 0) << "nothing changes before the server answers";
+        EXPECT_EQ(c.read(player, kNation, c.position), 0) << "nothing changes before the server answers";
         frame();
-        EXPECT_EQ((player->*c.read)(kNation, c.position), c.shipID);
-        EXPECT_EQ((player->*c.read)(kNation, c.clamped), c.shipID);
+        EXPECT_EQ(c.read(player, kNation, c.position), c.shipID);
+        EXPECT_EQ(c.read(player, kNation, c.clamped), c.shipID);
         EXPECT_EQ(callerSaw, (std::vector<int>{c.shipID})) << "once, after the account took the reply";
         EXPECT_FALSE(waitsFor(c.what));
     }
@@ -100,20 +127,19 @@ TEST_F(GamePlayerFleetRoundTripTest, APositionOutsideTheFleetOrAnotherNationSend
         int position;
         const char* logLine;
     } cases[] = {
-        {"setMarauderShip", &GamePlayer::setMarauderShip, kNation, 6,
-         "setMarauderShip() -> invalid ship slot[6] for shipID[12]"},
-        {"setDefenderShip", &GamePlayer::setDefenderShip, kNation, -1,
+        {"setMarauderShip", marauder, kNation, 6, "setMarauderShip() -> invalid ship slot[6] for shipID[12]"},
+        {"setDefenderShip", defender, kNation, -1,
          "setDefenderShip() -> invalid ship slot[-1] for shipID[12]"},
         // Dropped without a word: the server takes the active nation.
-        {"setMarauderShip", &GamePlayer::setMarauderShip, kOtherNation, 0, nullptr},
-        {"setDefenderShip", &GamePlayer::setDefenderShip, kOtherNation, 0, nullptr},
+        {"setMarauderShip", marauder, kOtherNation, 0, nullptr},
+        {"setDefenderShip", defender, kOtherNation, 0, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.what) + " slot " + std::to_string(c.slot) + " position " +
                      std::to_string(c.position));
         Caller caller;
         LogCapture log;
-        (player->*c.place)(c.slot, c.position, 12, &caller, [](const VariantMap&) {});
+        c.place(player, c.slot, c.position, 12, &caller, [](const VariantMap&) {});
         EXPECT_TRUE(sent().empty());
         EXPECT_FALSE(waitsFor(c.what));
         if (c.logLine != nullptr) {
@@ -127,7 +153,8 @@ TEST_F(GamePlayerFleetRoundTripTest, APositionOutsideTheFleetOrAnotherNationSend
 
 TEST_F(GamePlayerFleetRoundTripTest, AFleetReplyForAnotherNationLeavesTheFleetButReachesTheCaller) {
     logIn();
-    answer("setDefenderShip", VariantMap{{"slot", kOtherNation}, {"shipIDs", VariantVector{12, 0, 0, 0, 0, 0}}});
+    answer("setDefenderShip",
+           VariantMap{{"slot", kOtherNation}, {"shipIDs", VariantVector{12, 0, 0, 0, 0, 0}}});
     Caller caller;
     std::vector<VariantMap> heard;
     player->setDefenderShip(kNation, 0, 12, &caller, recordInto(heard));
@@ -146,10 +173,11 @@ TEST_F(GamePlayerFleetRoundTripTest, TheLockCommandsSendOnlyTheHarbourAndEachCal
     logIn(account);
     const struct {
         const char* what;
-        std::function<void(GamePlayer*, GameServerDelegate*, const Callback&)> call;
+        Send call;
         const char* wire;
     } cases[] = {
-        {"requestHarbourLocks", [](GamePlayer* p, GameServerDelegate* o, const Callback& c) { p->requestHarbourLocks(o, c); },
+        {"requestHarbourLocks",
+         [](GamePlayer* p, GameServerDelegate* o, const Callback& c) { p->requestHarbourLocks(o, c); },
          "cmd_profile room=none {cmd: UTF_STRING \"requestHarbourLocks\"}"},
         {"updateHarbourLock",
          [](GamePlayer* p, GameServerDelegate* o, const Callback& c) { p->updateHarbourLock(77, o, c); },
@@ -181,10 +209,11 @@ TEST_F(GamePlayerFleetRoundTripTest, TheLockCommandsSendOnlyTheHarbourAndEachCal
     EXPECT_FALSE(waitsFor("resetHANewBattles"));
 }
 
-TEST_F(GamePlayerFleetRoundTripTest, ALockOrItsRefreshTakesTheServersRangePointsWithinTheRoomAndRestartsProduction) {
+TEST_F(GamePlayerFleetRoundTripTest,
+       ALockOrItsRefreshTakesTheServersRangePointsWithinTheRoomAndRestartsProduction) {
     const struct {
         const char* what;
-        std::function<void(GamePlayer*, GameServerDelegate*, const Callback&)> call;
+        Send call;
         const char* wire;
         int rangePoints;
         int stored;
@@ -221,7 +250,8 @@ TEST_F(GamePlayerFleetRoundTripTest, ALockOrItsRefreshTakesTheServersRangePoints
 
 // ---- Ship cards and collections.
 
-TEST_F(GamePlayerFleetRoundTripTest, AResearchSendsItsThreeSharesAndASaleTheCardsTypeAndTheRepliesSetTheStock) {
+TEST_F(GamePlayerFleetRoundTripTest,
+       AResearchSendsItsThreeSharesAndASaleTheCardsTypeAndTheRepliesSetTheStock) {
     VariantMap account = freshAccount();
     nation(account, kNation)["Debris"] = 25;
     logIn(account);
@@ -250,14 +280,16 @@ TEST_F(GamePlayerFleetRoundTripTest, AResearchSendsItsThreeSharesAndASaleTheCard
     EXPECT_GE(log.indexOfPrefix("handleObtainShipCard() -> shipType:1 name:"), 0);
     EXPECT_FALSE(waitsFor("obtainShipCard"));
 
-    answer("sellShipCard", VariantMap{{"slot", kNation}, {"debris", 30}, {"shipCards", VariantVector()},
-                                      {"shipType", kDestroyer}});
+    answer("sellShipCard",
+           VariantMap{
+               {"slot", kNation}, {"debris", 30}, {"shipCards", VariantVector()}, {"shipType", kDestroyer}});
     player->sellShipCard(kBattleship);
     EXPECT_TRUE(log.contains("sellShipCard() -> no ship card with shipType[40]"));
     EXPECT_TRUE(sent().empty());
     player->sellShipCard(kDestroyer);
-    EXPECT_EQ(sent(),
-              (Lines{"cmd_profile room=none {cmd: UTF_STRING \"sellShipCard\", shipType: INT 1, slot: INT 0}"}));
+    EXPECT_EQ(
+        sent(),
+        (Lines{"cmd_profile room=none {cmd: UTF_STRING \"sellShipCard\", shipType: INT 1, slot: INT 0}"}));
     frame();
     EXPECT_EQ(player->getDebris(), 30);
     EXPECT_EQ(player->getShipCardCount(), 0);
@@ -269,18 +301,20 @@ TEST_F(GamePlayerFleetRoundTripTest, ACollectionOwnedAsShipAndCardIsClaimedOnceA
     VariantMap account = freshAccount();
     nation(account, kNation)["ShipCards"] = VariantVector{card(71, kDestroyer)};
     logIn(account);
-    answer("rewardCollection", VariantMap{{"slot", kNation},
-                                          {"rewardCollections", VariantVector{VariantMap{{"CollectionID", 1}}}},
-                                          {"gold", 150},
-                                          {"collectionID", 1}});
+    answer("rewardCollection",
+           VariantMap{{"slot", kNation},
+                      {"rewardCollections", VariantVector{VariantMap{{"CollectionID", 1}}}},
+                      {"gold", 150},
+                      {"collectionID", 1}});
     LogCapture log;
     player->rewardCollection(2);
     EXPECT_TRUE(log.contains("rewardCollection() -> collection not completed"));
     EXPECT_TRUE(sent().empty());
 
     player->rewardCollection(1);
-    EXPECT_EQ(sent(), (Lines{"cmd_profile room=none {cmd: UTF_STRING \"rewardCollection\", collectionID: INT 1, "
-                             "slot: INT 0}"}));
+    EXPECT_EQ(sent(),
+              (Lines{"cmd_profile room=none {cmd: UTF_STRING \"rewardCollection\", collectionID: INT 1, "
+                     "slot: INT 0}"}));
     EXPECT_FALSE(player->hasRewardCollection(1)) << "nothing changes before the server answers";
     frame();
     EXPECT_TRUE(player->hasRewardCollection(1));

@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,8 +21,9 @@ namespace {
 struct Caller : GameServerDelegate {};
 
 class GamePlayerServiceRoundTripTest : public AccountRoundTripFixture {
-protected:
+  protected:
     using Callback = GamePlayer::ServiceCallback;
+    using Send = void (*)(GamePlayer*, GameServerDelegate* owner, const Callback& callback);
 
     // Fixture ships: 130 a gacha carrier whose seven teams are in the crew data, 131 a
     // destroyer whose full repair takes 250 steel and full tank 30 fuel.
@@ -80,7 +80,8 @@ protected:
         VariantMap worn = serviceShip(kWorn, kServiceDestroyer);
         worn["Condition"] = 63;
         worn["Fuel"] = 0;
-        first["Ships"] = VariantVector{serviceShip(11, kBattleship), serviceShip(kLined, kDestroyer), carrier, worn};
+        first["Ships"] =
+            VariantVector{serviceShip(11, kBattleship), serviceShip(kLined, kDestroyer), carrier, worn};
         first["ShipCards"] = VariantVector{VariantMap{{"ID", 71}, {"Type", kGachaCarrier}, {"Time", 0}},
                                            VariantMap{{"ID", 72}, {"Type", kGachaCarrier}, {"Time", 0}}};
         return account;
@@ -88,12 +89,14 @@ protected:
 
     // The server's state of the worn destroyer.
     static VariantMap wornState(int condition, int fuel, int repairTime) {
-        return VariantMap{{"ID", kWorn},          {"TimeLeft", 0},          {"Built", true},
-                          {"Fuel", fuel},         {"Condition", condition}, {"RepairTime", repairTime},
+        return VariantMap{{"ID", kWorn},
+                          {"TimeLeft", 0},
+                          {"Built", true},
+                          {"Fuel", fuel},
+                          {"Condition", condition},
+                          {"RepairTime", repairTime},
                           {"TimeToServiceUnlock", 0}};
     }
-
-    int shipInt(int shipID, const char* key) { return Helper::getMapInt(*player->getPlayerShip(shipID), key); }
 
     const VariantMap& sailor(int type) { return *player->getPlayerShipSailor(kCarrierID, type); }
 };
@@ -112,7 +115,9 @@ TEST_F(GamePlayerServiceRoundTripTest, ALineUpgradeSendsShipAndLineAndTheReplySt
                                                                    {"TimeLeft", 600},
                                                                    {"Built", false}}}});
     player->upgradeShip(kLined, 0);
-    EXPECT_EQ(sent(), (Lines{"cmd_profile room=none {cmd: UTF_STRING \"upgradeShip\", line: INT 0, shipID: INT 13}"}));
+    EXPECT_EQ(
+        sent(),
+        (Lines{"cmd_profile room=none {cmd: UTF_STRING \"upgradeShip\", line: INT 0, shipID: INT 13}"}));
     EXPECT_EQ(player->getShipUpgrade(kLined, 0), 0) << "nothing changes before the server answers";
     frame();
     EXPECT_EQ(player->getShipUpgrade(kLined, 0), 1);
@@ -139,7 +144,8 @@ TEST_F(GamePlayerServiceRoundTripTest, AnExtraSlotSendsTheCardIDsWithoutTheNatio
 
     // The reply carries no nation: the server answers for the ship.
     answer("buyShipExtraSlot",
-           VariantMap{{"shipID", kCarrierID}, {"extraSlots", 1}, {"gold", 500}, {"shipCardIDs", VariantVector{71}}});
+           VariantMap{
+               {"shipID", kCarrierID}, {"extraSlots", 1}, {"gold", 500}, {"shipCardIDs", VariantVector{71}}});
     player->buyShipExtraSlot(kCarrierID, {71});
     EXPECT_EQ(sent(), (Lines{"cmd_profile room=none {cmd: UTF_STRING \"buyShipExtraSlot\", "
                              "shipCardIDs: SFS_ARRAY [INT 71], shipID: INT 14}"}));
@@ -154,14 +160,15 @@ TEST_F(GamePlayerServiceRoundTripTest, AnExtraSlotSendsTheCardIDsWithoutTheNatio
 
 // ---- Repair and refuel.
 
-TEST_F(GamePlayerServiceRoundTripTest, RepairAndRefuelSendOnlyTheShipsAndTheRepliesReachTheAccountThenTheCaller) {
+TEST_F(GamePlayerServiceRoundTripTest,
+       RepairAndRefuelSendOnlyTheShipsAndTheRepliesReachTheAccountThenTheCaller) {
     logIn(serviceAccount());
     // 37 % of 250 steel, rounded; the whole 30 fuel of the tank.
     ASSERT_EQ(player->getRepairCostForShip(kWorn), 93);
     ASSERT_EQ(player->getRefuelCostForShip(kWorn), 30);
     const struct {
         const char* what;
-        std::function<void(GamePlayer*, GameServerDelegate*, const Callback&)> call;
+        Send call;
         const char* wire;
         VariantMap reply;
         int condition;
@@ -175,27 +182,32 @@ TEST_F(GamePlayerServiceRoundTripTest, RepairAndRefuelSendOnlyTheShipsAndTheRepl
              p->repairShip(kWorn, p->getRepairCostForShip(kWorn), o, c);
          },
          "cmd_profile room=none {cmd: UTF_STRING \"repairShip\", shipID: INT 15}",
-         VariantMap{{"slot", kNation}, {"steel", 2907}, {"shipState", wornState(100, 0, 120)}}, 100, 0, 120, 2907,
-         1000},
-        {"repairAllShips", [](GamePlayer* p, GameServerDelegate* o, const Callback& c) { p->repairAllShips(o, c); },
+         VariantMap{{"slot", kNation}, {"steel", 2907}, {"shipState", wornState(100, 0, 120)}}, 100, 0, 120,
+         2907, 1000},
+        {"repairAllShips",
+         [](GamePlayer* p, GameServerDelegate* o, const Callback& c) { p->repairAllShips(o, c); },
          "cmd_profile room=none {cmd: UTF_STRING \"repairAllShips\"}",
-         VariantMap{{"slot", kNation}, {"steel", 2800}, {"shipsState", VariantVector{wornState(100, 0, 90)}}}, 100, 0,
-         90, 2800, 1000},
+         VariantMap{{"slot", kNation}, {"steel", 2800}, {"shipsState", VariantVector{wornState(100, 0, 90)}}},
+         100, 0, 90, 2800, 1000},
         {"refuelShip",
          [](GamePlayer* p, GameServerDelegate* o, const Callback& c) {
              p->refuelShip(kWorn, p->getRefuelCostForShip(kWorn), o, c);
          },
          "cmd_profile room=none {cmd: UTF_STRING \"refuelShip\", shipID: INT 15}",
-         VariantMap{{"slot", kNation}, {"fuel", 970}, {"shipState", wornState(63, 100, 0)}}, 63, 100, 0, 3000, 970},
+         VariantMap{{"slot", kNation}, {"fuel", 970}, {"shipState", wornState(63, 100, 0)}}, 63, 100, 0, 3000,
+         970},
         {"refuelShips",
-         [](GamePlayer* p, GameServerDelegate* o, const Callback& c) { p->refuelShips({kWorn, kLined}, o, c); },
+         [](GamePlayer* p, GameServerDelegate* o, const Callback& c) {
+             p->refuelShips({kWorn, kLined}, o, c);
+         },
          "cmd_profile room=none {cmd: UTF_STRING \"refuelShips\", shipIDs: SFS_ARRAY [INT 15, INT 13]}",
-         VariantMap{{"slot", kNation}, {"fuel", 960}, {"shipsState", VariantVector{wornState(63, 100, 0)}}}, 63, 100,
-         0, 3000, 960},
-        {"refuelAllShips", [](GamePlayer* p, GameServerDelegate* o, const Callback& c) { p->refuelAllShips(o, c); },
+         VariantMap{{"slot", kNation}, {"fuel", 960}, {"shipsState", VariantVector{wornState(63, 100, 0)}}},
+         63, 100, 0, 3000, 960},
+        {"refuelAllShips",
+         [](GamePlayer* p, GameServerDelegate* o, const Callback& c) { p->refuelAllShips(o, c); },
          "cmd_profile room=none {cmd: UTF_STRING \"refuelAllShips\"}",
-         VariantMap{{"slot", kNation}, {"fuel", 950}, {"shipsState", VariantVector{wornState(63, 100, 0)}}}, 63, 100,
-         0, 3000, 950},
+         VariantMap{{"slot", kNation}, {"fuel", 950}, {"shipsState", VariantVector{wornState(63, 100, 0)}}},
+         63, 100, 0, 3000, 950},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -229,19 +241,22 @@ TEST_F(GamePlayerServiceRoundTripTest, ConsumablesAreBoughtForTheNationsShipAndT
     logIn(serviceAccount());
     const struct {
         const char* what;
-        void (GamePlayer::*buy)(int shipID);
+        void (*buy)(GamePlayer*, int shipID);
         const char* replyKey;
         const char* shipKey;
         int count;
         int gold;
     } cases[] = {
-        {"buyShipSmokes", &GamePlayer::buyShipSmokes, "smokes", "Smokes", 20, 2490},
-        {"buyShipRepairs", &GamePlayer::buyShipRepairs, "repairs", "Repairs", 4, 2480},
+        {"buyShipSmokes", [](GamePlayer* p, int shipID) { p->buyShipSmokes(shipID); }, "smokes", "Smokes", 20,
+         2490},
+        {"buyShipRepairs", [](GamePlayer* p, int shipID) { p->buyShipRepairs(shipID); }, "repairs", "Repairs",
+         4, 2480},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        answer(c.what, VariantMap{{"slot", kNation}, {"shipID", kLined}, {"gold", c.gold}, {c.replyKey, c.count}});
-        (player->*c.buy)(kLined);
+        answer(c.what,
+               VariantMap{{"slot", kNation}, {"shipID", kLined}, {"gold", c.gold}, {c.replyKey, c.count}});
+        c.buy(player, kLined);
         EXPECT_EQ(sent(), (Lines{"cmd_profile room=none {cmd: UTF_STRING \"" + std::string(c.what) +
                                  "\", shipID: INT 13, slot: INT 0}"}));
         frame();
@@ -264,14 +279,17 @@ TEST_F(GamePlayerServiceRoundTripTest, ATrainingSendsShipAndTeamWithoutTheNation
                                                                   {"TimeLeft", 600},
                                                                   {"Training", true}}}});
     player->upgradeSailor(kCarrierID, 0, 50);
-    EXPECT_EQ(sent(),
-              (Lines{"cmd_profile room=none {cmd: UTF_STRING \"upgradeSailor\", sailorType: INT 0, shipID: INT 14}"}));
+    EXPECT_EQ(
+        sent(),
+        (Lines{
+            "cmd_profile room=none {cmd: UTF_STRING \"upgradeSailor\", sailorType: INT 0, shipID: INT 14}"}));
     EXPECT_FALSE(player->isSailorTraining(kCarrierID, 0)) << "nothing changes before the server answers";
     frame();
     EXPECT_TRUE(player->isSailorTraining(kCarrierID, 0));
     EXPECT_EQ(Helper::getMapInt(sailor(0), "Level"), 1);
     EXPECT_EQ(Helper::getMapInt(sailor(0), "TimeLeft"), 600);
-    EXPECT_EQ(player->getPlayerShipSailorLevels(kCarrierID, true)[0], 0) << "a sailor in training adds nothing yet";
+    EXPECT_EQ(player->getPlayerShipSailorLevels(kCarrierID, true)[0], 0)
+        << "a sailor in training adds nothing yet";
     EXPECT_EQ(player->getFuel(), 950);
     EXPECT_FALSE(waitsFor("upgradeSailor"));
 }
@@ -284,8 +302,9 @@ TEST_F(GamePlayerServiceRoundTripTest, AnExpertPromotionSendsTheNationAndTheRepl
                                                {"succeeded", true},
                                                {"gold", 2350}});
     player->promoteSailorToExpert(kCarrierID, 1);
-    EXPECT_EQ(sent(), (Lines{"cmd_profile room=none {cmd: UTF_STRING \"promoteSailorToExpert\", sailorType: INT 1, "
-                             "shipID: INT 14, slot: INT 0}"}));
+    EXPECT_EQ(sent(),
+              (Lines{"cmd_profile room=none {cmd: UTF_STRING \"promoteSailorToExpert\", sailorType: INT 1, "
+                     "shipID: INT 14, slot: INT 0}"}));
     frame();
     EXPECT_EQ(Helper::getMapInt(sailor(1), "Level"), 2);
     EXPECT_EQ(Helper::getMapInt(sailor(1), "BattleXP"), 40);

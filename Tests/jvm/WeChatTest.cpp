@@ -333,7 +333,10 @@ TEST_F(WeChatTest, ARefusedOrFailedRenewalKeepsTheTokensItHad) {
         const char* body;
     };
     const Case cases[] = {{"refused", 200, "{\"errcode\":40030,\"errmsg\":\"invalid refresh_token\"}"},
-                          {"server error", 503, "{}"}};
+                          {"server error", 503, "{}"},
+                          {"not JSON", 200, "<html>busy</html>"},
+                          {"no access token", 200, "{\"refresh_token\":\"REFRESH-2\",\"openid\":\"O2\"}"},
+                          {"no refresh token", 200, "{\"access_token\":\"AT-2\",\"expires_in\":600}"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WeChat* weChat = withTokens();

@@ -124,6 +124,13 @@ TEST_F(GamePlayerAccountCommandsTest, AReplyWithoutARequiredKeyIsLoggedAndChange
     EXPECT_TRUE(log.contains("ServerReply::hasKeys() -> [changePlayerIcon] ignored, missing key [gold]"));
     EXPECT_EQ(player()->getIcon(), 0);
     EXPECT_EQ(player()->getGold(), 50);
+
+    // Read as 0, a lost amount would count as confirmed and never be offered again.
+    player()->setShowGoldLocal(25);
+    player()->confirmShowGold(25);
+    reply("confirmShowGold", VariantMap());
+    EXPECT_TRUE(log.contains("ServerReply::hasKeys() -> [confirmShowGold] ignored, missing key [showGold]"));
+    EXPECT_EQ(player()->getShowGold(), 25);
 }
 
 // ---- Languages.

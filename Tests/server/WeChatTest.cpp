@@ -1,7 +1,8 @@
 // WeChat without a Java side: it stands quiet, keeps its tokens on the 64-bit
 // microsecond clock (also where long is 32 bits), gives the application id to the
-// China and test publishers only, and takes only the answer to the pending
-// authorisation request.
+// China and test publishers only, takes only the answer to the pending
+// authorisation request, and keeps a plain refresh token of an older build where it is
+// when no protected store can take it.
 #include "LocalSignInFixture.h"
 
 #include "LogCapture.h"
@@ -65,6 +66,22 @@ TEST_F(WeChatTest, TheAccessTokenEndsAMinuteBeforeTheApiSays) {
     EXPECT_EQ(weChat->getAccessToken(), "");
     EXPECT_EQ(weChat->getRefreshToken(), "RT");
     EXPECT_EQ(weChat->getOpenID(), "OID");
+}
+
+TEST_F(WeChatTest, APlainRefreshTokenStaysWhereItIsWhenNoProtectedStoreTakesIt) {
+    engine::UserDefault::getInstance()->setStringForKey(WeChat::kRefreshTokenKey, "OLD-PLAIN-RT");
+    engine::UserDefault::getInstance()->flush();
+    LogCapture log;
+    EXPECT_EQ(WeChat::getInstance()->getRefreshToken(), "OLD-PLAIN-RT") << "the player stays signed in";
+    engine::UserDefault::destroyInstance();
+    EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey(WeChat::kRefreshTokenKey, ""), "OLD-PLAIN-RT")
+        << "erased although nothing kept it";
+    EXPECT_TRUE(log.contains(std::string("SignInTokenStore::read() -> protected store unavailable, plain value kept [") +
+                             WeChat::kRefreshTokenKey + "]"));
+    EXPECT_FALSE(log.contains("WeChat::readStoredRefreshToken() -> refresh token moved to the protected store"));
+    for (const std::string& line : log.lines()) {
+        EXPECT_EQ(line.find("OLD-PLAIN-RT"), std::string::npos) << line;
+    }
 }
 
 TEST_F(WeChatTest, OnlyTheAnswerToThePendingRequestIsTaken) {
