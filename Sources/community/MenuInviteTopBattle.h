@@ -5,13 +5,13 @@
 // thread; a reference-counted node of the scene graph.
 #pragma once
 
-#include "engine/Node.h"
+#include "community/MenuInviteTopBanner.h"
 #include "foundation/Variant.h"
 
 #include <new>
 #include <string>
 
-class MenuInviteTopBattle : public engine::Node {
+class MenuInviteTopBattle : public MenuInviteTopBanner {
   public:
     static constexpr const char* kDefaultBackground = "menu_panel_back_dark.png";
 
@@ -27,16 +27,6 @@ class MenuInviteTopBattle : public engine::Node {
   protected:
     MenuInviteTopBattle(int type, const VariantMap& inviter, const std::string& background)
         : _battleType(type), _inviter(inviter), _background(background) {}
-
-    template <typename Banner>
-    static Banner* make(Banner* banner) {
-        if (banner && banner->init()) {
-            banner->autorelease();
-            return banner;
-        }
-        delete banner;
-        return nullptr;
-    }
 
   private:
     int _battleType;

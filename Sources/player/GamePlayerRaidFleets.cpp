@@ -88,6 +88,78 @@ void writeFleetIDs(VariantMap& captain, const char* key, const VariantVector& id
     }
 }
 
+std::vector<int> shipIDsOf(VariantMap* fleet) {
+    std::vector<int> ids;
+    for (int position = 0; position < GamePlayer::kFleetPositionCount; ++position) {
+        ids.push_back(idOf(positionOf(fleet, position)));
+    }
+    return ids;
+}
+
+int countOf(const std::vector<int>& ids) {
+    return static_cast<int>(std::count_if(ids.begin(), ids.end(), [](int id) { return id != 0; }));
+}
+
+// The raid and the defence fleet take their ships by the same command and reply; only
+// the captain's key and the names in the server's protocol and the log differ.
+struct FleetCommand {
+    const char* fleetKey;
+    const char* command;
+    const char* handler;
+};
+
+constexpr FleetCommand kMarauderCommand{kMarauders, "setMarauderShip", "handleSetMarauderShip"};
+constexpr FleetCommand kDefenderCommand{kDefenders, "setDefenderShip", "handleSetDefenderShip"};
+
+void sendFleetShip(GamePlayer& player, const FleetCommand& fleet, int slot, int position, int shipID,
+                   const GamePlayer::ReplyCallback& onReply, GameServerDelegate* owner,
+                   const GamePlayer::ReplyCallback& callback) {
+    if (position < 0 || position >= GamePlayer::kFleetPositionCount) {
+        KVLog("%s() -> invalid ship slot[%i] for shipID[%i]", fleet.command, position, shipID);
+        return;
+    }
+    if (slot != player.getSlot()) {
+        return;
+    }
+    // The active ship cannot sail out with the fleet: another one takes its place first.
+    if (shipID != 0 && shipID == player.getActiveShipID()) {
+        player.setActiveShip(player.getPlayerLastBuiltFreeShipID(shipID));
+    }
+    server()->sendProfileCommand(
+        fleet.command, VariantMap{{"shipSlot", Variant(position)}, {"shipID", Variant(shipID)}}, &player,
+        onReply);
+    addCallerHandler(fleet.command, owner, callback);
+}
+
+void applyFleetShipReply(GamePlayer& player, const FleetCommand& fleet, int slot, const VariantMap& reply) {
+    if (!player.checkCurrSlot(reply) || !ServerReply::hasKeys(fleet.command, reply, {"shipIDs"})) {
+        return;
+    }
+    VariantMap* captain = player.getCaptain(slot);
+    if (captain == nullptr) {
+        return;
+    }
+    const VariantVector& ids = Helper::getMapVector(reply, "shipIDs");
+    if (ids.size() < static_cast<size_t>(GamePlayer::kFleetPositionCount)) {
+        KVLog("%s() -> shipIDs of %i entries", fleet.handler, static_cast<int>(ids.size()));
+    }
+    writeFleetIDs(*captain, fleet.fleetKey, ids);
+}
+
+// Taking a harbour lock and renewing it answer alike, with the captain's range points.
+void applyHarbourLockReply(GamePlayer& player, const char* command, const char* logLine,
+                           const VariantMap& reply) {
+    if (!player.checkCurrSlot(reply)) {
+        return;
+    }
+    engine::log("%s", logLine);
+    if (!ServerReply::hasKeys(command, reply, {"rangePoints"})) {
+        return;
+    }
+    player.setRangePointsLocal(Helper::getMapInt(reply, "rangePoints"));
+    player.resetProducedRangePoints();
+}
+
 } // namespace
 
 // ---- Getters.
@@ -117,29 +189,19 @@ int GamePlayer::getDefenderShipID(int slot, int position) {
 }
 
 std::vector<int> GamePlayer::getMarauderShipIDs(int slot) {
-    std::vector<int> ids;
-    for (int position = 0; position < kFleetPositionCount; ++position) {
-        ids.push_back(getMarauderShipID(slot, position));
-    }
-    return ids;
+    return shipIDsOf(getMarauders(slot));
 }
 
 std::vector<int> GamePlayer::getDefenderShipIDs(int slot) {
-    std::vector<int> ids;
-    for (int position = 0; position < kFleetPositionCount; ++position) {
-        ids.push_back(getDefenderShipID(slot, position));
-    }
-    return ids;
+    return shipIDsOf(getDefenders(slot));
 }
 
 int GamePlayer::getMaraudersCount(int slot) {
-    const std::vector<int> ids = getMarauderShipIDs(slot);
-    return static_cast<int>(std::count_if(ids.begin(), ids.end(), [](int id) { return id != 0; }));
+    return countOf(getMarauderShipIDs(slot));
 }
 
 int GamePlayer::getDefendersCount(int slot) {
-    const std::vector<int> ids = getDefenderShipIDs(slot);
-    return static_cast<int>(std::count_if(ids.begin(), ids.end(), [](int id) { return id != 0; }));
+    return countOf(getDefenderShipIDs(slot));
 }
 
 bool GamePlayer::hasMarauders(int slot) {
@@ -161,69 +223,22 @@ void GamePlayer::setHANewBattlesLocal(int count) {
 
 void GamePlayer::setMarauderShip(int slot, int position, int shipID, GameServerDelegate* owner,
                                  const ReplyCallback& callback) {
-    if (position < 0 || position >= kFleetPositionCount) {
-        KVLog("setMarauderShip() -> invalid ship slot[%i] for shipID[%i]", position, shipID);
-        return;
-    }
-    if (slot != getSlot()) {
-        return;
-    }
-    // The active ship cannot sail out with the raid: another one takes its place first.
-    if (shipID != 0 && shipID == getActiveShipID()) {
-        setActiveShip(getPlayerLastBuiltFreeShipID(shipID));
-    }
-    server()->sendProfileCommand(
-        "setMarauderShip", VariantMap{{"shipSlot", Variant(position)}, {"shipID", Variant(shipID)}}, this,
-        [this, slot](const VariantMap& reply) { handleSetMarauderShip(slot, reply); });
-    addCallerHandler("setMarauderShip", owner, callback);
+    sendFleetShip(*this, kMarauderCommand, slot, position, shipID,
+                  [this, slot](const VariantMap& reply) { handleSetMarauderShip(slot, reply); }, owner, callback);
 }
 
 void GamePlayer::setDefenderShip(int slot, int position, int shipID, GameServerDelegate* owner,
                                  const ReplyCallback& callback) {
-    if (position < 0 || position >= kFleetPositionCount) {
-        KVLog("setDefenderShip() -> invalid ship slot[%i] for shipID[%i]", position, shipID);
-        return;
-    }
-    if (slot != getSlot()) {
-        return;
-    }
-    if (shipID != 0 && shipID == getActiveShipID()) {
-        setActiveShip(getPlayerLastBuiltFreeShipID(shipID));
-    }
-    server()->sendProfileCommand(
-        "setDefenderShip", VariantMap{{"shipSlot", Variant(position)}, {"shipID", Variant(shipID)}}, this,
-        [this, slot](const VariantMap& reply) { handleSetDefenderShip(slot, reply); });
-    addCallerHandler("setDefenderShip", owner, callback);
+    sendFleetShip(*this, kDefenderCommand, slot, position, shipID,
+                  [this, slot](const VariantMap& reply) { handleSetDefenderShip(slot, reply); }, owner, callback);
 }
 
 void GamePlayer::handleSetMarauderShip(int slot, const VariantMap& reply) {
-    if (!checkCurrSlot(reply) || !ServerReply::hasKeys("setMarauderShip", reply, {"shipIDs"})) {
-        return;
-    }
-    VariantMap* captain = getCaptain(slot);
-    if (captain == nullptr) {
-        return;
-    }
-    const VariantVector& ids = Helper::getMapVector(reply, "shipIDs");
-    if (ids.size() < static_cast<size_t>(kFleetPositionCount)) {
-        KVLog("handleSetMarauderShip() -> shipIDs of %i entries", static_cast<int>(ids.size()));
-    }
-    writeFleetIDs(*captain, kMarauders, ids);
+    applyFleetShipReply(*this, kMarauderCommand, slot, reply);
 }
 
 void GamePlayer::handleSetDefenderShip(int slot, const VariantMap& reply) {
-    if (!checkCurrSlot(reply) || !ServerReply::hasKeys("setDefenderShip", reply, {"shipIDs"})) {
-        return;
-    }
-    VariantMap* captain = getCaptain(slot);
-    if (captain == nullptr) {
-        return;
-    }
-    const VariantVector& ids = Helper::getMapVector(reply, "shipIDs");
-    if (ids.size() < static_cast<size_t>(kFleetPositionCount)) {
-        KVLog("handleSetDefenderShip() -> shipIDs of %i entries", static_cast<int>(ids.size()));
-    }
-    writeFleetIDs(*captain, kDefenders, ids);
+    applyFleetShipReply(*this, kDefenderCommand, slot, reply);
 }
 
 // ---- Harbour locks and the harbour battle log.
@@ -267,25 +282,9 @@ void GamePlayer::resetHANewBattles() {
 }
 
 void GamePlayer::handleLockHarbour(const VariantMap& reply) {
-    if (!checkCurrSlot(reply)) {
-        return;
-    }
-    engine::log("handleLockHarbour()");
-    if (!ServerReply::hasKeys("lockHarbour", reply, {"rangePoints"})) {
-        return;
-    }
-    setRangePointsLocal(Helper::getMapInt(reply, "rangePoints"));
-    resetProducedRangePoints();
+    applyHarbourLockReply(*this, "lockHarbour", "handleLockHarbour()", reply);
 }
 
 void GamePlayer::handleUpdateHarbourLock(const VariantMap& reply) {
-    if (!checkCurrSlot(reply)) {
-        return;
-    }
-    engine::log("handleUpdateHarbourLock()");
-    if (!ServerReply::hasKeys("updateHarbourLock", reply, {"rangePoints"})) {
-        return;
-    }
-    setRangePointsLocal(Helper::getMapInt(reply, "rangePoints"));
-    resetProducedRangePoints();
+    applyHarbourLockReply(*this, "updateHarbourLock", "handleUpdateHarbourLock()", reply);
 }

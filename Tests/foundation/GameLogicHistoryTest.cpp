@@ -3,7 +3,7 @@
 #include "foundation/GameLogic.h"
 
 #include "LogCapture.h"
-#include "TempDir.h"
+#include "GameLogicFixture.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
@@ -36,35 +36,12 @@ VariantMap historyOf(const std::vector<VariantMap>& missions) {
     return VariantMap{{"Missions", Variant(list)}};
 }
 
-class GameLogicHistoryTest : public ::testing::Test {
+class GameLogicHistoryTest : public GameLogicFixture {
   protected:
     void SetUp() override {
-        resetAll();
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        files->setWritablePath(writable.path());
-        files->setDefaultResourceRootPath(resources.path());
-        files->setSearchPaths({});
-        files->setPopupNotify(false);
-        engine::Director::getInstance()->setOpenGLView(
-            engine::GLView::createWithRect("test", engine::Rect(0, 0, 1000, 500)));
+        GameLogicFixture::SetUp();
         // Shipped: a finished campaign of three stages, then one of two not begun.
         ship(historyOf({mission(3, 3), mission(0, 2)}));
-    }
-
-    void TearDown() override {
-        resetAll();
-        engine::FileUtils::getInstance()->setPopupNotify(true);
-    }
-
-    static void resetAll() {
-        GameLogic::destroyInstance();
-        GamePlayer::destroyInstance();
-        GameServer::end();
-        engine::Director::destroyInstance();
-        Zarezaduv::destroyInstance();
-        Config::reset();
-        Options::destroyInstance();
-        LocalizationSystem::destroyInstance();
     }
 
     void ship(const VariantMap& history) {
@@ -84,9 +61,6 @@ class GameLogicHistoryTest : public ::testing::Test {
         GameLogic::destroyInstance();
         return GameLogic::getInstance();
     }
-
-    TempDir writable;
-    TempDir resources;
 };
 
 TEST_F(GameLogicHistoryTest, TheFirstStartCopiesTheShippedHistoryToTheWritableFolder) {

@@ -1,7 +1,7 @@
 #include "foundation/GameLogic.h"
 
 #include "LogCapture.h"
-#include "TempDir.h"
+#include "GameLogicFixture.h"
 #include "battle/scene/GameControllerClient.h"
 #include "battle/scene/GameControllerServer.h"
 #include "community/ChatMessageCache.h"
@@ -47,19 +47,13 @@ void pressBack() {
     engine::Director::getInstance()->getEventDispatcher()->dispatchEvent(&key);
 }
 
-class GameLogicStartTest : public ::testing::Test {
+class GameLogicStartTest : public GameLogicFixture {
 protected:
     void SetUp() override {
-        resetAll();
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        files->setWritablePath(writable.path());
         resources.write("localizable/en/Localizable.strings", "\"LS_OK\" = \"OK\";\n");
-        files->setDefaultResourceRootPath(resources.path());
-        files->setSearchPaths({});
-        files->setPopupNotify(false);
         clockSeconds = kNow;
         engine::Clock::setSource([] { return clockSeconds * 1000000; });
-        director()->setOpenGLView(engine::GLView::createWithRect("test", engine::Rect(0, 0, 1000, 500)));
+        GameLogicFixture::SetUp();
         logic = GameLogic::getInstance();
         scene = engine::Scene::create();
         logic->replaceScene(scene);
@@ -68,20 +62,8 @@ protected:
     }
 
     void TearDown() override {
-        resetAll();
+        GameLogicFixture::TearDown();
         engine::Clock::setSource(nullptr);
-        engine::FileUtils::getInstance()->setPopupNotify(true);
-    }
-
-    static void resetAll() {
-        GameLogic::destroyInstance();
-        GamePlayer::destroyInstance();
-        GameServer::end();
-        engine::Director::destroyInstance();
-        Zarezaduv::destroyInstance();
-        Config::reset();
-        Options::destroyInstance();
-        LocalizationSystem::destroyInstance();
     }
 
     static engine::Director* director() { return engine::Director::getInstance(); }
@@ -104,8 +86,6 @@ protected:
                                          {Options::STORE_CURR_MENU, menu}});
     }
 
-    TempDir writable;
-    TempDir resources;
     GameLogic* logic = nullptr;
     engine::Scene* scene = nullptr;
 };

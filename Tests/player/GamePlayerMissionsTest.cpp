@@ -40,19 +40,6 @@ class GamePlayerMissionsTest : public PlayerFixture {
         PlayerFixture::TearDown();
     }
 
-    static bool waitsFor(const std::string& command) { return !GameServer::getInstance()->getResponses(command).empty(); }
-
-    static void restartSession() {
-        GameServer::end();
-        GameServer::getInstance()->_loggedIn = true;
-    }
-
-    static void reply(const std::string& command, const VariantMap& params) {
-        GameServer::getInstance()->onExtensionResponse(nullptr, command, params);
-    }
-
-    static VariantMap& captain() { return *player()->getCaptain(0); }
-
     static void completeMissions(int chapter, std::initializer_list<int> missions) {
         for (int mission : missions) {
             player()->setCampaignMissionProgress(chapter, mission, 3);
@@ -122,12 +109,12 @@ TEST_F(GamePlayerMissionsTest, TheCampaignMissionReplyRecordsProgressCrewAndRewa
     withoutLevel.erase("level");
     for (const VariantMap* ignored : {&otherNation, &withoutLevel}) {
         player()->campaignMissionCompleted(1, 2, 3, 5);
-        reply("campaignMissionCompleted", *ignored);
+        deliverReply("campaignMissionCompleted", *ignored);
         EXPECT_EQ(player()->getCampaignMissionProgress(1, 2), 0);
     }
     std::filesystem::remove(GamePlayer::getCacheFilePath());
     player()->campaignMissionCompleted(1, 2, 3, 5);
-    reply("campaignMissionCompleted", answer);
+    deliverReply("campaignMissionCompleted", answer);
     EXPECT_EQ(Helper::getMapInt(captain(), "CampaignChapter"), 1);
     EXPECT_EQ(Helper::getMapInt(captain(), "CampaignMission"), 2);
     EXPECT_EQ(player()->getCampaignMissionProgress(1, 2), 3);
@@ -143,7 +130,7 @@ TEST_F(GamePlayerMissionsTest, TheChapterReplyCreditsItsGoldAndLogsTheReward) {
     player()->campaignChapterCompleted(1);
     ASSERT_TRUE(waitsFor("campaignChapterCompleted"));
     LogCapture log;
-    reply("campaignChapterCompleted", VariantMap{{"slot", 0}, {"gold", 900}, {"chapter", 1}, {"rewardGold", 300}});
+    deliverReply("campaignChapterCompleted", VariantMap{{"slot", 0}, {"gold", 900}, {"chapter", 1}, {"rewardGold", 300}});
     EXPECT_EQ(player()->getGold(), 900);
     EXPECT_TRUE(log.contains("handleCampaignChapterCompleted() -> chapter[1] rewardGold[300]"));
 }
@@ -184,7 +171,7 @@ TEST_F(GamePlayerMissionsTest, ASurvivalWaveBelowTheStoredOneIsNotSentAgain) {
 
 TEST_F(GamePlayerMissionsTest, TheSurvivalReplyStoresTheWaveOfItsModeWithinTheList) {
     player()->survivalMissionCompleted(2, 3, 1);
-    reply("survivalMissionCompleted", rewards({{"mode", 2}, {"number", 3}}));
+    deliverReply("survivalMissionCompleted", rewards({{"mode", 2}, {"number", 3}}));
     EXPECT_EQ(player()->getSurvivalWaveNumber(2), 3);
     EXPECT_EQ(player()->getGold(), 640);
 
@@ -192,7 +179,7 @@ TEST_F(GamePlayerMissionsTest, TheSurvivalReplyStoresTheWaveOfItsModeWithinTheLi
     LogCapture log;
     VariantMap outside = rewards({{"mode", 9}, {"number", 4}});
     outside["gold"] = 700;
-    reply("survivalMissionCompleted", outside);
+    deliverReply("survivalMissionCompleted", outside);
     EXPECT_TRUE(log.contains("handleSurvivalMissionCompleted() -> mode out of range [9]"));
     EXPECT_EQ(Helper::getMapVector(captain(), "SurvivalData"), (VariantVector{0, 0, 3, 0}));
     EXPECT_EQ(player()->getGold(), 700) << "the rewards the server credited still show";
@@ -229,13 +216,13 @@ TEST_F(GamePlayerMissionsTest, AnOperationStageBelowTheStoredOneIsNotSent) {
 
 TEST_F(GamePlayerMissionsTest, TheOperationRepliesStoreTheStageOrOnlyApplyAchievements) {
     player()->operationMissionCompleted(5, 0, 1);
-    reply("operationMissionCompleted", rewards({{"mode", 5}, {"number", 1}}));
+    deliverReply("operationMissionCompleted", rewards({{"mode", 5}, {"number", 1}}));
     EXPECT_EQ(player()->getOperationMission(5), 1);
     EXPECT_EQ(player()->getLevel(), 3);
 
     player()->operationMissionFailed(5, 1);
     ASSERT_TRUE(waitsFor("operationMissionFailed"));
-    reply("operationMissionFailed",
+    deliverReply("operationMissionFailed",
           VariantMap{{"slot", 0}, {"gold", 1}, {"achievements", VariantVector{VariantMap{{"AchievID", 6}, {"Value", 2}}}}});
     EXPECT_EQ(player()->getAchievementValue(6), 2);
     EXPECT_EQ(player()->getGold(), 640) << "a failure credits nothing";

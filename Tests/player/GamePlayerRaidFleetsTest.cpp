@@ -3,7 +3,7 @@
 #include "player/GamePlayer.h"
 
 #include "LogCapture.h"
-#include "PlayerFixture.h"
+#include "LoggedInPlayerFixture.h"
 #include "foundation/Helper.h"
 #include "player/EBuildingType.h"
 #include "server/GameServer.h"
@@ -25,24 +25,8 @@ struct Caller : GameServerDelegate {
     }
 };
 
-class GamePlayerRaidFleetsTest : public PlayerFixture {
+class GamePlayerRaidFleetsTest : public LoggedInPlayerFixture {
   protected:
-    void SetUp() override {
-        PlayerFixture::SetUp();
-        if (IsSkipped()) {
-            return;
-        }
-        giveCaptains({0, 3});
-        GameServer::getInstance()->_loggedIn = true;
-    }
-
-    void TearDown() override {
-        GameServer::getInstance()->_loggedIn = false;
-        PlayerFixture::TearDown();
-    }
-
-    static VariantMap& captain(int slot) { return *player()->getCaptain(slot); }
-
     static void setPositions(int slot, const char* fleet, const std::vector<int>& ids) {
         VariantVector positions;
         for (int id : ids) {
@@ -51,25 +35,7 @@ class GamePlayerRaidFleetsTest : public PlayerFixture {
         captain(slot)[fleet].asValueMap()["Ships"] = positions;
     }
 
-    static void addBuiltShip(int shipID) {
-        player()->createShip(0, shipID, kDestroyer, "", 60);
-        VariantMap& ship = player()->getShips(0)->back().asValueMap();
-        ship["Built"] = true;
-        ship["TimeLeft"] = 0;
-    }
-
-    static size_t waiting(const std::string& command) {
-        return GameServer::getInstance()->getResponses(command).size();
-    }
-
-    // Plays a reply into every handler waiting for it, in registration order.
-    static void reply(const std::string& command, const VariantMap& params) {
-        const auto responses = GameServer::getInstance()->getResponses(command);
-        ASSERT_FALSE(responses.empty()) << command;
-        for (const auto& response : responses) {
-            response.callback(params);
-        }
-    }
+    static void addBuiltShip(int shipID) { giveBuiltShip(0, shipID, kDestroyer); }
 
     static VariantVector idsOf(const std::vector<int>& ids) {
         VariantVector list;
@@ -171,14 +137,14 @@ TEST_F(GamePlayerRaidFleetsTest, TheReplyWritesTheRequestedFleetThenTellsTheCall
     player()->setMarauderShip(0, 2, 13, &caller, caller.callback());
     ASSERT_EQ(waiting("setMarauderShip"), 2u) << "the account, then the caller";
     const VariantMap params{{"slot", 0}, {"shipIDs", idsOf({0, 0, 13, 0, 0, 0})}};
-    reply("setMarauderShip", params);
+    playReplyToAll("setMarauderShip", params);
     EXPECT_EQ(player()->getMarauderShipIDs(0), (std::vector<int>{0, 0, 13, 0, 0, 0}));
     EXPECT_EQ(player()->getDefenderShipIDs(0), std::vector<int>(6, 0));
     ASSERT_EQ(caller.replies.size(), 1u);
     EXPECT_EQ(caller.replies[0], params);
 
     player()->setDefenderShip(0, 5, 14, &caller, caller.callback());
-    reply("setDefenderShip", VariantMap{{"slot", 0}, {"shipIDs", idsOf({0, 0, 0, 0, 0, 14})}});
+    playReplyToAll("setDefenderShip", VariantMap{{"slot", 0}, {"shipIDs", idsOf({0, 0, 0, 0, 0, 14})}});
     EXPECT_EQ(player()->getDefenderShipIDs(0), (std::vector<int>{0, 0, 0, 0, 0, 14}));
     EXPECT_EQ(caller.replies.size(), 2u);
 }
@@ -186,7 +152,7 @@ TEST_F(GamePlayerRaidFleetsTest, TheReplyWritesTheRequestedFleetThenTellsTheCall
 TEST_F(GamePlayerRaidFleetsTest, AReplyForAnotherNationReachesOnlyTheCaller) {
     Caller caller;
     player()->setMarauderShip(0, 0, 11, &caller, caller.callback());
-    reply("setMarauderShip", VariantMap{{"slot", 3}, {"shipIDs", idsOf({11, 0, 0, 0, 0, 0})}});
+    playReplyToAll("setMarauderShip", VariantMap{{"slot", 3}, {"shipIDs", idsOf({11, 0, 0, 0, 0, 0})}});
     EXPECT_EQ(player()->getMarauderShipIDs(0), std::vector<int>(6, 0));
     EXPECT_EQ(player()->getMarauderShipIDs(3), std::vector<int>(6, 0));
     EXPECT_EQ(caller.replies.size(), 1u);
@@ -196,14 +162,14 @@ TEST_F(GamePlayerRaidFleetsTest, AShortIDListLeavesThePositionsItDoesNotReach) {
     setPositions(0, "Defenders", {21, 22, 23, 24, 25, 26});
     player()->setDefenderShip(0, 0, 0, nullptr, {});
     LogCapture log;
-    reply("setDefenderShip", VariantMap{{"slot", 0}, {"shipIDs", idsOf({0, 32, 33})}});
+    playReplyToAll("setDefenderShip", VariantMap{{"slot", 0}, {"shipIDs", idsOf({0, 32, 33})}});
     EXPECT_EQ(player()->getDefenderShipIDs(0), (std::vector<int>{0, 32, 33, 24, 25, 26}));
     EXPECT_TRUE(log.contains("handleSetDefenderShip() -> shipIDs of 3 entries"));
 
     // Positions the captain lacks, or that hold no map, are made.
     captain(0)["Marauders"].asValueMap()["Ships"] = VariantVector{Variant(7)};
     player()->setMarauderShip(0, 0, 0, nullptr, {});
-    reply("setMarauderShip", VariantMap{{"slot", 0}, {"shipIDs", idsOf({41, 42, 0, 0, 0, 46})}});
+    playReplyToAll("setMarauderShip", VariantMap{{"slot", 0}, {"shipIDs", idsOf({41, 42, 0, 0, 0, 46})}});
     EXPECT_EQ(player()->getMarauderShipIDs(0), (std::vector<int>{41, 42, 0, 0, 0, 46}));
 }
 
@@ -230,7 +196,7 @@ TEST_F(GamePlayerRaidFleetsTest, ALockSetsTheServersRangePointsAndRestartsTheRan
             player()->updateHarbourLock(77, &caller, caller.callback());
         }
         ASSERT_EQ(waiting(c.command), 2u) << c.command;
-        reply(c.command, VariantMap{{"slot", 0}, {"rangePoints", c.points}});
+        playReplyToAll(c.command, VariantMap{{"slot", 0}, {"rangePoints", c.points}});
         EXPECT_EQ(player()->getRangePoints(0), c.expected) << c.command;
         EXPECT_EQ(Helper::getMapInt(range, "Produced"), 0) << c.command;
         EXPECT_EQ(Helper::getMapInt(range, "RealProduced"), 0) << c.command;
@@ -243,7 +209,7 @@ TEST_F(GamePlayerRaidFleetsTest, ALockReplyForAnotherNationKeepsTheRangePoints) 
     captain(0)["RangePoints"] = 100;
     Caller caller;
     player()->lockHarbour(&caller, caller.callback());
-    reply("lockHarbour", VariantMap{{"slot", 3}, {"rangePoints", 5}});
+    playReplyToAll("lockHarbour", VariantMap{{"slot", 3}, {"rangePoints", 5}});
     EXPECT_EQ(player()->getRangePoints(0), 100);
     EXPECT_EQ(caller.replies.size(), 1u);
 }

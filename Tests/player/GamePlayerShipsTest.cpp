@@ -1,6 +1,6 @@
 #include "player/GamePlayer.h"
 
-#include "PlayerFixture.h"
+#include "ShipVariantFixture.h"
 #include "engine/Clock.h"
 #include "foundation/Helper.h"
 #include "server/GameServer.h"
@@ -13,32 +13,15 @@ namespace {
 
 constexpr int64_t kNow = kPlayerTestNow;
 // Fixture ships: 1 is a destroyer (class 0, two crew rows), 40 a battleship (class 3),
-// 103 a carrier named "Carrier 103"; 977 is added below as a destroyer variant (class 13).
+// 103 a carrier named "Carrier 103"; the fixture adds kDestroyerVariant (class 13).
 constexpr int kDestroyer = 1;
 constexpr int kBattleship = 40;
 constexpr int kCarrier = 103;
-constexpr int kDestroyerVariant = 977;
 
-class GamePlayerShipsTest : public PlayerFixture {
+class GamePlayerShipsTest : public ShipVariantFixture {
   protected:
-    void SetUp() override {
-        PlayerFixture::SetUp();
-        if (IsSkipped()) {
-            return;
-        }
-        patchDatabase("INSERT INTO SHIP (Serial_TRVQ, FrameName, Class, Grade, Nation, Shop)"
-                      " VALUES (977, 'ship_dd_977', 13, 0, 1, 1);");
-        giveCaptains({0, 2});
-    }
-
     // A finished ship of the active captain.
-    static VariantMap& addBuiltShip(int slot, int shipID, int type) {
-        player()->createShip(slot, shipID, type, "", 60);
-        VariantMap& ship = player()->getShips(slot)->back().asValueMap();
-        ship["Built"] = true;
-        ship["TimeLeft"] = 0;
-        return ship;
-    }
+    static VariantMap& addBuiltShip(int slot, int shipID, int type) { return giveBuiltShip(slot, shipID, type); }
 
     static void placeInPosition(int slot, const char* list, int position, int shipID) {
         VariantMap& captain = *player()->getCaptain(slot);

@@ -4,6 +4,7 @@
 // QUEST 1 has the target 10. Captains sit in slots 0 (active), 2 and 5.
 #include "player/GamePlayer.h"
 
+#include "../server/AchievementsTableFixture.h"
 #include "LogCapture.h"
 #include "PlayerFixture.h"
 #include "community/MenuAchievements.h"
@@ -51,20 +52,17 @@ class RecordingGameService : public GameService {
     std::vector<std::string> unlocked;
 };
 
-class GamePlayerStatisticsTest : public PlayerFixture {
+class GamePlayerStatisticsTest : public AchievementsTableFixture<PlayerFixture> {
   protected:
     void SetUp() override {
         PlayerFixture::SetUp();
         if (IsSkipped()) {
             return;
         }
-        patchDatabase("DELETE FROM ACHIEVEMENT;"
-                      "INSERT INTO ACHIEVEMENT VALUES (2, 0, 1, 'LS_ACH_2', NULL, 10, 50, 100, 0, 0, 0, 0, 0, 0);"
-                      "INSERT INTO ACHIEVEMENT VALUES (3, 0, 1, 'LS_ACH_3', NULL, 10, 0, 0, 0, 0, 0, 0, 0, 0);"
-                      "INSERT INTO ACHIEVEMENT VALUES (33, 0, 1, 'LS_ACH_33', NULL, 100, 1000, 0, 0, 0, 0, 0, 0, 0);");
-        package.write("info/game_service.plist", kServiceSettings);
-        GameServiceSettings::reset();
-        AchievementsManager::DestroyInstance();
+        useAchievements("INSERT INTO ACHIEVEMENT VALUES (2, 0, 1, 'LS_ACH_2', NULL, 10, 50, 100, 0, 0, 0, 0, 0, 0);"
+                        "INSERT INTO ACHIEVEMENT VALUES (3, 0, 1, 'LS_ACH_3', NULL, 10, 0, 0, 0, 0, 0, 0, 0, 0);"
+                        "INSERT INTO ACHIEVEMENT VALUES (33, 0, 1, 'LS_ACH_33', NULL, 100, 1000, 0, 0, 0, 0, 0, 0, 0);",
+                        kServiceSettings);
         SocialManager* social = SocialManager::getInstance();
         delete social->gameService;
         service = new RecordingGameService();
@@ -76,20 +74,7 @@ class GamePlayerStatisticsTest : public PlayerFixture {
     void TearDown() override {
         GameServer::getInstance()->_loggedIn = false;
         SocialManager::destroyInstance();
-        AchievementsManager::DestroyInstance();
-        GameServiceSettings::reset();
-        PlayerFixture::TearDown();
-    }
-
-    static bool waitsFor(const std::string& command) { return !GameServer::getInstance()->getResponses(command).empty(); }
-
-    static void restartSession() {
-        GameServer::end();
-        GameServer::getInstance()->_loggedIn = true;
-    }
-
-    static void reply(const std::string& command, const VariantMap& params) {
-        GameServer::getInstance()->onExtensionResponse(nullptr, command, params);
+        AchievementsTableFixture::TearDown();
     }
 
     static const VariantMap& entry(int slot, int id) { return *player()->getCapAchievement(slot, id); }
@@ -213,19 +198,19 @@ TEST_F(GamePlayerStatisticsTest, TheRewardReplyOfTheActiveNationCollectsAndRefre
     const VariantMap answer{{"slot", 0}, {"achievID", 2}, {"rewardLevel", 1}, {"gold", 777}, {"xp", 120}, {"level", 4}};
 
     player()->addAchievRewardLevel(2);
-    reply("addAchievRewardLevel", VariantMap{{"slot", 2}, {"achievID", 2}, {"rewardLevel", 1}, {"gold", 777},
+    deliverReply("addAchievRewardLevel", VariantMap{{"slot", 2}, {"achievID", 2}, {"rewardLevel", 1}, {"gold", 777},
                                              {"xp", 120}, {"level", 4}});
     EXPECT_EQ(player()->getAchievRewardLevel(2), 0) << "another nation's reply is ignored";
 
     player()->addAchievRewardLevel(2);
     VariantMap withoutXP = answer;
     withoutXP.erase("xp");
-    reply("addAchievRewardLevel", withoutXP);
+    deliverReply("addAchievRewardLevel", withoutXP);
     EXPECT_EQ(player()->getAchievRewardLevel(2), 0);
     EXPECT_NE(player()->getGold(), 777);
 
     player()->addAchievRewardLevel(2);
-    reply("addAchievRewardLevel", answer);
+    deliverReply("addAchievRewardLevel", answer);
     EXPECT_EQ(player()->getAchievRewardLevel(2), 1);
     EXPECT_EQ(player()->getGold(), 777);
     EXPECT_EQ(player()->getXP(), 120);
@@ -338,11 +323,11 @@ TEST_F(GamePlayerStatisticsTest, TheQuestReplyMarksTheQuestAndSetsTheResourcesOf
     VariantMap withoutCrewPoints = answer;
     withoutCrewPoints.erase("crewPoints");
     player()->rewardQuest(1);
-    reply("rewardQuest", withoutCrewPoints);
+    deliverReply("rewardQuest", withoutCrewPoints);
     EXPECT_FALSE(Helper::getMapBool(*player()->getQuest(1), "Reward"));
 
     player()->rewardQuest(1);
-    reply("rewardQuest", answer);
+    deliverReply("rewardQuest", answer);
     EXPECT_TRUE(Helper::getMapBool(*player()->getQuest(1), "Reward")) << "the slot is not compared";
     EXPECT_EQ(player()->getGold(), 55);
     EXPECT_EQ(player()->getXP(), 30);

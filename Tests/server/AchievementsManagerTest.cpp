@@ -9,6 +9,7 @@
 #include "server/AchievementsManager.h"
 
 #include "../foundation/ZarezaduvDataFixture.h"
+#include "AchievementsTableFixture.h"
 #include "LogCapture.h"
 #include "server/GameServiceSettings.h"
 
@@ -36,32 +37,23 @@ const char* const kServiceSettings = R"(<?xml version="1.0" encoding="UTF-8"?>
 </plist>
 )";
 
-class AchievementsManagerTest : public ZarezaduvDataFixture {
+class AchievementsManagerTest : public AchievementsTableFixture<ZarezaduvDataFixture> {
   protected:
     void SetUp() override {
         ZarezaduvDataFixture::SetUp();
         if (IsSkipped()) {
             return;
         }
-        patchDatabase("DELETE FROM ACHIEVEMENT;"
-                      "INSERT INTO ACHIEVEMENT VALUES (1, 0, 1, 'LS_ACH_1', 'Upgrade %@ crews', "
-                      "  10, 50, 0, 5, 15, 0, 1, 2, 0);"
-                      "INSERT INTO ACHIEVEMENT VALUES (2, 1, 3, 'LS_ACH_2', 'Win @% battles', "
-                      "  10, 50, 100, 20, 40, 80, 10, 20, 40);"
-                      "INSERT INTO ACHIEVEMENT VALUES (10, 0, 1, 'LS_ACH_10', 'Set %@ of @% and %@', "
-                      "  1, 0, 0, 0, 0, 0, 0, 0, 0);"
-                      "INSERT INTO ACHIEVEMENT VALUES (12, 2, 1, 'LS_ACH_12', NULL, 3, 0, 0, 0, 0, 0, 0, 0, 0);"
-                      "INSERT INTO ACHIEVEMENT VALUES (40, 41, 1, 'LS_ACH_40', NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0);"
-                      "INSERT INTO ACHIEVEMENT VALUES (41, 40, 1, 'LS_ACH_41', NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0);");
-        package.write("info/game_service.plist", kServiceSettings);
-        GameServiceSettings::reset();
-        AchievementsManager::DestroyInstance();
-    }
-
-    void TearDown() override {
-        AchievementsManager::DestroyInstance();
-        GameServiceSettings::reset();
-        ZarezaduvDataFixture::TearDown();
+        useAchievements("INSERT INTO ACHIEVEMENT VALUES (1, 0, 1, 'LS_ACH_1', 'Upgrade %@ crews', "
+                        "  10, 50, 0, 5, 15, 0, 1, 2, 0);"
+                        "INSERT INTO ACHIEVEMENT VALUES (2, 1, 3, 'LS_ACH_2', 'Win @% battles', "
+                        "  10, 50, 100, 20, 40, 80, 10, 20, 40);"
+                        "INSERT INTO ACHIEVEMENT VALUES (10, 0, 1, 'LS_ACH_10', 'Set %@ of @% and %@', "
+                        "  1, 0, 0, 0, 0, 0, 0, 0, 0);"
+                        "INSERT INTO ACHIEVEMENT VALUES (12, 2, 1, 'LS_ACH_12', NULL, 3, 0, 0, 0, 0, 0, 0, 0, 0);"
+                        "INSERT INTO ACHIEVEMENT VALUES (40, 41, 1, 'LS_ACH_40', NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0);"
+                        "INSERT INTO ACHIEVEMENT VALUES (41, 40, 1, 'LS_ACH_41', NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0);",
+                        kServiceSettings);
     }
 
     static AchievementsManager& table() { return *AchievementsManager::GetInstance(); }

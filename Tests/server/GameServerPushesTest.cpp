@@ -4,7 +4,7 @@
 #include "server/GameServer.h"
 
 #include "LogCapture.h"
-#include "../player/PlayerFixture.h"
+#include "../player/ShipVariantFixture.h"
 #include "battle/scene/BattleScene.h"
 #include "community/MenuInviteTopBattle.h"
 #include "community/MenuInviteTopBattleExpertRaid.h"
@@ -40,18 +40,15 @@ namespace {
 constexpr int kShipID = 501;
 constexpr int kSelfID = 41;
 
-class GameServerPushesTest : public PlayerFixture {
+class GameServerPushesTest : public ShipVariantFixture {
 protected:
     void SetUp() override {
-        PlayerFixture::SetUp();
+        ShipVariantFixture::SetUp();
         if (IsSkipped()) {
             return;
         }
-        patchDatabase("INSERT INTO SHIP (Serial_TRVQ, FrameName, Class, Grade, Nation, Shop)"
-                      " VALUES (977, 'ship_dd_977', 13, 0, 1, 1);");
-        giveCaptains({0, 2});
         player()->getProfile()["ID"] = kSelfID;
-        player()->createShip(0, kShipID, 977, "", 0);
+        player()->createShip(0, kShipID, kDestroyerVariant, "", 0);
         VariantMap& ship = *player()->getPlayerShip(kShipID);
         ship["Built"] = true;
         ship["TimeLeft"] = 0;
@@ -68,7 +65,7 @@ protected:
         battle.reset();
         GameLogic::destroyInstance();
         engine::Director::destroyInstance();
-        PlayerFixture::TearDown();
+        ShipVariantFixture::TearDown();
     }
 
     static GameServer* server() { return GameServer::getInstance(); }

@@ -1,7 +1,7 @@
 // The price dialog, its white price button and the grade mark.
 #include "ui/MenuPriceLayout.h"
 
-#include "TempDir.h"
+#include "DialogTestFixture.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
@@ -28,52 +28,14 @@ namespace {
 
 using engine::Vec2;
 
-class MenuPriceLayoutTest : public ::testing::Test {
+class MenuPriceLayoutTest : public DialogTestFixture {
   protected:
     void SetUp() override {
-        GameLogic::destroyInstance();
-        engine::Director::destroyInstance();
-        LocalizationSystem::destroyInstance();
         resources.write("localizable/en/Localizable.strings",
                         "\"LS_BUY\" = \"Buy\";\n\"LS_TITLE\" = \"Title\";\n\"LS_GRADE_A\" = \"A\";\n");
-        engine::FileUtils::getInstance()->setDefaultResourceRootPath(resources.path());
-        engine::FileUtils::getInstance()->setSearchPaths({});
-        engine::FileUtils::getInstance()->setPopupNotify(false);
+        DialogTestFixture::SetUp();
         LocalizationSystem::getInstance()->setLanguage("en");
-        director()->setOpenGLView(engine::GLView::createWithRect("test", engine::Rect(0, 0, 1280, 720)));
-        scene = engine::Scene::create();
-        director()->runWithScene(scene);
-        director()->mainLoop(0.0f);
     }
-    void TearDown() override {
-        GameLogic::destroyInstance();
-        engine::Director::destroyInstance();
-        LocalizationSystem::destroyInstance();
-        engine::FileUtils::getInstance()->setPopupNotify(true);
-    }
-
-    static engine::Director* director() { return engine::Director::getInstance(); }
-    static void frames(int count, float dt) {
-        for (int i = 0; i < count; ++i) {
-            director()->mainLoop(dt);
-        }
-    }
-
-    static void tapAt(const Vec2& at) {
-        int id = 4;
-        float x = at.x;
-        float y = 720 - at.y;
-        director()->getOpenGLView()->handleTouchesBegin(1, &id, &x, &y);
-        director()->getOpenGLView()->handleTouchesEnd(1, &id, &x, &y);
-    }
-
-    static Vec2 centreOf(engine::Node* node) {
-        return node->convertToWorldSpace(
-            Vec2(node->getContentSize().width / 2, node->getContentSize().height / 2));
-    }
-
-    TempDir resources;
-    engine::Scene* scene = nullptr;
 };
 
 TEST_F(MenuPriceLayoutTest, ATapOnThePriceClosesTheDialogAndPaysOnce) {
