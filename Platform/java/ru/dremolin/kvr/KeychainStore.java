@@ -5,6 +5,7 @@ import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.StandardCopyOption;
+import java.security.AlgorithmParameters;
 import java.security.GeneralSecurityException;
 import java.security.SecureRandom;
 import java.util.Base64;
@@ -13,8 +14,7 @@ import java.util.Map;
 import java.util.TreeMap;
 
 import javax.crypto.Cipher;
-import javax.crypto.spec.GCMParameterSpec;
-import javax.crypto.spec.SecretKeySpec;
+import javax.crypto.SecretKey;
 
 /**
  * The app's protected storage, in the role of the platform's key store: small secrets
@@ -33,7 +33,7 @@ final class KeychainStore {
 
     private static final String CIPHER = "AES/GCM/NoPadding";
     private static final int IV_BYTES = 12;
-    private static final int TAG_BITS = 128;
+    private static final int TAG_BYTES = 16;
     private static final String SEALED_CONTEXT = "sealed";
     private static final SecureRandom random = new SecureRandom();
     private static byte[] processKey;
@@ -107,7 +107,7 @@ final class KeychainStore {
             byte[] iv = new byte[IV_BYTES];
             random.nextBytes(iv);
             Cipher cipher = Cipher.getInstance(CIPHER);
-            cipher.init(Cipher.ENCRYPT_MODE, new SecretKeySpec(key(), "AES"), new GCMParameterSpec(TAG_BITS, iv));
+            cipher.init(Cipher.ENCRYPT_MODE, new RawKey(key()), gcmParameters(iv, 0));
             cipher.updateAAD(context.getBytes(StandardCharsets.UTF_8));
             byte[] body = cipher.doFinal(value.getBytes(StandardCharsets.UTF_8));
             byte[] out = new byte[iv.length + body.length];
@@ -126,13 +126,61 @@ final class KeychainStore {
                 return null;
             }
             Cipher cipher = Cipher.getInstance(CIPHER);
-            cipher.init(Cipher.DECRYPT_MODE, new SecretKeySpec(key(), "AES"),
-                        new GCMParameterSpec(TAG_BITS, in, 0, IV_BYTES));
+            cipher.init(Cipher.DECRYPT_MODE, new RawKey(key()), gcmParameters(in, 0));
             cipher.updateAAD(context.getBytes(StandardCharsets.UTF_8));
             byte[] plain = cipher.doFinal(in, IV_BYTES, in.length - IV_BYTES);
             return new String(plain, StandardCharsets.UTF_8);
         } catch (IllegalArgumentException | GeneralSecurityException e) {
             return null;
+        }
+    }
+
+    /**
+     * The GCM nonce and tag length in their DER form (SEQUENCE { OCTET STRING nonce,
+     * INTEGER tag bytes }), the nonce being the IV_BYTES at `offset` of `bytes`.
+     */
+    private static AlgorithmParameters gcmParameters(byte[] bytes, int offset)
+        throws GeneralSecurityException {
+        byte[] der = new byte[2 + 2 + IV_BYTES + 3];
+        der[0] = 0x30;
+        der[1] = (byte) (der.length - 2);
+        der[2] = 0x04;
+        der[3] = (byte) IV_BYTES;
+        System.arraycopy(bytes, offset, der, 4, IV_BYTES);
+        der[4 + IV_BYTES] = 0x02;
+        der[5 + IV_BYTES] = 0x01;
+        der[6 + IV_BYTES] = (byte) TAG_BYTES;
+        AlgorithmParameters parameters = AlgorithmParameters.getInstance("GCM");
+        try {
+            parameters.init(der);
+        } catch (IOException e) {
+            throw new GeneralSecurityException("KeychainStore: bad GCM parameters", e);
+        }
+        return parameters;
+    }
+
+    /** An AES key given by its raw bytes. */
+    private static final class RawKey implements SecretKey {
+        private static final long serialVersionUID = 1L;
+        private final byte[] bytes;
+
+        RawKey(byte[] bytes) {
+            this.bytes = bytes.clone();
+        }
+
+        @Override
+        public String getAlgorithm() {
+            return "AES";
+        }
+
+        @Override
+        public String getFormat() {
+            return "RAW";
+        }
+
+        @Override
+        public byte[] getEncoded() {
+            return bytes.clone();
         }
     }
 
