@@ -37,7 +37,9 @@ std::string findUnder(const std::string& folder, const std::string& fileName, in
         if (name == "." || name == "..") {
             continue;
         }
-        const std::string path = folder + "/" + name;
+        std::string path = folder;
+        path += '/';
+        path += name;
         struct stat info {};
         if (stat(path.c_str(), &info) != 0) {
             continue;

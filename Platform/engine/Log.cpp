@@ -35,7 +35,8 @@ void log(const char* format, ...) {
     va_start(args, format);
     va_list copy;
     va_copy(copy, args);
-    int n = std::vsnprintf(nullptr, 0, format, copy);
+    // The analyser does not follow va_copy: copy is initialised on the line above.
+    int n = std::vsnprintf(nullptr, 0, format, copy); // NOLINT(clang-analyzer-valist.Uninitialized)
     va_end(copy);
     if (n < 0) {
         va_end(args);

@@ -97,7 +97,7 @@ void Button::loadTextureDisabled(const std::string& disabled, TextureResType typ
 
 void Button::adaptToNormalImage() {
     if (_ignoreSize && !_scale9Enabled) {
-        Node::setContentSize(_normalRenderer ? _normalRenderer->getContentSize() : Size());
+        adaptContentSize(_normalRenderer ? _normalRenderer->getContentSize() : Size());
     }
     onSizeChanged();
 }

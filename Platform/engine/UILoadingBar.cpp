@@ -52,7 +52,7 @@ void LoadingBar::loadTexture(const std::string& texture, TextureResType type) {
     }
     addProtectedChild(_barRenderer, -1);
     if (_ignoreSize) {
-        Node::setContentSize(_barRenderer->getContentSize());
+        adaptContentSize(_barRenderer->getContentSize());
     }
     _barRenderer->setPosition(getContentSize().width * 0.5f, getContentSize().height * 0.5f);
 }

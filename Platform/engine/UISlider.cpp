@@ -37,7 +37,7 @@ void Slider::loadBarTexture(const std::string& file, TextureResType type) {
                   : type == TextureResType::PLIST ? Sprite::createWithSpriteFrameName(file)
                                                   : Sprite::create(file);
     if (bar && _ignoreSize) {
-        Node::setContentSize(bar->getContentSize());
+        adaptContentSize(bar->getContentSize());
     }
 }
 

@@ -40,7 +40,7 @@ std::string Text::getDescription() const { return "Text"; }
 
 void Text::adaptToLabel() {
     if (_ignoreSize) {
-        Node::setContentSize(_label->getContentSize());
+        adaptContentSize(_label->getContentSize());
     }
     const Size& size = getContentSize();
     _label->setPosition(size.width * 0.5f, size.height * 0.5f);

@@ -71,6 +71,9 @@ public:
     void setContentSize(const Size& size) override;
 
 protected:
+    // Size taken from the widget's own renderer: unlike setContentSize it keeps the widget
+    // adapting to its images.
+    void adaptContentSize(const Size& size) { Node::setContentSize(size); }
     Widget() = default;
 
     virtual void onPressStateChangedToNormal() {}

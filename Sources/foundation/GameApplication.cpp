@@ -32,7 +32,8 @@ constexpr float kBaseDesignHeight = 680.0f;
 constexpr float kMinHeightForScaleOne = 640.0f;
 constexpr float kCandidateScales[] = {2.0f, 1.75f, 1.5f, 1.25f, 1.0f};
 
-int roundToInt(float value) { return static_cast<int>(value + 0.5f); }
+// Add a half, then truncate: the products are positive and the resolution rule is written so.
+int roundToInt(float value) { return static_cast<int>(value + 0.5f); } // NOLINT(bugprone-incorrect-roundings)
 
 } // namespace
 

@@ -413,6 +413,9 @@ void GameLogic::setSceneLayerAnimating(MenuSceneLayer* layer) {
     MenuSceneLayer* top = count > 0 ? _sceneLayers[count - 1] : nullptr;
     MenuSceneLayer* below = count > 1 ? _sceneLayers[count - 2] : nullptr;
     for (MenuSceneLayer* each : _sceneLayers) {
+        if (each == nullptr) {
+            continue;
+        }
         each->setVisible(each == top || (each == below && layer == top));
     }
     updateTransitionTouchListener();

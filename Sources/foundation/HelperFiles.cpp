@@ -63,7 +63,9 @@ std::vector<std::string> Helper::listFiles(const std::string& folder) {
         if (name.size() > kMaxEntryNameBytes) {
             break;
         }
-        std::string entryPath = path + "/" + name;
+        std::string entryPath = path;
+        entryPath += '/';
+        entryPath += name;
         struct stat status {};
         if (stat(entryPath.c_str(), &status) != 0) {
             break;

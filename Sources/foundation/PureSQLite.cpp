@@ -76,7 +76,7 @@ std::string PureSQLite::resolveInstalledPath(const std::string& name) {
     const std::string writable = files->getWritablePath();
     const int buildNumber = PlatformHelper::getBuildNumber();
     const int installedFor = Options::GetInstance()->GetOption(Options::STORE_RESOURCES_VERSION).asInt();
-    const std::string copyPath = writable + kInstallFolder + getFileName(path.empty() ? name : path);
+    std::string copyPath = writable + kInstallFolder + getFileName(path.empty() ? name : path);
 
     if (path == copyPath && installedFor != buildNumber) {
         // A copy made for another build: the package of this build may hold other data.

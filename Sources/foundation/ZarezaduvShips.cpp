@@ -351,6 +351,7 @@ std::vector<EquipmentItemType> Zarezaduv::getEquipmentItemLineTypes(int serial) 
 std::vector<std::string> Zarezaduv::getEquipmentItemLineTypeStrings(int serial) {
     const VariantMap row = getEquipmentData(serial);
     std::vector<std::string> texts;
+    texts.reserve(kLineCount);
     for (int line = 0; line < kLineCount; ++line) {
         texts.push_back(Helper::getMapString(row, lineTypeColumn(line)));
     }
@@ -601,6 +602,7 @@ std::vector<int> Zarezaduv::getShipListByNation(int nation, int shipClass) {
         return getShipCapLevel(a) < getShipCapLevel(b);
     });
     std::vector<int> serials;
+    serials.reserve(rows.size());
     for (const VariantMap& row : rows) {
         serials.push_back(Helper::getMapInt(row, "Serial_TRVQ"));
     }
@@ -837,8 +839,10 @@ namespace {
 void applyAbilityFactors(VariantMap& data, const std::vector<float>& f) {
     for (const auto& entry : kScaledKeys) {
         const int value = Helper::getMapInt(data, entry.key);
-        data[entry.key] =
-            Variant(static_cast<int>(0.5f + (1.0f + f[entry.ability]) * static_cast<float>(value)));
+        // The integer part of 0.5 + scaled value, as the ship data defines it (not lround:
+        // a negative product rounds toward zero here).
+        const float scaled = 0.5f + (1.0f + f[entry.ability]) * static_cast<float>(value);
+        data[entry.key] = Variant(static_cast<int>(scaled));
     }
     for (const auto& entry : kFactorKeys) {
         data[entry.key] = Variant(f[entry.ability]);

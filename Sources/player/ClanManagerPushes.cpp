@@ -55,7 +55,7 @@ void ClanManager::updateClan(const VariantMap& clan, const std::string& reason, 
     if (clan.empty()) {
         return;
     }
-    const VariantMap copy = clan;
+    const VariantMap copy = clan; // NOLINT(performance-unnecessary-copy-initialization)
     const int clanID = Helper::getMapInt(copy, "ID");
     if (clanID != 0 && clanID == getClanID()) {
         setClanLocal(copy);

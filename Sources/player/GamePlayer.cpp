@@ -406,7 +406,7 @@ std::string GamePlayer::getSupportIDPure() const { return Helper::getMapString(_
 
 // Groups of four from the end, so a ten-character id reads 2-4-4.
 std::string GamePlayer::getSupportID() const {
-    const std::string id = getSupportIDPure();
+    std::string id = getSupportIDPure();
     if (id.size() <= 4) {
         return id;
     }

@@ -212,17 +212,20 @@ void GamePlayer::handleSetChatLang(const VariantMap& reply) {
 }
 
 std::string GamePlayer::getTranslateLang() const {
-    const std::string lang = Helper::getMapString(_profile, "TranslateLang");
-    return lang.empty() ? LocalizationSystem::getInstance()->getLanguage() : lang;
+    std::string lang = Helper::getMapString(_profile, "TranslateLang");
+    if (lang.empty()) {
+        return LocalizationSystem::getInstance()->getLanguage();
+    }
+    return lang;
 }
 
 // The first question fixes the chat language to the interface language of that moment.
 std::string GamePlayer::getChatLang() const {
-    const std::string lang = Helper::getMapString(_profile, "ChatLang");
+    std::string lang = Helper::getMapString(_profile, "ChatLang");
     if (!lang.empty()) {
         return lang;
     }
-    const std::string current = LocalizationSystem::getInstance()->getLanguage();
+    std::string current = LocalizationSystem::getInstance()->getLanguage();
     const_cast<GamePlayer*>(this)->_profile["ChatLang"] = Variant(current);
     return current;
 }

@@ -29,7 +29,7 @@ int shipInt(const VariantMap* ship, const char* key) {
 // half a unit or more counts as a whole one.
 int costOfMissing(int percent, int full) {
     const float missing = std::clamp(1.0f - static_cast<float>(percent) / 100.0f, 0.0f, 1.0f);
-    return static_cast<int>(0.5f + missing * static_cast<float>(full));
+    return static_cast<int>(0.5f + missing * static_cast<float>(full)); // NOLINT(bugprone-incorrect-roundings)
 }
 
 void updateOpenEquipmentScreen() {

@@ -40,6 +40,7 @@ int builtLevel(const VariantMap* ship, int line) {
 template <typename ValueOf>
 std::vector<int> perLine(const VariantMap* ship, ValueOf valueOf) {
     std::vector<int> values;
+    values.reserve(GamePlayer::kEquipmentLineCount);
     for (int line = 0; line < GamePlayer::kEquipmentLineCount; ++line) {
         values.push_back(valueOf(ship, line));
     }

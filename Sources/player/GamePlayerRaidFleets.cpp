@@ -90,6 +90,7 @@ void writeFleetIDs(VariantMap& captain, const char* key, const VariantVector& id
 
 std::vector<int> shipIDsOf(VariantMap* fleet) {
     std::vector<int> ids;
+    ids.reserve(GamePlayer::kFleetPositionCount);
     for (int position = 0; position < GamePlayer::kFleetPositionCount; ++position) {
         ids.push_back(idOf(positionOf(fleet, position)));
     }

@@ -187,10 +187,9 @@ void GameServer::handleStartHarbourOnlineBattle(const VariantMap& params) {
     switch (result) {
     case HarbourResult::Success: {
         logic()->showLoadingScreen(true, std::string(), true);
-        const VariantMap startData = params;
         logic()->runAction(engine::Sequence::create(
             {engine::DelayTime::create(kHarbourBattleDelay),
-             engine::CallFunc::create([startData] { showHarbourBattle(startData); })}));
+             engine::CallFunc::create([startData = params] { showHarbourBattle(startData); })}));
         break;
     }
     case HarbourResult::NotFound:
@@ -322,8 +321,7 @@ void GameServer::handleDuelInvite(const VariantMap& params) {
 
 void GameServer::handleLoadBattle(const VariantMap& params) {
     logic()->showLoadingScreen(true, std::string(), true);
-    const VariantMap startData = params;
-    logic()->scheduleOnce([startData](float) { GameLogic::getInstance()->loadOnlineBattle(startData); },
+    logic()->scheduleOnce([startData = params](float) { GameLogic::getInstance()->loadOnlineBattle(startData); },
                           kLoadBattleDelay, kLoadBattleKey);
 }
 

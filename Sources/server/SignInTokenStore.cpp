@@ -6,14 +6,14 @@
 
 std::string SignInTokenStore::read(const char* key, const char* movedLog) {
     engine::UserDefault* defaults = engine::UserDefault::getInstance();
-    const std::string plain = defaults->getStringForKey(key, "");
+    std::string plain = defaults->getStringForKey(key, "");
     if (plain.empty()) {
         return PlatformHelper::getKeychainValue(key, "");
     }
     if (PlatformHelper::getKeychainValue(key, "").empty()) {
         PlatformHelper::setKeychainValue(key, plain);
     }
-    const std::string kept = PlatformHelper::getKeychainValue(key, "");
+    std::string kept = PlatformHelper::getKeychainValue(key, "");
     if (kept.empty()) {
         // The protected store took nothing: erasing the plain copy now would sign the
         // player out for good. It stays until a later run can move it.

@@ -119,12 +119,12 @@ SocialClient* SocialManager::getLinkedSocialClient(int type) const {
 
 std::string SocialManager::getSocialNickName() const {
     Options* options = Options::GetInstance();
-    const std::string stored = options->GetOption(Options::STORE_SOCIAL_NICKNAME).asString();
+    std::string stored = options->GetOption(Options::STORE_SOCIAL_NICKNAME).asString();
     if (!stored.empty()) {
         return stored;
     }
     const SocialClient* linked = getLinkedSocialClient(SocialClient::kTypeFacebook);
-    const std::string name = linked != nullptr ? linked->getProfile().name : std::string();
+    std::string name = linked != nullptr ? linked->getProfile().name : std::string();
     if (!name.empty()) {
         options->SetOption(Options::STORE_SOCIAL_NICKNAME, name);
     }

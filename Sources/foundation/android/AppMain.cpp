@@ -5,9 +5,11 @@
 #include "foundation/GameApplication.h"
 #include "foundation/android/CrashlyticsProxy.h"
 
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks): the object is owned by the engine.
 extern "C" void engineApplicationMain(JNIEnv* /*env*/) {
     engine::platformLog(engine::LogPriority::Debug, "main", __func__);
     CrashlyticsProxy::init();
     // The engine's application base registers the object; it lives until the process ends.
     new GameApplication();
 }
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
