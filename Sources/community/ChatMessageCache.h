@@ -3,9 +3,10 @@
 // list, whether chat is open to the player and which of the admin and fleet channels
 // the account has, and the translation switches that make an open chat view reload
 // its channels. It owns the history requests it sends. For now the history answers
-// are only counted, the fleet messages kept in the account are not loaded into the
-// fleet channel, and there is no chat button or notification strip to refresh: they
-// come with the chat screens. One instance, created on first use; engine thread.
+// are only counted, a translation from the server is kept only as the last one, the
+// fleet messages kept in the account are not loaded into the fleet channel, and there
+// is no chat button or notification strip to refresh: they come with the chat
+// screens. One instance, created on first use; engine thread.
 #pragma once
 
 #include "foundation/Variant.h"
