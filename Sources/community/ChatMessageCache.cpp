@@ -4,12 +4,18 @@
 #include "community/ChatView.h"
 #include "foundation/KVLog.h"
 #include "foundation/Options.h"
+#include "player/ClanManager.h"
+#include "player/GamePlayer.h"
+#include "server/GameServer.h"
 
 #include <algorithm>
 
 namespace {
 
 bool isChannel(int channel) { return channel >= 0 && channel < ChatMessageCache::kChannelCount; }
+
+// Chat opens to players who have taken a captain past the first levels.
+constexpr int kChatMinCaptainLevel = 3;
 
 } // namespace
 
@@ -30,6 +36,88 @@ ChatMessageCache* ChatMessageCache::getInstance() {
 void ChatMessageCache::showTranslateChanged() {
     ++_translateChangedCount;
     KVLog("ChatMessageCache::showTranslateChanged()");
+    reloadOpenView();
+}
+
+void ChatMessageCache::playerChanged() {
+    clearAllMessages();
+    updateEnabled();
+    updateChannels();
+    reloadOpenView();
+}
+
+void ChatMessageCache::translateLangChanged() {
+    ++_translateLangChangedCount;
+    clearAllMessages();
+    updateChannels();
+    reloadOpenView();
+}
+
+void ChatMessageCache::chatLangChanged() {
+    ++_chatLangChangedCount;
+    clearAllMessages();
+    reloadOpenView();
+}
+
+void ChatMessageCache::updateEnabled() {
+    const bool enabled = GamePlayer::getInstance()->hasNationsWithMinLevel(kChatMinCaptainLevel);
+    if (_enabled && !enabled && ChatView::_instance) {
+        ChatView::_instance->close();
+    }
+    _enabled = enabled;
+}
+
+void ChatMessageCache::updateChannels() {
+    GamePlayer* player = GamePlayer::getInstance();
+    _adminChannelEnabled = player->getStatus() > 0;
+    ClanManager* clan = player->getClanManager();
+    _clanChannelEnabled = clan != nullptr && clan->getClanID() != 0;
+}
+
+void ChatMessageCache::reloadOpenView() {
+    if (ChatView::_instance) {
+        ChatView::_instance->reloadAllChannels();
+    }
+}
+
+void ChatMessageCache::clearAllMessages() {
+    for (int channel = 0; channel < kChannelCount; ++channel) {
+        clearMessages(channel);
+    }
+    _unreadCount.fill(0);
+}
+
+void ChatMessageCache::requestMessages(int channel, int lastMsgID) {
+    if (!isChannel(channel)) {
+        return;
+    }
+    GameServer* server = GameServer::getInstance();
+    auto answer = [this, channel](const VariantMap& reply) { handleRequestMessages(channel, reply); };
+    switch (channel) {
+    case CHAT_CHANNEL_GLOBAL:
+        server->requestGlobalMessages(lastMsgID, this, answer);
+        break;
+    case CHAT_CHANNEL_LANGUAGE:
+        server->requestLanguageMessages(GamePlayer::getInstance()->getChatLang(), lastMsgID, this, answer);
+        break;
+    case CHAT_CHANNEL_CLAN:
+        server->requestClanMessages(lastMsgID, this, answer);
+        break;
+    case CHAT_CHANNEL_ADMIN:
+        server->requestAdminMessages(lastMsgID, this, answer);
+        break;
+    default:
+        server->requestPrivateMessages(lastMsgID, this, answer);
+        break;
+    }
+}
+
+void ChatMessageCache::handleRequestMessages(int channel, const VariantMap& /*reply*/) {
+    ++_historyAnswers[static_cast<size_t>(channel)];
+}
+
+int ChatMessageCache::getHistoryAnswers(int channel) const {
+    return isChannel(channel) ? _historyAnswers[static_cast<size_t>(channel)] : 0;
 }
 
 void ChatMessageCache::handleTranslateChatMessage(int channel, int msgID, const std::string& langKey,
@@ -86,9 +174,7 @@ void ChatMessageCache::destroyInstance() {
     if (!_instance) {
         return;
     }
-    for (int channel = 0; channel < kChannelCount; ++channel) {
-        _instance->clearMessages(channel);
-    }
+    _instance->clearAllMessages();
     delete _instance;
     _instance = nullptr;
 }

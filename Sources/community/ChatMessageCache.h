@@ -1,9 +1,16 @@
 // The chat message store: the messages of the five channels as they arrive (each
 // held by one reference), the channel the chat shows, the unread counts, the ignore
-// list, and the translation switches that make an open chat view reload its
-// channels. History loading and the notification strip come with the chat screens.
-// One instance, created on first use; engine thread.
+// list, whether chat is open to the player and which of the admin and fleet channels
+// the account has, and the translation switches that make an open chat view reload
+// its channels. It owns the history requests it sends. For now the history answers
+// are only counted, a translation from the server is kept only as the last one, the
+// fleet messages kept in the account are not loaded into the fleet channel, and there
+// is no chat button or notification strip to refresh: they come with the chat
+// screens. One instance, created on first use; engine thread.
 #pragma once
+
+#include "foundation/Variant.h"
+#include "server/GameServerDelegate.h"
 
 #include <array>
 #include <set>
@@ -12,18 +19,35 @@
 
 class ChatMessageData;
 
-class ChatMessageCache {
+class ChatMessageCache : public GameServerDelegate {
 public:
     static ChatMessageCache* getInstance();
 
     // Makes an open chat view reload all its channels.
     void showTranslateChanged();
 
+    // ---- The account.
+    // Another account (or the same one anew): the messages go, chat and the admin and
+    // fleet channels are evaluated again and an open chat view reloads.
+    void playerChanged();
+    // Chat is open once any captain is above level 2; when it closes, an open chat
+    // view is put away.
+    void updateEnabled();
+    bool isEnabled() const { return _enabled; }
+    bool isAdminChannelEnabled() const { return _adminChannelEnabled; }
+    bool isClanChannelEnabled() const { return _clanChannelEnabled; }
+
+    // Asks the server for the channel's messages after `lastMsgID`; a channel outside 0 to 4
+    // asks nothing.
+    void requestMessages(int channel, int lastMsgID);
+    int getHistoryAnswers(int channel) const;
+
     int getTranslateChangedCount() const { return _translateChangedCount; }
 
-    // The translation or chat language changed: the cached messages are dropped.
-    void translateLangChanged() { ++_translateLangChangedCount; }
-    void chatLangChanged() { ++_chatLangChangedCount; }
+    // The translation or chat language changed: the cached messages are dropped and an
+    // open chat view reloads (a new translation language also re-reads the channels).
+    void translateLangChanged();
+    void chatLangChanged();
     // A translation the server sent for one message of a channel (fleet: channel 2).
     void handleTranslateChatMessage(int channel, int msgID, const std::string& langKey, const std::string& text);
     void handleTranslateClanMessage(int msgID, const std::string& langKey, const std::string& text);
@@ -63,6 +87,11 @@ private:
     // Opens on the channel that was shown when the application last went to the background.
     ChatMessageCache();
 
+    void clearAllMessages();
+    void updateChannels();
+    static void reloadOpenView();
+    void handleRequestMessages(int channel, const VariantMap& reply);
+
     static ChatMessageCache* _instance;
     int _translateChangedCount = 0;
     int _translateLangChangedCount = 0;
@@ -76,4 +105,8 @@ private:
     std::set<int> _ignoredPlayers;
     std::array<int, kChannelCount> _unreadCount{};
     std::array<int, kChannelCount> _lastReadID{};
+    std::array<int, kChannelCount> _historyAnswers{};
+    bool _enabled = false;
+    bool _adminChannelEnabled = false;
+    bool _clanChannelEnabled = false;
 };

@@ -1,6 +1,7 @@
 #include "fleets/ConquerManager.h"
 
 #include "foundation/Helper.h"
+#include "player/GamePlayer.h"
 
 #include <string>
 
@@ -18,9 +19,26 @@ void ConquerManager::destroyInstance() {
     _instance = nullptr;
 }
 
-// No city defences are known until the war state arrives from the server.
-bool ConquerManager::isCityDefenderPlayerShip(int /*shipID*/) const {
-    return false;
+// Only the player's own defender entries count: another member's ship may carry the
+// same id in that member's account.
+bool ConquerManager::isCityDefenderPlayerShip(int shipID) const {
+    if (shipID == 0) {
+        return false;
+    }
+    const int playerID = GamePlayer::getInstance()->getPlayerID();
+    return findCity([shipID, playerID](const VariantMap& city) {
+               for (const Variant& defender : Helper::getMapVector(city, "DefenderShips")) {
+                   if (defender.getType() != Variant::Type::MAP) {
+                       continue;
+                   }
+                   const VariantMap& entry = defender.asValueMap();
+                   if (Helper::getMapInt(entry, "ShipID") == shipID &&
+                       Helper::getMapInt(entry, "PlayerID") == playerID) {
+                       return true;
+                   }
+               }
+               return false;
+           }) != nullptr;
 }
 
 void ConquerManager::onConquerWarState(const VariantMap& reply) {
@@ -65,12 +83,21 @@ int ConquerManager::getCityClanID(int cityID) const {
     if (cityID == 0) {
         return 0;
     }
+    const VariantMap* city =
+        findCity([cityID](const VariantMap& candidate) { return Helper::getMapInt(candidate, "ID") == cityID; });
+    return city ? Helper::getMapInt(*city, "FleetID") : 0;
+}
+
+const VariantMap* ConquerManager::findCity(const std::function<bool(const VariantMap&)>& matches) const {
     for (const Variant& country : _countries) {
+        if (country.getType() != Variant::Type::MAP) {
+            continue;
+        }
         for (const Variant& city : Helper::getMapVector(country.asValueMap(), "Cities")) {
-            if (Helper::getMapInt(city.asValueMap(), "ID") == cityID) {
-                return Helper::getMapInt(city.asValueMap(), "FleetID");
+            if (city.getType() == Variant::Type::MAP && matches(city.asValueMap())) {
+                return &city.asValueMap();
             }
         }
     }
-    return 0;
+    return nullptr;
 }

@@ -9,12 +9,15 @@
 #include "foundation/Variant.h"
 #include "server/GameServerDelegate.h"
 
+#include <functional>
+
 class ConquerManager : public GameServerDelegate {
   public:
     static ConquerManager* getInstance();
     // Test only: destroys the instance.
     static void destroyInstance();
 
+    // Whether one of the player's own ships defends a city of the war state held.
     bool isCityDefenderPlayerShip(int shipID) const;
 
     // Takes the war state the server sends: countries, wars, pillages and fleets.
@@ -36,6 +39,8 @@ class ConquerManager : public GameServerDelegate {
 
     // The owning fleet of a city; 0 when no country holds it.
     int getCityClanID(int cityID) const;
+    // The first city of any country held that `matches`; null when none does.
+    const VariantMap* findCity(const std::function<bool(const VariantMap&)>& matches) const;
     bool isClanIn(const VariantVector& attacks, int clanID) const;
 
     static ConquerManager* _instance;

@@ -25,10 +25,13 @@
 #include "player/GamePlayer.h"
 #include "screens/start/MenuBattleInterrupt.h"
 #include "screens/start/MenuLoading.h"
+#include "screens/start/MenuMode.h"
 #include "screens/start/MenuSelectNation.h"
 #include "screens/start/MenuStartNation.h"
 #include "server/GamePayment.h"
 #include "server/GameServer.h"
+#include "server/GameService.h"
+#include "server/SocialManager.h"
 #include "ui/ButtonOptions.h"
 #include "ui/MenuSceneLayer.h"
 
@@ -132,6 +135,10 @@ void GameLogic::resetSceneLayer() {
         if (MenuSceneLayer* layer = createStartSceneLayer()) {
             transitionToSceneLayer(layer, 1.0f, kWhite);
         }
+        // Decided anew each time: the publisher may have changed since the last start.
+        if (GameService* service = SocialManager::getInstance()->gameService) {
+            service->initialize();
+        }
         return;
     }
     replaceScene(MenuLoading::create(false));
@@ -195,7 +202,7 @@ void GameLogic::updatePlayer(float /*dt*/) {
     }
 }
 
-// The platform reports no safe-area insets yet, so the work area is the window.
+// For now the platform reports no safe-area insets, so the work area is the window.
 engine::Rect GameLogic::getScreenWorkArea() {
     const float scale = GameApplication::_instance ? GameApplication::_instance->_inverseScale : 1.0f;
     const float insetX = 0.0f * scale;
@@ -324,9 +331,13 @@ bool GameLogic::isGameOnline() const { return dynamic_cast<GameControllerServer*
 
 bool GameLogic::isGameOffline() const { return dynamic_cast<GameControllerClient*>(_gameController) != nullptr; }
 
-// The mode screen disables its buttons itself once it exists.
+// The mode screen's buttons stay off until the server's battle-join push (or a new
+// screen), so a second tap cannot send a second request.
 void GameLogic::joinToBattle(OnlineBattleType type) {
     KVLog("joinToBattle() -> battleType[%i]", type);
+    if (MenuMode::_instance) {
+        MenuMode::_instance->setAllButtonsEnabled(false);
+    }
     GameServer::getInstance()->sendProfileCommand("joinToBattle",
                                                   VariantMap{{"onlineBattleType", Variant(static_cast<int>(type))}});
 }

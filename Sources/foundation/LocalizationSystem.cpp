@@ -1,5 +1,6 @@
 #include "foundation/LocalizationSystem.h"
 
+#include "community/ChatView.h"
 #include "engine/FileUtils.h"
 #include "foundation/KVLog.h"
 #include "foundation/PlatformHelper.h"
@@ -134,6 +135,10 @@ void LocalizationSystem::setLanguage(const std::string& code) {
         }
     }
     reloadLocaleTable(tablePath(_language));
+    // The channel names are texts of the table.
+    if (ChatView::_instance) {
+        ChatView::_instance->reloadAllChannels();
+    }
 }
 
 void LocalizationSystem::reloadLocaleTable(const std::string& path) {

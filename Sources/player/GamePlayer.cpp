@@ -2,6 +2,8 @@
 
 #include "player/ClanManager.h"
 
+#include "community/ChatMessageCache.h"
+
 #include "engine/Clock.h"
 #include "engine/Data.h"
 #include "engine/FileUtils.h"
@@ -13,9 +15,17 @@
 #include "foundation/Options.h"
 #include "foundation/PlatformHelper.h"
 #include "foundation/Zarezaduv.h"
+#include "fleets/MenuClanInventory.h"
 #include "foundation/android/CrashlyticsProxy.h"
+#include "screens/fleet_development/MenuEquipment.h"
+#include "screens/fleet_development/MenuResearch.h"
+#include "screens/fleet_development/MenuShopShip.h"
 #include "screens/start/MenuSelectNation.h"
+#include "server/GameAnalytics.h"
 #include "server/GameServer.h"
+#include "server/GameService.h"
+#include "server/SocialClient.h"
+#include "server/SocialManager.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -27,23 +37,6 @@ namespace {
 constexpr int kPurchasedGoldAchievement = 33;
 constexpr int kChatChannelCount = 5;
 constexpr int kEnsignSeconds = 604800;
-
-const char* socialFieldName(int type) {
-    switch (type) {
-    case 1:
-        return "FacebookID";
-    case 2:
-        return "GooglePlayID";
-    case 3:
-        return "GameCenterID";
-    case 4:
-        return "WeChatID";
-    case 5:
-        return "QQID";
-    default:
-        return "";
-    }
-}
 
 void ensureVector(VariantMap& map, const char* key) {
     auto it = map.find(key);
@@ -321,13 +314,27 @@ bool GamePlayer::checkCurrSlot(const VariantMap& reply) const {
     return Helper::getMapInt(reply, "slot", -1) == getSlot();
 }
 
-// The resource screens refresh themselves here once they exist.
-void GamePlayer::updateMenusWithResources() {}
+// Only the screens that are open are told; each reads what it shows from the account.
+void GamePlayer::updateMenusWithResources() {
+    if (MenuShopShip::_instance) {
+        MenuShopShip::_instance->updateInfo();
+    }
+    if (MenuEquipment::_instance) {
+        MenuEquipment::_instance->updateShipInfo();
+    }
+    if (MenuResearch::_instance) {
+        MenuResearch::_instance->updateResources();
+    }
+    if (MenuClanInventory::_instance) {
+        MenuClanInventory::_instance->updateGold();
+    }
+}
 
-// The harbour timers run here once the harbour step exists.
-void GamePlayer::notifyChatPlayerChanged() {}
+// The chat store follows the account: its channels (admin, fleet) and whether chat is
+// open at all depend on who the player is and on the captains' levels.
+void GamePlayer::notifyChatPlayerChanged() { ChatMessageCache::getInstance()->playerChanged(); }
 
-void GamePlayer::notifyChatLevelChanged() {}
+void GamePlayer::notifyChatLevelChanged() { ChatMessageCache::getInstance()->updateEnabled(); }
 
 // ---- Account-level keys.
 
@@ -431,8 +438,20 @@ int GamePlayer::getRatingRoyal() const { return Helper::getMapInt(_profile, "Rat
 void GamePlayer::setRatingRoyal(int rating) { _profile["RatingRoyal"] = Variant(rating); }
 int GamePlayer::getBestRating() const { return Helper::getMapInt(_profile, "BestRating"); }
 
-// The leaderboard submission comes with the game service.
-void GamePlayer::setBestRating(int rating) { _profile["BestRating"] = Variant(rating); }
+// The stored value is what the leaderboard gets; a negative rating would wrap around
+// as an unsigned score, so it is sent as 0.
+void GamePlayer::setBestRating(int rating) {
+    _profile["BestRating"] = Variant(rating);
+    GameService* service = SocialManager::getInstance()->gameService;
+    if (service == nullptr) {
+        return;
+    }
+    const std::string leaderboard = service->getRatingLeaderboardID();
+    if (leaderboard.empty()) {
+        return;
+    }
+    service->submitScore(leaderboard, static_cast<uint32_t>(std::max(0, getBestRating())));
+}
 
 int GamePlayer::getBestRatingRoyal() const { return Helper::getMapInt(_profile, "BestRatingRoyal"); }
 void GamePlayer::setBestRatingRoyal(int rating) { _profile["BestRatingRoyal"] = Variant(rating); }
@@ -450,11 +469,13 @@ int GamePlayer::getBeginnerBonusIndex() const { return Helper::getMapInt(_profil
 int GamePlayer::getBanTimeLeft() const { return Helper::getMapInt(_profile, "BanTimeLeft"); }
 int GamePlayer::getTutorialStep() const { return Helper::getMapInt(_profile, "TutorialStep"); }
 int GamePlayer::getTutorialMission() const { return Helper::getMapInt(_profile, "TutorialMission"); }
-std::string GamePlayer::getSocialID(int type) const { return Helper::getMapString(_profile, socialFieldName(type)); }
+std::string GamePlayer::getSocialID(int type) const {
+    return Helper::getMapString(_profile, SocialClient::typeToFieldName(type));
+}
 
 void GamePlayer::setSocialID(int type, const std::string& id) {
-    const char* key = socialFieldName(type);
-    if (*key != '\0') {
+    const std::string key = SocialClient::typeToFieldName(type);
+    if (!key.empty()) {
         _profile[key] = Variant(id);
     }
 }
@@ -655,8 +676,8 @@ int GamePlayer::getFuelDepotCapacity(int slot) const { return capacityOf(slot, 5
 int GamePlayer::getDebrisCapacity(int slot) const { return capacityOf(slot, 8); }
 int GamePlayer::getRangePointsCapacity(int slot) const { return capacityOf(slot, 2) * 100; }
 
-// Production not yet collected joins in with the range building's own step.
-int GamePlayer::getRangePointsReal() const { return getRangePoints(); }
+// What the range building has produced counts before it is collected.
+int GamePlayer::getRangePointsReal() const { return getRangePoints() + getProducedRangePoints(getSlot()); }
 
 void GamePlayer::setSteelLocal(int slot, int value) {
     if (!hasCaptain(slot)) {
@@ -723,9 +744,9 @@ void GamePlayer::setXPAndLevelLocal(int slot, int xp, int level) {
     }
 }
 
-// The analytics level event comes with the analytics events.
 void GamePlayer::addCaptainLevelUpEvent(int slot, int level) {
     addGameEvent(slot, VariantMap{{"type", Variant(0)}, {"level", Variant(level)}});
+    GameAnalytics::getInstance()->eventLevel(level);
 }
 
 // ---- Boosters.

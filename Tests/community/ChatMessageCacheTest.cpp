@@ -1,23 +1,69 @@
 #include "community/ChatMessageCache.h"
 
 #include "LogCapture.h"
+#include "TempDir.h"
 #include "community/ChatMessageData.h"
 #include "community/ChatView.h"
 #include "engine/AutoreleasePool.h"
+#include "engine/FileUtils.h"
+#include "player/GamePlayer.h"
+#include "server/GameServer.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
 
 class ChatMessageCacheTest : public ::testing::Test {
 protected:
-    void SetUp() override { ChatMessageCache::destroyInstance(); }
+    void SetUp() override {
+        engine::FileUtils::getInstance()->setWritablePath(writable.path());
+        ChatMessageCache::destroyInstance();
+        GamePlayer::destroyInstance();
+        GameServer::end();
+        GamePlayer::getInstance(); // the account the store reads, with an empty profile
+    }
     void TearDown() override {
         ChatMessageCache::destroyInstance();
+        GamePlayer::destroyInstance();
+        GameServer::end();
         engine::AutoreleasePool::getInstance()->clear();
     }
+
+    // An open chat view, kept until the end of the test.
+    static ChatView* openView() {
+        ChatView* view = ChatView::create();
+        view->open();
+        return view;
+    }
+
+    static void fill() {
+        for (int channel = 0; channel < ChatMessageCache::kChannelCount; ++channel) {
+            cache()->pushMessage(message(static_cast<ChatChannel>(channel), 1));
+        }
+    }
+
+    static size_t total() {
+        size_t count = 0;
+        for (int channel = 0; channel < ChatMessageCache::kChannelCount; ++channel) {
+            count += cache()->getMessages(channel).size();
+        }
+        return count;
+    }
+
+    static void setCaptainLevel(int slot, int level) {
+        VariantMap& profile = GamePlayer::getInstance()->getProfile();
+        if (profile["Caps"].getType() != Variant::Type::MAP) {
+            profile["Caps"] = VariantMap();
+        }
+        VariantMap captain = GamePlayer::createCaptainImp(slot);
+        captain["Level"] = level;
+        profile["Caps"].asValueMap()[std::to_string(slot)] = captain;
+    }
+
+    TempDir writable;
 
     static ChatMessageCache* cache() { return ChatMessageCache::getInstance(); }
 
@@ -101,6 +147,70 @@ TEST_F(ChatMessageCacheTest, AChannelOutsideTheFiveIsLoggedAndChangesNothing) {
     EXPECT_EQ(stray->getReferenceCount(), 1u);
     EXPECT_TRUE(cache()->getMessages(7).empty());
     EXPECT_EQ(cache()->getUnreadCount(7), 0);
+}
+
+// ---- The account.
+
+TEST_F(ChatMessageCacheTest, AnotherPlayerEmptiesTheStoreAndReloadsTheOpenView) {
+    fill();
+    ChatView* view = openView();
+    cache()->playerChanged();
+    EXPECT_EQ(total(), 0u);
+    EXPECT_EQ(cache()->getUnreadCount(CHAT_CHANNEL_GLOBAL), 0);
+    EXPECT_EQ(view->getReloadCount(), 1);
+}
+
+TEST_F(ChatMessageCacheTest, ChatOpensAboveCaptainLevelTwoAndPutsTheViewAwayWhenItCloses) {
+    ChatView* view = openView();
+    setCaptainLevel(3, 2);
+    cache()->updateEnabled();
+    EXPECT_FALSE(cache()->isEnabled());
+    EXPECT_FALSE(view->isClosed()) << "chat was not open before: nothing to put away";
+    setCaptainLevel(6, 3);
+    cache()->updateEnabled();
+    EXPECT_TRUE(cache()->isEnabled());
+    setCaptainLevel(6, 1);
+    cache()->updateEnabled();
+    EXPECT_FALSE(cache()->isEnabled());
+    EXPECT_TRUE(view->isClosed());
+}
+
+TEST_F(ChatMessageCacheTest, HistoryIsAskedOfTheServerByChannelAndTheStoreOwnsTheAnswer) {
+    GameServer* server = GameServer::getInstance();
+    server->_loggedIn = true;
+    const char* requests[] = {"requestGlobalMessages", "requestLanguageMessages", "requestClanMessages",
+                              "requestAdminMessages", "requestPrivateMessages"};
+    for (int channel = 0; channel < ChatMessageCache::kChannelCount; ++channel) {
+        SCOPED_TRACE(requests[channel]);
+        cache()->requestMessages(channel, 120);
+        const auto waiting = server->getResponses(requests[channel]);
+        ASSERT_EQ(waiting.size(), 1u);
+        EXPECT_EQ(waiting[0].delegate, cache());
+        server->onExtensionResponse(nullptr, requests[channel], VariantMap{{"messages", VariantVector()}});
+        EXPECT_EQ(cache()->getHistoryAnswers(channel), 1);
+    }
+    cache()->requestMessages(5, 0);
+    cache()->requestMessages(-1, 0);
+    size_t registered = 0;
+    for (const char* request : requests) {
+        registered += server->getResponses(request).size();
+    }
+    EXPECT_EQ(registered, 0u) << "no request for a channel outside the five";
+    server->_loggedIn = false;
+}
+
+TEST_F(ChatMessageCacheTest, TranslationAndLanguageChangesReloadTheOpenView) {
+    ChatView* view = openView();
+    cache()->showTranslateChanged();
+    EXPECT_EQ(view->getReloadCount(), 1);
+    fill();
+    cache()->translateLangChanged();
+    EXPECT_EQ(total(), 0u);
+    EXPECT_EQ(view->getReloadCount(), 2);
+    fill();
+    cache()->chatLangChanged();
+    EXPECT_EQ(total(), 0u);
+    EXPECT_EQ(view->getReloadCount(), 3);
 }
 
 } // namespace

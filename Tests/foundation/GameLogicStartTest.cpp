@@ -2,6 +2,7 @@
 
 #include "LogCapture.h"
 #include "GameLogicFixture.h"
+#include "RecordingGameService.h"
 #include "battle/scene/GameControllerClient.h"
 #include "battle/scene/GameControllerServer.h"
 #include "community/ChatMessageCache.h"
@@ -19,9 +20,11 @@
 #include "foundation/Zarezaduv.h"
 #include "player/GamePlayer.h"
 #include "screens/start/MenuLoading.h"
+#include "screens/start/MenuMode.h"
 #include "screens/start/MenuSelectNation.h"
 #include "screens/start/MenuStartNation.h"
 #include "server/GameServer.h"
+#include "server/SocialManager.h"
 #include "ui/MenuSceneLayer.h"
 
 #include <gtest/gtest.h>
@@ -184,6 +187,42 @@ TEST_F(GameLogicStartTest, TheTutorialOpensBeforeAnythingElse) {
     logic->resetSceneLayer();
     EXPECT_TRUE(log.contains("GameLogic::createBattleScene() -> mission[MissionTutorialStage1]"));
     EXPECT_FALSE(logic->_loadingScreenShown);
+}
+
+// The Play Games service is set up each time the start screen follows the loading
+// screen, not while the tutorial or the loading screen comes first.
+TEST_F(GameLogicStartTest, TheStartScreenAfterLoadingInitialisesTheGameService) {
+    SocialManager* social = SocialManager::getInstance();
+    delete social->gameService;
+    auto* service = new RecordingGameService();
+    social->gameService = service;
+    setLoggedIn(true);
+
+    player()->getProfile()["TutorialMission"] = 0;
+    logic->resetSceneLayer();
+    EXPECT_EQ(service->initializeCalls, 0) << "the tutorial";
+    player()->getProfile()["TutorialMission"] = 1;
+    logic->resetSceneLayer();
+    ASSERT_TRUE(logic->_loadingScreenShown);
+    EXPECT_EQ(service->initializeCalls, 0) << "the loading screen";
+    logic->resetSceneLayer();
+    EXPECT_EQ(service->initializeCalls, 1);
+    logic->resetSceneLayer();
+    EXPECT_EQ(service->initializeCalls, 2);
+
+    delete social->gameService;
+    social->gameService = nullptr;
+    logic->resetSceneLayer(); // no service: nothing to set up
+    SocialManager::destroyInstance();
+}
+
+TEST_F(GameLogicStartTest, JoiningABattleTurnsTheModeScreensButtonsOff) {
+    setLoggedIn(true);
+    logic->joinToBattle(0); // no mode screen open
+    MenuMode mode;
+    ASSERT_TRUE(mode.areAllButtonsEnabled());
+    logic->joinToBattle(1);
+    EXPECT_FALSE(mode.areAllButtonsEnabled()) << "a second tap cannot send a second request";
 }
 
 TEST_F(GameLogicStartTest, TheLastScreenComesBackWithinTheHourWithoutADailyBonus) {

@@ -2,7 +2,9 @@
 
 #include "LogCapture.h"
 #include "TempDir.h"
+#include "community/ChatView.h"
 #include "engine/Application.h"
+#include "engine/AutoreleasePool.h"
 #include "engine/FileUtils.h"
 #include "foundation/android/LocalizationSystemImp.h"
 
@@ -147,6 +149,24 @@ TEST_F(LocalizationSystemTest, SettingTheCurrentLanguageAgainDoesNotReload) {
     ls()->setLanguage("de");
     ls()->setLanguage("");
     EXPECT_EQ(text("LS_ATTENTION"), "erste");
+}
+
+// The chat's channel names are texts of the table: a new packaged table reloads them.
+TEST_F(LocalizationSystemTest, ANewPackagedTableReloadsAnOpenChatView) {
+    ls();
+    ChatView* view = ChatView::create();
+    ls()->setLanguage("de");
+    EXPECT_EQ(view->getReloadCount(), 1);
+    ls()->setLanguage("de");
+    EXPECT_EQ(view->getReloadCount(), 1) << "the same language changes nothing";
+    engine::FileUtils::getInstance()->setSearchPaths({kFixtures + "pack/"});
+    ls()->setLanguage("en");
+    ls()->setLanguage("de");
+    EXPECT_EQ(text("LS_ATTENTION"), "Achtung (Paket)");
+    EXPECT_EQ(view->getReloadCount(), 2) << "English reloaded it, the pack's German table does not";
+    engine::AutoreleasePool::getInstance()->clear();
+    EXPECT_EQ(ChatView::_instance, nullptr);
+    ls()->setLanguage("en");
 }
 
 TEST_F(LocalizationSystemTest, WithoutAnEnglishTableEveryKeyComesBack) {

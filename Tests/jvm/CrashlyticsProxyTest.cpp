@@ -34,6 +34,7 @@ TEST_F(CrashlyticsProxyTest, LogErrorHandsTheTextToTheActivity) {
     const std::vector<std::string> texts = {
         "Device: test phone; OS 14; build 512", "",
         "\xD0\x9A\xD0\xBE\xD1\x80\xD0\xB0\xD0\xB1\xD0\xBB\xD1\x8C", // "Корабль": Cyrillic, 2 bytes each
+        "name \xF0\x9F\x9A\xA2 and \xE2\x9A\x93", // an emoji (4 bytes, a surrogate pair in Java), a 3-byte sign
     };
     for (const std::string& text : texts) {
         SCOPED_TRACE("text [" + text + "]");

@@ -5,10 +5,13 @@
 
 #include "JvmEnvironment.h"
 #include "LogCapture.h"
+#include "TempDir.h"
 
+#include "engine/FileUtils.h"
 #include "engine/JniHelper.h"
 #include "foundation/Options.h"
 #include "player/GamePlayer.h"
+#include "server/GameServer.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +155,23 @@ TEST_F(GameAnalyticsTest, WithoutAnActivityEventsAreDroppedAndLogged) {
         "GameAnalyticsImp::logAppsFlyerEvent() -> no activity of class [ru/dremolin/kvr/AppActivity]"));
     EXPECT_TRUE(log.contains(
         "GameAnalyticsImp::logFirebaseEvent() -> no activity of class [ru/dremolin/kvr/AppActivity]"));
+}
+
+// A captain's level-up, wherever it comes from, is reported with the active slot; an
+// unchanged level reports nothing.
+TEST_F(GameAnalyticsTest, ACaptainsLevelUpReportsTheLevel) {
+    TempDir writable;
+    engine::FileUtils::getInstance()->setWritablePath(writable.path());
+    GamePlayer* account = GamePlayer::getInstance();
+    account->getProfile()["Caps"] = VariantMap{{"2", GamePlayer::createCaptainImp(2)}};
+    account->setActiveCaptain(2);
+    EXPECT_EQ(sent([account](GameAnalytics*) { account->setXPAndLevelLocal(2, 10, 0); }), Lines{});
+    EXPECT_EQ(sent([account](GameAnalytics*) { account->setXPAndLevelLocal(2, 0, 4); }),
+              (Lines{"logAppsFlyerEvent:af_level_achieved|{af_level=4, af_score=2}",
+                     "logFirebaseEvent:level_up|Bundle{character=2, level=4}"}));
+    GamePlayer::destroyInstance();
+    GameServer::end();
+    Options::destroyInstance();
 }
 
 } // namespace

@@ -1,5 +1,10 @@
 #include "fleets/ConquerManager.h"
 
+#include "TempDir.h"
+#include "engine/FileUtils.h"
+#include "player/GamePlayer.h"
+#include "server/GameServer.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,6 +48,36 @@ TEST_F(ConquerManagerTest, AFleetUpdateReplacesTheCopyOfThatFleetOnly) {
     EXPECT_EQ(*conquer()->getClan(8), (VariantMap{{"ID", 8}, {"Level", 2}}));
     EXPECT_NE(conquer()->getClan(9), nullptr);
     EXPECT_EQ(conquer()->getClan(10), nullptr);
+}
+
+// Player 41's ship 5 defends city 11; member 42's ship 6 defends city 21 and carries
+// the id 7 in that member's account, as the player's own ship 7 does.
+TEST_F(ConquerManagerTest, OnlyThePlayersOwnDefenderEntriesMakeACityDefender) {
+    TempDir writable;
+    engine::FileUtils::getInstance()->setWritablePath(writable.path());
+    GamePlayer::destroyInstance();
+    GamePlayer::getInstance()->getProfile()["ID"] = 41;
+    auto defender = [](int playerID, int shipID) {
+        return Variant(VariantMap{{"PlayerID", playerID}, {"ShipID", shipID}, {"Stage", 1}});
+    };
+    VariantMap defended = city(11, 7).asValueMap();
+    defended["DefenderShips"] = VariantVector{defender(41, 5)};
+    VariantMap other = city(21, 8).asValueMap();
+    other["DefenderShips"] = VariantVector{defender(42, 6), defender(42, 7), Variant(3)};
+    conquer()->onConquerWarState(VariantMap{
+        {"countries", VariantVector{Variant(VariantMap{{"ID", 1}, {"Cities", VariantVector{Variant(defended)}}}),
+                                    Variant(VariantMap{{"ID", 2}, {"Cities", VariantVector{Variant(other)}}})}}});
+    const struct {
+        int shipID;
+        bool defends;
+    } cases[] = {{5, true}, {6, false}, {7, false}, {0, false}, {99, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(conquer()->isCityDefenderPlayerShip(c.shipID), c.defends) << "ship " << c.shipID;
+    }
+    EXPECT_FALSE(GamePlayer::getInstance()->isPlayerShipFree(5)) << "a city defender is not free for other duties";
+    EXPECT_TRUE(GamePlayer::getInstance()->isPlayerShipFree(7));
+    GamePlayer::destroyInstance();
+    GameServer::end();
 }
 
 } // namespace

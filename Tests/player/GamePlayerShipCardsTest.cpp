@@ -235,7 +235,7 @@ TEST_F(GamePlayerShipCardsTest, SellingNeedsACardAndTheReplyUpdatesTheScreens) {
     EXPECT_EQ(player()->getDebris(), 15);
     EXPECT_EQ(Helper::getMapVector(captain(), "ShipCards"), left);
     EXPECT_EQ(list.getDeletedCardTypes(), (std::vector<int>{kCarrier}));
-    EXPECT_EQ(research.getResourceUpdates(), 1);
+    EXPECT_EQ(research.getResourceUpdates(), 2) << "once by the debris setter, once by the reply";
 }
 
 // ---- Collections.

@@ -94,7 +94,7 @@ TEST_F(GamePlayerShipCommandsTest, TheRenameReplyStoresTheNameTheFlagAndTheGold)
     EXPECT_EQ(Helper::getMapInt(*player()->getActiveShip(), "Renamed"), 1);
     EXPECT_TRUE(player()->isActiveShipRenamed());
     EXPECT_EQ(player()->getGold(), 40);
-    EXPECT_EQ(equipment.getShipInfoUpdates(), 1);
+    EXPECT_EQ(equipment.getShipInfoUpdates(), 2) << "once by the reply, once by the gold setter";
 }
 
 // ---- Buying and finishing.

@@ -7,6 +7,7 @@
 #include "../server/AchievementsTableFixture.h"
 #include "LogCapture.h"
 #include "PlayerFixture.h"
+#include "RecordingGameService.h"
 #include "community/MenuAchievements.h"
 #include "foundation/Helper.h"
 #include "server/AchievementsManager.h"
@@ -34,23 +35,6 @@ const char* const kServiceSettings = R"(<?xml version="1.0" encoding="UTF-8"?>
 </dict>
 </plist>
 )";
-
-// A signed-in game service that records what it is asked to unlock.
-class RecordingGameService : public GameService {
-  public:
-    void initialize() override {}
-    bool isEnabled() const override { return true; }
-    bool isSignedIn() const override { return true; }
-    void signIn() override {}
-    void signOut() override {}
-    void unlockAchievement(const std::string& id) override { unlocked.push_back(id); }
-    void showAchievements() override {}
-    std::string getRatingLeaderboardID() const override { return std::string(); }
-    void submitScore(const std::string& /*leaderboardID*/, uint32_t /*score*/) override {}
-    void showLeaderboard(const std::string& /*leaderboardID*/) override {}
-
-    std::vector<std::string> unlocked;
-};
 
 class GamePlayerStatisticsTest : public AchievementsTableFixture<PlayerFixture> {
   protected:

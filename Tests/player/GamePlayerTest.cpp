@@ -2,18 +2,30 @@
 
 #include "PlayerFixture.h"
 #include "LogCapture.h"
+#include "RecordingGameService.h"
+#include "community/ChatMessageCache.h"
+#include "community/ChatView.h"
 #include "engine/Clock.h"
 #include "engine/FileUtils.h"
+#include "fleets/MenuClanInventory.h"
 #include "foundation/DataStream.h"
 #include "foundation/Helper.h"
 #include "foundation/Options.h"
+#include "screens/fleet_development/MenuEquipment.h"
+#include "screens/fleet_development/MenuResearch.h"
+#include "screens/fleet_development/MenuShopShip.h"
 #include "server/GameServer.h"
+#include "server/SocialClient.h"
+#include "server/SocialManager.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -361,6 +373,179 @@ TEST_F(GamePlayerTest, ANewCaptainHasTheDefaultHarbour) {
               Variant(VariantMap{{"Type", 8}, {"Level", 0}, {"TimeLeft", 0}, {"Built", true}}));
     EXPECT_EQ(Helper::getMapVector(captain, "SurvivalData"), VariantVector(4, Variant(0)));
     EXPECT_EQ(Helper::getMapVector(captain, "OperationData"), VariantVector(6, Variant(0)));
+}
+
+} // namespace
+
+namespace {
+
+// ---- Open screens and the chat store follow the account.
+
+// The four resource screens, open for as long as the object lives.
+struct OpenResourceScreens {
+    OpenResourceScreens() : shop(MenuShopShip::create()), inventory(MenuClanInventory::create()) {
+        shop->retain();
+        inventory->retain();
+    }
+    ~OpenResourceScreens() {
+        shop->release();
+        inventory->release();
+    }
+    OpenResourceScreens(const OpenResourceScreens&) = delete;
+    OpenResourceScreens& operator=(const OpenResourceScreens&) = delete;
+
+    MenuShopShip* shop;
+    MenuClanInventory* inventory;
+    MenuEquipment equipment;
+    MenuResearch research;
+};
+
+TEST_F(GamePlayerTest, EveryResourceChangeRefreshesTheOpenResourceScreens) {
+    addCaptain(player()->getProfile(), 0, 2, 1);
+    player()->setActiveCaptain(0);
+    const VariantMap boxResources{{"gold", 9},   {"steel", 10}, {"oil", 10},    {"debris", 0},
+                                  {"xp", 0},     {"level", 2},  {"crewXP", 0}, {"crewPoints", 0}};
+    struct Case {
+        const char* caller;
+        std::function<void()> change;
+        int refreshes;
+    };
+    const Case cases[] = {
+        {"gold setter", [] { player()->setGoldLocal(5); }, 1},
+        {"steel setter", [] { player()->setSteelLocal(0, 10); }, 1},
+        {"fuel setter", [] { player()->setFuelLocal(0, 10); }, 1},
+        {"debris setter", [] { player()->setDebrisLocal(0, 0); }, 1},
+        {"server profile", [this] {
+             VariantMap profile{{"ID", 8}, {"TerminalID", "t"}, {"Password", "p"}};
+             addCaptain(profile, 0, 2, 1);
+             player()->loadProfile(profile);
+         }, 1},
+        // Its gold, steel, fuel and debris setters, then the reply itself.
+        {"random box reply", [&boxResources] {
+             player()->handleOpenRandomBox(
+                 VariantMap{{"randomBox", 1}, {"slot", 0}, {"resources", boxResources}});
+         }, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caller);
+        player()->setActiveCaptain(0);
+        OpenResourceScreens screens;
+        player()->getProfile()["Gold"] = 4321; // set behind the setters' back
+        c.change();
+        EXPECT_EQ(screens.shop->getInfoUpdates(), c.refreshes);
+        EXPECT_EQ(screens.equipment.getShipInfoUpdates(), c.refreshes);
+        EXPECT_EQ(screens.research.getResourceUpdates(), c.refreshes);
+        EXPECT_EQ(screens.inventory->getShownGold(), player()->getGold()) << "the inventory shows the gold now";
+    }
+    // Nothing is open: nothing to tell, nothing breaks.
+    player()->setGoldLocal(6);
+    player()->setSteelLocal(0, 20);
+    EXPECT_EQ(player()->getGold(), 6);
+}
+
+TEST_F(GamePlayerTest, ASetterForAnotherNationLeavesTheScreensAlone) {
+    addCaptain(player()->getProfile(), 0, 2, 1);
+    addCaptain(player()->getProfile(), 3, 2, 2);
+    player()->setActiveCaptain(0);
+    OpenResourceScreens screens;
+    player()->setSteelLocal(3, 10);
+    player()->setFuelLocal(3, 10);
+    player()->setDebrisLocal(3, 0);
+    EXPECT_EQ(screens.shop->getInfoUpdates(), 0);
+    EXPECT_EQ(screens.research.getResourceUpdates(), 0);
+}
+
+TEST_F(GamePlayerTest, TheChatStoreLearnsWhoThePlayerIsAndWhenChatOpens) {
+    ChatMessageCache::destroyInstance();
+    VariantMap profile{{"ID", 8}, {"Status", 1}, {"TerminalID", "t"}, {"Password", "p"}};
+    profile["Clan"] = VariantMap{{"ID", 77}};
+    addCaptain(profile, 0, 3, 1);
+    player()->loadProfile(profile);
+    ChatMessageCache* chat = ChatMessageCache::getInstance();
+    EXPECT_TRUE(chat->isEnabled()) << "a captain above level 2";
+    EXPECT_TRUE(chat->isAdminChannelEnabled());
+    EXPECT_TRUE(chat->isClanChannelEnabled());
+
+    // Without a cache file the profile at start is nobody's.
+    player()->resetProfile(false);
+    EXPECT_FALSE(chat->isEnabled());
+    EXPECT_FALSE(chat->isAdminChannelEnabled());
+    EXPECT_FALSE(chat->isClanChannelEnabled());
+    ChatMessageCache::destroyInstance();
+}
+
+TEST_F(GamePlayerTest, ALevelChangeOfTheActiveNationReEvaluatesChat) {
+    ChatMessageCache::destroyInstance();
+    addCaptain(player()->getProfile(), 0, 2, 1);
+    addCaptain(player()->getProfile(), 4, 2, 2);
+    player()->setActiveCaptain(0);
+    ChatMessageCache* chat = ChatMessageCache::getInstance();
+    ASSERT_FALSE(chat->isEnabled());
+    player()->setXPAndLevelLocal(4, 0, 3);
+    EXPECT_FALSE(chat->isEnabled()) << "only a change of the active nation re-evaluates chat";
+    player()->setXPAndLevelLocal(0, 10, 2);
+    EXPECT_TRUE(chat->isEnabled());
+    ChatMessageCache::destroyInstance();
+}
+
+// ---- The rating leaderboard.
+
+class GamePlayerLeaderboardTest : public GamePlayerTest {
+  protected:
+    void SetUp() override {
+        GamePlayerTest::SetUp();
+        SocialManager* social = SocialManager::getInstance();
+        delete social->gameService;
+        service = new RecordingGameService();
+        social->gameService = service;
+    }
+    void TearDown() override {
+        SocialManager::destroyInstance();
+        GamePlayerTest::TearDown();
+    }
+
+    RecordingGameService* service = nullptr; // owned by the social manager
+};
+
+TEST_F(GamePlayerLeaderboardTest, TheBestRatingGoesToTheRatingLeaderboard) {
+    service->leaderboardID = "board-rating";
+    player()->setBestRating(1840);
+    EXPECT_EQ(player()->getBestRating(), 1840);
+    EXPECT_EQ(service->scores, (std::vector<std::pair<std::string, uint32_t>>{{"board-rating", 1840u}}));
+}
+
+TEST_F(GamePlayerLeaderboardTest, WithoutALeaderboardOrServiceNothingIsSentOrLogged) {
+    player()->getProfile()["ID"] = 8; // the account and its session exist before the capture
+    LogCapture log;
+    player()->setBestRating(1200);
+    EXPECT_TRUE(service->scores.empty()) << "no leaderboard id";
+    delete SocialManager::getInstance()->gameService;
+    SocialManager::getInstance()->gameService = nullptr;
+    player()->setBestRating(1300);
+    EXPECT_EQ(player()->getBestRating(), 1300);
+    EXPECT_EQ(log.lines(), std::vector<std::string>());
+}
+
+// ---- Range points and social ids.
+
+TEST_F(GamePlayerTest, RealRangePointsCountWhatTheRangeHasProduced) {
+    VariantMap& captain = addCaptain(player()->getProfile(), 2, 3, 1);
+    player()->setActiveCaptain(2);
+    captain["RangePoints"] = 300;
+    captain["Buildings"].asValueVector()[1].asValueMap()["RealProduced"] = 250; // the range
+    EXPECT_EQ(player()->getRangePointsReal(), 550);
+    player()->setActiveCaptain(-1);
+    EXPECT_EQ(player()->getRangePointsReal(), 0);
+}
+
+TEST_F(GamePlayerTest, SocialIdsLiveUnderTheProvidersAccountKey) {
+    for (int type = 0; type <= 6; ++type) {
+        SCOPED_TRACE("type " + std::to_string(type));
+        const std::string key = SocialClient::typeToFieldName(type);
+        player()->setSocialID(type, "id-" + std::to_string(type));
+        EXPECT_EQ(player()->getSocialID(type), key.empty() ? "" : "id-" + std::to_string(type));
+        EXPECT_EQ(player()->getProfile().count(key), key.empty() ? 0u : 1u);
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/JniHelper.h"
 #include "engine/Log.h"
+#include "foundation/android/JniUtils.h"
 
 #include <dlfcn.h>
 
@@ -151,7 +152,8 @@ void CrashlyticsProxy::logError(const char* text) {
         env->DeleteLocalRef(info.classID);
         return;
     }
-    jstring javaText = env->NewStringUTF(text);
+    // The report carries device names and player texts: real UTF-8, emoji included.
+    jstring javaText = JniUtils::safeCreateJavaUTFString(text);
     if (javaText != nullptr) {
         env->CallVoidMethod(activity, info.methodID, javaText);
         env->DeleteLocalRef(javaText);
