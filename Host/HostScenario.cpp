@@ -66,13 +66,7 @@ jobject HostScenario::callWithText(const char* method, const char* signature, co
 }
 
 std::string HostScenario::take(jobject text) const {
-    JNIEnv* env = _jvm.env();
-    auto string = static_cast<jstring>(text);
-    const char* chars = env->GetStringUTFChars(string, nullptr);
-    std::string result = chars != nullptr ? chars : "";
-    if (chars != nullptr) {
-        env->ReleaseStringUTFChars(string, chars);
-    }
-    env->DeleteLocalRef(text);
+    std::string result = _jvm.toUtf8(static_cast<jstring>(text));
+    _jvm.env()->DeleteLocalRef(text);
     return result;
 }

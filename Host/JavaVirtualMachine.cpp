@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <initializer_list>
 
 JavaVirtualMachine::~JavaVirtualMachine() {
     destroy();
@@ -163,12 +164,58 @@ jobject JavaVirtualMachine::newObject(const char* className) const {
     return object;
 }
 
+// NewStringUTF takes modified UTF-8, which spells a character outside the BMP (an
+// emoji in a folder name) as two 3-byte halves and reads the real 4-byte form as
+// something else; the String constructor with the UTF-8 charset takes the real form.
 jstring JavaVirtualMachine::newString(const std::string& text) const {
     JNIEnv* e = env();
     if (e == nullptr) {
         return nullptr;
     }
-    jstring result = e->NewStringUTF(text.c_str());
-    reportException("NewStringUTF");
+    const auto size = static_cast<jsize>(text.size());
+    jbyteArray bytes = e->NewByteArray(size);
+    jclass stringClass = e->FindClass("java/lang/String");
+    jstring charset = e->NewStringUTF("UTF-8");
+    jmethodID fromBytes =
+        stringClass != nullptr ? e->GetMethodID(stringClass, "<init>", "([BLjava/lang/String;)V") : nullptr;
+    jstring result = nullptr;
+    if (bytes != nullptr && charset != nullptr && fromBytes != nullptr) {
+        e->SetByteArrayRegion(bytes, 0, size, reinterpret_cast<const jbyte*>(text.data()));
+        result = static_cast<jstring>(e->NewObject(stringClass, fromBytes, bytes, charset));
+    }
+    if (reportException("newString")) {
+        result = nullptr;
+    }
+    for (jobject local : {static_cast<jobject>(bytes), static_cast<jobject>(stringClass), static_cast<jobject>(charset)}) {
+        if (local != nullptr) {
+            e->DeleteLocalRef(local);
+        }
+    }
+    return result;
+}
+
+std::string JavaVirtualMachine::toUtf8(jstring text) const {
+    JNIEnv* e = env();
+    if (e == nullptr || text == nullptr) {
+        return std::string();
+    }
+    std::string result;
+    jclass stringClass = e->GetObjectClass(text);
+    jmethodID getBytes = e->GetMethodID(stringClass, "getBytes", "(Ljava/lang/String;)[B");
+    jstring charset = e->NewStringUTF("UTF-8");
+    auto bytes = getBytes != nullptr && charset != nullptr
+                     ? static_cast<jbyteArray>(e->CallObjectMethod(text, getBytes, charset))
+                     : nullptr;
+    if (!reportException("toUtf8") && bytes != nullptr) {
+        result.resize(static_cast<size_t>(e->GetArrayLength(bytes)));
+        if (!result.empty()) {
+            e->GetByteArrayRegion(bytes, 0, static_cast<jsize>(result.size()), reinterpret_cast<jbyte*>(&result[0]));
+        }
+    }
+    for (jobject local : {static_cast<jobject>(bytes), static_cast<jobject>(stringClass), static_cast<jobject>(charset)}) {
+        if (local != nullptr) {
+            e->DeleteLocalRef(local);
+        }
+    }
     return result;
 }

@@ -36,8 +36,11 @@ class JavaVirtualMachine {
     bool callVoid(jobject object, const char* method, const char* signature, ...) const;
     jobject newObject(const char* className) const;
 
-    // A Java string from UTF-8 text (the JNI's own conversion: plain text only).
+    // A Java string from UTF-8 text, characters outside the BMP included; null
+    // (reported) on a Java exception.
     jstring newString(const std::string& text) const;
+    // The string's text as UTF-8; the reference stays the caller's.
+    std::string toUtf8(jstring text) const;
 
   private:
     jmethodID staticMethod(const char* className, const char* method, const char* signature,

@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <cerrno>
+#include <cstdint>
+#include <fcntl.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -48,6 +51,18 @@ bool isRegularFile(const std::string& path) {
 bool isDirectory(const std::string& path) {
     std::error_code error;
     return fs::is_directory(path, error);
+}
+
+// The entry itself, not what it points to; a trailing "/" would make the system
+// follow the link.
+bool isLink(const std::string& path) {
+    std::error_code error;
+    return !path.empty() && fs::is_symlink(withoutSlash(path), error);
+}
+
+bool removeLink(const std::string& path) {
+    std::error_code error;
+    return fs::remove(withoutSlash(path), error) && !error;
 }
 
 // Reads a whole regular file into a malloc'd block. False when it cannot be read.
@@ -183,7 +198,32 @@ bool FileUtils::createDirectory(const std::string& dirPath) {
     return true;
 }
 
+bool FileUtils::isSymbolicLink(const std::string& path) const { return isLink(path); }
+
+std::FILE* FileUtils::openForWriting(const std::string& path) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (descriptor >= 0) {
+            std::FILE* file = ::fdopen(descriptor, "wb");
+            if (!file) {
+                ::close(descriptor);
+            }
+            return file;
+        }
+        if (errno != ELOOP || ::unlink(path.c_str()) != 0) {
+            return nullptr;
+        }
+    }
+    return nullptr;
+}
+
+// A link goes, never what it points to: that may lie outside every folder we own.
 bool FileUtils::removeFile(const std::string& filePath) {
+    if (isLink(filePath)) {
+        const bool removed = removeLink(filePath);
+        purgeCachedEntries();
+        return removed;
+    }
     if (filePath.empty() || isDirectory(filePath)) {
         return false;
     }
@@ -195,13 +235,23 @@ bool FileUtils::removeFile(const std::string& filePath) {
 
 bool FileUtils::removeDirectory(const std::string& dirPath) {
     // Removing "/" (an empty name joined to a folder, say) would wipe the device.
-    if (withoutSlash(dirPath) == "/" || !isDirectory(dirPath)) {
+    if (withoutSlash(dirPath) == "/") {
         return false;
     }
+    if (isLink(dirPath)) {
+        const bool removed = removeLink(dirPath);
+        purgeCachedEntries();
+        return removed;
+    }
+    if (!isDirectory(dirPath)) {
+        return false;
+    }
+    // Without the trailing "/", so that nothing below is reached through a link.
+    const std::string folder = withoutSlash(dirPath);
     std::error_code error;
-    fs::remove_all(dirPath, error);
+    fs::remove_all(folder, error);
     purgeCachedEntries();
-    return !error && !exists(dirPath);
+    return !error && !exists(folder);
 }
 
 bool FileUtils::renameFile(const std::string& path, const std::string& oldname, const std::string& name) {
@@ -212,8 +262,9 @@ bool FileUtils::renameFile(const std::string& oldfullpath, const std::string& ne
     if (oldfullpath.empty() || newfullpath.empty()) {
         return false;
     }
+    // A link is renamed itself, not followed.
     std::error_code error;
-    fs::rename(oldfullpath, newfullpath, error);
+    fs::rename(withoutSlash(oldfullpath), withoutSlash(newfullpath), error);
     purgeCachedEntries();
     if (error) {
         log("engine::FileUtils::renameFile() -> cannot rename [%s] to [%s]", oldfullpath.c_str(),
@@ -221,6 +272,16 @@ bool FileUtils::renameFile(const std::string& oldfullpath, const std::string& ne
         return false;
     }
     return true;
+}
+
+int64_t FileUtils::getAvailableSpace(const std::string& path) const {
+    std::error_code error;
+    const fs::space_info space = fs::space(withoutSlash(path), error);
+    if (error || space.available == static_cast<std::uintmax_t>(-1) ||
+        space.available > static_cast<std::uintmax_t>(INT64_MAX)) {
+        return -1;
+    }
+    return static_cast<int64_t>(space.available);
 }
 
 long FileUtils::getFileSize(const std::string& filepath) const {
@@ -281,7 +342,7 @@ bool FileUtils::writeAtomically(const unsigned char* bytes, size_t size, const s
         return false;
     }
     const std::string temporary = fullPath + ".tmp";
-    FILE* file = std::fopen(temporary.c_str(), "wb");
+    FILE* file = openForWriting(temporary);
     if (!file) {
         log("engine::FileUtils::writeToFile() -> cannot open [%s]", temporary.c_str());
         return false;
@@ -344,18 +405,27 @@ ValueVector FileUtils::getValueVectorFromFile(const std::string& filename) const
     return vector;
 }
 
+// A list that would not load again is not written: the old file stays.
 bool FileUtils::writeValueMapToFile(const ValueMap& map, const std::string& fullPath) {
-    return writeStringToFile(PropertyList::toXml(map), fullPath);
+    std::string xml;
+    return PropertyList::toXml(map, &xml) && writeStringToFile(xml, fullPath);
 }
 
 bool FileUtils::writeValueVectorToFile(const ValueVector& vector, const std::string& fullPath) {
-    return writeStringToFile(PropertyList::toXml(vector), fullPath);
+    std::string xml;
+    return PropertyList::toXml(vector, &xml) && writeStringToFile(xml, fullPath);
 }
 
-std::string FileUtils::getValueMapAsXml(const ValueMap& map) const { return PropertyList::toXml(map); }
+std::string FileUtils::getValueMapAsXml(const ValueMap& map) const {
+    std::string xml;
+    PropertyList::toXml(map, &xml);
+    return xml;
+}
 
 std::string FileUtils::getValueVectorAsXml(const ValueVector& vector) const {
-    return PropertyList::toXml(vector);
+    std::string xml;
+    PropertyList::toXml(vector, &xml);
+    return xml;
 }
 
 } // namespace engine

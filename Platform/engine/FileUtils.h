@@ -10,6 +10,8 @@
 #include "engine/Data.h"
 #include "engine/Value.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -48,14 +50,22 @@ public:
     // Relative names are resolved through the search paths.
     bool isFileExist(const std::string& filename) const;
     bool isDirectoryExist(const std::string& dirPath) const;
+    // Whether the entry itself (a trailing "/" ignored) is a symbolic link.
+    bool isSymbolicLink(const std::string& path) const;
+    // Creates or empties the file for binary writing. A symbolic link in its place is
+    // removed first, never written through. Null when the file cannot be opened.
+    static std::FILE* openForWriting(const std::string& path);
     // Creates the missing parents too. True when the folder exists afterwards.
     bool createDirectory(const std::string& dirPath);
+    // A symbolic link is removed itself, never what it points to (both here and below).
     bool removeFile(const std::string& filePath);
-    // Removes the folder with everything in it.
+    // Removes the folder with everything in it; links inside are removed, not followed.
     bool removeDirectory(const std::string& dirPath);
-    // Renames `oldname` to `name`, both in the folder `path`.
+    // Renames `oldname` to `name`, both in the folder `path`. A link is renamed itself.
     bool renameFile(const std::string& path, const std::string& oldname, const std::string& name);
     bool renameFile(const std::string& oldfullpath, const std::string& newfullpath);
+    // Bytes the file system holding `path` still has for us; -1 when it cannot tell.
+    int64_t getAvailableSpace(const std::string& path) const;
     // -1 when the file does not exist.
     long getFileSize(const std::string& filepath) const;
     // Full paths of the entries of a folder, folders with a trailing "/"; sorted.
@@ -76,7 +86,8 @@ public:
     ValueMap getValueMapFromData(const char* bytes, int size) const;
     ValueVector getValueVectorFromFile(const std::string& filename) const;
     // Dictionary keys are written sorted, so equal maps give equal files. Written
-    // atomically as above.
+    // atomically as above. Values the list format cannot carry fail the write (the
+    // old file stays) and give "" as XML; PropertyList says which.
     bool writeValueMapToFile(const ValueMap& map, const std::string& fullPath);
     bool writeValueVectorToFile(const ValueVector& vector, const std::string& fullPath);
     std::string getValueMapAsXml(const ValueMap& map) const;

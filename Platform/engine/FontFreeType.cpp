@@ -187,30 +187,50 @@ float FontFreeType::measureLine(const std::string& fontName, float size, const s
 }
 
 float FontFreeType::measureLine(const std::string& fontName, float size, const std::u32string& text) {
-    Face* face = faceFor(fontName);
-    if (!face || !face->setSize(size)) {
-        return static_cast<float>(text.size()) * size * 0.5f;
-    }
-    FT_Face ft = face->face;
-    const bool kerning = FT_HAS_KERNING(ft);
-    // Unhinted, unrounded advances: widths scale with the size and do not depend on
-    // a hinting engine's pixel snapping.
-    double width = 0.0;
-    FT_UInt previous = 0;
+    LineMeter meter(fontName, size);
     for (char32_t c : text) {
-        const FT_UInt glyph = FT_Get_Char_Index(ft, c);
-        if (kerning && previous && glyph) {
-            FT_Vector delta{};
-            if (FT_Get_Kerning(ft, previous, glyph, FT_KERNING_UNFITTED, &delta) == 0) {
-                width += static_cast<double>(delta.x) / 64.0;
-            }
-        }
-        if (FT_Load_Glyph(ft, glyph, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) == 0) {
-            width += static_cast<double>(ft->glyph->linearHoriAdvance) / 65536.0;
-        }
-        previous = glyph;
+        meter.add(c);
     }
-    return static_cast<float>(width);
+    return meter.width();
+}
+
+FontFreeType::LineMeter::LineMeter(const std::string& fontName, float size)
+    : _face(FontFreeType::getInstance()->faceFor(fontName)), _size(size) {}
+
+void FontFreeType::LineMeter::reset() {
+    _width = 0.0;
+    _previousGlyph = 0;
+    _count = 0;
+}
+
+// Unhinted, unrounded advances: widths scale with the size and do not depend on a
+// hinting engine's pixel snapping.
+void FontFreeType::LineMeter::add(char32_t c) {
+    ++_count;
+    if (!_face || !_face->setSize(_size)) {
+        return;
+    }
+    ++FontFreeType::getInstance()->_measuredGlyphs;
+    FT_Face ft = _face->face;
+    const FT_UInt glyph = FT_Get_Char_Index(ft, c);
+    if (FT_HAS_KERNING(ft) && _previousGlyph && glyph) {
+        FT_Vector delta{};
+        if (FT_Get_Kerning(ft, _previousGlyph, glyph, FT_KERNING_UNFITTED, &delta) == 0) {
+            _width += static_cast<double>(delta.x) / 64.0;
+        }
+    }
+    if (FT_Load_Glyph(ft, glyph, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) == 0) {
+        _width += static_cast<double>(ft->glyph->linearHoriAdvance) / 65536.0;
+    }
+    _previousGlyph = glyph;
+}
+
+// Without a font, the fixed-advance model: half the size per character.
+float FontFreeType::LineMeter::width() const {
+    if (!_face || !_face->setSize(_size)) {
+        return static_cast<float>(_count) * _size * 0.5f;
+    }
+    return static_cast<float>(_width);
 }
 
 float FontFreeType::lineHeight(const std::string& fontName, float size) {

@@ -7,6 +7,8 @@
 // only.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -15,7 +17,28 @@
 namespace engine {
 
 class FontFreeType {
+    struct Face;
+
 public:
+    // Measures a line one character at a time: after each add() the width equals
+    // measureLine() of the characters added so far, so text can be laid out without
+    // measuring a growing line again and again. A copy goes on from where its
+    // original stood. Valid while the FontFreeType instance lives.
+    class LineMeter {
+    public:
+        LineMeter(const std::string& fontName, float size);
+        void add(char32_t c);
+        float width() const;
+        void reset();
+
+    private:
+        Face* _face = nullptr;
+        float _size = 0.0f;
+        double _width = 0.0;
+        unsigned _previousGlyph = 0;
+        size_t _count = 0;
+    };
+
     static constexpr const char* kFallbackFont = "Roboto-Regular";
 
     static FontFreeType* getInstance();
@@ -31,13 +54,14 @@ public:
     float lineHeight(const std::string& fontName, float size);
     // Whether the name was found as a real font (not the fallback model).
     bool hasRealFont(const std::string& fontName);
+    // How many glyphs have been measured since the instance was made: the work text
+    // layout costs, for tests and benchmarks.
+    uint64_t getMeasuredGlyphCount() const { return _measuredGlyphs; }
 
     static std::u32string toUtf32(const std::string& utf8);
     static std::string toUtf8(const std::u32string& text);
 
 private:
-    struct Face;
-
     FontFreeType();
     ~FontFreeType();
 
@@ -46,6 +70,7 @@ private:
     void* _library = nullptr;
     std::unordered_map<std::string, std::unique_ptr<Face>> _facesByPath;
     std::unordered_map<std::string, std::string> _pathByName;
+    uint64_t _measuredGlyphs = 0;
 };
 
 } // namespace engine

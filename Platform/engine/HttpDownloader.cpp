@@ -2,6 +2,7 @@
 
 #include "engine/CurlWebGet.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Scheduler.h"
 
 #include <cerrno>
@@ -134,7 +135,8 @@ void HttpDownloader::perform(const DownloadTask& task) {
     Outcome outcome;
     if (toFile) {
         errno = 0;
-        transfer.file = std::fopen(tempPath.c_str(), "wb");
+        // A link left at the partial file's name is replaced, never written through.
+        transfer.file = FileUtils::openForWriting(tempPath);
         if (transfer.file == nullptr) {
             const int error = errno;
             outcome = {kErrorFileIO, error, "can not create file " + tempPath + ": " + std::strerror(error)};

@@ -16,51 +16,69 @@ struct Line {
 
 // Breaks one paragraph (no line breaks in it) into lines no wider than `maxWidth`:
 // at spaces where possible, between characters inside a word that is wider alone.
-// The spaces at a break are dropped.
+// The spaces at a break are dropped. Each line is a run [lineStart, at) of the
+// paragraph whose width is kept as it grows, so every character is measured a
+// bounded number of times: linear in the paragraph's length.
 void wrapParagraph(const std::u32string& paragraph, float maxWidth, const std::string& font, float size,
                    std::vector<Line>& out) {
+    using LineMeter = FontFreeType::LineMeter;
     FontFreeType* fonts = FontFreeType::getInstance();
     if (maxWidth <= 0.0f) {
         out.push_back({paragraph, fonts->measureLine(font, size, paragraph)});
         return;
     }
-    std::u32string line;
-    size_t i = 0;
-    while (i < paragraph.size()) {
+    const size_t length = paragraph.size();
+    size_t lineStart = 0;
+    size_t at = 0;
+    LineMeter line(font, size);
+    while (at < length) {
         // The next word with the spaces before it.
-        size_t end = i;
-        while (end < paragraph.size() && paragraph[end] == U' ') {
+        size_t end = at;
+        while (end < length && paragraph[end] == U' ') {
             ++end;
         }
-        while (end < paragraph.size() && paragraph[end] != U' ') {
+        while (end < length && paragraph[end] != U' ') {
             ++end;
         }
-        const std::u32string piece = paragraph.substr(i, end - i);
-        std::u32string candidate = line + piece;
-        if (line.empty() || fonts->measureLine(font, size, candidate) <= maxWidth) {
-            line = candidate;
-            i = end;
-        } else {
-            out.push_back({line, fonts->measureLine(font, size, line)});
-            line.clear();
+        LineMeter candidate = line;
+        for (size_t i = at; i < end; ++i) {
+            candidate.add(paragraph[i]);
+        }
+        if (at != lineStart && candidate.width() > maxWidth) {
+            out.push_back({paragraph.substr(lineStart, at - lineStart), line.width()});
             // The new line starts at the word, not at the spaces before it.
-            while (i < paragraph.size() && paragraph[i] == U' ') {
-                ++i;
+            while (at < length && paragraph[at] == U' ') {
+                ++at;
             }
+            lineStart = at;
+            line.reset();
             continue;
         }
-        // A single word wider than the line: cut it between characters.
-        while (fonts->measureLine(font, size, line) > maxWidth && line.size() > 1) {
-            size_t fit = 1;
-            while (fit < line.size() && fonts->measureLine(font, size, line.substr(0, fit + 1)) <= maxWidth) {
-                ++fit;
-            }
-            const std::u32string head = line.substr(0, fit);
-            out.push_back({head, fonts->measureLine(font, size, head)});
-            line = line.substr(fit);
+        line = candidate;
+        at = end;
+        if (line.width() <= maxWidth || at - lineStart <= 1) {
+            continue;
         }
+        // A single word wider than the line: cut it between characters, each piece
+        // as long as fits (one character at least); the rest stays the line.
+        LineMeter piece(font, size);
+        size_t pieceStart = lineStart;
+        for (size_t i = lineStart; i < at; ++i) {
+            LineMeter longer = piece;
+            longer.add(paragraph[i]);
+            if (i > pieceStart && longer.width() > maxWidth) {
+                out.push_back({paragraph.substr(pieceStart, i - pieceStart), piece.width()});
+                pieceStart = i;
+                piece.reset();
+                piece.add(paragraph[i]);
+            } else {
+                piece = longer;
+            }
+        }
+        lineStart = pieceStart;
+        line = piece;
     }
-    out.push_back({line, fonts->measureLine(font, size, line)});
+    out.push_back({paragraph.substr(lineStart, at - lineStart), line.width()});
 }
 
 } // namespace

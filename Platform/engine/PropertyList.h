@@ -8,13 +8,18 @@
 // sorted, integer-keyed maps <dict> with decimal keys in numeric order. A none
 // value has no plist form: in a dict its key is left out (reading it back gives
 // the same "missing" answer), in an array it becomes an empty <string> so the
-// positions of the elements after it stay the same.
+// positions of the elements after it stay the same. A carriage return is written
+// as "&#13;" (a raw one reads back as a line feed). What XML 1.0 cannot carry (a
+// NUL, other control characters than tab, line feed and carriage return, U+FFFE,
+// U+FFFF, bytes that are not UTF-8) and values nested deeper than kMaxDepth are not
+// written at all: the write fails with a log line, since the file would not load.
 //
 // Reading: <integer> gives an integer value (an unsigned one above the int range
-// when it fits 32 bits, else a double), <real> a double, <dict> always a
-// string-keyed map. Anything else (unknown elements, a key without a value, text
-// that is not a number, text between entries, nesting deeper than kMaxDepth) makes
-// the whole list bad.
+// when it fits 32 bits, else a double), <real> a double (one beyond the double
+// range gives infinity or 0), <dict> always a string-keyed map. Text split by
+// comments or CDATA sections is joined. Anything else (unknown elements, a key
+// without a value, text that is not a number, text between entries, nesting deeper
+// than kMaxDepth) makes the whole list bad.
 #pragma once
 
 #include "engine/Value.h"
@@ -35,8 +40,9 @@ public:
     static bool parseMap(const char* bytes, size_t size, ValueMap* result);
     static bool parseVector(const char* bytes, size_t size, ValueVector* result);
 
-    static std::string toXml(const ValueMap& map);
-    static std::string toXml(const ValueVector& vector);
+    // False (logged, `xml` empty) when the values hold what a reader would refuse.
+    static bool toXml(const ValueMap& map, std::string* xml);
+    static bool toXml(const ValueVector& vector, std::string* xml);
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ZipReader.h"
 
+#include <cstdint>
 #include <cstring>
 #include <zip.h>
 
@@ -39,6 +40,19 @@ bool ZipReader::getEntryName(int64_t index, size_t maxLength, std::string* name)
     }
     name->assign(stored);
     return true;
+}
+
+int64_t ZipReader::getEntrySize(int64_t index) const {
+    if (_archive == nullptr || index < 0 || index >= getEntryCount()) {
+        return -1;
+    }
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(_archive, static_cast<zip_uint64_t>(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
+        stat.size > static_cast<zip_uint64_t>(INT64_MAX)) {
+        return -1;
+    }
+    return static_cast<int64_t>(stat.size);
 }
 
 bool ZipReader::openEntry(int64_t index) {

@@ -32,6 +32,10 @@ public:
     // such entry or the name is longer than `maxLength` bytes.
     bool getEntryName(int64_t index, size_t maxLength, std::string* name) const;
 
+    // The size entry `index` declares once inflated; -1 when there is no such entry
+    // or the archive does not say. Outside input: the bytes may not agree.
+    int64_t getEntrySize(int64_t index) const;
+
     // Opens entry `index` for reading; an entry open before is closed first.
     bool openEntry(int64_t index);
     // Up to `size` bytes of the open entry: the count read, 0 at its end, -1 on an

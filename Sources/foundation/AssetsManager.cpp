@@ -12,6 +12,7 @@
 
 #include <cctype>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -317,6 +318,9 @@ bool AssetsManager::isSafeEntryName(const std::string& name) {
 }
 
 bool AssetsManager::unzip() {
+    if (refusesLinkedFolders("unzip")) {
+        return false;
+    }
     engine::ZipReader zip;
     if (!zip.open(_packageFile)) {
         KVLog("AssetsManager[%s]::unzip() -> can not open downloaded zip file %s", _name.c_str(), _packageFile.c_str());
@@ -342,8 +346,10 @@ bool AssetsManager::unzip() {
             return false;
         }
     }
+    if (!fitsFreeSpace(zip, count)) {
+        return false;
+    }
     KVLog("AssetsManager[%s]::unzip() -> start uncompressing", _name.c_str());
-    std::vector<char> chunk(kCopyChunk);
     for (int64_t i = 0; i < count; ++i) {
         const std::string& name = names[static_cast<size_t>(i)];
         const std::string target = _tempFolder + name;
@@ -365,30 +371,7 @@ bool AssetsManager::unzip() {
             KVLog("AssetsManager[%s]::unzip() -> can not open file %s", _name.c_str(), name.c_str());
             return false;
         }
-        std::FILE* out = std::fopen(target.c_str(), "wb");
-        if (out == nullptr) {
-            KVLog("AssetsManager[%s]::unzip() -> can not open destination file %s", _name.c_str(), target.c_str());
-            return false;
-        }
-        bool written = true;
-        for (;;) {
-            const int64_t read = zip.readEntry(chunk.data(), chunk.size());
-            if (read < 0) {
-                KVLog("AssetsManager[%s]::unzip() -> can not read zip file %s, error code is %d", _name.c_str(),
-                      name.c_str(), zip.getLastError());
-                std::fclose(out);
-                return false;
-            }
-            if (read == 0) {
-                break;
-            }
-            written = std::fwrite(chunk.data(), 1, static_cast<size_t>(read), out) == static_cast<size_t>(read);
-            if (!written) {
-                break;
-            }
-        }
-        if (std::fclose(out) != 0 || !written) {
-            KVLog("AssetsManager[%s]::unzip() -> can not write destination file %s", _name.c_str(), target.c_str());
+        if (!copyEntry(zip, name, target, zip.getEntrySize(i))) {
             return false;
         }
         zip.closeEntry();
@@ -406,7 +389,82 @@ bool AssetsManager::unzip() {
     return true;
 }
 
+bool AssetsManager::refusesLinkedFolders(const char* method) {
+    for (const std::string* folder : {&_packFolder, &_tempFolder}) {
+        if (files()->isSymbolicLink(*folder)) {
+            KVLog("AssetsManager[%s]::%s() -> refused, symbolic link [%s]", _name.c_str(), method, folder->c_str());
+            return true;
+        }
+    }
+    return false;
+}
+
+bool AssetsManager::fitsFreeSpace(const engine::ZipReader& zip, int64_t count) {
+    // Declared sizes are the archive's word; copyEntry() holds each entry to it.
+    int64_t total = 0;
+    for (int64_t i = 0; i < count; ++i) {
+        const int64_t size = zip.getEntrySize(i);
+        if (size < 0) {
+            KVLog("AssetsManager[%s]::unzip() -> can not read file info", _name.c_str());
+            return false;
+        }
+        total = size > INT64_MAX - kFreeSpaceMargin - total ? INT64_MAX - kFreeSpaceMargin : total + size;
+    }
+    const int64_t available = files()->getAvailableSpace(_storage);
+    if (available >= 0 && total + kFreeSpaceMargin > available) {
+        KVLog("AssetsManager[%s]::unzip() -> not enough free space [%lld of %lld bytes]", _name.c_str(),
+              static_cast<long long>(total), static_cast<long long>(available));
+        return false;
+    }
+    return true;
+}
+
+bool AssetsManager::copyEntry(engine::ZipReader& zip, const std::string& name, const std::string& target,
+                              int64_t declared) {
+    // Never through a link someone left in the temporary folder.
+    std::FILE* out = engine::FileUtils::openForWriting(target);
+    if (out == nullptr) {
+        KVLog("AssetsManager[%s]::unzip() -> can not open destination file %s", _name.c_str(), target.c_str());
+        return false;
+    }
+    std::vector<char> chunk(kCopyChunk);
+    int64_t copied = 0;
+    bool written = true;
+    for (;;) {
+        const int64_t read = zip.readEntry(chunk.data(), chunk.size());
+        if (read < 0) {
+            KVLog("AssetsManager[%s]::unzip() -> can not read zip file %s, error code is %d", _name.c_str(),
+                  name.c_str(), zip.getLastError());
+            std::fclose(out);
+            return false;
+        }
+        if (read == 0) {
+            break;
+        }
+        copied += read;
+        if (copied > declared) {
+            // A small archive that inflates without end would fill the storage.
+            KVLog("AssetsManager[%s]::unzip() -> entry larger than declared [%s]", _name.c_str(), name.c_str());
+            std::fclose(out);
+            return false;
+        }
+        written = std::fwrite(chunk.data(), 1, static_cast<size_t>(read), out) == static_cast<size_t>(read);
+        if (!written) {
+            break;
+        }
+    }
+    if (std::fclose(out) != 0 || !written) {
+        KVLog("AssetsManager[%s]::unzip() -> can not write destination file %s", _name.c_str(), target.c_str());
+        return false;
+    }
+    return true;
+}
+
 bool AssetsManager::swapInTempFolder() {
+    // Checked again: time has passed since the unpack began.
+    if (refusesLinkedFolders("swapInTempFolder")) {
+        return false;
+    }
     const std::string oldFolder = _storage + _name + "-old-folder/";
     removeDirectory(oldFolder);
     const bool hadPack = files()->isDirectoryExist(_packFolder);

@@ -17,6 +17,7 @@
 namespace engine {
 class HttpDownloader;
 class Scheduler;
+class ZipReader;
 struct DownloadTask;
 } // namespace engine
 
@@ -53,6 +54,9 @@ public:
     // Entry names longer than this fail the unpack.
     static constexpr size_t kMaxEntryName = 512;
     static constexpr size_t kCopyChunk = 8192;
+    // Room left beside an unpacked pack: the options, the account cache and the
+    // database journal must still be writable once it is in.
+    static constexpr int64_t kFreeSpaceMargin = 32LL * 1024 * 1024;
 
     // `base` ends where the pack's file name begins; `storage` gets a "/" when missing.
     // Owned by the caller.
@@ -108,6 +112,14 @@ private:
     void uncompress();
     void uncompressImp();
     bool unzip();
+    // Whether the pack or the temporary folder is a symbolic link (logged): unpacking
+    // into it or swapping it would write or delete wherever it points.
+    bool refusesLinkedFolders(const char* method);
+    // Whether the entries' declared sizes, with the margin, fit the free space of the
+    // storage (logged when not). An entry that declares no size fails it.
+    bool fitsFreeSpace(const engine::ZipReader& zip, int64_t count);
+    // Copies the open entry to `target`, stopping it at more than `declared` bytes.
+    bool copyEntry(engine::ZipReader& zip, const std::string& name, const std::string& target, int64_t declared);
     void onUncompressFinished(bool unpacked);
     // Moves the old pack aside, the temporary folder into place, then deletes the old
     // one; moves the old pack back when the new one cannot take its place.

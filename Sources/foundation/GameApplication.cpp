@@ -144,12 +144,25 @@ void GameApplication::setScreenResolution(const engine::Size& size) {
         KVLog("GameApplication::setScreenResolution() -> GL view not created");
         return;
     }
-    _screenSize = size;
-    const float scale = getResolutionScale(size);
+    engine::Size usable = size;
+    // A side of 0 (a view not laid out yet) would give a scale of 0 and an infinite
+    // inverse: every position would be lost.
+    if (!(size.width > 0.0f) || !(size.height > 0.0f)) {
+        const bool haveLast = _screenSize.width > 0.0f && _screenSize.height > 0.0f;
+        usable = haveLast ? _screenSize : engine::Size(kBaseDesignWidth, kBaseDesignHeight);
+        KVLog("GameApplication::setScreenResolution() -> bad screen size [%d %d], keeping [%d %d]",
+              static_cast<int>(size.width), static_cast<int>(size.height), static_cast<int>(usable.width),
+              static_cast<int>(usable.height));
+        if (haveLast) {
+            return;
+        }
+    }
+    _screenSize = usable;
+    const float scale = getResolutionScale(usable);
     _inverseScale = 1.0f / scale;
-    glview->setDesignResolutionSize(size.width * _inverseScale, size.height * _inverseScale,
+    glview->setDesignResolutionSize(usable.width * _inverseScale, usable.height * _inverseScale,
                                     engine::ResolutionPolicy::SHOW_ALL);
-    KVLog("Resolution [%d %d] scale [%f]", static_cast<int>(size.width), static_cast<int>(size.height),
+    KVLog("Resolution [%d %d] scale [%f]", static_cast<int>(usable.width), static_cast<int>(usable.height),
           static_cast<double>(scale));
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -302,6 +303,62 @@ TEST_F(FileUtilsTest, MalformedListGivesAnEmptyMapAndALogLine) {
             << row.what;
         log.clear();
     }
+}
+
+TEST_F(FileUtilsTest, ListThatWouldNotLoadAgainIsNotWrittenAndTheOldFileStays) {
+    const std::string path = writable.file("options.plist");
+    ASSERT_TRUE(files->writeValueMapToFile(ValueMap{{"kept", Value(1)}}, path));
+    const std::string old = writable.read("options.plist");
+
+    EXPECT_FALSE(files->writeValueMapToFile(ValueMap{{"name", Value("bell\x07")}}, path));
+    EXPECT_FALSE(files->writeValueVectorToFile(ValueVector{Value(std::string("a\0b", 3))}, path));
+    EXPECT_EQ(files->getValueMapAsXml(ValueMap{{"name", Value("\xff")}}), "");
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                               "engine::PropertyList::toXml() -> cannot write a control character [/name]",
+                               "engine::PropertyList::toXml() -> cannot write a NUL character [/0]",
+                               "engine::PropertyList::toXml() -> cannot write invalid UTF-8 [/name]",
+                           }));
+    log.clear();
+    EXPECT_EQ(writable.read("options.plist"), old);
+    EXPECT_FALSE(writable.exists("options.plist.tmp"));
+}
+
+TEST_F(FileUtilsTest, LinksAreRemovedAndRenamedThemselvesAndNeverWrittenThrough) {
+    namespace fs = std::filesystem;
+    TempDir outside;
+    outside.write("folder/kept.txt", "outside");
+    outside.write("file.txt", "outside");
+    const std::string folderLink = writable.file("pack");
+    const std::string fileLink = writable.file("file");
+    fs::create_directory_symlink(outside.file("folder"), folderLink);
+    fs::create_symlink(outside.file("file.txt"), fileLink);
+
+    EXPECT_TRUE(files->isSymbolicLink(folderLink + "/"));
+    EXPECT_FALSE(files->isSymbolicLink(outside.file("folder")));
+    EXPECT_TRUE(files->removeDirectory(folderLink + "/"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folderLink)));
+    EXPECT_TRUE(files->removeFile(fileLink));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(fileLink)));
+
+    fs::create_directory_symlink(outside.file("folder"), folderLink);
+    EXPECT_TRUE(files->renameFile(folderLink + "/", writable.file("old/")));
+    EXPECT_TRUE(fs::is_symlink(writable.file("old")));
+    EXPECT_TRUE(files->removeDirectory(writable.file("old/")));
+
+    // A folder with a link inside: the link goes with the folder, its target stays.
+    writable.write("real/inner.txt", "ours");
+    fs::create_directory_symlink(outside.file("folder"), writable.file("real/link"));
+    EXPECT_TRUE(files->removeDirectory(writable.file("real/")));
+    EXPECT_FALSE(writable.exists("real"));
+
+    // A link where the temporary file of an atomic write goes is replaced, not followed.
+    fs::create_symlink(outside.file("file.txt"), writable.file("data.bin.tmp"));
+    EXPECT_TRUE(files->writeStringToFile("new", writable.file("data.bin")));
+    EXPECT_EQ(writable.read("data.bin"), "new");
+    EXPECT_FALSE(fs::is_symlink(writable.file("data.bin")));
+
+    EXPECT_EQ(outside.read("folder/kept.txt"), "outside");
+    EXPECT_EQ(outside.read("file.txt"), "outside");
 }
 
 TEST_F(FileUtilsTest, MissingAndEmptyListsAreToldApart) {

@@ -84,6 +84,27 @@ TEST_F(LabelTest, AWidthWrapsAtSpacesAndCutsLongWords) {
     EXPECT_EQ(label->getContentSize(), engine::Size(150, 40)) << "a fixed height is kept";
 }
 
+// Layout work grows with the text, not with its square: a 20,000-character message
+// (one long word, or words) measures each character a few times only.
+TEST_F(LabelTest, WrappingMeasuresEachCharacterABoundedNumberOfTimes) {
+    ASSERT_TRUE(robotoInstalled());
+    const size_t length = 20000;
+    std::string words;
+    while (words.size() < length) {
+        words += "lorem ipsum dolor ";
+    }
+    const std::string texts[] = {std::string(length, 'x'), words, std::string(length, ' ') + "end"};
+    engine::FontFreeType* fonts = engine::FontFreeType::getInstance();
+    for (const std::string& text : texts) {
+        const uint64_t before = fonts->getMeasuredGlyphCount();
+        engine::Label* label =
+            engine::Label::createWithSystemFont(text, "Roboto-Regular", 20, engine::Size(300, 0));
+        ASSERT_NE(label, nullptr);
+        EXPECT_GT(label->getStringNumLines(), 10) << text.substr(0, 20);
+        EXPECT_LE(fonts->getMeasuredGlyphCount() - before, 4 * text.size()) << text.substr(0, 20);
+    }
+}
+
 TEST_F(LabelTest, Utf8TextIsMeasuredByCharacters) {
     EXPECT_EQ(engine::FontFreeType::toUtf32("Привет").size(), 6u);
     EXPECT_EQ(engine::FontFreeType::toUtf8(engine::FontFreeType::toUtf32("Привет, 世界")), "Привет, 世界");

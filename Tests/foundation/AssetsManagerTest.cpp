@@ -260,6 +260,87 @@ TEST_F(AssetsManagerTest, FailedPackageDownloadRemovesItsFilesAndReportsANetwork
     EXPECT_EQ(option(kKey), 57);
 }
 
+TEST_F(AssetsManagerTest, LinkedPackFolderIsRefusedAndWhatItPointsToIsKept) {
+    TempDir outside;
+    outside.write("mine.txt", "not the game's");
+    Options::GetInstance()->SetOption(kKey, 57);
+    std::filesystem::create_directory_symlink(outside.path(), storage.file("kvr_dbase"));
+    server.put("/packs/kvr_dbase.version", "KVBuildNumber=58");
+    server.put("/packs/kvr_dbase.58", zipOf(samplePack()));
+    make("kvr_dbase", true);
+    runToEnd();
+    EXPECT_EQ(seen.errors, std::vector<int>{AssetsManager::kErrorUncompress});
+    EXPECT_TRUE(seen.unzipProgress.empty());
+    EXPECT_TRUE(log.contains("AssetsManager[kvr_dbase]::unzip() -> refused, symbolic link [" +
+                             storage.file("kvr_dbase/") + "]"));
+    EXPECT_EQ(outside.read("mine.txt"), "not the game's");
+    EXPECT_FALSE(outside.exists("a"));
+    EXPECT_TRUE(std::filesystem::is_symlink(storage.file("kvr_dbase"))) << "the old pack stays as it was";
+    EXPECT_EQ(option(kKey), 57);
+}
+
+TEST_F(AssetsManagerTest, LinkedTemporaryFolderIsNeverUnpackedIntoOrEmptied) {
+    TempDir outside;
+    outside.write("mine.txt", "not the game's");
+    const std::string temp = storage.file("kvr_dbase-temp-folder");
+    // Left before the updater starts: only the link goes, and a real folder takes its place.
+    std::filesystem::create_directory_symlink(outside.path(), temp);
+    installOldPack(57);
+    server.put("/packs/kvr_dbase.version", "KVBuildNumber=58");
+    server.put("/packs/kvr_dbase.58", zipOf(samplePack()));
+    make("kvr_dbase", true);
+    EXPECT_EQ(outside.read("mine.txt"), "not the game's");
+    EXPECT_FALSE(std::filesystem::is_symlink(temp));
+
+    // Put there while the updater runs: refused.
+    std::filesystem::remove(temp);
+    std::filesystem::create_directory_symlink(outside.path(), temp);
+    runToEnd();
+    EXPECT_EQ(seen.errors, std::vector<int>{AssetsManager::kErrorUncompress});
+    EXPECT_TRUE(log.contains("AssetsManager[kvr_dbase]::unzip() -> refused, symbolic link [" + temp + "/]"));
+    EXPECT_EQ(outside.read("mine.txt"), "not the game's");
+    EXPECT_FALSE(outside.exists("a"));
+    EXPECT_EQ(storage.read("kvr_dbase/old.txt"), "old");
+    EXPECT_EQ(option(kKey), 57);
+}
+
+TEST_F(AssetsManagerTest, PackDeclaringMoreThanTheFreeSpaceIsNotUnpacked) {
+    installOldPack(57);
+    // Sizes as the archive declares them: each entry's at most 4 GiB, enough of them
+    // to pass the free space of the test's storage.
+    const uint64_t available = std::filesystem::space(storage.path()).available;
+    const uint64_t perEntry = 0xF0000000ull; // 0xFFFFFFFF would mean "see the 64-bit record"
+    ZipBuilder pack;
+    for (uint64_t i = 0; i <= available / perEntry + 1; ++i) {
+        pack.file("part" + std::to_string(i) + ".bin", "small", static_cast<uint32_t>(perEntry));
+    }
+    server.put("/packs/kvr_dbase.version", "KVBuildNumber=58");
+    server.put("/packs/kvr_dbase.58", zipOf(pack));
+    make("kvr_dbase", true);
+    runToEnd();
+    EXPECT_EQ(seen.errors, std::vector<int>{AssetsManager::kErrorUncompress});
+    EXPECT_TRUE(seen.unzipProgress.empty());
+    EXPECT_GE(log.indexOfPrefix("AssetsManager[kvr_dbase]::unzip() -> not enough free space ["), 0);
+    EXPECT_TRUE(std::filesystem::is_empty(storage.file("kvr_dbase-temp-folder")));
+    EXPECT_EQ(storage.read("kvr_dbase/old.txt"), "old");
+    EXPECT_EQ(option(kKey), 57);
+}
+
+TEST_F(AssetsManagerTest, EntryInflatingPastItsDeclaredSizeIsStopped) {
+    installOldPack(57);
+    const uint32_t declared = 1000;
+    server.put("/packs/kvr_dbase.version", "KVBuildNumber=58");
+    server.put("/packs/kvr_dbase.58",
+               zipOf(ZipBuilder().file("a.txt", "fine").file("zeros.bin", std::string(200000, '\0'), declared)));
+    make("kvr_dbase", true);
+    runToEnd();
+    EXPECT_EQ(seen.errors, std::vector<int>{AssetsManager::kErrorUncompress});
+    EXPECT_TRUE(log.contains("AssetsManager[kvr_dbase]::unzip() -> entry larger than declared [zeros.bin]"));
+    EXPECT_LE(std::filesystem::file_size(storage.file("kvr_dbase-temp-folder/zeros.bin")), declared);
+    EXPECT_EQ(storage.read("kvr_dbase/old.txt"), "old");
+    EXPECT_EQ(option(kKey), 57);
+}
+
 TEST_F(AssetsManagerTest, NothingReachesTheOwnerAfterTheUpdaterIsDeleted) {
     server.put("/packs/maps.zip", zipOf(ZipBuilder().file("big.txt", std::string(2000000, 'b'))));
     make("maps", false);

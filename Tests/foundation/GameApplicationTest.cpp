@@ -78,6 +78,36 @@ TEST_F(GameApplicationTest, ScreenResolutionSetsTheDesignSizeWithShowAll) {
     EXPECT_NEAR(view->getDesignResolutionSize().height, 662.0f, 0.5f);
 }
 
+TEST_F(GameApplicationTest, ScreenSideOfZeroKeepsTheLastGoodResolutionOrTheDesignSize) {
+    giveGLView(1920, 1080);
+    engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+    const engine::Size bad[] = {{0, 1080}, {1920, 0}, {0, 0}, {-5, 10}};
+    for (const engine::Size& size : bad) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        app->_screenSize = engine::Size();
+        LogCapture log;
+        app->setScreenResolution(size);
+        EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                                   "GameApplication::setScreenResolution() -> bad screen size [" +
+                                       std::to_string(int(size.width)) + " " + std::to_string(int(size.height)) +
+                                       "], keeping [1024 680]",
+                                   "Resolution [1024 680] scale [1.000000]"}));
+        EXPECT_EQ(view->getDesignResolutionSize(), engine::Size(1024, 680));
+        EXPECT_FLOAT_EQ(app->_inverseScale, 1.0f);
+
+        app->setScreenResolution(engine::Size{1920, 1080});
+        log.clear();
+        app->setScreenResolution(size);
+        EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                                   "GameApplication::setScreenResolution() -> bad screen size [" +
+                                       std::to_string(int(size.width)) + " " + std::to_string(int(size.height)) +
+                                       "], keeping [1920 1080]"}));
+        EXPECT_EQ(view->getDesignResolutionSize(), engine::Size(1280, 720));
+        EXPECT_FLOAT_EQ(app->_inverseScale, 1.0f / 1.5f);
+        EXPECT_EQ(app->_screenSize, engine::Size(1920, 1080));
+    }
+}
+
 TEST_F(GameApplicationTest, ScreenResolutionWithoutGLViewOnlyLogs) {
     LogCapture log;
     app->setScreenResolution(engine::Size{1920, 1080});

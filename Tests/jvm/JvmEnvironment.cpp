@@ -137,9 +137,9 @@ jobject JvmEnvironment::newObject(const char* className) {
 jobject JvmEnvironment::launchActivity(int width, int height, const std::string& dataDir,
                                        const std::string& writableDir) {
     JNIEnv* e = env();
-    jstring library = e->NewStringUTF(KVR_LIBRARY_PATH);
-    jstring data = e->NewStringUTF(dataDir.c_str());
-    jstring writable = e->NewStringUTF(writableDir.c_str());
+    jstring library = g_jvm->newString(KVR_LIBRARY_PATH);
+    jstring data = g_jvm->newString(dataDir);
+    jstring writable = g_jvm->newString(writableDir);
     jobject local =
         callStaticObject(kActivityClass, "launch", kLaunchSignature, library, width, height, data, writable);
     e->DeleteLocalRef(library);

@@ -135,6 +135,23 @@ TEST_F(ScriptedGameServerTest, AScenarioFileScriptsTheWholeRoad) {
     EXPECT_EQ(ScriptedGameServer::recordedRequests().size(), 6u);
 }
 
+// {"answers": [{"command": "x", "params": {"v": [[...]]}}]}: four containers before
+// the `arrays` nested ones.
+std::string nestedScenario(int arrays) {
+    return R"({"answers": [{"command": "x", "params": {"v": )" + std::string(arrays, '[') + std::string(arrays, ']') +
+           "}}]}";
+}
+
+TEST_F(ScriptedGameServerTest, AScenarioNestedDeeperThan128IsRefusedWithAClearError) {
+    EXPECT_TRUE(ScriptedGameServer::loadScenarioText(nestedScenario(128 - 4))) << ScriptedGameServer::lastError();
+    for (int arrays : {128 - 3, 3000}) {
+        SCOPED_TRACE(arrays);
+        ScriptedGameServer::reset();
+        EXPECT_FALSE(ScriptedGameServer::loadScenarioText(nestedScenario(arrays)));
+        EXPECT_EQ(ScriptedGameServer::lastError(), "the scenario is nested deeper than 128");
+    }
+}
+
 TEST_F(ScriptedGameServerTest, ABrokenScenarioSaysWhatIsWrong) {
     const char* cases[][2] = {
         {"not json", "the scenario is not a JSON object, or an empty one"},

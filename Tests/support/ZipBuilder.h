@@ -13,11 +13,17 @@
 class ZipBuilder {
 public:
     ZipBuilder& folder(const std::string& name) {
-        _entries.push_back({name, std::string(), true});
+        _entries.push_back({name, std::string(), true, 0});
         return *this;
     }
     ZipBuilder& file(const std::string& name, const std::string& content) {
-        _entries.push_back({name, content, false});
+        _entries.push_back({name, content, false, static_cast<uint32_t>(content.size())});
+        return *this;
+    }
+    // An entry whose headers declare `declaredSize` inflated bytes, whatever the
+    // content's real size: what a hostile archive says.
+    ZipBuilder& file(const std::string& name, const std::string& content, uint32_t declaredSize) {
+        _entries.push_back({name, content, false, declaredSize});
         return *this;
     }
 
@@ -40,7 +46,7 @@ public:
             put16(out, 0x21);   // date (1980-01-01)
             put32(out, crc);
             put32(out, static_cast<uint32_t>(data.size()));
-            put32(out, static_cast<uint32_t>(entry.content.size()));
+            put32(out, entry.declaredSize);
             put16(out, static_cast<uint16_t>(entry.name.size()));
             put16(out, 0); // extra length
             out += entry.name;
@@ -55,7 +61,7 @@ public:
             put16(central, 0x21);
             put32(central, crc);
             put32(central, static_cast<uint32_t>(data.size()));
-            put32(central, static_cast<uint32_t>(entry.content.size()));
+            put32(central, entry.declaredSize);
             put16(central, static_cast<uint16_t>(entry.name.size()));
             put16(central, 0); // extra
             put16(central, 0); // comment
@@ -90,6 +96,7 @@ private:
         std::string name;
         std::string content;
         bool isFolder;
+        uint32_t declaredSize;
     };
 
     static void put16(std::string& out, uint16_t value) {

@@ -57,7 +57,10 @@ public final class ScenarioLoader {
      */
     public static synchronized String load(byte[] json) {
         lastError = "";
-        JSONObject scenario = parse(json);
+        JSONObject scenario = parse(json, "the scenario is");
+        if (!lastError.isEmpty()) {
+            return lastError;
+        }
         if (scenario == null || scenario.length() == 0) {
             fail("the scenario is not a JSON object, or an empty one");
         } else if (knownKeys(scenario, "the scenario", "acceptConnections", "refuseHosts", "login", "loginError",
@@ -76,7 +79,10 @@ public final class ScenarioLoader {
      */
     public static synchronized SFSObject toSFSObject(byte[] json) {
         lastError = "";
-        JSONObject params = parse(json);
+        JSONObject params = parse(json, "the parameters are");
+        if (!lastError.isEmpty()) {
+            return null;
+        }
         if (params == null) {
             fail("the parameters are not a JSON object");
             return null;
@@ -236,8 +242,10 @@ public final class ScenarioLoader {
 
     // Reading the JSON. Each reader returns null after fail() on a fault.
 
-    // The text must be one JSON object with nothing after it.
-    private static JSONObject parse(byte[] json) {
+    // The text must be one JSON object with nothing after it. Null on a fault; one
+    // nested too deep also says so through fail(), `what` naming the text ("the
+    // scenario is").
+    private static JSONObject parse(byte[] json, String what) {
         if (json == null) {
             return null;
         }
@@ -245,15 +253,31 @@ public final class ScenarioLoader {
             JSONTokener tokener = new StrictTokener(new String(json, StandardCharsets.UTF_8));
             Object value = tokener.nextValue();
             return value instanceof JSONObject && tokener.nextClean() == 0 ? (JSONObject) value : null;
+        } catch (TooDeep e) {
+            fail(what + " nested deeper than " + StrictTokener.MAX_DEPTH);
+            return null;
         } catch (JSONException e) {
             return null;
+        }
+    }
+
+    private static final class TooDeep extends JSONException {
+        private static final long serialVersionUID = 1L;
+
+        TooDeep() {
+            super("nested too deep");
         }
     }
 
     // org.json reads a bare word as a string ("tru", an unquoted key): a typo would pass
     // for a value. Names and values both come through nextValue(), so refusing every
     // string that did not start with a double quote keeps to JSON.
+    // Objects and arrays are read (and later converted) by recursion: a document nested
+    // thousands deep would overflow the stack. The cap is that of the other readers.
     private static final class StrictTokener extends JSONTokener {
+        static final int MAX_DEPTH = 128;
+        private int depth = 0;
+
         StrictTokener(String text) {
             super(text);
         }
@@ -262,7 +286,17 @@ public final class ScenarioLoader {
         public Object nextValue() throws JSONException {
             final char first = nextClean();
             back();
-            Object value = super.nextValue();
+            final boolean container = first == '{' || first == '[';
+            if (container && depth == MAX_DEPTH) {
+                throw new TooDeep();
+            }
+            Object value;
+            depth += container ? 1 : 0;
+            try {
+                value = super.nextValue();
+            } finally {
+                depth -= container ? 1 : 0;
+            }
             if (value instanceof String && first != '"') {
                 throw syntaxError("a bare word where JSON wants a quoted string");
             }
