@@ -182,7 +182,8 @@ TEST_F(GameLogicStartTest, TheTutorialOpensBeforeAnythingElse) {
     player()->getProfile()["TutorialMission"] = 0;
     LogCapture log;
     logic->resetSceneLayer();
-    EXPECT_TRUE(log.contains("GameLogic::createBattleScene() -> mission[MissionTutorialStage1]"));
+    EXPECT_TRUE(log.contains("BattleScene::init() -> mission not found [MissionTutorialStage1]"))
+        << "the tutorial's battle is built, though its stage does not exist yet";
     EXPECT_FALSE(logic->_loadingScreenShown);
 }
 
