@@ -411,6 +411,27 @@ TEST_F(BattleSceneTest, MineFieldsNetsAndLandDefencesComeFromTheMapShapes) {
     EXPECT_NEAR(ships[0]->getAngle(), 0.0f, 1e-3f) << "a unit facing up the map: 90 less 90";
 }
 
+TEST_F(BattleSceneTest, EveryBattleScattersItsMinesAlike) {
+    std::vector<engine::Vec3> first;
+    for (int battle = 0; battle < 2; ++battle) {
+        makeScene()->createMap("strait", false);
+        engine::Random::simulation().nextInt(0, 100);
+        makeScene()->createMap("strait", false);
+        ASSERT_TRUE(scene->createMineField("weapons", "mine1", 50, 10, 0));
+        std::vector<engine::Vec3> positions;
+        for (Bullet* mine : scene->bulletCache->getBulletsInUse()) {
+            positions.push_back(mine->getPosition());
+        }
+        ASSERT_EQ(positions.size(), 4u);
+        EXPECT_NE(positions[0].x, 25.0f) << "spacing 50 scatters each mine";
+        if (battle == 0) {
+            first = positions;
+        } else {
+            EXPECT_EQ(positions, first);
+        }
+    }
+}
+
 TEST_F(BattleSceneTest, ThePlayerShipTeamAndExitFollowTheirRules) {
     BattleScene* battle = makeScene();
     battle->createMap("strait", false);

@@ -140,6 +140,7 @@ bool BattleScene::init(const std::string& mission, const VariantMap& params, boo
     if (!engine::Scene::init()) {
         return false;
     }
+    engine::Random::simulation().seed(kSimulationSeed);
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
     frames->addSpriteFramesWithFile("menu/menu_buttons_def.plist");
     frames->addSpriteFramesWithFile("menu/ui_battle.plist");

@@ -84,6 +84,9 @@ public:
     // Heading changes of the automatic evasion below this are not worth an order.
     static constexpr float kEvasionMinChange = 0.1f;
     static constexpr float kEvasionCheckSeconds = 0.5f;
+    // Every battle starts the simulation's random stream afresh, so the same start
+    // and the same inputs give the same battle, with or without a HUD.
+    static constexpr uint32_t kSimulationSeed = 5489u;
 
     // The battle scene on screen, or null.
     static BattleScene* _instance;

@@ -1,7 +1,7 @@
-// One projectile of a battle: shell, torpedo, mine, depth charge, net, strike. For
-// now a projectile only carries its identities, position, team and damage and
-// counts the player-team changes it is told of; flight, hits and drawing are not
-// built. Owned by the battle's pool (BulletCache); engine thread.
+// One projectile of a battle: shell, torpedo, mine, depth charge, net, strike.
+// For now a projectile only carries its identities, position, team and damage and
+// counts the player-team changes it is told of; flight, hits, the grenades' own
+// collision switch and drawing are not built. Owned by the battle's pool (BulletCache); engine thread.
 #pragma once
 
 #include "engine/Types.h"

@@ -1,5 +1,6 @@
 // A closed area of the battle map given by its corners (world offsets from the
-// shape's position); mine fields and scripted zones. Plain object; engine thread.
+// shape's position); mine fields and scripted zones. For now the position is the
+// object's corner and nothing is exported. Plain object; engine thread.
 #pragma once
 
 #include "battle/world/Shape.h"

@@ -1,6 +1,7 @@
 // A named world position with a heading, read from a map object: where ships
 // start, the waypoints of computer ships, the ends of land-defence polylines.
-// Plain value; engine thread.
+// For now load() takes the object's corner as the position and draw() a plain
+// circle with a heading line; nothing is exported. Plain value; engine thread.
 #pragma once
 
 #include "engine/Types.h"
