@@ -219,6 +219,7 @@ public:
     std::vector<engine::Vec3> debugBullets;
 
 protected:
+    using engine::Scene::init;
     explicit BattleScene(bool purge);
     bool init(const std::string& mission, const VariantMap& params, bool hudFlag);
 

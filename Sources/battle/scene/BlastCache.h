@@ -15,6 +15,7 @@ public:
     int getUpdateCount() const { return _updates; }
 
 protected:
+    using engine::Node::init;
     BlastCache() = default;
     bool init(BattleScene* scene);
 

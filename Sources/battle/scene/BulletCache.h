@@ -40,6 +40,7 @@ public:
     int getUpdateCount() const { return _updates; }
 
 protected:
+    using engine::Node::init;
     BulletCache() = default;
     bool init(BattleScene* scene);
 

@@ -43,6 +43,7 @@ public:
     GuiTopInfo* topInfo = nullptr;
 
 protected:
+    using engine::Node::init;
     GuiLayer() = default;
     bool init(BattleScene* scene, bool hudFlag);
 

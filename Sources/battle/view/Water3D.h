@@ -39,6 +39,7 @@ public:
     bool isWavy() const { return _isWavy; }
 
 protected:
+    using engine::Node::init;
     Water3D() = default;
     bool init(BattleScene* scene, const engine::Size& size, bool isWavy, int mode);
 

@@ -27,6 +27,7 @@ public:
     const engine::Size& getWorldSize() const { return _worldSize; }
 
 protected:
+    using engine::Node::init;
     Weather() = default;
     bool init(BattleScene* scene, const engine::Size& worldSize, bool online);
 

@@ -12,6 +12,7 @@ public:
     static FogOfWar* create(BattleScene* scene);
 
 protected:
+    using engine::Node::init;
     FogOfWar() = default;
     bool init(BattleScene* scene);
 
