@@ -589,4 +589,17 @@ bool Node::isScheduled(const std::string& key) const {
 
 void Node::unscheduleAllCallbacks() { scheduler()->unscheduleAllForTarget(this); }
 
+void Node::setCameraMask(unsigned short mask, bool applyChildren) {
+    _cameraMask = mask;
+    if (!applyChildren) {
+        return;
+    }
+    for (Node* child : _children) {
+        child->setCameraMask(mask, true);
+    }
+    for (Node* child : _protectedChildren) {
+        child->setCameraMask(mask, true);
+    }
+}
+
 } // namespace engine

@@ -69,6 +69,13 @@ public:
     float getGlobalZOrder() const { return _globalZOrder; }
     virtual void setGlobalZOrder(float z) { _globalZOrder = z; }
 
+    // Which cameras draw the node: a camera draws it when the mask shares a bit with
+    // the camera's flag. 1 (the default camera's flag) unless set.
+    unsigned short getCameraMask() const { return _cameraMask; }
+    // With `applyChildren` every descendant (protected children included) gets the
+    // same mask.
+    virtual void setCameraMask(unsigned short mask, bool applyChildren = true);
+
     // Tree. addChild retains the child; a child that already has a parent, a null
     // child and the node itself are refused with a log line.
     virtual void addChild(Node* child);
@@ -240,6 +247,7 @@ private:
     int _tag = kInvalidTag;
     int _localZOrder = 0;
     float _globalZOrder = 0.0f;
+    unsigned short _cameraMask = 1;
     Node* _parent = nullptr;
     std::vector<Node*> _children;
     std::vector<Node*> _protectedChildren;

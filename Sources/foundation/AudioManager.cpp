@@ -374,7 +374,9 @@ float AudioManager::calculateGain(const engine::Vec2& position) const {
     if (!battle || !battle->camera) {
         return 0.0f;
     }
-    const float distance = battle->camera->position.distance(position);
+    // The listener stands on the sea plane under the camera.
+    const engine::Vec3& listener = battle->camera->position;
+    const float distance = engine::Vec2(listener.x, listener.y).distance(position);
     if (distance <= kFullGainDistance) {
         return 1.0f;
     }

@@ -279,15 +279,15 @@ private:
     // The top layer of the stack is still `layer` (and the stack holds it).
     bool isInStack(const MenuSceneLayer* layer) const;
     static std::string selectedPublisher();
+    // Restarts a running ready countdown of the battle, less the time spent away.
+    static void restartBattleCountdown(float awaySeconds);
 
     static GameLogic* _instance;
 
-    // Calls into the store and the battle scene, kept together until those grow the
-    // operations the start logic uses.
+    // Calls into the store, kept together until it grows the operations the start
+    // logic uses.
     static void processPendingPurchases();
     static bool isStoreBusy();
     static void updatePayment(float dt);
-    static engine::Scene* createBattleScene(const std::string& mission);
-    static void prepareOnlineBattle(engine::Scene* scene, const VariantMap& startData);
     static int currentChatChannel();
 };

@@ -8,13 +8,19 @@
 #include "battle/scene/GameController.h"
 #include "battle/scene/GameControllerClient.h"
 #include "battle/scene/GameControllerServer.h"
+#include "battle/view/GameCamera.h"
+#include "battle/view/GuiLayer.h"
+#include "battle/view/GuiTopInfo.h"
+#include "battle/world/LevelMap.h"
 #include "community/ChatMessageCache.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
+#include "engine/DrawNode.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "foundation/AudioManager.h"
+#include "foundation/Config.h"
 #include "foundation/GameApplication.h"
 #include "foundation/Helper.h"
 #include "foundation/KVLog.h"
@@ -53,6 +59,41 @@ bool loggedIn() {
 }
 
 int64_t nowUnixSeconds() { return engine::Clock::nowSeconds(); }
+
+// The server gives this long to get ready when the start data do not say.
+constexpr int kDefaultReadySeconds = 40;
+// The conquest-war pillage battle, whose defenders follow the map's paths.
+constexpr int kOnlinePillageBattle = 12;
+constexpr float kDebugSpawnRadius = 20.0f;
+constexpr unsigned int kDebugSpawnSegments = 16;
+
+// Online battles show their start objects to developers: both teams' spawn points
+// and, in a pillage battle, the defenders' paths.
+void drawDebugStartObjects(BattleScene* battle, int onlineBattleType) {
+    const LevelMap* map = battle->levelMap;
+    engine::DrawNode* node = engine::DrawNode::create();
+    if (!map || !node) {
+        return;
+    }
+    node->setLineWidth(2.0f);
+    const engine::Color4F teamColours[] = {engine::Color4F(0, 0, 1, 1), engine::Color4F(1, 0, 0, 1)};
+    for (int team = 0; team < 2; ++team) {
+        for (const SpawnPoint& point : map->getTeamSpawnPoints(team)) {
+            node->drawSolidCircle(battle->camera->worldToIsometry(point.getPosition()), kDebugSpawnRadius, 0.0f,
+                                  kDebugSpawnSegments, 1.0f, 1.0f, teamColours[team]);
+        }
+    }
+    if (onlineBattleType == kOnlinePillageBattle) {
+        for (int i = 0; i < Config::cwPillageDefenderCountMax; ++i) {
+            const std::vector<engine::Vec2> path = map->loadPolylinePoints("team1", "s" + std::to_string(i));
+            for (size_t k = 1; k < path.size(); ++k) {
+                node->drawLine(battle->camera->worldToIsometry(path[k - 1]), battle->camera->worldToIsometry(path[k]),
+                               engine::Color4F(1, 1, 0, 1));
+            }
+        }
+    }
+    battle->addToWorld2d(node, 0);
+}
 
 } // namespace
 
@@ -126,7 +167,7 @@ void GameLogic::resetSceneLayer() {
     KVLog("GameLogic::resetSceneLayer()");
     deleteGameController();
     if (_player->getTutorialMission() < 1) {
-        if (engine::Scene* battle = createBattleScene(kTutorialMission)) {
+        if (BattleScene* battle = BattleScene::create(kTutorialMission, VariantMap(), false, true)) {
             transitionToScene(battle, 1.0f, kWhite);
         }
         return;
@@ -249,6 +290,7 @@ void GameLogic::appWillEnterForeground() {
         const float awayF = static_cast<float>(away);
         _battleJoinTimer = std::max(0.0f, _battleJoinTimer - awayF);
         _duelInviteCooldown = std::max(0.0f, _duelInviteCooldown - awayF);
+        restartBattleCountdown(awayF);
     } else if (_isRunning) {
         stopLogic();
         if (!dynamic_cast<MenuLoading*>(engine::Director::getInstance()->getRunningScene())) {
@@ -358,8 +400,9 @@ void GameLogic::loadOnlineBattle(const VariantMap& startData) {
         transitionToScene(MenuBattleInterrupt::create(localized("LS_SERVER_UNAVAILABLE")), 1.0f, kWhite);
         return;
     }
+    const std::string mapName = Helper::getMapString(startData, "mapName");
     createGameController(1);
-    engine::Scene* battle = createBattleScene(std::string());
+    BattleScene* battle = BattleScene::create(std::string(), VariantMap(), false, true);
     if (!battle) {
         deleteGameController();
         return;
@@ -367,7 +410,39 @@ void GameLogic::loadOnlineBattle(const VariantMap& startData) {
     transitionToScene(battle, 0.5f, kBlack);
     engine::Director::getInstance()->setNextDeltaTimeZero(true);
     AudioManager::getInstance()->playEffect(kBattleAlarm);
-    prepareOnlineBattle(battle, startData);
+
+    battle->createMap(mapName, true);
+    for (engine::Node* layer : battle->levelMap->getLayers()) {
+        if (layer->getName().find("safeZone") != std::string::npos) {
+            layer->setVisible(false);
+        }
+    }
+    battle->loadInitialServerState(Helper::getMapMap(startData, "initialState"));
+    if (GuiLayer* hud = battle->guiLayer) {
+        hud->createShipIndicators();
+        hud->setVisibleUI(false);
+        if (hud->topInfo) {
+            hud->topInfo->startTimer(static_cast<float>(Helper::getMapInt(startData, "readyTimer", kDefaultReadySeconds)));
+        }
+    }
+    if (Options::GetInstance()->GetOption(Options::STORE_RENDER_LINES).asBool()) {
+        drawDebugStartObjects(battle, _onlineBattleType);
+    }
+    battle->pendingStartTask = [this] {
+        if (_gameController) {
+            showLoadingScreen(true, localized("LS_WAITING_FOR_PLAYERS"), false);
+            _gameController->ready();
+        }
+    };
+}
+
+// The ready countdown of a battle runs on while the application is away.
+void GameLogic::restartBattleCountdown(float awaySeconds) {
+    BattleScene* battle = BattleScene::_instance;
+    GuiTopInfo* topInfo = battle && battle->guiLayer ? battle->guiLayer->topInfo : nullptr;
+    if (topInfo && topInfo->getTimerSeconds() > 0.0f) {
+        topInfo->startTimer(std::max(0.0f, topInfo->getTimerSeconds() - awaySeconds));
+    }
 }
 
 void GameLogic::handleConnectionLost() {
@@ -458,20 +533,6 @@ void GameLogic::updatePayment(float dt) {
     if (GamePayment* payment = GamePayment::getInstanceIfExists()) {
         payment->update(dt);
     }
-}
-
-// The battle scene does not take a mission yet; the tutorial runs once missions exist.
-engine::Scene* GameLogic::createBattleScene(const std::string& mission) {
-    if (!mission.empty()) {
-        KVLog("GameLogic::createBattleScene() -> mission[%s]", mission.c_str());
-    }
-    return BattleScene::create();
-}
-
-// The map, the initial state and the HUD of the battle come with the battle scene; the
-// controller tells the server the client is ready once the scene shows.
-void GameLogic::prepareOnlineBattle(engine::Scene* /*scene*/, const VariantMap& startData) {
-    KVLog("GameLogic::loadOnlineBattle() -> map[%s]", Helper::getMapString(startData, "mapName").c_str());
 }
 
 int GameLogic::currentChatChannel() { return ChatMessageCache::getInstance()->getChannel(); }

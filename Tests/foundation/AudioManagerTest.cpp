@@ -81,11 +81,11 @@ class AudioManagerTest : public ::testing::Test {
 
     // A battle on screen with its camera at `camera`.
     void showBattle(const engine::Vec2& camera) {
-        scene = BattleScene::create();
+        scene = BattleScene::create(std::string(), VariantMap(), false, true);
         ASSERT_NE(scene, nullptr);
         scene->retain();
         engine::AutoreleasePool::getInstance()->clear();
-        scene->camera->position = camera;
+        scene->camera->position = engine::Vec3(camera.x, camera.y, 0.0f);
     }
 
     static bool hasLineLike(const LogCapture& log, const std::string& prefix, const std::string& suffix) {

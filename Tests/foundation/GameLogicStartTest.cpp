@@ -3,8 +3,13 @@
 #include "LogCapture.h"
 #include "GameLogicFixture.h"
 #include "RecordingGameService.h"
+#include "battle/scene/BattleScene.h"
 #include "battle/scene/GameControllerClient.h"
 #include "battle/scene/GameControllerServer.h"
+#include "battle/view/GuiLayer.h"
+#include "battle/view/GuiTopInfo.h"
+#include "battle/world/LevelMap.h"
+#include "battle/world/ShipCache.h"
 #include "community/ChatMessageCache.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
@@ -181,11 +186,78 @@ TEST_F(GameLogicStartTest, TheStartPollWaitsForLoginPopupsAndAPendingVersion) {
     EXPECT_TRUE(logic->_loadingScreenShown);
 }
 
+// A 2000 x 500 pixel map with a royal safe-zone layer.
+constexpr const char* kStraitMap = R"(<map width="20" height="10" tilewidth="100" tileheight="50">
+ <layer name="islands"/>
+ <layer name="royal_safeZone_1"/>
+</map>)";
+
+TEST_F(GameLogicStartTest, AnOnlineBattleLoadsItsMapAndStateAndGetsReadyOnItsFirstFrame) {
+    resources.write("strait.tmx", kStraitMap);
+    setLoggedIn(true);
+    const VariantMap ship{{"TRVQ", Variant(101)}, {"ID", Variant(4)}, {"team", Variant(1)}, {"userID", Variant(12)}};
+    logic->loadOnlineBattle(VariantMap{{"mapName", Variant("strait")},
+                                       {"readyTimer", Variant(25)},
+                                       {"initialState", Variant(VariantMap{{"ships", Variant(VariantVector{Variant(ship)})}})}});
+    BattleScene* battle = BattleScene::_instance;
+    ASSERT_NE(battle, nullptr);
+    auto* controller = dynamic_cast<GameControllerServer*>(logic->_gameController);
+    ASSERT_NE(controller, nullptr);
+    ASSERT_TRUE(battle->levelMap->isLoaded());
+    EXPECT_FALSE(battle->levelMap->getLayer("royal_safeZone_1")->isVisible());
+    EXPECT_TRUE(battle->levelMap->getLayer("islands")->isVisible());
+    EXPECT_EQ(battle->shipCache->getShipIDByUserID(12), 0);
+    EXPECT_FALSE(battle->guiLayer->isVisibleUI());
+    EXPECT_EQ(battle->guiLayer->getShipIndicatorsCalls(), 2) << "at set-up and once the state is loaded";
+    EXPECT_FLOAT_EQ(battle->guiLayer->topInfo->getTimerSeconds(), 25.0f);
+    EXPECT_EQ(controller->getReadyCalls(), 0) << "ready only once the scene runs";
+
+    battle->update(0.0f);
+    EXPECT_EQ(controller->getReadyCalls(), 1);
+    EXPECT_NE(logic->getTopmost()->getChildByName(GameLogic::kLoadingName), nullptr);
+    battle->update(0.0f);
+    EXPECT_EQ(controller->getReadyCalls(), 1) << "the start task runs once";
+    logic->deleteGameController();
+}
+
+TEST_F(GameLogicStartTest, AnOnlineBattleWithoutReadyTimerCountsFortyAndAForeignMapNameLoadsNothing) {
+    setLoggedIn(true);
+    LogCapture log;
+    logic->loadOnlineBattle(VariantMap{{"mapName", Variant("../x")}});
+    BattleScene* battle = BattleScene::_instance;
+    ASSERT_NE(battle, nullptr);
+    EXPECT_TRUE(log.contains("BattleScene::createMap() -> map name not allowed [../x]"));
+    EXPECT_FALSE(battle->levelMap->isLoaded());
+    EXPECT_FLOAT_EQ(battle->guiLayer->topInfo->getTimerSeconds(), 40.0f);
+    logic->deleteGameController();
+}
+
+TEST_F(GameLogicStartTest, TheReadyCountdownRunsOnWhileTheApplicationIsAway) {
+    setLoggedIn(true);
+    logic->_isRunning = true;
+    logic->loadOnlineBattle(VariantMap{{"mapName", Variant("strait")}, {"readyTimer", Variant(30)}});
+    GuiTopInfo* topInfo = BattleScene::_instance->guiLayer->topInfo;
+    struct Case {
+        int64_t away;
+        float left;
+    };
+    for (const Case& c : {Case{12, 18.0f}, Case{19, 0.0f}, Case{5, 0.0f}}) {
+        clockSeconds = kNow;
+        logic->appDidEnterBackground();
+        clockSeconds = kNow + c.away;
+        logic->appWillEnterForeground();
+        EXPECT_FLOAT_EQ(topInfo->getTimerSeconds(), c.left) << c.away;
+    }
+    logic->deleteGameController();
+    logic->stopLogic();
+}
+
 TEST_F(GameLogicStartTest, TheTutorialOpensBeforeAnythingElse) {
     player()->getProfile()["TutorialMission"] = 0;
     LogCapture log;
     logic->resetSceneLayer();
-    EXPECT_TRUE(log.contains("GameLogic::createBattleScene() -> mission[MissionTutorialStage1]"));
+    EXPECT_TRUE(log.contains("BattleScene::init() -> mission not found [MissionTutorialStage1]"))
+        << "the tutorial's battle is built, though its stage does not exist yet";
     EXPECT_FALSE(logic->_loadingScreenShown);
 }
 

@@ -252,12 +252,12 @@ TEST_F(OptionsTest, BattleSwitchesReachTheRunningBattle) {
     options->SetOption(Options::STORE_AUTO_EVADE, false);
     options->SetOption(Options::STORE_MANUAL_GUN_MODE, true);
 
-    BattleScene* battle = BattleScene::create();
+    BattleScene* battle = BattleScene::create(std::string(), VariantMap(), false, true);
     ASSERT_NE(battle, nullptr);
     battle->retain();
-    GuiLayer* hud = GuiLayer::create();
+    GuiLayer* hud = battle->guiLayer;
+    ASSERT_NE(hud, nullptr);
     GuiWeaponPad* pad = GuiWeaponPad::create();
-    battle->guiLayer = hud;
     options->SetOption(Options::STORE_AUTO_EVADE, true);
     EXPECT_TRUE(battle->autoEvade);
     options->SetOption(Options::STORE_AUTO_EVADE, false);

@@ -183,7 +183,7 @@ TEST_F(GamePlayerGameEventsTest, NoBannerShowsAndNoCountdownRunsWhileABattleHold
         {"battle scene",
          [] {
              // Only the autorelease pool holds the scene: draining it ends the battle.
-             return std::shared_ptr<void>(BattleScene::create(),
+             return std::shared_ptr<void>(BattleScene::create(std::string(), VariantMap(), false, true),
                                           [](void*) { engine::AutoreleasePool::getInstance()->clear(); });
          }},
         {"result screen", [] { return std::shared_ptr<void>(new MenuResult(), [](void* r) { delete static_cast<MenuResult*>(r); }); }},

@@ -130,7 +130,7 @@ protected:
 
     // The battle scene lives until `battle` is reset: the pool's hold on it is dropped here.
     void enterBattle() {
-        battle.reset(BattleScene::create());
+        battle.reset(BattleScene::create(std::string(), VariantMap(), false, true));
         battle->retain();
         engine::AutoreleasePool::getInstance()->clear();
     }
@@ -430,7 +430,7 @@ TEST_F(GameServerPushesTest, LoadBattleShowsTheLoadingBoxAndLoadsASecondLater) {
     LogCapture log;
     run(1.1f);
     EXPECT_FALSE(logic()->isScheduled("loadOnlineBattle"));
-    EXPECT_TRUE(log.contains("GameLogic::loadOnlineBattle() -> map[strait]")) << "the push's copy is loaded";
+    EXPECT_TRUE(log.contains("createMap [strait]")) << "the push's copy is loaded";
 }
 
 TEST_F(GameServerPushesTest, ShipStateSetsFuelConditionAndServiceLock) {

@@ -361,10 +361,10 @@ TEST_F(GameServerTest, TheSessionWaitsForItsOwnPushesFromTheStart) {
 
 TEST_F(GameServerTest, APlayerLeavingABattleRoomLosesTheirShip) {
     GameServer* server = start("QUORVANTIS", "eu1");
-    BattleScene* battle = BattleScene::create();
+    BattleScene* battle = BattleScene::create(std::string(), VariantMap(), false, true);
     ASSERT_NE(battle, nullptr);
     battle->retain();
-    ShipCache ships;
+    ShipCache& ships = *battle->shipCache;
     ships.setShipUser(5, 30);
     SmartFox::User other;
     other.id = 5;

@@ -1,6 +1,7 @@
-// The controller of the running battle: the application controller owns one at a
-// time and updates it every frame while a battle scene exists. For now the base only,
-// with the current controller, which the server session's dispatch consults. Engine
+// The order interface of the player's ship in the running battle: the application
+// controller owns one at a time and updates it every frame while a battle scene
+// exists. For now the base with the current controller, which the server session's
+// dispatch and the battle scene consult, readiness and the heading order. Engine
 // thread.
 #pragma once
 
@@ -16,6 +17,10 @@ public:
     virtual void ready();
     // Leaves the running battle.
     virtual void exit();
+    // Whether the battle may run; an online one waits for the server's start.
+    virtual bool isReady() const { return true; }
+    // The player's ship turns to that heading (degrees).
+    virtual void setShipAngle(float angle) = 0;
 
 protected:
     GameController();

@@ -1,21 +1,59 @@
-// The battle HUD. For now only what the options reach: its weapon pad and the
-// network lag chart. Child of the battle scene; engine thread.
+// The battle HUD root: pads, buttons, indicators, top bar and the white fade layer.
+// For now it holds the top bar, the weapon pad the options reach and the network
+// lag chart flag, and it records the calls the battle makes on it (indicators,
+// team and player-ship changes, visibility of the controls, the fade); the pads,
+// buttons, indicators and touch input are not built. Child of the battle scene at
+// z 5; engine thread.
 #pragma once
 
 #include "engine/Node.h"
 
+class BattleScene;
+class GuiTopInfo;
 class GuiWeaponPad;
 
 class GuiLayer : public engine::Node {
 public:
-    static GuiLayer* create();
+    // `hudFlag` is true for the harbour assault, harbour fleet and replay views.
+    static GuiLayer* create(BattleScene* scene, bool hudFlag);
+    ~GuiLayer() override;
 
+    void createGuiTopInfo();
+    // The chat and options buttons come with the battle menus.
+    void createButtonChat() {}
+    void createButtonOptions() {}
+    // An indicator and an off-screen arrow for every ship that has none yet.
+    void createShipIndicators();
+    void playerTeamChanged();
+    void updatePlayerShip();
+    void setVisibleUI(bool visible);
+    void guiFadeIn(float seconds);
     // Adds the network lag chart to the HUD (once).
     void createLagChart();
+
     bool hasLagChart() const { return _lagChartCreated; }
+    bool isVisibleUI() const { return _visibleUI; }
+    bool getHudFlag() const { return _hudFlag; }
+    int getShipIndicatorsCalls() const { return _shipIndicatorsCalls; }
+    int getPlayerTeamChanges() const { return _playerTeamChanges; }
+    int getPlayerShipUpdates() const { return _playerShipUpdates; }
+    float getFadeInSeconds() const { return _fadeInSeconds; }
 
     GuiWeaponPad* weaponPad = nullptr;
+    GuiTopInfo* topInfo = nullptr;
+
+protected:
+    using engine::Node::init;
+    GuiLayer() = default;
+    bool init(BattleScene* scene, bool hudFlag);
 
 private:
+    BattleScene* _scene = nullptr;
+    bool _hudFlag = false;
     bool _lagChartCreated = false;
+    bool _visibleUI = true;
+    int _shipIndicatorsCalls = 0;
+    int _playerTeamChanges = 0;
+    int _playerShipUpdates = 0;
+    float _fadeInSeconds = 0.0f;
 };

@@ -1,0 +1,23 @@
+#include "battle/scene/BlastCache.h"
+
+#include <new>
+
+BlastCache* BlastCache::create(BattleScene* scene) {
+    auto* cache = new (std::nothrow) BlastCache();
+    if (cache && cache->init(scene)) {
+        cache->autorelease();
+        return cache;
+    }
+    delete cache;
+    return nullptr;
+}
+
+bool BlastCache::init(BattleScene* scene) {
+    if (!engine::Node::init()) {
+        return false;
+    }
+    _scene = scene;
+    return true;
+}
+
+void BlastCache::update(float /*dt*/) { ++_updates; }

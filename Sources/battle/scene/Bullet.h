@@ -1,0 +1,41 @@
+// One projectile of a battle: shell, torpedo, mine, depth charge, net, strike.
+// For now a projectile only carries its identities, position, team and damage and
+// counts the player-team changes it is told of; flight, hits, the grenades' own
+// collision switch and drawing are not built. Owned by the battle's pool (BulletCache); engine thread.
+#pragma once
+
+#include "engine/Types.h"
+
+class Bullet {
+public:
+    // The projectile kinds the pool keeps apart; the server's "beh" numbers.
+    enum Behaviour { BEHAVIOUR_SHELL = 0, BEHAVIOUR_MINE_GRENADE = 1, BEHAVIOUR_MINE = 2, BEHAVIOUR_NET = 3 };
+
+    Bullet(int behaviour, const engine::Vec3& position, float damage, int team, int shooterID);
+
+    void playerTeamChanged() { ++_teamChanges; }
+
+    int getBehaviour() const { return _behaviour; }
+    const engine::Vec3& getPosition() const { return _position; }
+    float getDamage() const { return _damage; }
+    int getTeam() const { return _team; }
+    int getShooterID() const { return _shooterID; }
+    int getServerID() const { return _serverID; }
+    void setServerID(int id) { _serverID = id; }
+    bool isGrenade() const { return _grenade; }
+    void setGrenade(bool grenade) { _grenade = grenade; }
+    bool isInUse() const { return _inUse; }
+    void setInUse(bool inUse) { _inUse = inUse; }
+    int getTeamChanges() const { return _teamChanges; }
+
+private:
+    int _behaviour;
+    engine::Vec3 _position;
+    float _damage;
+    int _team;
+    int _shooterID;
+    int _serverID = -1;
+    bool _grenade = false;
+    bool _inUse = true;
+    int _teamChanges = 0;
+};

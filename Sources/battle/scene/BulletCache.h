@@ -1,0 +1,55 @@
+// The battle's projectile pool: creates shells, torpedoes, mines, nets and strikes,
+// moves them every frame and ends them with their blasts. For now the pool keeps
+// the projectiles it was asked to create (mines, grenades, nets, the server's
+// bullets), ends server bullets by id with a recorded blast, and moves nothing.
+// Child of the battle's 2D world at z 20; engine thread.
+#pragma once
+
+#include "battle/scene/Bullet.h"
+#include "engine/Node.h"
+#include "foundation/Variant.h"
+
+#include <memory>
+#include <vector>
+
+class BattleScene;
+
+class BulletCache : public engine::Node {
+public:
+    // A server bullet ended with its blast.
+    struct Blast {
+        engine::Vec3 position;
+        int type = 0;
+        int bulletID = -1;
+    };
+
+    static BulletCache* create(BattleScene* scene);
+    ~BulletCache() override;
+
+    Bullet* createMineGrenade(const engine::Vec3& position, float damage, int team, int shooterID, bool grenade);
+    Bullet* createMine(const engine::Vec3& position, float damage, int team, int shooterID);
+    Bullet* createNet(const std::vector<engine::Vec2>& points, float damage);
+    Bullet* createServerBullet(const VariantMap& bullet);
+    void blastServerBulletByID(const engine::Vec3& position, int type, int bulletID);
+    void update(float dt) override;
+
+    // The projectiles in use, in creation order.
+    std::vector<Bullet*> getBulletsInUse() const;
+    const std::vector<Blast>& getBlasts() const { return _blasts; }
+    const std::vector<std::vector<engine::Vec2>>& getNets() const { return _nets; }
+    int getUpdateCount() const { return _updates; }
+
+protected:
+    using engine::Node::init;
+    BulletCache() = default;
+    bool init(BattleScene* scene);
+
+private:
+    Bullet* add(std::unique_ptr<Bullet> bullet);
+
+    BattleScene* _scene = nullptr;
+    std::vector<std::unique_ptr<Bullet>> _bullets;
+    std::vector<Blast> _blasts;
+    std::vector<std::vector<engine::Vec2>> _nets;
+    int _updates = 0;
+};

@@ -1,0 +1,43 @@
+// The HUD's top bar: the battle countdown and the capture panel and timers. For now
+// it keeps the countdown (started by the online battle loader and the foreground
+// step, run down every frame) and what the capture calls asked to show; the
+// labels, ship counts and panel animations are not built. Child of the HUD; engine
+// thread.
+#pragma once
+
+#include "engine/Node.h"
+
+class GuiTopInfo : public engine::Node {
+public:
+    static GuiTopInfo* create();
+
+    // Sets the running countdown and shows it.
+    void startTimer(float seconds);
+    void stopTimer();
+    // Shows a value without running the countdown (mission stages call it every frame).
+    void setTimer(float seconds);
+    // The running countdown; 0 when none runs.
+    float getTimerSeconds() const { return _timerSeconds; }
+    float getShownSeconds() const { return _shownSeconds; }
+
+    void showCaptureMode(bool show) { _captureMode = show; }
+    void showCaptureTimer(bool show, int team, int seconds);
+    bool isCaptureMode() const { return _captureMode; }
+    bool isCaptureTimerShown() const { return _captureTimerShown; }
+    int getCaptureTeam() const { return _captureTeam; }
+    int getCaptureSeconds() const { return _captureSeconds; }
+
+    void update(float dt) override;
+
+protected:
+    GuiTopInfo() = default;
+    bool init() override;
+
+private:
+    float _timerSeconds = 0.0f;
+    float _shownSeconds = 0.0f;
+    bool _captureMode = false;
+    bool _captureTimerShown = false;
+    int _captureTeam = -1;
+    int _captureSeconds = 0;
+};

@@ -1,0 +1,69 @@
+// A battle scene on a 1280 x 720 window over the application controller's fresh
+// singletons, with a small map written to the resources: "strait" is 2000 x 500
+// pixels (a world of 2000 x 1000) with a "safeZone_a" layer, two spawn points per
+// team and a "weapons" group of land defences.
+#pragma once
+
+#include "../foundation/GameLogicFixture.h"
+#include "battle/scene/BattleScene.h"
+#include "engine/AutoreleasePool.h"
+
+#include <string>
+
+class BattleFixture : public GameLogicFixture {
+  protected:
+    static constexpr const char* kStraitMap = R"(<?xml version="1.0"?>
+<map width="20" height="10" tilewidth="100" tileheight="50">
+ <layer name="islands"/>
+ <layer name="safeZone_a"/>
+ <objectgroup name="team0">
+  <object name="a0" x="1000" y="250"><properties><property name="rot" value="90"/></properties></object>
+  <object name="a1" x="1100" y="250"/>
+ </objectgroup>
+ <objectgroup name="team1">
+  <object name="b0" x="900" y="250"/>
+  <object name="s0" x="1000" y="250"><polyline points="0,0 100,0"/></object>
+ </objectgroup>
+ <objectgroup name="weapons">
+  <object name="mine1" x="1000" y="250"><polygon points="0,0 100,0 100,-50 0,-50"/></object>
+  <object name="mineX" x="1000" y="250"><polyline points="0,0 10,0"/></object>
+  <object name="net1" x="1000" y="250"><polyline points="0,0 0,-50"/></object>
+  <object name="lightGun1" x="1200" y="250"><polyline points="0,0 0,-5"/></object>
+  <object name="tboat1" x="1300" y="250"><polyline points="0,0 50,0 50,-50"/></object>
+  <object name="tower" x="1400" y="250"><polyline points="0,0 10,0"/></object>
+ </objectgroup>
+</map>
+)";
+
+    void SetUp() override {
+        resources.write("strait.tmx", kStraitMap);
+        GameLogicFixture::SetUp();
+        engine::Director::getInstance()->setOpenGLView(
+            engine::GLView::createWithRect("test", engine::Rect(0, 0, 1280, 720)));
+    }
+
+    void TearDown() override {
+        releaseScene();
+        GameLogicFixture::TearDown();
+    }
+
+    BattleScene* makeScene(const std::string& mission = std::string()) {
+        releaseScene();
+        scene = BattleScene::create(mission, VariantMap(), false, true);
+        if (scene) {
+            scene->retain();
+        }
+        engine::AutoreleasePool::getInstance()->clear();
+        return scene;
+    }
+
+    void releaseScene() {
+        if (scene) {
+            scene->release();
+            scene = nullptr;
+        }
+        engine::AutoreleasePool::getInstance()->clear();
+    }
+
+    BattleScene* scene = nullptr;
+};
