@@ -444,7 +444,8 @@ ValueMap TMXParser::readObject(const pugi::xml_node& node) const {
     // The file measures y down to the object's top; a tile object is anchored at
     // its bottom instead.
     const bool tileObject = static_cast<bool>(node.attribute("gid"));
-    object["y"] = Value(_mapPixelHeight - y - (tileObject ? 0.0f : height));
+    const float up = _mapPixelHeight - y - (tileObject ? 0.0f : height);
+    object["y"] = Value(std::isfinite(up) ? up : 0.0f);
     object["width"] = Value(width);
     object["height"] = Value(height);
     if (tileObject) {
