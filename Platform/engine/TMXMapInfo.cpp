@@ -332,8 +332,13 @@ bool TMXParser::readTileset(const pugi::xml_node& node) {
     const pugi::xml_node image = node.child("image");
     const std::string source = image.attribute("source").value();
     tileset->sourceImage = _resourcePath.empty() || source.empty() ? source : _resourcePath + "/" + source;
-    tileset->imageSize = Size(static_cast<float>(image.attribute("width").as_int(0)),
-                              static_cast<float>(image.attribute("height").as_int(0)));
+    const int imageWidth = image.attribute("width").as_int(0);
+    const int imageHeight = image.attribute("height").as_int(0);
+    if (imageWidth < 0 || imageHeight < 0 || imageWidth > TMXMapInfo::kMaxMapPixels ||
+        imageHeight > TMXMapInfo::kMaxMapPixels) {
+        return fail("tileset image size out of range", tileset->name);
+    }
+    tileset->imageSize = Size(static_cast<float>(imageWidth), static_cast<float>(imageHeight));
     tileset->retain();
     _tilesets->push_back(tileset);
     return true;

@@ -109,6 +109,8 @@ TEST_F(TMXMapInfoTest, TileRectanglesOfASquareTileset) {
     EXPECT_EQ(tileset->getRectForGID(17), Rect(0, 256, 64, 64)) << "below the image";
     tileset->imageSize = Size(0, 0);
     EXPECT_EQ(tileset->getRectForGID(3), Rect(0, 128, 64, 64)) << "an unknown image is one column";
+    tileset->imageSize = Size(3e9f, 3e9f);
+    EXPECT_EQ(tileset->getRectForGID(1), Rect(0, 0, 64, 64)) << "a damaged size stays countable";
 }
 
 TEST_F(TMXMapInfoTest, ObjectsAreValueMapsMeasuredFromTheLowerLeftCorner) {
@@ -233,6 +235,7 @@ TEST_F(TMXMapInfoTest, RefusesBrokenMapsWithOneLine) {
         {tmx_text::map(2, 2, 8, "<tileset firstgid=\"1\" source=\"../shared.tsx\"/>\n"),
          "external tilesets are not supported [../shared.tsx]"},
         {tmx_text::map(2, 2, 8, tmx_text::tileset(1, "a.png", 0, 16)), "tileset tile size out of range [set1]"},
+        {tmx_text::map(2, 2, 8, tmx_text::tileset(1, "a.png", 8, 2147483647)), "tileset image size out of range [set1]"},
     };
     for (const Case& c : cases) {
         log.clear();
