@@ -1,6 +1,10 @@
 // A decoded bitmap: PNG files read into 8-bit RGBA pixels, rows from the top. The
-// size and pixels are what the game reads (texture sizes, hit masks); nothing is
-// uploaded anywhere. Reference counted; engine thread, or a worker that owns it.
+// size and pixels are what the game reads (texture sizes, hit masks, collision
+// bytes); nothing is uploaded anywhere. The pixels are the file's own samples: no
+// gamma or colour-space conversion, because callers read them as bit patterns.
+// Palette and grey images are expanded, transparency chunks become alpha, 16-bit
+// samples keep their high byte and images without alpha get 255.
+// Reference counted; engine thread, or a worker that owns it.
 #pragma once
 
 #include "engine/Ref.h"

@@ -1,6 +1,7 @@
 #include "battle/scene/BattleScene.h"
 
 #include "BattleFixture.h"
+#include "PngWriter.h"
 #include "LogCapture.h"
 #include "battle/scene/BulletCache.h"
 #include "battle/scene/GameControllerServer.h"
@@ -373,7 +374,15 @@ TEST_F(BattleSceneTest, EdgesAreCrossedOnlyFromInsideAndTheNearestObstacleWins) 
     EXPECT_NEAR(out.y, 0.0f, 1e-3f);
     EXPECT_EQ(battle->findIntersectWithMapEdgesShips(from, to, out, ship->getLocalID(), true), BattleScene::OBSTACLE_EDGE)
         << "the shooter never hits itself";
-    battle->collisionMap->addObstacle(engine::Rect(480, -10, 50, 20));
+    // Land in one cell of a 25 x 5 grid over the 2000 x 500 world: x 440..520 around y 0,
+    // so the walk reports the cell centre (480, 0), as far as the ship's hull.
+    std::vector<uint16_t> samples(25 * 5 * 4, 0);
+    for (int c = 0; c < 4; ++c) {
+        samples[(2 * 25 + 18) * 4 + c] = 0xFF;
+    }
+    ASSERT_TRUE(writeFile(resources.file("land_collision.png"), writeRgbaPng(25, 5, samples)));
+    delete battle->collisionMap;
+    battle->collisionMap = new CollisionMap(resources.file("land_collision.png"), engine::Size(2000, 500));
     EXPECT_EQ(battle->findIntersectWithMapEdgesShips(from, to, out, -1, true), BattleScene::OBSTACLE_LAND)
         << "a tie keeps the earlier kind";
     EXPECT_TRUE(battle->getCollision(Vec2(500, 0)));
