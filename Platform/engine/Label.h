@@ -73,6 +73,10 @@ public:
     const std::vector<float>& getLineWidths() const { return _lineWidths; }
     int getStringNumLines() const { return static_cast<int>(_lines.size()); }
 
+    // Queues the glyphs of every line (their coverage in the text colour) for the
+    // current render target; outline and shadow are not drawn.
+    void draw(Renderer* renderer, const AffineTransform& transform, uint32_t flags) override;
+
 protected:
     Label() = default;
 
