@@ -1,0 +1,63 @@
+#include "ui/MenuBubbleText.h"
+
+#include "TempDir.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+class MenuBubbleTextTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Director::destroyInstance();
+        std::filesystem::copy(std::string(KVR_FIXTURES_DIR) + "/ui", resources.path(),
+                              std::filesystem::copy_options::recursive);
+        engine::FileUtils::getInstance()->setDefaultResourceRootPath(resources.path());
+        engine::FileUtils::getInstance()->setSearchPaths({});
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("menu/menu_buttons_def.plist");
+    }
+    void TearDown() override {
+        engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile("menu/menu_buttons_def.plist");
+        engine::Director::destroyInstance();
+    }
+
+    TempDir resources;
+};
+
+TEST_F(MenuBubbleTextTest, TheBubbleIsTheTextPlusItsMarginOnce) {
+    MenuBubbleText* bubble = MenuBubbleText::create("Ahoy", "Roboto-Regular", 18);
+    ASSERT_NE(bubble, nullptr);
+    const engine::Size text = bubble->getLabel()->getContentSize();
+    EXPECT_GT(text.width, 0.0f);
+    EXPECT_EQ(bubble->getContentSize(), text + engine::Size(10, 5));
+    EXPECT_EQ(bubble->getBackground()->getContentSize(), bubble->getContentSize());
+    EXPECT_EQ(bubble->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
+    EXPECT_EQ(bubble->getLabel()->getTextColor(), engine::Color4B(0, 0, 0, 255));
+    EXPECT_EQ(bubble->getLabel()->getPosition(), engine::Vec2(bubble->getContentSize().width * 0.5f,
+                                                             bubble->getContentSize().height * 0.5f));
+    EXPECT_EQ(bubble->getChildren().front(), static_cast<engine::Node*>(bubble->getBackground())) << "the background under the text";
+}
+
+TEST_F(MenuBubbleTextTest, ANewTextRebuildsAndKeepsTheColours) {
+    MenuBubbleText* bubble = MenuBubbleText::create("Ahoy", "Roboto-Regular", 18, engine::Size(20, 20));
+    bubble->setBackgroundColor(engine::Color3B(10, 20, 30));
+    bubble->setTextColor(engine::Color4B(1, 2, 3, 4));
+    bubble->enableOutline(engine::Color4B(9, 9, 9, 255), 2);
+    const float before = bubble->getContentSize().width;
+    bubble->setText("Ahoy there, captain");
+    EXPECT_GT(bubble->getContentSize().width, before);
+    EXPECT_EQ(bubble->getContentSize(), bubble->getLabel()->getContentSize() + engine::Size(20, 20));
+    EXPECT_EQ(bubble->getBackground()->getColor(), engine::Color3B(10, 20, 30));
+    EXPECT_EQ(bubble->getLabel()->getTextColor(), engine::Color4B(1, 2, 3, 4));
+    EXPECT_EQ(bubble->getLabel()->getOutlineSize(), 2);
+    EXPECT_EQ(bubble->getChildrenCount(), 2u);
+}
+
+} // namespace
