@@ -1,15 +1,12 @@
 #include "ui/BitMap.h"
 
-#include "TempDir.h"
+#include "UiResourcesTest.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
-#include "engine/SpriteFrameCache.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,20 +14,9 @@ namespace {
 
 using engine::Vec2;
 
-class BitMapTest : public ::testing::Test {
+class BitMapTest : public UiResourcesTest {
 protected:
-    void SetUp() override {
-        engine::Director::destroyInstance();
-        std::filesystem::copy(std::string(KVR_FIXTURES_DIR) + "/ui", resources.path(),
-                              std::filesystem::copy_options::recursive);
-        engine::FileUtils::getInstance()->setDefaultResourceRootPath(resources.path());
-        engine::FileUtils::getInstance()->setSearchPaths({});
-        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("menu_psd/kit.plist");
-    }
-    void TearDown() override {
-        engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile("menu_psd/kit.plist");
-        engine::Director::destroyInstance();
-    }
+    BitMapTest() : UiResourcesTest("menu_psd/kit.plist") {}
 
     static std::vector<std::string> rows(const BitMap* map) {
         std::vector<std::string> result;
@@ -43,8 +29,6 @@ protected:
         }
         return result; // top row first
     }
-
-    TempDir resources;
 };
 
 TEST_F(BitMapTest, ANodeWithoutAreaGivesNoMask) {

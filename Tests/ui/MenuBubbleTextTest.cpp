@@ -1,34 +1,18 @@
 #include "ui/MenuBubbleText.h"
 
-#include "TempDir.h"
+#include "UiResourcesTest.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
 #include "engine/Sprite.h"
-#include "engine/SpriteFrameCache.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 namespace {
 
-class MenuBubbleTextTest : public ::testing::Test {
+class MenuBubbleTextTest : public UiResourcesTest {
 protected:
-    void SetUp() override {
-        engine::Director::destroyInstance();
-        std::filesystem::copy(std::string(KVR_FIXTURES_DIR) + "/ui", resources.path(),
-                              std::filesystem::copy_options::recursive);
-        engine::FileUtils::getInstance()->setDefaultResourceRootPath(resources.path());
-        engine::FileUtils::getInstance()->setSearchPaths({});
-        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("menu/menu_buttons_def.plist");
-    }
-    void TearDown() override {
-        engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile("menu/menu_buttons_def.plist");
-        engine::Director::destroyInstance();
-    }
-
-    TempDir resources;
+    MenuBubbleTextTest() : UiResourcesTest("menu/menu_buttons_def.plist") {}
 };
 
 TEST_F(MenuBubbleTextTest, TheBubbleIsTheTextPlusItsMarginOnce) {

@@ -1,15 +1,12 @@
 #include "ui/MenuRoundedScroll.h"
 
-#include "TempDir.h"
+#include "UiResourcesTest.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
 #include "engine/Sprite.h"
-#include "engine/SpriteFrameCache.h"
 #include "engine/UIScrollView.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -17,20 +14,9 @@ namespace {
 using engine::Size;
 using engine::Vec2;
 
-class MenuRoundedScrollTest : public ::testing::Test {
+class MenuRoundedScrollTest : public UiResourcesTest {
 protected:
-    void SetUp() override {
-        engine::Director::destroyInstance();
-        std::filesystem::copy(std::string(KVR_FIXTURES_DIR) + "/ui", resources.path(),
-                              std::filesystem::copy_options::recursive);
-        engine::FileUtils::getInstance()->setDefaultResourceRootPath(resources.path());
-        engine::FileUtils::getInstance()->setSearchPaths({});
-        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("menu/menu_buttons_def.plist");
-    }
-    void TearDown() override {
-        engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile("menu/menu_buttons_def.plist");
-        engine::Director::destroyInstance();
-    }
+    MenuRoundedScrollTest() : UiResourcesTest("menu/menu_buttons_def.plist") {}
 
     static engine::Node* content(float width, float height) {
         engine::Node* node = engine::Node::create();
@@ -38,8 +24,6 @@ protected:
         node->setAnchorPoint(Vec2(0.5f, 0.5f));
         return node;
     }
-
-    TempDir resources;
 };
 
 TEST_F(MenuRoundedScrollTest, ContentHangsFromTheTopOfAnInsetView) {
