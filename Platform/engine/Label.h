@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/Node.h"
+#include "engine/Sprite.h"
 
 #include <string>
 #include <vector>
@@ -51,6 +52,8 @@ public:
     float getLineSpacing() const { return _lineSpacing; }
     float getLineHeight() const;
 
+    void setBlendFunc(const BlendFunc& blend) { _blendFunc = blend; }
+    const BlendFunc& getBlendFunc() const { return _blendFunc; }
     void setTextColor(const Color4B& color) { _textColor = color; }
     const Color4B& getTextColor() const { return _textColor; }
     void enableOutline(const Color4B& color, int size);
@@ -100,6 +103,7 @@ private:
     int _shadowBlur = 0;
     bool _underline = false;
     bool _strikethrough = false;
+    BlendFunc _blendFunc;
 
     std::vector<std::string> _lines;
     std::vector<float> _lineWidths;

@@ -539,7 +539,7 @@ void PsdScene::setupLayerLabel(const Layer& layer, engine::Label* label, const e
     label->setSystemFontName(fontNameOf(font));
     label->setSystemFontSize(Helper::getMapFloat(font, "size", 0.0f));
     label->setString(getLayerText(layer));
-    // Labels have no blend function of their own to keep here.
+    label->setBlendFunc(toBlendFunc(Helper::getMapInt(layer, "blendMode", BlendNormal), label->getBlendFunc()));
     const engine::Color4B colour = colourOf(font);
     label->setTextColor(colour);
     const int alignment = Helper::getMapInt(text, "alignment", 0);
