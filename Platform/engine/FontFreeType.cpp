@@ -233,6 +233,93 @@ float FontFreeType::LineMeter::width() const {
     return static_cast<float>(_width);
 }
 
+float FontFreeType::ascender(const std::string& fontName, float size) {
+    Face* face = faceFor(fontName);
+    if (!face || !face->setSize(size)) {
+        return size;
+    }
+    return static_cast<float>(face->face->size->metrics.ascender) / 64.0f;
+}
+
+bool FontFreeType::rasterizeLine(const std::string& fontName, float size, const std::u32string& text,
+                                 LineCoverage* out) {
+    *out = LineCoverage();
+    Face* face = faceFor(fontName);
+    if (text.empty() || !face || !face->setSize(size)) {
+        return false;
+    }
+    FT_Face ft = face->face;
+    // Pen positions follow the same unhinted advances the measurement uses, so the
+    // drawn text has the measured width.
+    struct Placed {
+        int left = 0;
+        int top = 0;
+        int width = 0;
+        int rows = 0;
+        std::vector<unsigned char> pixels;
+    };
+    std::vector<Placed> glyphs;
+    const bool kerning = FT_HAS_KERNING(ft);
+    double pen = 0.0;
+    FT_UInt previous = 0;
+    int maxTop = 0;
+    int minBottom = 0;
+    int maxRight = 0;
+    for (char32_t c : text) {
+        const FT_UInt glyph = FT_Get_Char_Index(ft, c);
+        if (kerning && previous && glyph) {
+            FT_Vector delta{};
+            if (FT_Get_Kerning(ft, previous, glyph, FT_KERNING_UNFITTED, &delta) == 0) {
+                pen += static_cast<double>(delta.x) / 64.0;
+            }
+        }
+        previous = glyph;
+        if (FT_Load_Glyph(ft, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0) {
+            continue;
+        }
+        const FT_GlyphSlot slot = ft->glyph;
+        Placed placed;
+        placed.left = static_cast<int>(std::lround(pen)) + slot->bitmap_left;
+        placed.top = slot->bitmap_top;
+        placed.width = static_cast<int>(slot->bitmap.width);
+        placed.rows = static_cast<int>(slot->bitmap.rows);
+        const int pitch = slot->bitmap.pitch < 0 ? -slot->bitmap.pitch : slot->bitmap.pitch;
+        if (slot->bitmap.pixel_mode == FT_PIXEL_MODE_GRAY && placed.width > 0 && placed.rows > 0) {
+            placed.pixels.resize(static_cast<size_t>(placed.width) * placed.rows);
+            for (int y = 0; y < placed.rows; ++y) {
+                std::copy(slot->bitmap.buffer + y * pitch, slot->bitmap.buffer + y * pitch + placed.width,
+                          placed.pixels.begin() + static_cast<std::ptrdiff_t>(y) * placed.width);
+            }
+            maxTop = std::max(maxTop, placed.top);
+            minBottom = std::min(minBottom, placed.top - placed.rows);
+            maxRight = std::max(maxRight, placed.left + placed.width);
+            glyphs.push_back(std::move(placed));
+        }
+        pen += static_cast<double>(slot->linearHoriAdvance) / 65536.0;
+    }
+    if (glyphs.empty() || maxRight <= 0) {
+        return false;
+    }
+    out->width = maxRight;
+    out->height = maxTop - minBottom;
+    out->ascent = static_cast<float>(maxTop);
+    out->coverage.assign(static_cast<size_t>(out->width) * out->height, 0);
+    for (const Placed& g : glyphs) {
+        for (int y = 0; y < g.rows; ++y) {
+            const int row = maxTop - g.top + y;
+            for (int x = 0; x < g.width; ++x) {
+                const int column = g.left + x;
+                if (column < 0 || column >= out->width || row < 0 || row >= out->height) {
+                    continue;
+                }
+                unsigned char& dst = out->coverage[static_cast<size_t>(row) * out->width + column];
+                dst = std::max(dst, g.pixels[static_cast<size_t>(y) * g.width + x]);
+            }
+        }
+    }
+    return true;
+}
+
 float FontFreeType::lineHeight(const std::string& fontName, float size) {
     Face* face = faceFor(fontName);
     if (!face || !face->setSize(size)) {

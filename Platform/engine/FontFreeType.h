@@ -52,6 +52,18 @@ public:
     float measureLine(const std::string& fontName, float size, const std::string& utf8);
     // Distance between two baselines in points.
     float lineHeight(const std::string& fontName, float size);
+    // The glyphs of one line drawn as 8-bit coverage, rows from the top; `ascent` is
+    // the distance from the picture's top row to the baseline. False (and an empty
+    // picture) without a real font or for empty text.
+    struct LineCoverage {
+        int width = 0;
+        int height = 0;
+        float ascent = 0.0f;
+        std::vector<unsigned char> coverage;
+    };
+    bool rasterizeLine(const std::string& fontName, float size, const std::u32string& text, LineCoverage* out);
+    // Distance from the top of a line to its baseline in points.
+    float ascender(const std::string& fontName, float size);
     // Whether the name was found as a real font (not the fallback model).
     bool hasRealFont(const std::string& fontName);
     // How many glyphs have been measured since the instance was made: the work text

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 
 #include <png.h>
+#include <utility>
 
 #include <csetjmp>
 #include <cstring>
@@ -157,6 +158,18 @@ bool Image::initWithImageData(const unsigned char* bytes, ssize_t size) {
     _width = static_cast<int>(decode.width);
     _height = static_cast<int>(decode.height);
     _pixels = std::move(decode.pixels);
+    return true;
+}
+
+bool Image::initWithRawData(std::vector<unsigned char>&& rgba, int width, int height) {
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide ||
+        static_cast<size_t>(width) * static_cast<size_t>(height) > kMaxPixels ||
+        rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4u) {
+        return false;
+    }
+    _width = width;
+    _height = height;
+    _pixels = std::move(rgba);
     return true;
 }
 

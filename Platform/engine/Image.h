@@ -27,6 +27,10 @@ public:
     // or undecodable file; the image then stays empty.
     bool initWithImageFile(const std::string& path);
     bool initWithImageData(const unsigned char* bytes, ssize_t size);
+    // Takes width x height x 4 bytes of RGBA as they are (a render target's read-back
+    // keeps its own row order). False, leaving the image empty, for a size that does
+    // not match or that the limits refuse.
+    bool initWithRawData(std::vector<unsigned char>&& rgba, int width, int height);
 
     int getWidth() const { return _width; }
     int getHeight() const { return _height; }

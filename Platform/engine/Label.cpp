@@ -1,8 +1,10 @@
 #include "engine/Label.h"
 
 #include "engine/FontFreeType.h"
+#include "engine/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 namespace engine {
@@ -205,6 +207,48 @@ void Label::updateContent() {
     const float textHeight = count > 0.0f ? count * lineHeight + (count - 1.0f) * _lineSpacing : 0.0f;
     setContentSize(Size(_dimensions.width > 0.0f ? _dimensions.width : widest,
                         _dimensions.height > 0.0f ? _dimensions.height : textHeight));
+}
+
+void Label::draw(Renderer* renderer, const AffineTransform& transform, uint32_t) {
+    if (!renderer || _lines.empty() || !renderer->getCurrentTarget()) {
+        return;
+    }
+    FontFreeType* fonts = FontFreeType::getInstance();
+    const Size& size = getContentSize();
+    const float lineHeight = getLineHeight();
+    const float count = static_cast<float>(_lines.size());
+    const float textHeight = count * lineHeight + (count - 1.0f) * _lineSpacing;
+    float top = size.height;
+    if (_vAlignment == TextVAlignment::CENTER) {
+        top = (size.height + textHeight) * 0.5f;
+    } else if (_vAlignment == TextVAlignment::BOTTOM) {
+        top = textHeight;
+    }
+    const float ascender = fonts->ascender(_fontName, _fontSize);
+    for (size_t i = 0; i < _lines.size(); ++i) {
+        FontFreeType::LineCoverage line;
+        if (!fonts->rasterizeLine(_fontName, _fontSize, FontFreeType::toUtf32(_lines[i]), &line)) {
+            continue;
+        }
+        float x = 0.0f;
+        if (_hAlignment == TextHAlignment::CENTER) {
+            x = (size.width - _lineWidths[i]) * 0.5f;
+        } else if (_hAlignment == TextHAlignment::RIGHT) {
+            x = size.width - _lineWidths[i];
+        }
+        const float baseline = top - static_cast<float>(i) * (lineHeight + _lineSpacing) - ascender;
+        const float bottom = baseline + line.ascent - static_cast<float>(line.height);
+        CoverageMask mask;
+        mask.width = line.width;
+        mask.height = line.height;
+        mask.coverage = std::move(line.coverage);
+        mask.transform = transform * AffineTransform(1.0f, 0.0f, 0.0f, 1.0f, std::round(x), std::round(bottom));
+        mask.color = Color4B(static_cast<uint8_t>(_textColor.r * getDisplayedColor().r / 255),
+                             static_cast<uint8_t>(_textColor.g * getDisplayedColor().g / 255),
+                             static_cast<uint8_t>(_textColor.b * getDisplayedColor().b / 255), _textColor.a);
+        mask.opacity = getDisplayedOpacity();
+        renderer->addMask(std::move(mask));
+    }
 }
 
 } // namespace engine

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/Node.h"
+#include "engine/Sprite.h"
 
 #include <string>
 #include <vector>
@@ -51,6 +52,8 @@ public:
     float getLineSpacing() const { return _lineSpacing; }
     float getLineHeight() const;
 
+    void setBlendFunc(const BlendFunc& blend) { _blendFunc = blend; }
+    const BlendFunc& getBlendFunc() const { return _blendFunc; }
     void setTextColor(const Color4B& color) { _textColor = color; }
     const Color4B& getTextColor() const { return _textColor; }
     void enableOutline(const Color4B& color, int size);
@@ -72,6 +75,10 @@ public:
     const std::vector<std::string>& getLines() const { return _lines; }
     const std::vector<float>& getLineWidths() const { return _lineWidths; }
     int getStringNumLines() const { return static_cast<int>(_lines.size()); }
+
+    // Queues the glyphs of every line (their coverage in the text colour) for the
+    // current render target; outline and shadow are not drawn.
+    void draw(Renderer* renderer, const AffineTransform& transform, uint32_t flags) override;
 
 protected:
     Label() = default;
@@ -96,6 +103,7 @@ private:
     int _shadowBlur = 0;
     bool _underline = false;
     bool _strikethrough = false;
+    BlendFunc _blendFunc;
 
     std::vector<std::string> _lines;
     std::vector<float> _lineWidths;

@@ -319,8 +319,36 @@ AffineTransform Node::getNodeToParentTransform() const {
     }
     const float tx = translation.x - (a * anchor.x + c * anchor.y);
     const float ty = translation.y - (b * anchor.x + d * anchor.y);
-    return AffineTransform(a, b, c, d, tx, ty);
+    const AffineTransform own(a, b, c, d, tx, ty);
+    return _hasAdditionalTransform ? own * _additionalTransform : own;
 }
+
+void Node::setAdditionalTransform(const AffineTransform* transform) {
+    _hasAdditionalTransform = transform != nullptr;
+    _additionalTransform = transform ? *transform : AffineTransform();
+}
+
+void Node::visit(Renderer* renderer, const AffineTransform& parentTransform, uint32_t flags) {
+    if (!_visible) {
+        return;
+    }
+    const AffineTransform transform = parentTransform * getNodeToParentTransform();
+    // Both lists merged by z-order; a stable sort keeps the order within one z.
+    std::vector<Node*> ordered = retainedChildren();
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const Node* l, const Node* r) { return l->_localZOrder < r->_localZOrder; });
+    size_t i = 0;
+    for (; i < ordered.size() && ordered[i]->_localZOrder < 0; ++i) {
+        ordered[i]->visit(renderer, transform, flags);
+    }
+    draw(renderer, transform, flags);
+    for (; i < ordered.size(); ++i) {
+        ordered[i]->visit(renderer, transform, flags);
+    }
+    releaseAll(ordered);
+}
+
+void Node::draw(Renderer*, const AffineTransform&, uint32_t) {}
 
 AffineTransform Node::getParentToNodeTransform() const { return getNodeToParentTransform().inverted(); }
 

@@ -41,6 +41,7 @@ namespace engine {
 class Action;
 class ActionManager;
 class Component;
+class Renderer;
 
 // The tag of a node that was given none.
 constexpr int kInvalidTag = -1;
@@ -153,6 +154,18 @@ public:
     Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;
     // The content rectangle in the parent's space (the box around it when rotated).
     Rect getBoundingBox() const;
+    // A transform applied in the node's own space before its node-to-parent
+    // transform, while set (null removes it): draws a node somewhere other than its
+    // place without moving it.
+    void setAdditionalTransform(const AffineTransform* transform);
+
+    // Drawing into render targets (see Renderer). visit() skips an invisible node
+    // with its subtree; otherwise it draws children below z 0, the node itself, then
+    // the others (protected children among them by z-order), each with its
+    // node-to-target transform. draw() queues the node's own picture; plain nodes
+    // have none.
+    virtual void visit(Renderer* renderer, const AffineTransform& parentTransform, uint32_t flags);
+    virtual void draw(Renderer* renderer, const AffineTransform& transform, uint32_t flags);
 
     // Appearance. Opacity and colour are the node's own; the displayed ones include
     // what a parent with cascading switched on passes down (multiplied in).
@@ -262,6 +275,8 @@ private:
     float _scaleX = 1.0f;
     float _scaleY = 1.0f;
     float _rotation = 0.0f;
+    bool _hasAdditionalTransform = false;
+    AffineTransform _additionalTransform;
 
     bool _visible = true;
     uint8_t _realOpacity = 255;

@@ -2,6 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Renderer.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
@@ -202,5 +203,30 @@ bool Sprite::isFrameDisplayed(SpriteFrame* frame) const {
 }
 
 std::string Sprite::getDescription() const { return "Sprite"; }
+
+void Sprite::draw(Renderer* renderer, const AffineTransform& transform, uint32_t) {
+    if (!renderer || !_texture) {
+        return;
+    }
+    SpriteQuad quad;
+    quad.texture = _texture;
+    quad.textureRect = _rect;
+    quad.rotated = _rectRotated;
+    quad.untrimmedSize = _spriteFrame ? _spriteFrame->getOriginalSize() : _rect.size;
+    quad.offset = _offsetPosition;
+    quad.contentSize = getContentSize();
+    quad.centreRect = _centerRect;
+    quad.transform = transform;
+    if (_flippedX || _flippedY) {
+        // Mirror inside the content rectangle.
+        const AffineTransform mirror(_flippedX ? -1.0f : 1.0f, 0.0f, 0.0f, _flippedY ? -1.0f : 1.0f,
+                                     _flippedX ? quad.contentSize.width : 0.0f,
+                                     _flippedY ? quad.contentSize.height : 0.0f);
+        quad.transform = transform * mirror;
+    }
+    quad.color = getDisplayedColor();
+    quad.opacity = getDisplayedOpacity();
+    renderer->addQuad(quad);
+}
 
 } // namespace engine

@@ -80,6 +80,21 @@ public:
     // Offset of the trimmed picture inside the untrimmed size, from the frame.
     const Vec2& getOffsetPosition() const { return _offsetPosition; }
 
+    // The picture stretches over the content size. With a centre rectangle (in
+    // pixels of the untrimmed picture, y from the top) it is drawn in nine slices:
+    // only the centre stretches, the borders keep their size. A zero rectangle
+    // stretches the whole picture.
+    void setCenterRect(const Rect& rect) { _centerRect = rect; }
+    const Rect& getCenterRect() const { return _centerRect; }
+
+    // Whether the picture is drawn through the engine's grayscale shader (kept,
+    // not applied here).
+    void setGrayscaleEnabled(bool enabled) { _grayscale = enabled; }
+    bool isGrayscaleEnabled() const { return _grayscale; }
+
+    // Queues the picture for the current render target.
+    void draw(Renderer* renderer, const AffineTransform& transform, uint32_t flags) override;
+
     std::string getDescription() const override;
 
 protected:
@@ -97,6 +112,8 @@ private:
     bool _flippedX = false;
     bool _flippedY = false;
     BlendFunc _blendFunc;
+    Rect _centerRect;
+    bool _grayscale = false;
 };
 
 } // namespace engine

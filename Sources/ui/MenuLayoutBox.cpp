@@ -1,5 +1,7 @@
 #include "ui/MenuLayoutBox.h"
 
+#include "engine/Sprite.h"
+
 #include <algorithm>
 #include <cmath>
 #include <new>
@@ -216,5 +218,41 @@ void MenuLayoutBox::alignChildren() {
             }
         }
         child->setPosition(position);
+    }
+}
+
+void MenuLayoutBox::setLength(float length) {
+    const size_t count = getChildrenCount();
+    if (count < 2) {
+        return;
+    }
+    const engine::Size& size = getContentSize();
+    const float current = _type == Horizontal ? size.width : size.height;
+    setSpacing(_spacing + (length - current) / static_cast<float>(count - 1));
+}
+
+engine::Size MenuLayoutBox::calculateContentSize() const {
+    float minX = 0.0f;
+    float minY = 0.0f;
+    float maxX = 0.0f;
+    float maxY = 0.0f;
+    for (const engine::Node* child : getChildren()) {
+        const engine::Size half = scaledSize(child) * 0.5f;
+        const engine::Vec2& position = child->getPosition();
+        minX = std::min(minX, position.x - half.width);
+        maxX = std::max(maxX, position.x + half.width);
+        minY = std::min(minY, position.y - half.height);
+        maxY = std::max(maxY, position.y + half.height);
+    }
+    return engine::Size(maxX - minX, maxY - minY);
+}
+
+void MenuLayoutBox::setStateGray() {
+    for (engine::Node* child : getChildren()) {
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) {
+            sprite->setGrayscaleEnabled(true);
+        } else if (auto* box = dynamic_cast<MenuLayoutBox*>(child)) {
+            box->setStateGray();
+        }
     }
 }

@@ -38,6 +38,16 @@ public:
     void setHAlign(int alignment);
     void setVAlign(int alignment);
     int getLayoutType() const { return _type; }
+    bool isReverseSortMode() const { return _reverseSortMode; }
+
+    // Spreads the children over exactly `length` along the axis by changing the
+    // spacing; nothing with fewer than two children.
+    void setLength(float length);
+    // The box around the children taken as centred on their positions, the origin
+    // always inside.
+    engine::Size calculateContentSize() const;
+    // Child sprites, and the children of child boxes, are drawn grey.
+    void setStateGray();
 
     // How many layouts ran (tests read it).
     int getLayoutCount() const { return _layoutCount; }
@@ -59,3 +69,7 @@ private:
     int _vAlignment = VCentre;
     int _layoutCount = 0;
 };
+
+// The names the rest of the toolkit uses for the alignments across a box's axis.
+using MenuHAlignment = MenuLayoutBox::HAlignment;
+using MenuVAlignment = MenuLayoutBox::VAlignment;

@@ -1,6 +1,9 @@
 #include "ui/MenuLayoutTable.h"
 
 #include "ui/MenuLayoutBox.h"
+#include "ui/MenuLayoutBoxHorizontal.h"
+#include "ui/MenuLayoutBoxVertical.h"
+#include "ui/MenuLayoutBoxVerticalReverse.h"
 
 #include <new>
 
@@ -12,7 +15,7 @@ constexpr float kLineSpacing = 10.0f;
 
 MenuLayoutTable* MenuLayoutTable::create(int type, float maximumLength, float spacing) {
     auto* table = new (std::nothrow) MenuLayoutTable();
-    if (table && table->init(type, maximumLength, 0, spacing)) {
+    if (table && table->initWithSize(type, maximumLength, spacing)) {
         table->autorelease();
         return table;
     }
@@ -22,7 +25,7 @@ MenuLayoutTable* MenuLayoutTable::create(int type, float maximumLength, float sp
 
 MenuLayoutTable* MenuLayoutTable::createWithCount(int type, int itemsPerLine, float spacing) {
     auto* table = new (std::nothrow) MenuLayoutTable();
-    if (table && table->init(type, 0.0f, itemsPerLine, spacing)) {
+    if (table && table->initWithCount(type, itemsPerLine, spacing)) {
         table->autorelease();
         return table;
     }
@@ -30,7 +33,15 @@ MenuLayoutTable* MenuLayoutTable::createWithCount(int type, int itemsPerLine, fl
     return nullptr;
 }
 
-bool MenuLayoutTable::init(int type, float maximumLength, int itemsPerLine, float spacing) {
+bool MenuLayoutTable::initWithSize(int type, float maximumLength, float spacing) {
+    return initTable(type, maximumLength, 0, spacing);
+}
+
+bool MenuLayoutTable::initWithCount(int type, int itemsPerLine, float spacing) {
+    return initTable(type, 0.0f, itemsPerLine, spacing);
+}
+
+bool MenuLayoutTable::initTable(int type, float maximumLength, int itemsPerLine, float spacing) {
     if (!Widget::init()) {
         return false;
     }
@@ -51,11 +62,11 @@ void MenuLayoutTable::resetItems() {
         _linesBox->removeFromParent();
     }
     // Rows stack downwards from the top; columns hang from the top.
-    _linesBox = MenuLayoutBox::create(_type == Horizontal ? MenuLayoutBox::Vertical : MenuLayoutBox::Horizontal,
-                                      kLineSpacing);
     if (_type == Horizontal) {
+        _linesBox = MenuLayoutBoxVertical::create(kLineSpacing);
         _linesBox->setReverseSortMode(true);
     } else {
+        _linesBox = MenuLayoutBoxHorizontal::create(kLineSpacing);
         _linesBox->setVAlign(MenuLayoutBox::VTop);
     }
     _currentLine = nullptr;
@@ -65,13 +76,17 @@ void MenuLayoutTable::resetItems() {
     Node::setContentSize(engine::Size());
 }
 
+void MenuLayoutTable::setSpacing(float spacing) {
+    _linesBox->setSpacing(spacing);
+    Node::setContentSize(_linesBox->getContentSize());
+}
+
 void MenuLayoutTable::addLine() {
-    _currentLine = MenuLayoutBox::create(_type == Horizontal ? MenuLayoutBox::Horizontal : MenuLayoutBox::Vertical,
-                                         _spacing);
     if (_type == Horizontal) {
+        _currentLine = MenuLayoutBoxHorizontal::create(_spacing);
         _currentLine->setVAlign(MenuLayoutBox::VTop);
     } else {
-        _currentLine->setReverseSortMode(true);
+        _currentLine = MenuLayoutBoxVerticalReverse::create(_spacing);
     }
     _linesBox->addChild(_currentLine);
     _lines.push_back(_currentLine);
@@ -89,8 +104,12 @@ void MenuLayoutTable::addItem(engine::Node* node) {
     if (!_currentLine) {
         addLine();
     }
+    // An item longer than the maximum on an empty line stays there: a new line
+    // would leave an empty one behind.
     if (_maximumLength > 0.0f && _currentCount > 0 &&
         lengthOf(_currentLine) + lengthOf(node) + _spacing - 0.5f > _maximumLength) {
+        _currentLine->setLength(_maximumLength);
+        _spacing = _currentLine->getSpacing();
         addLine();
     }
     if (_itemsPerLine >= 1 && _currentCount >= _itemsPerLine) {

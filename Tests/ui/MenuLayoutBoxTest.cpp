@@ -2,7 +2,10 @@
 
 #include "engine/Director.h"
 #include "ui/MenuLayoutBoxHorizontal.h"
+#include "ui/MenuLayoutBoxVerticalReverse.h"
 #include "ui/MenuLayoutTable.h"
+#include "ui/MenuLayoutTableHorizontal.h"
+#include "engine/Sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +96,99 @@ TEST_F(MenuLayoutBoxTest, TableStartsANewLineByCountOrLength) {
         byLength->addItem(item(60, 20));
     }
     EXPECT_EQ(byLength->getLineCount(), 2u) << "60 + 10 + 60 + 10 + 60 fills the first line";
+}
+
+TEST_F(MenuLayoutBoxTest, TheReverseColumnPutsTheFirstChildOnTop) {
+    MenuLayoutBoxVerticalReverse* column = MenuLayoutBoxVerticalReverse::create(0);
+    engine::Node* first = item(100, 40);
+    engine::Node* second = item(50, 20);
+    column->addChild(first);
+    column->addChild(second);
+    EXPECT_EQ(second->getPosition(), Vec2(50, 10));
+    EXPECT_EQ(first->getPosition(), Vec2(50, 40));
+    EXPECT_EQ(column->getContentSize(), Size(100, 60));
+}
+
+TEST_F(MenuLayoutBoxTest, SetLengthSpreadsTheChildrenOverExactlyThatLength) {
+    MenuLayoutBoxHorizontal* row = MenuLayoutBoxHorizontal::create(0);
+    row->addChild(item(50, 10));
+    row->setLength(300);
+    EXPECT_EQ(row->getSpacing(), 0.0f) << "one child: nothing changes";
+    EXPECT_EQ(row->getContentSize(), Size(50, 10));
+    row->addChild(item(50, 10));
+    row->addChild(item(50, 10));
+    row->setLength(300);
+    EXPECT_EQ(row->getSpacing(), 75.0f);
+    EXPECT_EQ(row->getContentSize(), Size(300, 10));
+}
+
+TEST_F(MenuLayoutBoxTest, CalculatedSizeSpansTheCentredChildrenAndTheOrigin) {
+    MenuLayoutBox* box = MenuLayoutBox::create(MenuLayoutBox::Horizontal, 0);
+    EXPECT_EQ(box->calculateContentSize(), Size(0, 0));
+    engine::Node* a = item(20, 10);
+    box->addChild(a);
+    a->setPosition(30, 5); // by hand, after the layout: spans 20..40 x 0..10
+    EXPECT_EQ(box->calculateContentSize(), Size(40, 10));
+    a->setPosition(-10, -10);
+    EXPECT_EQ(box->calculateContentSize(), Size(20, 15));
+}
+
+TEST_F(MenuLayoutBoxTest, GreyingReachesSpritesInNestedBoxesOnly) {
+    MenuLayoutBoxHorizontal* outer = MenuLayoutBoxHorizontal::create(0);
+    MenuLayoutBoxHorizontal* inner = MenuLayoutBoxHorizontal::create(0);
+    engine::Sprite* near = engine::Sprite::create();
+    engine::Sprite* deep = engine::Sprite::create();
+    engine::Node* plain = item(10, 10);
+    engine::Sprite* insidePlain = engine::Sprite::create();
+    plain->addChild(insidePlain);
+    inner->addChild(deep);
+    outer->addChild(near);
+    outer->addChild(inner);
+    outer->addChild(plain);
+    outer->setStateGray();
+    EXPECT_TRUE(near->isGrayscaleEnabled());
+    EXPECT_TRUE(deep->isGrayscaleEnabled());
+    EXPECT_FALSE(insidePlain->isGrayscaleEnabled());
+}
+
+TEST_F(MenuLayoutBoxTest, ATableByCountFillsRowsFromTheTop) {
+    MenuLayoutTableHorizontal* table = MenuLayoutTableHorizontal::createWithCount(3, 5);
+    std::vector<engine::Node*> items;
+    for (int i = 0; i < 7; ++i) {
+        items.push_back(item(20, 20));
+        table->addItem(items.back());
+    }
+    ASSERT_EQ(table->getLineCount(), 3u);
+    EXPECT_EQ(table->getLines()[0]->getChildrenCount(), 3u);
+    EXPECT_EQ(table->getLines()[1]->getChildrenCount(), 3u);
+    EXPECT_EQ(table->getLines()[2]->getChildrenCount(), 1u);
+    EXPECT_GT(items[0]->convertToWorldSpace(Vec2()).y, items[3]->convertToWorldSpace(Vec2()).y)
+        << "the first row on top";
+    EXPECT_GT(items[3]->convertToWorldSpace(Vec2()).y, items[6]->convertToWorldSpace(Vec2()).y);
+    EXPECT_EQ(table->getContentSize(), Size(70, 80));
+}
+
+TEST_F(MenuLayoutBoxTest, ALineThatWouldGrowTooLongIsStretchedToTheMaximum) {
+    struct Case {
+        float width;
+        std::vector<size_t> lines;
+        float spacing;
+    };
+    for (const Case& c : {Case{60, {3, 1}, 10}, Case{70, {2, 2}, 60}}) {
+        MenuLayoutTable* table = MenuLayoutTable::create(MenuLayoutTable::Horizontal, 200, 10);
+        for (int i = 0; i < 4; ++i) {
+            table->addItem(item(c.width, 20));
+        }
+        ASSERT_EQ(table->getLineCount(), c.lines.size()) << c.width;
+        for (size_t i = 0; i < c.lines.size(); ++i) {
+            EXPECT_EQ(table->getLines()[i]->getChildrenCount(), c.lines[i]) << c.width << " line " << i;
+        }
+        EXPECT_EQ(table->getLines()[0]->getContentSize().width, 200.0f) << c.width;
+        EXPECT_EQ(table->getItemSpacing(), c.spacing) << c.width;
+    }
+    MenuLayoutTable* table = MenuLayoutTable::create(MenuLayoutTable::Horizontal, 100, 10);
+    table->addItem(item(150, 20));
+    EXPECT_EQ(table->getLineCount(), 1u) << "an item longer than the maximum on an empty line stays there";
 }
 
 } // namespace

@@ -5,16 +5,25 @@
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Label.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/Texture2D.h"
 #include "foundation/GameLogic.h"
+#include "foundation/LocalizationSystem.h"
+#include "ui/PolygonNode.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
+
+using engine::Rect;
+using engine::Size;
+using engine::Vec2;
 
 class TestApplication : public engine::Application {
 public:
@@ -29,11 +38,40 @@ const char* const kAtlas =
     "<string>{0,0}</string><key>sourceSize</key><string>{8,8}</string></dict></dict><key>metadata</key><dict>"
     "<key>format</key><integer>1</integer><key>textureFileName</key><string>port.png</string></dict></dict></plist>";
 
+// Reaches the child lists the widget builders edit in place.
+class EditablePsdScene : public PsdScene {
+public:
+    static EditablePsdScene* create(const std::string& path) {
+        auto* scene = new EditablePsdScene();
+        if (scene->init(path)) {
+            scene->autorelease();
+            return scene;
+        }
+        delete scene;
+        return nullptr;
+    }
+    using PsdScene::editGroupLayers;
+};
+
+// A document whose layers are groups nested `levels` deep under the root.
+std::string nestedDocument(int levels) {
+    std::string open;
+    std::string close;
+    for (int i = 0; i < levels; ++i) {
+        open += "<dict><key>name</key><string>g" + std::to_string(i) + "</string><key>layers</key><array>";
+        close = "</array></dict>" + close;
+    }
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict><key>name</key>"
+           "<string>deep</string><key>layers</key><array>" +
+           open + close + "</array></dict></plist>";
+}
+
 class PsdSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         GameLogic::destroyInstance();
         engine::Director::destroyInstance();
+        LocalizationSystem::destroyInstance();
         resources.write("menu_psd/port.xml",
                         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict><key>name</key>"
                         "<string>port</string><key>width</key><integer>1024</integer><key>height</key>"
@@ -41,14 +79,25 @@ protected:
         resources.write("menu_psd/port.plist", kAtlas);
         std::filesystem::copy_file(std::string(KVR_FIXTURES_DIR) + "/engine/picture.png",
                                    resources.file("menu_psd/port.png"));
+        std::filesystem::copy(std::string(KVR_FIXTURES_DIR) + "/ui", resources.path(),
+                              std::filesystem::copy_options::recursive);
+        resources.write("localizable/en/Localizable.strings", "\"LS_OK\" = \"Fine\";\n");
         engine::FileUtils::getInstance()->setDefaultResourceRootPath(resources.path());
         engine::FileUtils::getInstance()->setSearchPaths({});
         engine::FileUtils::getInstance()->setPopupNotify(false);
+        LocalizationSystem::getInstance()->setLanguage("en");
     }
     void TearDown() override {
         GameLogic::destroyInstance();
         engine::Director::destroyInstance();
+        LocalizationSystem::destroyInstance();
         engine::FileUtils::getInstance()->setPopupNotify(true);
+    }
+
+    PsdScene* openKit() {
+        PsdScene* scene = PsdScene::create("menu_psd/kit.xml");
+        EXPECT_NE(scene, nullptr);
+        return scene;
     }
 
     LogCapture log;
@@ -81,6 +130,201 @@ TEST_F(PsdSceneTest, AMissingLayoutGivesNullAndHoldsNothing) {
     EXPECT_EQ(PsdScene::create("menu_psd/none.xml"), nullptr);
     EXPECT_TRUE(log.contains("PsdScene::init() -> cannot load 'menu_psd/none.xml'"));
     EXPECT_EQ(GameLogic::getInstance()->getAtlasUserCount("menu_psd/none.plist"), 0);
+}
+
+TEST_F(PsdSceneTest, LayersStartWithTheDocumentDefaultsAndTheTopmostDrawsLast) {
+    PsdScene* scene = openKit();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->getVisibleRect(), Rect(0, 0, 200, 100));
+    EXPECT_EQ(scene->getSafeAreaRect(), Rect(0, 0, 200, 100));
+    engine::Node* hidden = scene->getChildByName("hidden");
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_FALSE(hidden->isVisible()) << "no \"visible\"";
+    EXPECT_EQ(hidden->getOpacity(), 0) << "no \"opacity\"";
+    engine::Node* icon = scene->getChildByName("icon_left_top");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getOpacity(), 255) << "only the low byte of 511";
+    EXPECT_TRUE(icon->isCascadeOpacityEnabled());
+    const int layers = static_cast<int>(scene->getChildrenCount());
+    EXPECT_EQ(layers, 10);
+    EXPECT_EQ(icon->getLocalZOrder(), layers);
+    EXPECT_EQ(scene->getChildren().back(), icon);
+    EXPECT_EQ(scene->getChildByName("rows")->getLocalZOrder(), 1);
+}
+
+TEST_F(PsdSceneTest, AnchorSuffixesKeepTheLayersRectangle) {
+    PsdScene* scene = openKit();
+    ASSERT_NE(scene, nullptr);
+    engine::Node* icon = scene->getChildByName("icon_left_top");
+    EXPECT_EQ(icon->getAnchorPoint(), Vec2(0, 1));
+    EXPECT_EQ(icon->getPosition(), Vec2(10, 24)) << "the layer's upper-left corner";
+    EXPECT_EQ(icon->getBoundingBox(), Rect(10, 20, 4, 4));
+    engine::Node* missing = scene->getChildByName("missing");
+    EXPECT_EQ(missing->getAnchorPoint(), Vec2(0.5f, 0.5f));
+    EXPECT_EQ(missing->getBoundingBox(), Rect(30, 30, 8, 8));
+    EXPECT_EQ(scene->getWorldBoundingBox(icon), Rect(10, 20, 4, 4));
+    EXPECT_TRUE(scene->childrenContains(Vec2(12, 22)));
+    EXPECT_FALSE(scene->childrenContains(Vec2(195, 5)));
+}
+
+TEST_F(PsdSceneTest, ImageLayersBecomeSpritesPatternsAndNineSlicesOrNamedNodes) {
+    PsdScene* scene = openKit();
+    ASSERT_NE(scene, nullptr);
+    auto* icon = dynamic_cast<engine::Sprite*>(scene->getChildByName("icon_left_top"));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getSpriteFrame(), engine::SpriteFrameCache::getInstance()->findSpriteFrame("kit/icon_left_top.png"));
+
+    engine::Node* missing = scene->getChildByName("missing");
+    ASSERT_NE(missing, nullptr) << "lookups by name still find it";
+    EXPECT_EQ(dynamic_cast<engine::Sprite*>(missing), nullptr);
+    EXPECT_EQ(missing->getContentSize(), Size(8, 8));
+
+    auto* panel = dynamic_cast<engine::Sprite*>(scene->getChildByName("panel"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getCenterRect(), Rect(1, 1, 2, 2));
+    EXPECT_EQ(panel->getContentSize(), Size(40, 20));
+    EXPECT_EQ(panel->getBlendFunc().src, engine::BlendFunc::SRC_ALPHA);
+    EXPECT_EQ(panel->getBlendFunc().dst, engine::BlendFunc::ONE);
+
+    auto* pattern = dynamic_cast<engine::Sprite*>(scene->getChildByName("pattern"));
+    ASSERT_NE(pattern, nullptr);
+    EXPECT_EQ(pattern->getSpriteFrame(), nullptr);
+    EXPECT_EQ(pattern->getTextureRect(), Rect(0, 0, 10, 6));
+    EXPECT_EQ(pattern->getTexture()->getTexParams().wrapS, engine::TextureWrap::REPEAT);
+    EXPECT_EQ(pattern->getTexture()->getTexParams().wrapT, engine::TextureWrap::REPEAT);
+    PsdScene::setLayerSize(pattern, Size(30, 12));
+    EXPECT_EQ(pattern->getTextureRect(), Rect(0, 0, 30, 12)) << "a pattern tiles over its new size";
+
+    auto* outline = dynamic_cast<PolygonNode*>(scene->getChildByName("outline"));
+    ASSERT_NE(outline, nullptr);
+    EXPECT_EQ(outline->getContentSize(), Size(10, 10));
+    EXPECT_TRUE(outline->contains(Vec2(9, 2)));
+}
+
+TEST_F(PsdSceneTest, TextLayersShowTheirLocalisedOrDesignText) {
+    PsdScene* scene = openKit();
+    ASSERT_NE(scene, nullptr);
+    auto* title = dynamic_cast<engine::Label*>(scene->getChildByName("title_LS_OK"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), "Fine");
+    EXPECT_EQ(title->getSystemFontName(), "Roboto-Bold");
+    EXPECT_EQ(title->getTextColor(), engine::Color4B(255, 0, 0, 255));
+    EXPECT_EQ(title->getAnchorPoint(), Vec2(0.5f, 0.5f));
+    EXPECT_EQ(title->getPosition(), Vec2(70, 72));
+    EXPECT_NEAR(title->getShadowOffset().height, -2.0f, 1e-5f) << "an angle of 90 puts the shadow below";
+    auto* caption = dynamic_cast<engine::Label*>(scene->getChildByName("caption"));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->getString(), "HELLO");
+    EXPECT_EQ(caption->getAnchorPoint(), Vec2(0, 0.5f));
+    EXPECT_NEAR(caption->getContentSize().width * caption->getScaleX(), 60.0f, 1e-3f)
+        << "the design text fills the layer's width";
+    auto* note = dynamic_cast<engine::Label*>(scene->getChildByName("note#text"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->getDimensions(), Size(60, 40)) << "the group's frame";
+    EXPECT_GT(note->getStringNumLines(), 1);
+    EXPECT_EQ(note->getChildrenCount(), 0u) << "its text layer is consumed";
+}
+
+TEST_F(PsdSceneTest, LookupsFollowNamesAndPaths) {
+    PsdScene* scene = openKit();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->getChildByPath("rows/row/row_icon"), scene->getChildByNameRecursive("row_icon"));
+    EXPECT_NE(scene->getChildByPath<engine::Sprite>("rows/row/row_icon"), nullptr);
+    EXPECT_EQ(scene->getChildByPath<engine::Label>("rows/row/row_icon"), nullptr);
+    EXPECT_EQ(scene->getChildByNameRecursive("kit"), scene);
+    const PsdScene::Layer* row = scene->findLayersSubTree("rows/row");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(scene->findLayersSubTreeByNameRecursive("row"), row);
+    EXPECT_EQ(scene->getLayerPath(row), "kit/rows/row");
+    EXPECT_EQ(scene->getPathOfFirstFoundElement("row_label"), "kit/rows/row/row_label");
+    EXPECT_EQ(scene->getPathOfFirstFoundElement("nothing"), "");
+    EXPECT_EQ(scene->findLayersSubTree("rows/none"), nullptr);
+    const VariantVector& children = PsdScene::getGroupLayers(*row);
+    EXPECT_NE(PsdScene::findLayerByType(children, PsdScene::LayerText, {}), nullptr);
+    const PsdScene::Layer* icon = PsdScene::findLayerByNameContains(children, "icon", {});
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(PsdScene::findLayerByNameContains(children, "row_", {icon}),
+              PsdScene::findLayerByNameMatches(children, "row_label", {}));
+}
+
+TEST_F(PsdSceneTest, TemplatesBuildAFreshTreeEveryTime) {
+    PsdScene* scene = openKit();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->createNodeTreeByTemplate("rows/nothing"), nullptr);
+    EXPECT_EQ(scene->createNodeTreeByTemplateName("nothing"), nullptr);
+    engine::Node* first = scene->createNodeTreeByTemplate("rows/row");
+    engine::Node* second = scene->createNodeTreeByTemplateName("row");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first->getParent(), nullptr);
+    EXPECT_EQ(first->getName(), "row");
+    EXPECT_EQ(first->getChildrenCount(), 2u);
+    EXPECT_NE(dynamic_cast<engine::Sprite*>(first->getChildByName("row_icon")), nullptr);
+    EXPECT_NE(first->getChildByName("row_icon"), scene->getChildByNameRecursive("row_icon"));
+}
+
+TEST_F(PsdSceneTest, LayersKeepTheirIdentityWhenASiblingMovesOrGoes) {
+    EditablePsdScene* scene = EditablePsdScene::create("menu_psd/kit.xml");
+    ASSERT_NE(scene, nullptr);
+    const PsdScene::Layer* row = scene->findLayersSubTree("rows/row");
+    const PsdScene::Layer* icon = scene->findLayersSubTree("rows/row/row_icon");
+    const PsdScene::Layer* label = scene->findLayersSubTree("rows/row/row_label");
+    VariantVector* children = scene->editGroupLayers(row);
+    ASSERT_NE(children, nullptr);
+    std::reverse(children->begin(), children->end());
+    EXPECT_EQ(scene->getLayerPath(icon), "kit/rows/row/row_icon");
+    EXPECT_EQ(scene->getLayerPath(label), "kit/rows/row/row_label");
+    EXPECT_EQ(&children->front().asValueMap(), label);
+    children->erase(children->begin());
+    EXPECT_EQ(&children->front().asValueMap(), icon);
+    EXPECT_EQ(scene->getLayerPath(icon), "kit/rows/row/row_icon");
+    EXPECT_EQ(scene->findLayersSubTree("rows/row/row_icon"), icon);
+    VariantMap stranger;
+    EXPECT_EQ(scene->editGroupLayers(&stranger), nullptr);
+}
+
+TEST_F(PsdSceneTest, CheckLayerLogsThePathOfAFailedAssertion) {
+    PsdScene* scene = openKit();
+    ASSERT_NE(scene, nullptr);
+    const PsdScene::Layer* icon = scene->findLayersSubTree("rows/row/row_icon");
+    log.clear();
+    scene->checkLayer(true, *icon, "fine");
+    EXPECT_TRUE(log.lines().empty());
+    scene->checkLayer(false, *icon, "expected a text layer");
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"[checkLayer] FAILED", "[checkLayer] layerPath:kit/rows/row/row_icon",
+                                                     "[checkLayer] message:expected a text layer"}));
+}
+
+TEST_F(PsdSceneTest, DeepNestingFailsToReadInsteadOfOverflowing) {
+    // Each layer level is a dictionary and an array in the property list.
+    resources.write("menu_psd/deep.xml", nestedDocument(100));
+    EXPECT_EQ(PsdScene::create("menu_psd/deep.xml"), nullptr);
+    EXPECT_TRUE(log.contains("engine::FileUtils::getValueMapFromFile() -> bad property list [" +
+                             resources.file("menu_psd/deep.xml") + "]"));
+    EXPECT_TRUE(log.contains("PsdScene::init() -> cannot load 'menu_psd/deep.xml'"));
+    resources.write("menu_psd/deep.xml", nestedDocument(50));
+    PsdScene* scene = PsdScene::create("menu_psd/deep.xml");
+    ASSERT_NE(scene, nullptr);
+    engine::Node* leaf = scene->getChildByNameRecursive("g49");
+    ASSERT_NE(leaf, nullptr);
+    int depth = 0;
+    for (engine::Node* node = leaf; node != scene; node = node->getParent()) {
+        ++depth;
+    }
+    EXPECT_EQ(depth, 50);
+}
+
+TEST_F(PsdSceneTest, DebugDataOutlinesEveryNode) {
+    PsdScene* scene = openKit();
+    ASSERT_NE(scene, nullptr);
+    engine::Node* row = scene->getChildByPath("rows/row");
+    scene->createNodeDebugData(row);
+    EXPECT_EQ(row->getChildrenCount(), 4u) << "its two children, an outline and a name";
+    auto* name = dynamic_cast<engine::Label*>(row->getChildren().back());
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getString(), "row");
+    EXPECT_EQ(name->getLocalZOrder(), 100);
 }
 
 } // namespace

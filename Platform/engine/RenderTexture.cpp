@@ -1,0 +1,84 @@
+#include "engine/RenderTexture.h"
+
+#include "engine/Image.h"
+#include "engine/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+namespace engine {
+
+namespace {
+
+uint8_t toByte(float component) {
+    const float clamped = component < 0.0f ? 0.0f : (component > 1.0f ? 1.0f : component);
+    return static_cast<uint8_t>(std::lround(clamped * 255.0f));
+}
+
+} // namespace
+
+RenderTexture* RenderTexture::create(int width, int height) {
+    auto* texture = new (std::nothrow) RenderTexture();
+    if (texture && texture->initWithSize(width, height)) {
+        texture->autorelease();
+        return texture;
+    }
+    delete texture;
+    return nullptr;
+}
+
+bool RenderTexture::initWithSize(int width, int height) {
+    if (!Node::init() || width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
+        return false;
+    }
+    _width = width;
+    _height = height;
+    _pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4u, 0);
+    setContentSize(Size(static_cast<float>(width), static_cast<float>(height)));
+    return true;
+}
+
+std::string RenderTexture::getDescription() const { return "RenderTexture"; }
+
+void RenderTexture::begin() {
+    if (!_begun) {
+        _begun = true;
+        Renderer::getInstance()->pushTarget(this);
+    }
+}
+
+void RenderTexture::beginWithClear(float r, float g, float b, float a) {
+    begin();
+    Renderer::getInstance()->addClear(Color4B(toByte(r), toByte(g), toByte(b), toByte(a)));
+}
+
+void RenderTexture::end() {
+    if (_begun) {
+        _begun = false;
+        Renderer::getInstance()->popTarget();
+    }
+}
+
+Image* RenderTexture::newImage(bool flipImage) const {
+    std::vector<unsigned char> rgba;
+    if (flipImage) {
+        const size_t row = static_cast<size_t>(_width) * 4u;
+        rgba.resize(_pixels.size());
+        for (int y = 0; y < _height; ++y) {
+            std::copy(_pixels.begin() + static_cast<std::ptrdiff_t>(row * (_height - 1 - y)),
+                      _pixels.begin() + static_cast<std::ptrdiff_t>(row * (_height - y)),
+                      rgba.begin() + static_cast<std::ptrdiff_t>(row * y));
+        }
+    } else {
+        rgba = _pixels;
+    }
+    auto* image = new (std::nothrow) Image();
+    if (!image || !image->initWithRawData(std::move(rgba), _width, _height)) {
+        delete image;
+        return nullptr;
+    }
+    return image;
+}
+
+} // namespace engine

@@ -1,0 +1,91 @@
+// The drawing queue. Nodes visited between a render target's begin and end queue
+// their pictures here (sprite quads, text coverage masks); render() rasterises every
+// queued command into its target in the order queued and empties the queue. Only
+// render targets have pixels: a picture queued outside any target is dropped, since
+// nothing is shown on a screen here. One instance, created on first use; engine
+// thread only.
+#pragma once
+
+#include "engine/Texture2D.h"
+#include "engine/Types.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class RenderTexture;
+
+// A textured rectangle as a sprite shows it.
+struct SpriteQuad {
+    Texture2D* texture = nullptr; // retained while queued
+    // The picture's pixels in the texture (rows from the top), and whether it is
+    // stored turned by 90 degrees; the size is the unturned one.
+    Rect textureRect;
+    bool rotated = false;
+    // The untrimmed picture and where the trimmed one sits in it (offset of its
+    // centre from the untrimmed centre, y up).
+    Size untrimmedSize;
+    Vec2 offset;
+    // The node's content size, over which the untrimmed picture is stretched.
+    Size contentSize;
+    // Nine-slice: the stretchable centre in untrimmed pixels (y from the top); a
+    // zero rectangle stretches the whole picture.
+    Rect centreRect;
+    // Node space to target pixels.
+    AffineTransform transform;
+    Color3B color{255, 255, 255};
+    uint8_t opacity = 255;
+};
+
+// An 8-bit coverage picture (glyphs) filled with one colour.
+struct CoverageMask {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> coverage; // rows from the top
+    // Mask pixel space (x right, y up from the mask's bottom edge) to target pixels.
+    AffineTransform transform;
+    Color4B color{255, 255, 255, 255};
+    uint8_t opacity = 255;
+};
+
+class Renderer {
+public:
+    static Renderer* getInstance();
+    static void destroyInstance();
+
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Render targets nest; the innermost receives what is queued.
+    void pushTarget(RenderTexture* target);
+    void popTarget();
+    RenderTexture* getCurrentTarget() const { return _targets.empty() ? nullptr : _targets.back(); }
+
+    void addClear(const Color4B& color);
+    void addQuad(const SpriteQuad& quad);
+    void addMask(CoverageMask&& mask);
+    size_t getQueuedCount() const { return _commands.size(); }
+
+    // Draws everything queued, now.
+    void render();
+
+private:
+    struct Command {
+        enum class Kind { CLEAR, QUAD, MASK } kind = Kind::CLEAR;
+        RenderTexture* target = nullptr; // retained while queued
+        Color4B clearColor;
+        SpriteQuad quad;
+        CoverageMask mask;
+    };
+
+    Renderer() = default;
+    ~Renderer();
+    Command* newCommand(Command::Kind kind);
+    static void releaseCommand(Command& command);
+
+    std::vector<RenderTexture*> _targets;
+    std::vector<Command> _commands;
+};
+
+} // namespace engine
