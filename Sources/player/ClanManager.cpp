@@ -478,7 +478,8 @@ void ClanManager::enableClanNotifications(bool enable) {
 // ---- Replies of the commands with a handler of their own.
 
 void ClanManager::handleClanCreate(const VariantMap& reply) {
-    if (!ServerReply::hasKeys("clanCreate", reply, {"clanRole", "gold"})) {
+    if (!ServerReply::hasKeys("clanCreate", reply, {"clanRole", "gold"}) ||
+        !ServerReply::hasNumbers("ClanManager::handleClanCreate()", reply, {"clanRole", "gold"})) {
         return;
     }
     setClanLocal(Helper::getMapMap(reply, "clan"));
@@ -487,7 +488,8 @@ void ClanManager::handleClanCreate(const VariantMap& reply) {
 }
 
 void ClanManager::handleChangeClanInfo(const VariantMap& reply) {
-    if (!ServerReply::hasKeys("changeClanInfo", reply, {"gold"})) {
+    if (!ServerReply::hasKeys("changeClanInfo", reply, {"gold"}) ||
+        !ServerReply::hasNumbers("ClanManager::handleChangeClanInfo()", reply, {"gold"})) {
         return;
     }
     setClanLocal(Helper::getMapMap(reply, "clan"));
@@ -495,7 +497,8 @@ void ClanManager::handleChangeClanInfo(const VariantMap& reply) {
 }
 
 void ClanManager::handleClanJoin(const VariantMap& reply) {
-    if (!ServerReply::hasKeys("clanJoin", reply, {"result", "clanRole"})) {
+    if (!ServerReply::hasKeys("clanJoin", reply, {"result", "clanRole"}) ||
+        !ServerReply::hasNumbers("ClanManager::handleClanJoin()", reply, {"result", "clanRole"})) {
         return;
     }
     const int result = Helper::getMapInt(reply, "result");
@@ -526,7 +529,10 @@ void ClanManager::handleClanJoin(const VariantMap& reply) {
 
 // Only the resources the reply names are written: a missing one keeps its stock.
 void ClanManager::handleApplyClanInventoryItem(int itemID, const VariantMap& reply) {
-    if (!ServerReply::hasKeys("applyClanInventoryItem", reply, {"charID"})) {
+    if (!ServerReply::hasKeys("applyClanInventoryItem", reply, {"charID"}) ||
+        !ServerReply::hasNumbers("ClanManager::handleApplyClanInventoryItem()", reply,
+                                 {"charID", "gold", "steel", "oil", "debris", "xp", "level", "rangePoints",
+                                  "crewPoints", "crewXP"})) {
         return;
     }
     VariantMap& profile = getProfile();

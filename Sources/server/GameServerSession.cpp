@@ -297,7 +297,8 @@ void GameServer::loadLoginData() {
         Config::setDebugLevel(Helper::getMapInt(data, "debugLevel"));
     }
     GamePlayer* player = GamePlayer::getInstance();
-    if (data.count("modifierBits") != 0) {
+    if (data.count("modifierBits") != 0 &&
+        ServerReply::hasNumbers("GameServer::loadLoginData()", data, {"modifierBits"})) {
         player->setModifierBits(Helper::getMapInt(data, "modifierBits"));
     }
     if (data.count("profile") != 0) {
