@@ -135,7 +135,8 @@ int ClanManager::getClanDeliveryDaysLeft() const {
         return kUnknownDeliveryDays;
     }
     // An upgrade time ahead of the server clock counts as today's.
-    const int days = std::max(0, (server()->getServerTime() - getClanInt("UpgradeTime")) / kSecondsPerDay);
+    const int64_t elapsed = server()->getServerSeconds() - getClanInt("UpgradeTime");
+    const int days = static_cast<int>(std::max<int64_t>(0, elapsed / kSecondsPerDay));
     return period - days % (period + 1);
 }
 
