@@ -1,6 +1,7 @@
 // kvr-host: does on a desktop what the phone does. It starts the JVM with the Java
 // side, lets the app's activity load the product and call its native entry, then
 // plays the frame loop headless and sends the app to the background at the end.
+#include "HostDeviceKey.h"
 #include "HostOptions.h"
 #include "HostScenario.h"
 #include "JavaVirtualMachine.h"
@@ -13,9 +14,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #ifndef KVR_LIBRARY_PATH
 #error "KVR_LIBRARY_PATH must name the product library"
@@ -45,52 +43,6 @@ bool prepareFolders(const HostOptions& options) {
         return false;
     }
     return true;
-}
-
-std::string base64(const unsigned char* bytes, size_t size) {
-    static const char* const kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string text;
-    for (size_t i = 0; i < size; i += 3) {
-        const unsigned value = (bytes[i] << 16) | ((i + 1 < size ? bytes[i + 1] : 0) << 8) |
-                               (i + 2 < size ? bytes[i + 2] : 0);
-        text += kDigits[(value >> 18) & 63];
-        text += kDigits[(value >> 12) & 63];
-        text += i + 1 < size ? kDigits[(value >> 6) & 63] : '=';
-        text += i + 2 < size ? kDigits[value & 63] : '=';
-    }
-    return text;
-}
-
-// The desktop's stand-in for the phone's hardware-backed key: made once per writable
-// folder, readable by the user only, so that what one run sealed the next can open.
-std::string deviceKey(const std::string& writableDir) {
-    const std::string path = writableDir + "host_device.key";
-    unsigned char key[32] = {};
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (file) {
-        const bool whole = std::fread(key, 1, sizeof(key), file) == sizeof(key);
-        std::fclose(file);
-        if (whole) {
-            return base64(key, sizeof(key));
-        }
-    }
-    FILE* random = std::fopen("/dev/urandom", "rb");
-    const bool made = random && std::fread(key, 1, sizeof(key), random) == sizeof(key);
-    if (random) {
-        std::fclose(random);
-    }
-    if (!made) {
-        return std::string();
-    }
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (fd >= 0) {
-        const bool written = ::write(fd, key, sizeof(key)) == static_cast<ssize_t>(sizeof(key));
-        ::close(fd);
-        if (!written) {
-            std::remove(path.c_str());
-        }
-    }
-    return base64(key, sizeof(key));
 }
 
 jobject launch(const JavaVirtualMachine& jvm, const HostOptions& options) {
@@ -147,7 +99,9 @@ int run(const HostOptions& options) {
     setenv("KVR_CRASHLYTICS_DIR", options.writableDir.c_str(), 0);
     JavaVirtualMachine jvm;
     std::vector<std::string> jvmOptions{"-Xcheck:jni"};
-    const std::string key = deviceKey(options.writableDir);
+    const std::string key = HostDeviceKey::read(options.writableDir, [](const std::string& line) {
+        std::fprintf(stderr, "kvr-host: %s\n", line.c_str());
+    });
     if (!key.empty()) {
         jvmOptions.push_back("-Dkvr.keychain.key=" + key);
     }

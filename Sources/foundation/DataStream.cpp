@@ -240,15 +240,21 @@ bool DataStream::write(unsigned int v) { return writeLittleEndian(&v, sizeof(v))
 bool DataStream::write(float v) { return writeLittleEndian(&v, sizeof(v)); }
 bool DataStream::write(double v) { return writeLittleEndian(&v, sizeof(v)); }
 
+// A text longer than its 16-bit length can say fails the write, with nothing written:
+// cut, it would come back as another text (another login id, an unreadable password).
 bool DataStream::write(const std::string& v) {
-    // The low 16 bits of the length and exactly that many bytes keep the stream
-    // readable; the text comes back cut.
-    const unsigned short count = static_cast<unsigned short>(v.size() & kMaxStringBytes);
+    if (v.size() > kMaxStringBytes) {
+        return false;
+    }
+    const unsigned short count = static_cast<unsigned short>(v.size());
     return write(count) && writeBlock(v.data(), count);
 }
 
 bool DataStream::write(const std::wstring& v) {
-    const unsigned short count = static_cast<unsigned short>(v.size() & kMaxStringBytes);
+    if (v.size() > kMaxStringBytes) {
+        return false;
+    }
+    const unsigned short count = static_cast<unsigned short>(v.size());
     if (!write(count)) {
         return false;
     }

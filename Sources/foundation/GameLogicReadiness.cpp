@@ -69,8 +69,9 @@ ShipValidationState GameLogic::checkShipValid(const VariantMap& ship) {
     ShipValidationState state;
     if (!Helper::getMapBool(ship, "Built")) {
         state.code = ShipValidationState::NotBuilt;
-    } else if (GameServer::getInstance()->getServerTime() <
-               Helper::getMapInt(ship, "RepairStartTime") + Helper::getMapInt(ship, "RepairTime")) {
+    } else if (GameServer::getInstance()->getServerSeconds() <
+               static_cast<int64_t>(Helper::getMapInt(ship, "RepairStartTime")) +
+                   Helper::getMapInt(ship, "RepairTime")) {
         state.code = ShipValidationState::Repairing;
     } else if (Helper::getMapInt(ship, "Condition") < kMinConditionPercent) {
         state.code = ShipValidationState::LowCondition;

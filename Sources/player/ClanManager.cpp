@@ -135,7 +135,8 @@ int ClanManager::getClanDeliveryDaysLeft() const {
         return kUnknownDeliveryDays;
     }
     // An upgrade time ahead of the server clock counts as today's.
-    const int days = std::max(0, (server()->getServerTime() - getClanInt("UpgradeTime")) / kSecondsPerDay);
+    const int64_t elapsed = server()->getServerSeconds() - getClanInt("UpgradeTime");
+    const int days = static_cast<int>(std::max<int64_t>(0, elapsed / kSecondsPerDay));
     return period - days % (period + 1);
 }
 
@@ -478,7 +479,8 @@ void ClanManager::enableClanNotifications(bool enable) {
 // ---- Replies of the commands with a handler of their own.
 
 void ClanManager::handleClanCreate(const VariantMap& reply) {
-    if (!ServerReply::hasKeys("clanCreate", reply, {"clanRole", "gold"})) {
+    if (!ServerReply::hasKeys("clanCreate", reply, {"clanRole", "gold"}) ||
+        !ServerReply::hasNumbers("ClanManager::handleClanCreate()", reply, {"clanRole", "gold"})) {
         return;
     }
     setClanLocal(Helper::getMapMap(reply, "clan"));
@@ -487,7 +489,8 @@ void ClanManager::handleClanCreate(const VariantMap& reply) {
 }
 
 void ClanManager::handleChangeClanInfo(const VariantMap& reply) {
-    if (!ServerReply::hasKeys("changeClanInfo", reply, {"gold"})) {
+    if (!ServerReply::hasKeys("changeClanInfo", reply, {"gold"}) ||
+        !ServerReply::hasNumbers("ClanManager::handleChangeClanInfo()", reply, {"gold"})) {
         return;
     }
     setClanLocal(Helper::getMapMap(reply, "clan"));
@@ -495,7 +498,8 @@ void ClanManager::handleChangeClanInfo(const VariantMap& reply) {
 }
 
 void ClanManager::handleClanJoin(const VariantMap& reply) {
-    if (!ServerReply::hasKeys("clanJoin", reply, {"result", "clanRole"})) {
+    if (!ServerReply::hasKeys("clanJoin", reply, {"result", "clanRole"}) ||
+        !ServerReply::hasNumbers("ClanManager::handleClanJoin()", reply, {"result", "clanRole"})) {
         return;
     }
     const int result = Helper::getMapInt(reply, "result");
@@ -526,7 +530,10 @@ void ClanManager::handleClanJoin(const VariantMap& reply) {
 
 // Only the resources the reply names are written: a missing one keeps its stock.
 void ClanManager::handleApplyClanInventoryItem(int itemID, const VariantMap& reply) {
-    if (!ServerReply::hasKeys("applyClanInventoryItem", reply, {"charID"})) {
+    if (!ServerReply::hasKeys("applyClanInventoryItem", reply, {"charID"}) ||
+        !ServerReply::hasNumbers("ClanManager::handleApplyClanInventoryItem()", reply,
+                                 {"charID", "gold", "steel", "oil", "debris", "xp", "level", "rangePoints",
+                                  "crewPoints", "crewXP"})) {
         return;
     }
     VariantMap& profile = getProfile();

@@ -28,6 +28,7 @@
 #include "server/SocialManager.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 
 GamePlayer* GamePlayer::_instance = nullptr;
@@ -43,6 +44,11 @@ void ensureVector(VariantMap& map, const char* key) {
     if (it == map.end() || it->second.getType() != Variant::Type::VECTOR) {
         map[key] = Variant(VariantVector());
     }
+}
+
+bool isMapOrAbsent(const VariantMap& map, const char* key) {
+    auto it = map.find(key);
+    return it == map.end() || it->second.getType() == Variant::Type::MAP;
 }
 
 void ensureMap(VariantMap& map, const char* key) {
@@ -69,7 +75,27 @@ VariantVector emptyShips(int count) {
     return ships;
 }
 
+// A cache that does not load is kept for a later look rather than overwritten by the
+// next save.
+void keepCacheAside(const std::string& path) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string aside = path + GamePlayer::kBrokenCacheSuffix;
+    files->removeFile(aside);
+    if (files->renameFile(path, aside)) {
+        KVLog("GamePlayer::loadProfile() -> damaged cache kept aside [%s]", aside.c_str());
+    } else {
+        KVLog("GamePlayer::loadProfile() -> damaged cache not movable [%s]", path.c_str());
+    }
+}
+
 int deviceSeconds() { return static_cast<int>(engine::Clock::nowSeconds()); }
+
+// The server's clock once a session exists, else the device's; in 64 bits, since the
+// times it is compared with come from the server and may be anything.
+int64_t serverSeconds() {
+    const GameServer* server = GameServer::getInstanceIfExists();
+    return server ? server->getServerSeconds() : deviceSeconds();
+}
 
 } // namespace
 
@@ -118,13 +144,25 @@ void GamePlayer::loadProfile() {
         int version = 0;
         if (!stream.read(version) || version != kCacheVersion) {
             KVLog("loadProfile() -> invalid profile version (required:%i got:%i)", kCacheVersion, version);
+            keepCacheAside(path);
         } else if (!stream.readValueMap(_profile)) {
             KVLog("loadProfile() -> error reading binary profile");
             _profile.clear();
+            keepCacheAside(path);
+        } else if (stream.remaining() != 0 || !isMapOrAbsent(_profile, "Caps")) {
+            KVLog("GamePlayer::loadProfile() -> cache of the wrong shape [%s]", path.c_str());
+            _profile.clear();
+            keepCacheAside(path);
         } else {
             auto password = _profile.find("Password");
             if (password != _profile.end()) {
-                password->second = Variant(PlatformHelper::unsealValue(password->second.asString()));
+                const std::string sealed = password->second.asString();
+                const std::string clear = PlatformHelper::unsealValue(sealed);
+                // Read as no password at all: the login then goes as it does without one.
+                if (!sealed.empty() && clear.empty()) {
+                    KVLog("GamePlayer::loadProfile() -> cannot open sealed value [Password]");
+                }
+                password->second = Variant(clear);
             }
         }
     }
@@ -237,7 +275,14 @@ void GamePlayer::loadProfile(const VariantMap& profile) {
     const int rememberedID = getPlayerID();
     const bool hadAccount = _profile.count("ID") != 0;
 
+    // Repairing a mistyped "Caps" into an empty map would drop every captain: the
+    // stored ones stay instead.
+    Variant storedCaptains = _profile["Caps"];
     _profile = profile;
+    if (!isMapOrAbsent(_profile, "Caps")) {
+        KVLog("GamePlayer::loadProfile() -> [Caps] of the wrong kind, stored captains kept");
+        _profile["Caps"] = std::move(storedCaptains);
+    }
     _activeSlot = -1;
     validateProfile();
     const int now = deviceSeconds();
@@ -427,9 +472,7 @@ std::string GamePlayer::getSupportID() const {
 int GamePlayer::getCreationTime() const { return Helper::getMapInt(_profile, "CreationTime"); }
 
 int GamePlayer::getAge() const {
-    GameServer* server = GameServer::getInstanceIfExists();
-    const int now = server ? server->getServerTime() : deviceSeconds();
-    return std::max(0, now - getCreationTime());
+    return static_cast<int>(std::clamp<int64_t>(serverSeconds() - getCreationTime(), 0, INT_MAX));
 }
 
 int GamePlayer::getRating() const { return Helper::getMapInt(_profile, "Rating"); }
@@ -765,7 +808,6 @@ int GamePlayer::getModifierTimeLeft(ModifierType type) const {
 }
 
 int GamePlayer::getClanEnsignTimeLeft(int since) const {
-    GameServer* server = GameServer::getInstanceIfExists();
-    const int now = server ? server->getServerTime() : deviceSeconds();
-    return std::max(0, since + kEnsignSeconds - now);
+    return static_cast<int>(
+        std::clamp<int64_t>(int64_t{since} + kEnsignSeconds - serverSeconds(), 0, INT_MAX));
 }

@@ -30,6 +30,8 @@ public:
 
     static constexpr int kCacheVersion = 1;
     static constexpr const char* kCacheFileName = "player_local_default.bin";
+    // Where a cache that does not load is kept, beside it.
+    static constexpr const char* kBrokenCacheSuffix = ".broken";
     static constexpr int kNationCount = 7;
     static constexpr int kEncoderReserve = 2 * 1024 * 1024;
 

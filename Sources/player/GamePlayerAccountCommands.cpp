@@ -35,9 +35,9 @@ int mapInt(const VariantMap& map, const char* key) { return Helper::getMapInt(ma
 // A resource bought for gold: the stock the server now holds and the gold left; false
 // for a reply of another nation or without both.
 template <typename SetStock>
-bool applyBoughtResource(GamePlayer& player, const VariantMap& reply, const char* command, const char* key,
-                         SetStock setStock) {
-    if (!player.checkCurrSlot(reply) || !ServerReply::hasKeys(command, reply, {key, "gold"})) {
+bool applyBoughtResource(GamePlayer& player, const VariantMap& reply, const char* command,
+                         const char* handler, const char* key, SetStock setStock) {
+    if (!player.checkCurrSlot(reply) || !ServerReply::hasNumberKeys(command, handler, reply, {key, "gold"})) {
         return false;
     }
     setStock(mapInt(reply, key));
@@ -110,7 +110,8 @@ void GamePlayer::changePlayerName(const std::string& name, GameServerDelegate* o
 }
 
 void GamePlayer::handleChangePlayerName(const VariantMap& reply) {
-    if (!ServerReply::hasKeys("changePlayerName", reply, {"name", "renamed", "nameVariants", "gold"})) {
+    if (!ServerReply::hasKeys("changePlayerName", reply, {"name", "renamed", "nameVariants", "gold"}) ||
+        !ServerReply::hasNumbers("GamePlayer::handleChangePlayerName()", reply, {"gold"})) {
         return;
     }
     const std::string name = Helper::getMapString(reply, "name");
@@ -148,7 +149,8 @@ void GamePlayer::changePlayerIcon(int icon, GameServerDelegate* owner, const Rep
 }
 
 void GamePlayer::handleChangePlayerIcon(const VariantMap& reply) {
-    if (!ServerReply::hasKeys("changePlayerIcon", reply, {"icon", "gold"})) {
+    if (!ServerReply::hasNumberKeys("changePlayerIcon", "GamePlayer::handleChangePlayerIcon()", reply,
+                                    {"icon", "gold"})) {
         return;
     }
     setIcon(mapInt(reply, "icon"));
@@ -312,7 +314,8 @@ void GamePlayer::pickupDailyBonus() {
 }
 
 void GamePlayer::handlePickupDailyBonus(const VariantMap& reply) {
-    if (!ServerReply::hasKeys("pickupDailyBonus", reply, {"gold"})) {
+    if (!ServerReply::hasKeys("pickupDailyBonus", reply, {"gold"}) ||
+        !ServerReply::hasNumbers("GamePlayer::handlePickupDailyBonus()", reply, {"gold", "randomBox"})) {
         return;
     }
     for (const char* key : {"DailyBonusDays", "DailyBonusGold", "DailyBonusRandomBox"}) {
@@ -327,7 +330,8 @@ void GamePlayer::pickupReturnBonus() {
 }
 
 void GamePlayer::handlePickupReturnBonus(const VariantMap& reply) {
-    if (!ServerReply::hasKeys("pickupReturnBonus", reply, {"gold"})) {
+    if (!ServerReply::hasNumberKeys("pickupReturnBonus", "GamePlayer::handlePickupReturnBonus()", reply,
+                                    {"gold"})) {
         return;
     }
     _profile["ReturnBonusGold"] = Variant(0);
@@ -339,7 +343,8 @@ void GamePlayer::pickupBeginnerBonus() {
 }
 
 void GamePlayer::handlePickupBeginnerBonus(const VariantMap& reply) {
-    if (!ServerReply::hasKeys("pickupBeginnerBonus", reply, {"gold"})) {
+    if (!ServerReply::hasNumberKeys("pickupBeginnerBonus", "GamePlayer::handlePickupBeginnerBonus()", reply,
+                                    {"gold"})) {
         return;
     }
     _profile["LastBeginnerBonusValue"] = Variant(0);
@@ -351,7 +356,8 @@ void GamePlayer::pickupLastRatingGold() {
 }
 
 void GamePlayer::handlePickupLastRatingGold(const VariantMap& reply) {
-    if (!ServerReply::hasKeys("pickupLastRatingGold", reply, {"gold"})) {
+    if (!ServerReply::hasNumberKeys("pickupLastRatingGold", "GamePlayer::handlePickupLastRatingGold()", reply,
+                                    {"gold"})) {
         return;
     }
     setGoldLocal(mapInt(reply, "gold"));
@@ -365,7 +371,8 @@ void GamePlayer::pickupRoyalLastRatingGold() {
 }
 
 void GamePlayer::handlePickupRoyalLastRatingGold(const VariantMap& reply) {
-    if (!ServerReply::hasKeys("pickupRoyalLastRatingGold", reply, {"gold"})) {
+    if (!ServerReply::hasNumberKeys("pickupRoyalLastRatingGold",
+                                    "GamePlayer::handlePickupRoyalLastRatingGold()", reply, {"gold"})) {
         return;
     }
     setGoldLocal(mapInt(reply, "gold"));
@@ -419,7 +426,8 @@ void GamePlayer::confirmShowGold(int gold) {
 }
 
 void GamePlayer::handleConfirmShowGold(const VariantMap& reply) {
-    if (ServerReply::hasKeys("confirmShowGold", reply, {"showGold"})) {
+    if (ServerReply::hasNumberKeys("confirmShowGold", "GamePlayer::handleConfirmShowGold()", reply,
+                                   {"showGold"})) {
         setShowGoldLocal(mapInt(reply, "showGold"));
     }
 }
@@ -432,7 +440,8 @@ void GamePlayer::openRandomBox() {
 
 // The box count is the account's, whichever nation opened the box.
 void GamePlayer::handleOpenRandomBox(const VariantMap& reply) {
-    if (!ServerReply::hasKeys("openRandomBox", reply, {"randomBox"})) {
+    if (!ServerReply::hasNumberKeys("openRandomBox", "GamePlayer::handleOpenRandomBox()", reply,
+                                    {"randomBox"})) {
         return;
     }
     setRandomBoxLocal(mapInt(reply, "randomBox"));
@@ -440,8 +449,9 @@ void GamePlayer::handleOpenRandomBox(const VariantMap& reply) {
         return;
     }
     const VariantMap& resources = Helper::getMapMap(reply, "resources");
-    if (!ServerReply::hasKeys("openRandomBox", resources,
-                              {"gold", "steel", "oil", "debris", "xp", "level", "crewXP", "crewPoints"})) {
+    if (!ServerReply::hasNumberKeys(
+            "openRandomBox", "GamePlayer::handleOpenRandomBox()", resources,
+            {"gold", "steel", "oil", "debris", "xp", "level", "crewXP", "crewPoints"})) {
         return;
     }
     setGoldLocal(mapInt(resources, "gold"));
@@ -478,8 +488,8 @@ bool GamePlayer::buySteel(int gold) {
 }
 
 void GamePlayer::handleBuySteel(const VariantMap& reply) {
-    const bool applied =
-        applyBoughtResource(*this, reply, "buySteel", "steel", [this](int steel) { setSteelLocal(steel); });
+    const bool applied = applyBoughtResource(*this, reply, "buySteel", "GamePlayer::handleBuySteel()",
+                                             "steel", [this](int steel) { setSteelLocal(steel); });
     if (applied && MenuDefenceWeaponDetail::_instance) {
         MenuDefenceWeaponDetail::_instance->updateBottomBar();
     }
@@ -490,7 +500,8 @@ bool GamePlayer::buyFuel(int gold) {
 }
 
 void GamePlayer::handleBuyFuel(const VariantMap& reply) {
-    applyBoughtResource(*this, reply, "buyOil", "oil", [this](int oil) { setFuelLocal(oil); });
+    applyBoughtResource(*this, reply, "buyOil", "GamePlayer::handleBuyFuel()", "oil",
+                        [this](int oil) { setFuelLocal(oil); });
 }
 
 bool GamePlayer::buyCrewPoints(int gold) {
@@ -498,7 +509,7 @@ bool GamePlayer::buyCrewPoints(int gold) {
 }
 
 void GamePlayer::handleBuyCrewPoints(const VariantMap& reply) {
-    applyBoughtResource(*this, reply, "buyCrewPoints", "crewPoints",
+    applyBoughtResource(*this, reply, "buyCrewPoints", "GamePlayer::handleBuyCrewPoints()", "crewPoints",
                         [this](int points) { setCrewPointsLocal(points); });
 }
 
@@ -507,7 +518,8 @@ bool GamePlayer::buyDebris(int gold) {
 }
 
 void GamePlayer::handleBuyDebris(const VariantMap& reply) {
-    applyBoughtResource(*this, reply, "buyDebris", "debris", [this](int debris) { setDebrisLocal(debris); });
+    applyBoughtResource(*this, reply, "buyDebris", "GamePlayer::handleBuyDebris()", "debris",
+                        [this](int debris) { setDebrisLocal(debris); });
 }
 
 bool GamePlayer::buyResources(int goldSteel, int goldOil, int goldDebris, int goldCrewPoints) {
@@ -531,7 +543,8 @@ bool GamePlayer::buyResources(int goldSteel, int goldOil, int goldDebris, int go
 
 void GamePlayer::handleBuyResources(const VariantMap& reply) {
     if (!checkCurrSlot(reply) ||
-        !ServerReply::hasKeys("buyResources", reply, {"steel", "oil", "debris", "crewPoints", "gold"})) {
+        !ServerReply::hasNumberKeys("buyResources", "GamePlayer::handleBuyResources()", reply,
+                                    {"steel", "oil", "debris", "crewPoints", "gold"})) {
         return;
     }
     setSteelLocal(mapInt(reply, "steel"));
@@ -570,9 +583,9 @@ bool GamePlayer::transferResources(int steel, int fuel, int debris, int srcSlot,
 }
 
 void GamePlayer::handleTransferResources(const VariantMap& reply) {
-    if (!ServerReply::hasKeys("transferResources", reply,
-                              {"gold", "srcSlot", "dstSlot", "srcSteel", "dstSteel", "srcFuel", "dstFuel",
-                               "srcDebris", "dstDebris"})) {
+    if (!ServerReply::hasNumberKeys("transferResources", "GamePlayer::handleTransferResources()", reply,
+                                    {"gold", "srcSlot", "dstSlot", "srcSteel", "dstSteel", "srcFuel",
+                                     "dstFuel", "srcDebris", "dstDebris"})) {
         return;
     }
     setGoldLocal(mapInt(reply, "gold"));

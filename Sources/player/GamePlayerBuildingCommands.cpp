@@ -25,9 +25,10 @@ VariantMap* entryOfType(VariantVector* list, int type) {
 // The server's answer to a move of production into a depot: the producing building's
 // state and the stock the depot now holds.
 template <typename SetStock>
-void applyDepotMove(GamePlayer& player, const VariantMap& reply, const char* command, const char* key,
-                    SetStock setStock) {
-    if (!player.checkCurrSlot(reply) || !ServerReply::hasKeys(command, reply, {"buildingState", key})) {
+void applyDepotMove(GamePlayer& player, const VariantMap& reply, const char* command, const char* handler,
+                    const char* key, SetStock setStock) {
+    if (!player.checkCurrSlot(reply) || !ServerReply::hasKeys(command, reply, {"buildingState", key}) ||
+        !ServerReply::hasNumbers(handler, reply, {key})) {
         return;
     }
     player.handleBuildingUpdateState(Helper::getMapMap(reply, "buildingState"), true);
@@ -128,7 +129,9 @@ void GamePlayer::upgradeBuilding(EBuildingType type) {
 }
 
 void GamePlayer::handleUpgradeBuilding(const VariantMap& reply) {
-    if (!checkCurrSlot(reply) || !ServerReply::hasKeys("upgradeBuilding", reply, {"buildingState", "steel"})) {
+    if (!checkCurrSlot(reply) ||
+        !ServerReply::hasKeys("upgradeBuilding", reply, {"buildingState", "steel"}) ||
+        !ServerReply::hasNumbers("GamePlayer::handleUpgradeBuilding()", reply, {"steel"})) {
         return;
     }
     handleBuildingUpdateState(Helper::getMapMap(reply, "buildingState"), true);
@@ -149,7 +152,10 @@ void GamePlayer::finishBuildingUpgrade(EBuildingType type) {
 // Paying finishes the upgrade at once; a level-up is only told when the upgrade had
 // started counting.
 void GamePlayer::handleFinishBuildingUpgrade(const VariantMap& reply) {
-    if (!checkCurrSlot(reply) || !ServerReply::hasKeys("finishBuildingUpgrade", reply, {"buildingType", "gold"})) {
+    if (!checkCurrSlot(reply) ||
+        !ServerReply::hasKeys("finishBuildingUpgrade", reply, {"buildingType", "gold"}) ||
+        !ServerReply::hasNumbers("GamePlayer::handleFinishBuildingUpgrade()", reply,
+                                 {"buildingType", "gold"})) {
         return;
     }
     const int type = Helper::getMapInt(reply, "buildingType");
@@ -180,8 +186,8 @@ void GamePlayer::moveProducedSteelToDepot(int amount) {
 }
 
 void GamePlayer::handleMoveProducedSteelToDepot(const VariantMap& reply) {
-    applyDepotMove(*this, reply, "moveProducedSteelToDepot", "steel",
-                   [this](int steel) { setSteelLocal(steel); });
+    applyDepotMove(*this, reply, "moveProducedSteelToDepot", "GamePlayer::handleMoveProducedSteelToDepot()",
+                   "steel", [this](int steel) { setSteelLocal(steel); });
 }
 
 void GamePlayer::moveProducedOilToDepot(int amount) {
@@ -196,7 +202,8 @@ void GamePlayer::moveProducedOilToDepot(int amount) {
 }
 
 void GamePlayer::handleMoveProducedOilToDepot(const VariantMap& reply) {
-    applyDepotMove(*this, reply, "moveProducedFuelToDepot", "fuel", [this](int fuel) { setFuelLocal(fuel); });
+    applyDepotMove(*this, reply, "moveProducedFuelToDepot", "GamePlayer::handleMoveProducedOilToDepot()",
+                   "fuel", [this](int fuel) { setFuelLocal(fuel); });
 }
 
 // ---- Defence weapon commands.
@@ -224,7 +231,8 @@ void GamePlayer::upgradeDefenceWeapon(EDefenceWeaponType type, GameServerDelegat
 
 void GamePlayer::handleUpgradeDefenceWeapon(const VariantMap& reply) {
     if (!checkCurrSlot(reply) ||
-        !ServerReply::hasKeys("upgradeDefenceWeapon", reply, {"weaponState", "steel", "fuel"})) {
+        !ServerReply::hasKeys("upgradeDefenceWeapon", reply, {"weaponState", "steel", "fuel"}) ||
+        !ServerReply::hasNumbers("GamePlayer::handleUpgradeDefenceWeapon()", reply, {"steel", "fuel"})) {
         return;
     }
     handleDefenceWeaponUpdateState(Helper::getMapMap(reply, "weaponState"), true);
@@ -248,7 +256,9 @@ void GamePlayer::finishDefenceWeaponUpgrade(EDefenceWeaponType type) {
 
 void GamePlayer::handleFinishDefenceWeaponUpgrade(const VariantMap& reply) {
     if (!checkCurrSlot(reply) ||
-        !ServerReply::hasKeys("finishDefenceWeaponUpgrade", reply, {"weaponType", "gold"})) {
+        !ServerReply::hasKeys("finishDefenceWeaponUpgrade", reply, {"weaponType", "gold"}) ||
+        !ServerReply::hasNumbers("GamePlayer::handleFinishDefenceWeaponUpgrade()", reply,
+                                 {"weaponType", "gold"})) {
         return;
     }
     const int type = Helper::getMapInt(reply, "weaponType");

@@ -135,8 +135,10 @@ void storeShipCount(GamePlayer& player, const VariantMap& reply, const char* rep
 }
 
 void applyBoughtConsumable(GamePlayer& player, const VariantMap& reply, const char* command,
-                           const char* replyKey, const char* shipKey) {
-    if (!player.checkCurrSlot(reply) || !ServerReply::hasKeys(command, reply, {"gold", replyKey})) {
+                           const char* handler, const char* replyKey, const char* shipKey) {
+    if (!player.checkCurrSlot(reply) ||
+        !ServerReply::hasNumberKeys(command, handler, reply, {"gold", replyKey}) ||
+        !ServerReply::hasNumbers(handler, reply, {"shipID"})) {
         return;
     }
     storeShipCount(player, reply, replyKey, shipKey);
@@ -146,21 +148,25 @@ void applyBoughtConsumable(GamePlayer& player, const VariantMap& reply, const ch
 }
 
 void applyUsedConsumable(GamePlayer& player, const VariantMap& reply, const char* command,
-                         const char* replyKey, const char* shipKey) {
-    if (player.checkCurrSlot(reply) && ServerReply::hasKeys(command, reply, {replyKey})) {
+                         const char* handler, const char* replyKey, const char* shipKey) {
+    if (player.checkCurrSlot(reply) && ServerReply::hasNumberKeys(command, handler, reply, {replyKey}) &&
+        ServerReply::hasNumbers(handler, reply, {"shipID"})) {
         storeShipCount(player, reply, replyKey, shipKey);
     }
 }
 
 void applyReducedPercent(GamePlayer& player, const VariantMap& reply, const char* command,
-                         void (GamePlayer::*setLocal)(int shipID, int percent)) {
-    if (player.checkCurrSlot(reply) && ServerReply::hasKeys(command, reply, {"percent"})) {
+                         const char* handler, void (GamePlayer::*setLocal)(int shipID, int percent)) {
+    if (player.checkCurrSlot(reply) && ServerReply::hasNumberKeys(command, handler, reply, {"percent"}) &&
+        ServerReply::hasNumbers(handler, reply, {"shipID"})) {
         (player.*setLocal)(Helper::getMapInt(reply, "shipID"), Helper::getMapInt(reply, "percent"));
     }
 }
 
-void applyRefuelledShips(GamePlayer& player, const VariantMap& reply, const char* command) {
-    if (player.checkCurrSlot(reply) && ServerReply::hasKeys(command, reply, {"shipsState", "fuel"})) {
+void applyRefuelledShips(GamePlayer& player, const VariantMap& reply, const char* command,
+                         const char* handler) {
+    if (player.checkCurrSlot(reply) && ServerReply::hasKeys(command, reply, {"shipsState", "fuel"}) &&
+        ServerReply::hasNumbers(handler, reply, {"fuel"})) {
         player.handleShipsUpdateState(Helper::getMapVector(reply, "shipsState"), true);
         player.setFuelLocal(Helper::getMapInt(reply, "fuel"));
     }
@@ -264,7 +270,8 @@ void GamePlayer::buyShipSmokes(int shipID) {
 }
 
 void GamePlayer::handleBuyShipSmokes(const VariantMap& reply) {
-    applyBoughtConsumable(*this, reply, "buyShipSmokes", "smokes", "Smokes");
+    applyBoughtConsumable(*this, reply, "buyShipSmokes", "GamePlayer::handleBuyShipSmokes()", "smokes",
+                          "Smokes");
 }
 
 void GamePlayer::buyShipRepairs(int shipID) {
@@ -275,7 +282,8 @@ void GamePlayer::buyShipRepairs(int shipID) {
 }
 
 void GamePlayer::handleBuyShipRepairs(const VariantMap& reply) {
-    applyBoughtConsumable(*this, reply, "buyShipRepairs", "repairs", "Repairs");
+    applyBoughtConsumable(*this, reply, "buyShipRepairs", "GamePlayer::handleBuyShipRepairs()", "repairs",
+                          "Repairs");
 }
 
 void GamePlayer::useShipSmoke(int shipID) {
@@ -286,7 +294,7 @@ void GamePlayer::useShipSmoke(int shipID) {
 }
 
 void GamePlayer::handleUseShipSmoke(const VariantMap& reply) {
-    applyUsedConsumable(*this, reply, "useShipSmoke", "smokes", "Smokes");
+    applyUsedConsumable(*this, reply, "useShipSmoke", "GamePlayer::handleUseShipSmoke()", "smokes", "Smokes");
 }
 
 void GamePlayer::useShipRepair(int shipID) {
@@ -297,7 +305,8 @@ void GamePlayer::useShipRepair(int shipID) {
 }
 
 void GamePlayer::handleUseShipRepair(const VariantMap& reply) {
-    applyUsedConsumable(*this, reply, "useShipRepair", "repairs", "Repairs");
+    applyUsedConsumable(*this, reply, "useShipRepair", "GamePlayer::handleUseShipRepair()", "repairs",
+                        "Repairs");
 }
 
 // ---- Fuel and condition spent in offline battles.
@@ -308,7 +317,8 @@ void GamePlayer::reduceShipFuelPercent(int shipID, int percent) {
 }
 
 void GamePlayer::handleReduceShipFuelPercent(const VariantMap& reply) {
-    applyReducedPercent(*this, reply, "reduceShipFuelPercent", &GamePlayer::setShipFuelPercentLocal);
+    applyReducedPercent(*this, reply, "reduceShipFuelPercent", "GamePlayer::handleReduceShipFuelPercent()",
+                        &GamePlayer::setShipFuelPercentLocal);
 }
 
 void GamePlayer::reduceShipConditionPercent(int shipID, int percent) {
@@ -318,6 +328,7 @@ void GamePlayer::reduceShipConditionPercent(int shipID, int percent) {
 
 void GamePlayer::handleReduceShipConditionPercent(const VariantMap& reply) {
     applyReducedPercent(*this, reply, "reduceShipConditionPercent",
+                        "GamePlayer::handleReduceShipConditionPercent()",
                         &GamePlayer::setShipConditionPercentLocal);
 }
 
@@ -348,7 +359,8 @@ void GamePlayer::repairAllShips(GameServerDelegate* owner, const ServiceCallback
 }
 
 void GamePlayer::handleRepairShip(const VariantMap& reply) {
-    if (!checkCurrSlot(reply) || !ServerReply::hasKeys("repairShip", reply, {"shipState", "steel"})) {
+    if (!checkCurrSlot(reply) || !ServerReply::hasKeys("repairShip", reply, {"shipState", "steel"}) ||
+        !ServerReply::hasNumbers("GamePlayer::handleRepairShip()", reply, {"steel"})) {
         return;
     }
     handleShipUpdateState(Helper::getMapMap(reply, "shipState"), true);
@@ -357,7 +369,8 @@ void GamePlayer::handleRepairShip(const VariantMap& reply) {
 }
 
 void GamePlayer::handleRepairAllShips(const VariantMap& reply) {
-    if (!checkCurrSlot(reply) || !ServerReply::hasKeys("repairAllShips", reply, {"shipsState", "steel"})) {
+    if (!checkCurrSlot(reply) || !ServerReply::hasKeys("repairAllShips", reply, {"shipsState", "steel"}) ||
+        !ServerReply::hasNumbers("GamePlayer::handleRepairAllShips()", reply, {"steel"})) {
         return;
     }
     handleShipsUpdateState(Helper::getMapVector(reply, "shipsState"), true);
@@ -382,7 +395,8 @@ void GamePlayer::finishShipRepair(int shipID, GameServerDelegate* owner, const S
 }
 
 void GamePlayer::handleFinishShipRepair(const VariantMap& reply) {
-    if (!checkCurrSlot(reply) || !ServerReply::hasKeys("finishShipRepair", reply, {"gold"})) {
+    if (!checkCurrSlot(reply) || !ServerReply::hasKeys("finishShipRepair", reply, {"gold"}) ||
+        !ServerReply::hasNumbers("GamePlayer::handleFinishShipRepair()", reply, {"gold", "shipID"})) {
         return;
     }
     if (VariantMap* ship = getPlayerShip(Helper::getMapInt(reply, "shipID"))) {
@@ -435,7 +449,8 @@ void GamePlayer::refuelAllShips(GameServerDelegate* owner, const ServiceCallback
 }
 
 void GamePlayer::handleRefuelShip(const VariantMap& reply) {
-    if (!checkCurrSlot(reply) || !ServerReply::hasKeys("refuelShip", reply, {"shipState", "fuel"})) {
+    if (!checkCurrSlot(reply) || !ServerReply::hasKeys("refuelShip", reply, {"shipState", "fuel"}) ||
+        !ServerReply::hasNumbers("GamePlayer::handleRefuelShip()", reply, {"fuel"})) {
         return;
     }
     handleShipUpdateState(Helper::getMapMap(reply, "shipState"), true);
@@ -443,9 +458,9 @@ void GamePlayer::handleRefuelShip(const VariantMap& reply) {
 }
 
 void GamePlayer::handleRefuelShips(const VariantMap& reply) {
-    applyRefuelledShips(*this, reply, "refuelShips");
+    applyRefuelledShips(*this, reply, "refuelShips", "GamePlayer::handleRefuelShips()");
 }
 
 void GamePlayer::handleRefuelAllShips(const VariantMap& reply) {
-    applyRefuelledShips(*this, reply, "refuelAllShips");
+    applyRefuelledShips(*this, reply, "refuelAllShips", "GamePlayer::handleRefuelAllShips()");
 }

@@ -91,9 +91,10 @@ VariantVector cardIDList(const std::vector<int>& cardIDs) {
 
 // The server's answer to a purchase paid with ship cards and gold: the ship's new value,
 // the cards spent and the gold left.
-void applyCardPurchase(GamePlayer& player, const VariantMap& reply, const char* command, const char* replyKey,
-                       const char* shipKey) {
-    if (!ServerReply::hasKeys(command, reply, {"shipID", replyKey, "gold", "shipCardIDs"})) {
+void applyCardPurchase(GamePlayer& player, const VariantMap& reply, const char* command, const char* handler,
+                       const char* replyKey, const char* shipKey) {
+    if (!ServerReply::hasKeys(command, reply, {"shipID", replyKey, "gold", "shipCardIDs"}) ||
+        !ServerReply::hasNumbers(handler, reply, {"shipID", replyKey, "gold"})) {
         return;
     }
     if (VariantMap* ship = player.getPlayerShip(Helper::getMapInt(reply, "shipID"))) {
@@ -255,7 +256,8 @@ void GamePlayer::upgradeShip(int shipID, int line) {
 
 void GamePlayer::handleUpgradeShip(const VariantMap& reply) {
     if (!checkCurrSlot(reply) ||
-        !ServerReply::hasKeys("upgradeShip", reply, {"equipmentState", "steel", "gold"})) {
+        !ServerReply::hasKeys("upgradeShip", reply, {"equipmentState", "steel", "gold"}) ||
+        !ServerReply::hasNumbers("GamePlayer::handleUpgradeShip()", reply, {"steel", "gold"})) {
         return;
     }
     handleEquipmentUpdateState(Helper::getMapMap(reply, "equipmentState"), true);
@@ -279,7 +281,9 @@ bool GamePlayer::finishShipUpgrade(int shipID, int line) {
 }
 
 void GamePlayer::handleFinishShipUpgrade(const VariantMap& reply) {
-    if (!checkCurrSlot(reply) || !ServerReply::hasKeys("finishShipUpgrade", reply, {"gold"})) {
+    if (!checkCurrSlot(reply) || !ServerReply::hasKeys("finishShipUpgrade", reply, {"gold"}) ||
+        !ServerReply::hasNumbers("GamePlayer::handleFinishShipUpgrade()", reply,
+                                 {"gold", "shipID", "upgradeLine", "upgradeLevel", "currentLevel"})) {
         return;
     }
     VariantMap* ship = getPlayerShip(Helper::getMapInt(reply, "shipID"));
@@ -329,7 +333,9 @@ void GamePlayer::setShipCurrentUpgrade(int shipID, int line, int level) {
 
 void GamePlayer::handleSetShipCurrentUpgrade(const VariantMap& reply) {
     if (!checkCurrSlot(reply) ||
-        !ServerReply::hasKeys("setShipCurrentUpgrade", reply, {"upgradeLine", "currentLevel"})) {
+        !ServerReply::hasKeys("setShipCurrentUpgrade", reply, {"upgradeLine", "currentLevel"}) ||
+        !ServerReply::hasNumbers("GamePlayer::handleSetShipCurrentUpgrade()", reply,
+                                 {"shipID", "upgradeLine", "currentLevel"})) {
         return;
     }
     if (VariantMap* ship = getPlayerShip(Helper::getMapInt(reply, "shipID"))) {
@@ -362,7 +368,8 @@ void GamePlayer::resetShipCurrentUpgrades(int shipID) {
 }
 
 void GamePlayer::handleResetShipCurrentUpgrades(const VariantMap& reply) {
-    if (!checkCurrSlot(reply) || !ServerReply::hasKeys("resetShipCurrentUpgrades", reply, {"gold"})) {
+    if (!checkCurrSlot(reply) || !ServerReply::hasKeys("resetShipCurrentUpgrades", reply, {"gold"}) ||
+        !ServerReply::hasNumbers("GamePlayer::handleResetShipCurrentUpgrades()", reply, {"gold", "shipID"})) {
         return;
     }
     if (VariantMap* ship = getPlayerShip(Helper::getMapInt(reply, "shipID"))) {
@@ -408,7 +415,8 @@ void GamePlayer::buyShipExtraSlot(int shipID, const std::vector<int>& cardIDs) {
 }
 
 void GamePlayer::handleBuyShipExtraSlot(const VariantMap& reply) {
-    applyCardPurchase(*this, reply, "buyShipExtraSlot", "extraSlots", "ExtraSlots");
+    applyCardPurchase(*this, reply, "buyShipExtraSlot", "GamePlayer::handleBuyShipExtraSlot()", "extraSlots",
+                      "ExtraSlots");
 }
 
 void GamePlayer::upgradeShipStrength(int shipID, const std::vector<int>& cardIDs) {
@@ -444,5 +452,6 @@ void GamePlayer::upgradeShipStrength(int shipID, const std::vector<int>& cardIDs
 }
 
 void GamePlayer::handleUpgradeShipStrength(const VariantMap& reply) {
-    applyCardPurchase(*this, reply, "upgradeShipStrength", "strength", "Strength");
+    applyCardPurchase(*this, reply, "upgradeShipStrength", "GamePlayer::handleUpgradeShipStrength()",
+                      "strength", "Strength");
 }

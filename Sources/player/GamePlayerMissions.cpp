@@ -116,7 +116,10 @@ void GamePlayer::campaignMissionCompleted(int chapter, int mission, int progress
 void GamePlayer::handleCampaignMissionCompleted(const VariantMap& reply) {
     if (!checkCurrSlot(reply) ||
         !ServerReply::hasKeys("campaignMissionCompleted", reply,
-                              {"chapter", "mission", "progress", "gold", "steel", "fuel", "xp", "level"})) {
+                              {"chapter", "mission", "progress", "gold", "steel", "fuel", "xp", "level"}) ||
+        !ServerReply::hasNumbers(
+            "GamePlayer::handleCampaignMissionCompleted()", reply,
+            {"chapter", "mission", "progress", "shipID", "gold", "steel", "fuel", "xp", "level"})) {
         return;
     }
     VariantMap& captain = *getCaptain(getSlot());
@@ -137,7 +140,8 @@ void GamePlayer::campaignChapterCompleted(int chapter) {
 }
 
 void GamePlayer::handleCampaignChapterCompleted(const VariantMap& reply) {
-    if (!checkCurrSlot(reply) || !ServerReply::hasKeys("campaignChapterCompleted", reply, {"gold"})) {
+    if (!checkCurrSlot(reply) || !ServerReply::hasKeys("campaignChapterCompleted", reply, {"gold"}) ||
+        !ServerReply::hasNumbers("GamePlayer::handleCampaignChapterCompleted()", reply, {"gold"})) {
         return;
     }
     setGoldLocal(mapInt(reply, "gold"));
@@ -175,7 +179,10 @@ void GamePlayer::survivalMissionCompleted(int mode, int waveNumber, int sunkenSh
 
 void GamePlayer::handleSurvivalMissionCompleted(const VariantMap& reply) {
     if (!checkCurrSlot(reply) ||
-        !ServerReply::hasKeys("survivalMissionCompleted", reply, {"mode", "number", "gold", "steel", "fuel", "xp", "level"})) {
+        !ServerReply::hasKeys("survivalMissionCompleted", reply,
+                              {"mode", "number", "gold", "steel", "fuel", "xp", "level"}) ||
+        !ServerReply::hasNumbers("GamePlayer::handleSurvivalMissionCompleted()", reply,
+                                 {"mode", "number", "shipID", "gold", "steel", "fuel", "xp", "level"})) {
         return;
     }
     storeModeProgress(getCaptain(getSlot()), "SurvivalData", mapInt(reply, "mode"), mapInt(reply, "number"),
@@ -216,8 +223,11 @@ void GamePlayer::operationMissionCompleted(int mode, int stageIndex, int sunkenS
 }
 
 void GamePlayer::handleOperationMissionCompleted(const VariantMap& reply) {
-    if (!checkCurrSlot(reply) || !ServerReply::hasKeys("operationMissionCompleted", reply,
-                                                       {"mode", "number", "gold", "steel", "fuel", "xp", "level"})) {
+    if (!checkCurrSlot(reply) ||
+        !ServerReply::hasKeys("operationMissionCompleted", reply,
+                              {"mode", "number", "gold", "steel", "fuel", "xp", "level"}) ||
+        !ServerReply::hasNumbers("GamePlayer::handleOperationMissionCompleted()", reply,
+                                 {"mode", "number", "shipID", "gold", "steel", "fuel", "xp", "level"})) {
         return;
     }
     storeModeProgress(getCaptain(getSlot()), "OperationData", mapInt(reply, "mode"), mapInt(reply, "number"),

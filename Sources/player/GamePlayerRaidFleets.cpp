@@ -148,13 +148,13 @@ void applyFleetShipReply(GamePlayer& player, const FleetCommand& fleet, int slot
 }
 
 // Taking a harbour lock and renewing it answer alike, with the captain's range points.
-void applyHarbourLockReply(GamePlayer& player, const char* command, const char* logLine,
+void applyHarbourLockReply(GamePlayer& player, const char* command, const char* handler, const char* logLine,
                            const VariantMap& reply) {
     if (!player.checkCurrSlot(reply)) {
         return;
     }
     engine::log("%s", logLine);
-    if (!ServerReply::hasKeys(command, reply, {"rangePoints"})) {
+    if (!ServerReply::hasNumberKeys(command, handler, reply, {"rangePoints"})) {
         return;
     }
     player.setRangePointsLocal(Helper::getMapInt(reply, "rangePoints"));
@@ -283,9 +283,11 @@ void GamePlayer::resetHANewBattles() {
 }
 
 void GamePlayer::handleLockHarbour(const VariantMap& reply) {
-    applyHarbourLockReply(*this, "lockHarbour", "handleLockHarbour()", reply);
+    applyHarbourLockReply(*this, "lockHarbour", "GamePlayer::handleLockHarbour()", "handleLockHarbour()",
+                          reply);
 }
 
 void GamePlayer::handleUpdateHarbourLock(const VariantMap& reply) {
-    applyHarbourLockReply(*this, "updateHarbourLock", "handleUpdateHarbourLock()", reply);
+    applyHarbourLockReply(*this, "updateHarbourLock", "GamePlayer::handleUpdateHarbourLock()",
+                          "handleUpdateHarbourLock()", reply);
 }

@@ -213,6 +213,10 @@ void GamePlayer::updateSailors(int shipID, const VariantVector& sailors) {
             continue;
         }
         const VariantMap& values = entry.asValueMap();
+        if (!ServerReply::hasNumbers("GamePlayer::updateSailors()", values,
+                                     {"Team", "Level", "BattleXP", "TimeLeft", "MasterTimeLeft"})) {
+            continue;
+        }
         const int type = Helper::getMapInt(values, "Team");
         VariantMap* sailor = getPlayerShipSailor(shipID, type);
         if (sailor == nullptr) {
@@ -253,7 +257,8 @@ void GamePlayer::upgradeSailor(int shipID, int type, int fuelCost) {
 }
 
 void GamePlayer::handleUpgradeSailor(const VariantMap& reply) {
-    if (!checkCurrSlot(reply) || !ServerReply::hasKeys("upgradeSailor", reply, {"sailorState", "fuel"})) {
+    if (!checkCurrSlot(reply) || !ServerReply::hasKeys("upgradeSailor", reply, {"sailorState", "fuel"}) ||
+        !ServerReply::hasNumbers("GamePlayer::handleUpgradeSailor()", reply, {"fuel"})) {
         return;
     }
     handleSailorUpdateState(Helper::getMapMap(reply, "sailorState"), true);
@@ -275,7 +280,9 @@ bool GamePlayer::finishSailorUpgrade(int shipID, int type) {
 
 void GamePlayer::handleFinishSailorUpgrade(const VariantMap& reply) {
     if (!checkCurrSlot(reply) ||
-        !ServerReply::hasKeys("finishSailorUpgrade", reply, {"sailorType", "gold"})) {
+        !ServerReply::hasKeys("finishSailorUpgrade", reply, {"sailorType", "gold"}) ||
+        !ServerReply::hasNumbers("GamePlayer::handleFinishSailorUpgrade()", reply,
+                                 {"shipID", "sailorType", "gold"})) {
         return;
     }
     const int shipID = Helper::getMapInt(reply, "shipID");
@@ -317,7 +324,9 @@ void GamePlayer::promoteSailorToExpert(int shipID, int type) {
 
 void GamePlayer::handlePromoteSailorToExpert(const VariantMap& reply) {
     if (!ServerReply::hasKeys("promoteSailorToExpert", reply,
-                              {"sailorType", "battleXP", "succeeded", "gold"})) {
+                              {"sailorType", "battleXP", "succeeded", "gold"}) ||
+        !ServerReply::hasNumbers("GamePlayer::handlePromoteSailorToExpert()", reply,
+                                 {"shipID", "sailorType", "battleXP", "gold"})) {
         return;
     }
     const int shipID = Helper::getMapInt(reply, "shipID");
@@ -366,7 +375,9 @@ void GamePlayer::promoteSailorToMaster(int shipID, int type) {
 
 void GamePlayer::handlePromoteSailorToMaster(const VariantMap& reply) {
     if (!ServerReply::hasKeys("promoteSailorToMaster", reply,
-                              {"sailorType", "masterTimeLeft", "crewPoints"})) {
+                              {"sailorType", "masterTimeLeft", "crewPoints"}) ||
+        !ServerReply::hasNumbers("GamePlayer::handlePromoteSailorToMaster()", reply,
+                                 {"shipID", "sailorType", "masterTimeLeft", "steel", "oil", "crewPoints"})) {
         return;
     }
     const int masterTimeLeft = Helper::getMapInt(reply, "masterTimeLeft");
@@ -409,7 +420,8 @@ void GamePlayer::addSailorCrewXP(int shipID, int type, int crewXP) {
 
 void GamePlayer::handleAddSailorCrewXP(const VariantMap& reply) {
     if (!checkCurrSlot(reply) ||
-        !ServerReply::hasKeys("addSailorCrewXP", reply, {"gold", "crewXP", "sailorState"})) {
+        !ServerReply::hasKeys("addSailorCrewXP", reply, {"gold", "crewXP", "sailorState"}) ||
+        !ServerReply::hasNumbers("GamePlayer::handleAddSailorCrewXP()", reply, {"gold", "crewXP"})) {
         return;
     }
     handleSailorUpdateState(Helper::getMapMap(reply, "sailorState"), true);

@@ -183,7 +183,9 @@ void GamePlayer::obtainShipCard(int steelPercent, int fuelPercent, int goldPerce
 void GamePlayer::handleObtainShipCard(const VariantMap& reply) {
     if (!checkCurrSlot(reply) ||
         !ServerReply::hasKeys("obtainShipCard", reply,
-                              {"gold", "steel", "fuel", "debris", "shipCards", "shipType"})) {
+                              {"gold", "steel", "fuel", "debris", "shipCards", "shipType"}) ||
+        !ServerReply::hasNumbers("GamePlayer::handleObtainShipCard()", reply,
+                                 {"gold", "steel", "fuel", "debris", "shipType"})) {
         return;
     }
     setGoldLocal(mapInt(reply, "gold"));
@@ -216,7 +218,8 @@ void GamePlayer::sellShipCard(int type) {
 
 void GamePlayer::handleSellShipCard(const VariantMap& reply) {
     if (!checkCurrSlot(reply) ||
-        !ServerReply::hasKeys("sellShipCard", reply, {"debris", "shipCards", "shipType"})) {
+        !ServerReply::hasKeys("sellShipCard", reply, {"debris", "shipCards", "shipType"}) ||
+        !ServerReply::hasNumbers("GamePlayer::handleSellShipCard()", reply, {"debris"})) {
         return;
     }
     setDebrisLocal(mapInt(reply, "debris"));
@@ -327,7 +330,8 @@ void GamePlayer::rewardCollection(int id) {
 
 void GamePlayer::handleRewardCollection(const VariantMap& reply) {
     if (!checkCurrSlot(reply) ||
-        !ServerReply::hasKeys("rewardCollection", reply, {"rewardCollections", "gold", "collectionID"})) {
+        !ServerReply::hasKeys("rewardCollection", reply, {"rewardCollections", "gold", "collectionID"}) ||
+        !ServerReply::hasNumbers("GamePlayer::handleRewardCollection()", reply, {"gold", "collectionID"})) {
         return;
     }
     if (VariantMap* captain = getCaptain(getSlot())) {

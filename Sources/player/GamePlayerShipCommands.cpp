@@ -99,7 +99,9 @@ bool GamePlayer::buyShip(int type, const std::string& name) {
 
 void GamePlayer::handleBuyShip(const VariantMap& reply) {
     if (!checkCurrSlot(reply) ||
-        !ServerReply::hasKeys("buyShip", reply, {"gold", "steel", "shipType", "shipName"})) {
+        !ServerReply::hasKeys("buyShip", reply, {"gold", "steel", "shipType", "shipName"}) ||
+        !ServerReply::hasNumbers("GamePlayer::handleBuyShip()", reply,
+                                 {"gold", "steel", "shipType", "shipID"})) {
         return;
     }
     const int type = Helper::getMapInt(reply, "shipType");
@@ -149,7 +151,9 @@ bool GamePlayer::buildShip(int type) {
 
 void GamePlayer::handleBuildShip(const VariantMap& reply) {
     if (!checkCurrSlot(reply) ||
-        !ServerReply::hasKeys("buildShip", reply, {"gold", "steel", "shipType", "shipName"})) {
+        !ServerReply::hasKeys("buildShip", reply, {"gold", "steel", "shipType", "shipName"}) ||
+        !ServerReply::hasNumbers("GamePlayer::handleBuildShip()", reply,
+                                 {"gold", "steel", "shipType", "shipID", "shipCardID"})) {
         return;
     }
     const int shipID = Helper::getMapInt(reply, "shipID");
@@ -175,6 +179,9 @@ void GamePlayer::handleBuildShip(const VariantMap& reply) {
 }
 
 void GamePlayer::handlePurchaseShip(const VariantMap& purchase) {
+    if (!ServerReply::hasNumbers("GamePlayer::handlePurchaseShip()", purchase, {"slot", "type", "ID"})) {
+        return;
+    }
     const int slot = Helper::getMapInt(purchase, "slot");
     const int type = Helper::getMapInt(purchase, "type");
     createShip(slot, Helper::getMapInt(purchase, "ID"), type, Helper::getMapString(purchase, "name"),
@@ -200,7 +207,8 @@ bool GamePlayer::finishShipBuilding(int shipID) {
 }
 
 void GamePlayer::handleFinishShipBuilding(const VariantMap& reply) {
-    if (!checkCurrSlot(reply) || !ServerReply::hasKeys("finishShipBuilding", reply, {"gold"})) {
+    if (!checkCurrSlot(reply) || !ServerReply::hasKeys("finishShipBuilding", reply, {"gold"}) ||
+        !ServerReply::hasNumbers("GamePlayer::handleFinishShipBuilding()", reply, {"gold", "shipID"})) {
         return;
     }
     if (VariantMap* ship = getPlayerShip(Helper::getMapInt(reply, "shipID"))) {
@@ -237,7 +245,8 @@ void GamePlayer::disassemblyShip(int shipID) {
 
 void GamePlayer::handleDisassemblyShip(const VariantMap& reply) {
     if (!checkCurrSlot(reply) ||
-        !ServerReply::hasKeys("disassemblyShip", reply, {"steel", "marauderIDs", "defenderIDs"})) {
+        !ServerReply::hasKeys("disassemblyShip", reply, {"steel", "marauderIDs", "defenderIDs"}) ||
+        !ServerReply::hasNumbers("GamePlayer::handleDisassemblyShip()", reply, {"gold", "steel", "shipID"})) {
         return;
     }
     const int gold = Helper::getMapInt(reply, "gold");
@@ -305,7 +314,8 @@ bool GamePlayer::renameActiveShip(const std::string& name) {
 }
 
 void GamePlayer::handleRenameShip(const VariantMap& reply) {
-    if (!checkCurrSlot(reply) || !ServerReply::hasKeys("renameShip", reply, {"gold", "shipName"})) {
+    if (!checkCurrSlot(reply) || !ServerReply::hasKeys("renameShip", reply, {"gold", "shipName"}) ||
+        !ServerReply::hasNumbers("GamePlayer::handleRenameShip()", reply, {"gold", "shipID"})) {
         return;
     }
     if (VariantMap* ship = getPlayerShip(Helper::getMapInt(reply, "shipID"))) {

@@ -117,7 +117,10 @@ void GamePlayer::handleShipUpdateState(const VariantMap& state, bool withEvents)
         KVLog("handleShipUpdateStates() -> shipID[%i] not found", shipID);
         return;
     }
-    if (!ServerReply::hasKeys("ShipUpdateState", state, {"TimeLeft", "Built", "Fuel", "Condition", "RepairTime"})) {
+    if (!ServerReply::hasKeys("ShipUpdateState", state,
+                              {"TimeLeft", "Built", "Fuel", "Condition", "RepairTime"}) ||
+        !ServerReply::hasNumbers("GamePlayer::handleShipUpdateState()", state,
+                                 {"TimeLeft", "Fuel", "Condition", "RepairTime", "TimeToServiceUnlock"})) {
         return;
     }
     applyWithEvents(*this, withEvents, [&](int) {
@@ -149,7 +152,9 @@ void GamePlayer::handleEquipmentUpdateState(const VariantMap& state, bool withEv
         KVLog("handleEquipmentUpdateState() -> shipID[%i] not found", shipID);
         return;
     }
-    if (!ServerReply::hasKeys("EquipmentUpdateState", state, {"Line", "TimeLeft", "Built"})) {
+    if (!ServerReply::hasKeys("EquipmentUpdateState", state, {"Line", "TimeLeft", "Built"}) ||
+        !ServerReply::hasNumbers("GamePlayer::handleEquipmentUpdateState()", state,
+                                 {"Line", "TimeLeft", "Level", "CurrentLevel", "BuildTime"})) {
         return;
     }
     const int line = mapInt(state, "Line");
@@ -169,7 +174,9 @@ void GamePlayer::handleEquipmentUpdateState(const VariantMap& state, bool withEv
 }
 
 void GamePlayer::handleSailorUpdateState(const VariantMap& state, bool withEvents) {
-    if (!ServerReply::hasKeys("SailorUpdateState", state, {"Type", "TimeLeft", "Training"})) {
+    if (!ServerReply::hasKeys("SailorUpdateState", state, {"Type", "TimeLeft", "Training"}) ||
+        !ServerReply::hasNumbers("GamePlayer::handleSailorUpdateState()", state,
+                                 {"Type", "TimeLeft", "Level", "MasterTimeLeft", "BattleXP"})) {
         return;
     }
     applyWithEvents(*this, withEvents, [&](int) {
@@ -194,7 +201,9 @@ void GamePlayer::handleSailorUpdateState(const VariantMap& state, bool withEvent
 // server may describe more of the harbour than this captain has.
 
 void GamePlayer::handleBuildingUpdateState(const VariantMap& state, bool withEvents) {
-    if (!ServerReply::hasKeys("BuildingUpdateState", state, {"Type", "ElapsedTime", "Level", "Built"})) {
+    if (!ServerReply::hasKeys("BuildingUpdateState", state, {"Type", "ElapsedTime", "Level", "Built"}) ||
+        !ServerReply::hasNumbers("GamePlayer::handleBuildingUpdateState()", state,
+                                 {"Type", "ElapsedTime", "Level", "Produced", "RealProduced"})) {
         return;
     }
     applyWithEvents(*this, withEvents, [&](int slot) {
@@ -219,7 +228,9 @@ void GamePlayer::handleBuildingsUpdateState(const VariantVector& states, bool wi
 }
 
 void GamePlayer::handleDefenceWeaponUpdateState(const VariantMap& state, bool withEvents) {
-    if (!ServerReply::hasKeys("DefenceWeaponUpdateState", state, {"Type", "TimeLeft", "Level", "Built"})) {
+    if (!ServerReply::hasKeys("DefenceWeaponUpdateState", state, {"Type", "TimeLeft", "Level", "Built"}) ||
+        !ServerReply::hasNumbers("GamePlayer::handleDefenceWeaponUpdateState()", state,
+                                 {"Type", "TimeLeft", "Level"})) {
         return;
     }
     applyWithEvents(*this, withEvents, [&](int) {
@@ -241,7 +252,7 @@ void GamePlayer::handleDefenceWeaponsUpdateState(const VariantVector& states, bo
 // ---- The active slot, the chat ban and the harbour assault result.
 
 void GamePlayer::handleActiveSlot(const VariantMap& push) {
-    if (!ServerReply::hasKeys("activeSlot", push, {"slot"})) {
+    if (!ServerReply::hasNumberKeys("activeSlot", "GamePlayer::handleActiveSlot()", push, {"slot"})) {
         return;
     }
     const int slot = mapInt(push, "slot");
@@ -262,12 +273,15 @@ void GamePlayer::handleActiveSlot(const VariantMap& push) {
     if (slot == getSlot() && hasCaptain(slot) && captainPush != push.end() &&
         captainPush->second.getType() == Variant::Type::MAP) {
         const VariantMap& state = captainPush->second.asValueMap();
+        const std::initializer_list<const char*> numbers = {
+            "Steel", "Oil", "Debris", "RangePoints", "CrewPoints", "CrewXP", "XP", "Level", "ActiveShipID"};
         if (ServerReply::hasKeys("activeSlot", state,
-                                 {"shipsUpdateState", "buildingsUpdateState", "defenceWeaponsUpdateState"})) {
+                                 {"shipsUpdateState", "buildingsUpdateState", "defenceWeaponsUpdateState"}) &&
+            ServerReply::hasNumbers("GamePlayer::handleActiveSlot()", state, numbers)) {
             const VariantMap snapshot = getCaptainProfileForGameEvents(slot);
             VariantMap& captain = *getCaptain(slot);
-            for (const char* key :
-                 {"Steel", "Oil", "Debris", "RangePoints", "CrewPoints", "CrewXP", "XP", "Level", "ActiveShipID"}) {
+            // Written straight: a key the push leaves out becomes 0.
+            for (const char* key : numbers) {
                 captain[key] = Variant(mapInt(state, key));
             }
             handleShipsUpdateState(Helper::getMapVector(state, "shipsUpdateState"), false);
@@ -289,14 +303,17 @@ void GamePlayer::handleActiveSlot(const VariantMap& push) {
 }
 
 void GamePlayer::handleBanPlayerInChat(const VariantMap& push) {
-    if (ServerReply::hasKeys("banPlayerInChat", push, {"timeLeft"})) {
+    if (ServerReply::hasNumberKeys("banPlayerInChat", "GamePlayer::handleBanPlayerInChat()", push,
+                                   {"timeLeft"})) {
         _profile["BanTimeLeft"] = Variant(mapInt(push, "timeLeft"));
     }
 }
 
 void GamePlayer::handleFinishHarbourOnlineBattle(const VariantMap& result) {
     if (!hasCaptain(getSlot()) ||
-        !ServerReply::hasKeys("finishHarbourOnlineBattle", result, {"steel", "fuel", "xp", "level"})) {
+        !ServerReply::hasKeys("finishHarbourOnlineBattle", result, {"steel", "fuel", "xp", "level"}) ||
+        !ServerReply::hasNumbers("GamePlayer::handleFinishHarbourOnlineBattle()", result,
+                                 {"steel", "fuel", "xp", "level", "HANewBattles"})) {
         return;
     }
     setSteelLocal(mapInt(result, "steel"));
@@ -311,7 +328,11 @@ void GamePlayer::handleFinishHarbourOnlineBattle(const VariantMap& result) {
         getCaptain(getSlot())->operator[]("Quests") = quests->second;
     }
     forEachMap(Helper::getMapVector(result, "attackerShips"), [this](const VariantMap& ship) {
-        if (!ServerReply::hasKeys("finishHarbourOnlineBattle", ship, {"fuelPercent"})) {
+        if (!ServerReply::hasNumberKeys("finishHarbourOnlineBattle",
+                                        "GamePlayer::handleFinishHarbourOnlineBattle()", ship,
+                                        {"fuelPercent"}) ||
+            !ServerReply::hasNumbers("GamePlayer::handleFinishHarbourOnlineBattle()", ship,
+                                     {"ID", "conditionPercent"})) {
             return;
         }
         const int shipID = mapInt(ship, "ID");

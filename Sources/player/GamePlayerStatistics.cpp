@@ -138,7 +138,8 @@ void GamePlayer::applyAchievements(const VariantVector& achievements) {
             continue;
         }
         const VariantMap& achievement = element.asValueMap();
-        if (ServerReply::hasKeys("applyAchievements", achievement, {"AchievID", "Value"})) {
+        if (ServerReply::hasKeys("applyAchievements", achievement, {"AchievID", "Value"}) &&
+            ServerReply::hasNumbers("GamePlayer::applyAchievements()", achievement, {"AchievID", "Value"})) {
             setAchievementValue(mapInt(achievement, "AchievID"), mapInt(achievement, "Value"));
         }
     }
@@ -181,7 +182,10 @@ void GamePlayer::addAchievRewardLevel(int id) {
 
 void GamePlayer::handleAddAchievRewardLevel(const VariantMap& reply) {
     if (!checkCurrSlot(reply) ||
-        !ServerReply::hasKeys("addAchievRewardLevel", reply, {"achievID", "rewardLevel", "gold", "xp", "level"})) {
+        !ServerReply::hasKeys("addAchievRewardLevel", reply,
+                              {"achievID", "rewardLevel", "gold", "xp", "level"}) ||
+        !ServerReply::hasNumbers("GamePlayer::handleAddAchievRewardLevel()", reply,
+                                 {"achievID", "rewardLevel", "gold", "xp", "level"})) {
         return;
     }
     setAchievRewardLevel(mapInt(reply, "achievID"), mapInt(reply, "rewardLevel"));
@@ -293,8 +297,11 @@ void GamePlayer::rewardQuest(int id) {
 
 void GamePlayer::handleRewardQuest(const VariantMap& reply) {
     if (!hasCaptain(getSlot()) ||
-        !ServerReply::hasKeys("rewardQuest", reply,
-                              {"id", "reward", "gold", "steel", "fuel", "debris", "xp", "level", "crewPoints"})) {
+        !ServerReply::hasKeys(
+            "rewardQuest", reply,
+            {"id", "reward", "gold", "steel", "fuel", "debris", "xp", "level", "crewPoints"}) ||
+        !ServerReply::hasNumbers("GamePlayer::handleRewardQuest()", reply,
+                                 {"id", "gold", "steel", "fuel", "debris", "xp", "level", "crewPoints"})) {
         return;
     }
     if (VariantMap* quest = findQuest(getCaptain(getSlot()), mapInt(reply, "id"))) {

@@ -150,7 +150,11 @@ void GamePayment::verifyAppleIAP(const std::string& transactionID, const std::st
 void GamePayment::handleVerifyIAP(const VariantMap& reply) {
     if (!ServerReply::hasKeys("verifyIAP", reply,
                               {"transactions", "gold", "purchasedGold", "showGold", "paid", "modifierBits",
-                               "modifiersTimeLeft"})) {
+                               "modifiersTimeLeft"}) ||
+        !ServerReply::hasNumbers(
+            "GamePayment::handleVerifyIAP()", reply,
+            {"gold", "purchasedGold", "showGold", "paid", "modifierBits", "premiumDays", "extraBoostDays"})) {
+        // Nothing is finished either: the purchases stay pending and are verified again.
         return;
     }
     GamePlayer* player = GamePlayer::getInstance();

@@ -8,6 +8,8 @@
 #include "foundation/PlatformHelper.h"
 #include "player/GamePlayer.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 GameServer* GameServer::_instance = nullptr;
@@ -136,14 +138,28 @@ std::string GameServer::hashNewTerminalPassword(const std::string& password, con
     return password + word;
 }
 
-// ---- Clock.
+// ---- Clock. Sums are made in 64 bits and clamped where they become an int again, so
+// that no server time, however far off, overflows.
+
+namespace {
+
+int clampToInt(int64_t value) {
+    return static_cast<int>(
+        std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+int64_t GameServer::getServerSeconds() const {
+    return static_cast<int64_t>(Helper::GetCurrentTime()) + _serverTimeOffset;
+}
 
 int GameServer::getServerTime() const {
-    return Helper::GetCurrentTime() + _serverTimeOffset;
+    return clampToInt(getServerSeconds());
 }
 
 std::tm GameServer::getServerGmtime() const {
-    const std::time_t time = static_cast<std::time_t>(getServerTime());
+    const std::time_t time = static_cast<std::time_t>(getServerSeconds());
     std::tm broken{};
     if (gmtime_r(&time, &broken) == nullptr) {
         return std::tm{};
@@ -152,18 +168,19 @@ std::tm GameServer::getServerGmtime() const {
 }
 
 int GameServer::getTimeLeft(int t) const {
-    const int left = t - getServerTime();
-    return left > 0 ? left : 0;
+    const int64_t left = static_cast<int64_t>(t) - getServerSeconds();
+    return left > 0 ? clampToInt(left) : 0;
 }
 
 int GameServer::getTimePoint(int d) const {
-    return getServerTime() + d;
+    return clampToInt(getServerSeconds() + d);
 }
 
 // ---- Royal battle hours.
 
 int GameServer::getRoyalBattleCurrHour(const std::tm& tm) const {
-    return ((tm.tm_hour - _royalHourOffset) % kRoyalCycleHours + kRoyalCycleHours) % kRoyalCycleHours;
+    const int64_t hour = static_cast<int64_t>(tm.tm_hour) - _royalHourOffset;
+    return static_cast<int>((hour % kRoyalCycleHours + kRoyalCycleHours) % kRoyalCycleHours);
 }
 
 bool GameServer::isRoyalBattleOpen() const {

@@ -172,6 +172,8 @@ public:
 
     // ---- Server clock: local seconds plus the offset learned at login.
     int getServerTime() const;
+    // The same unclamped, for the calendar and for sums with other times.
+    int64_t getServerSeconds() const;
     // The server time as UTC calendar time; all zero when it cannot be converted.
     std::tm getServerGmtime() const;
     // t minus the server time, never below 0.
@@ -312,8 +314,9 @@ protected:
     SmartFox::Config _config;
     // The "outData" of the last successful login; read and emptied at the first room join.
     VariantMap _loginData;
-    // Server time minus local time, in seconds.
-    int _serverTimeOffset = 0;
+    // Server time minus local time, in seconds. 64 bits: the server's "time" may be any
+    // int, and its distance from the local clock need not fit one.
+    int64_t _serverTimeOffset = 0;
     std::unordered_map<std::string, std::vector<Response>> _responses;
     TimePoint _pingTime;
     // Seconds; 0 is off.

@@ -182,8 +182,11 @@ void GameServer::handleStartHarbourOnlineBattle(const VariantMap& params) {
     }
     const auto result = static_cast<HarbourResult>(Helper::getMapInt(params, "result"));
     KVLog("handleStartHarbourOnlineBattle() -> %s", toString(result));
-    player()->setRangePointsLocal(Helper::getMapInt(params, "rangePoints"));
-    player()->resetProducedRangePoints();
+    // The answer still leads the player on; only the points must be a number to be taken.
+    if (ServerReply::hasNumbers("GameServer::handleStartHarbourOnlineBattle()", params, {"rangePoints"})) {
+        player()->setRangePointsLocal(Helper::getMapInt(params, "rangePoints"));
+        player()->resetProducedRangePoints();
+    }
     switch (result) {
     case HarbourResult::Success: {
         logic()->showLoadingScreen(true, std::string(), true);
@@ -330,7 +333,12 @@ void GameServer::handleLoadBattle(const VariantMap& params) {
 // Keys the push leaves out keep the nation's current values. They are left alone
 // rather than written back: the setters clamp to the depots, and a stock above its
 // depot (the server may grant one) must not shrink because another resource changed.
+// A value of the wrong kind drops the whole push, so the nation is never half updated.
 void GameServer::handleResources(const VariantMap& params) {
+    if (!ServerReply::hasNumbers("GameServer::handleResources()", params,
+                                 {"Gold", "Slot", "Steel", "Fuel", "Debris", "CrewXP", "CrewPoints"})) {
+        return;
+    }
     GamePlayer* account = player();
     if (params.count("Gold")) {
         account->setGoldLocal(Helper::getMapInt(params, "Gold"));
@@ -357,7 +365,8 @@ void GameServer::handleResources(const VariantMap& params) {
 }
 
 void GameServer::handleShipState(const VariantMap& params) {
-    if (!ServerReply::hasKeys("shipState", params, {"shipID", "fuel", "condition", "timeToServiceUnlock"})) {
+    if (!ServerReply::hasNumberKeys("shipState", "GameServer::handleShipState()", params,
+                                    {"shipID", "fuel", "condition", "timeToServiceUnlock"})) {
         return;
     }
     const int shipID = Helper::getMapInt(params, "shipID");

@@ -162,7 +162,9 @@ void GameServer::handleLogin(const VariantMap& params) {
     case LoginResult::Success: {
         _loginData = Helper::getMapMap(params, "outData");
         const auto time = _loginData.find("time");
-        _serverTimeOffset = time != _loginData.end() ? time->second.asInt() - Helper::GetCurrentTime() : 0;
+        _serverTimeOffset = time != _loginData.end()
+                                ? static_cast<int64_t>(time->second.asInt()) - Helper::GetCurrentTime()
+                                : 0;
         _serverUpgradeTime = static_cast<float>(Helper::getMapInt(_loginData, "timeToServerUpgrade"));
         _resetProfile = false;
         ReplayCache::getInstance()->clearDownloads();
@@ -297,7 +299,8 @@ void GameServer::loadLoginData() {
         Config::setDebugLevel(Helper::getMapInt(data, "debugLevel"));
     }
     GamePlayer* player = GamePlayer::getInstance();
-    if (data.count("modifierBits") != 0) {
+    if (data.count("modifierBits") != 0 &&
+        ServerReply::hasNumbers("GameServer::loadLoginData()", data, {"modifierBits"})) {
         player->setModifierBits(Helper::getMapInt(data, "modifierBits"));
     }
     if (data.count("profile") != 0) {

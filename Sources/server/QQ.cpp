@@ -21,6 +21,8 @@
 
 namespace {
 
+constexpr const char* kTokenMovedLog = "QQ::readStoredToken() -> access token moved to the protected store";
+
 // The result's keys only: it carries the access token.
 std::string keysOf(const VariantMap& map) {
     std::vector<std::string> keys;
@@ -87,8 +89,11 @@ QQ::QQ() {
 QQ::~QQ() { delete _imp; }
 
 std::string QQ::readStoredToken() {
-    return SignInTokenStore::read(kAccessTokenKey,
-                                  "QQ::readStoredToken() -> access token moved to the protected store");
+    return SignInTokenStore::read(kAccessTokenKey, kTokenMovedLog);
+}
+
+void QQ::movePlainToken() {
+    SignInTokenStore::movePlain(kAccessTokenKey, kTokenMovedLog);
 }
 
 // ---- Java object

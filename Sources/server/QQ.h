@@ -99,6 +99,10 @@ class QQ : public GameServerDelegate {
     void onCheckLoginWarning(int code);
     void onCheckLoginError(int code, const std::string& message, const std::string& detail);
 
+    // Moves a plain access token an older build left in the user defaults into the
+    // protected store. The start calls it even where no QQ client is ever made.
+    static void movePlainToken();
+
   private:
     QQ();
     ~QQ() override;

@@ -2,6 +2,47 @@
 
 #include "foundation/KVLog.h"
 
+#include <cctype>
+
+namespace {
+
+// Sign, digits, an optional fraction and exponent; nothing before or after.
+bool isDecimalText(const std::string& text) {
+    size_t i = 0;
+    const size_t n = text.size();
+    if (i < n && (text[i] == '-' || text[i] == '+')) {
+        ++i;
+    }
+    size_t digits = 0;
+    for (; i < n && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+        ++digits;
+    }
+    if (i < n && text[i] == '.') {
+        for (++i; i < n && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+            ++digits;
+        }
+    }
+    if (digits == 0) {
+        return false;
+    }
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < n && (text[i] == '-' || text[i] == '+')) {
+            ++i;
+        }
+        size_t exponent = 0;
+        for (; i < n && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+            ++exponent;
+        }
+        if (exponent == 0) {
+            return false;
+        }
+    }
+    return i == n;
+}
+
+} // namespace
+
 bool ServerReply::hasKeys(const std::string& command, const VariantMap& params,
                           std::initializer_list<const char*> keys) {
     for (const char* key : keys) {
@@ -11,4 +52,31 @@ bool ServerReply::hasKeys(const std::string& command, const VariantMap& params,
         }
     }
     return true;
+}
+
+bool ServerReply::hasNumbers(const char* handler, const VariantMap& params,
+                             std::initializer_list<const char*> keys) {
+    for (const char* key : keys) {
+        const auto it = params.find(key);
+        if (it != params.end() && !isNumber(it->second)) {
+            KVLog("%s -> ignored, wrong kind [%s]", handler, key);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ServerReply::isNumber(const Variant& value) {
+    switch (value.getType()) {
+    case Variant::Type::BYTE:
+    case Variant::Type::INTEGER:
+    case Variant::Type::UNSIGNED:
+    case Variant::Type::FLOAT:
+    case Variant::Type::DOUBLE:
+        return true;
+    case Variant::Type::STRING:
+        return isDecimalText(value.asString());
+    default:
+        return false;
+    }
 }

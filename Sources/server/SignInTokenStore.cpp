@@ -4,6 +4,12 @@
 #include "foundation/KVLog.h"
 #include "foundation/PlatformHelper.h"
 
+void SignInTokenStore::movePlain(const char* key, const char* movedLog) {
+    if (!engine::UserDefault::getInstance()->getStringForKey(key, "").empty()) {
+        read(key, movedLog);
+    }
+}
+
 std::string SignInTokenStore::read(const char* key, const char* movedLog) {
     engine::UserDefault* defaults = engine::UserDefault::getInstance();
     std::string plain = defaults->getStringForKey(key, "");

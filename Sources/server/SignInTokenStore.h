@@ -16,4 +16,8 @@ public:
     // store first (an entry already there wins) and `movedLog` is logged; a copy the
     // store could not take is kept and returned.
     static std::string read(const char* key, const char* movedLog);
+
+    // Only the move of read(): nothing is asked of the protected store when there is
+    // no plain copy.
+    static void movePlain(const char* key, const char* movedLog);
 };

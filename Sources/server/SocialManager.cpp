@@ -8,6 +8,8 @@
 #include "screens/start/MenuAccount.h"
 #include "server/GameServer.h"
 #include "server/GameService.h"
+#include "server/QQ.h"
+#include "server/WeChat.h"
 
 SocialManager* SocialManager::_instance = nullptr;
 
@@ -39,6 +41,11 @@ void SocialManager::destroyInstance() {
 }
 
 SocialManager::SocialManager() {
+    // Every provider's plain token of an older build goes to the protected store now,
+    // also where this platform never makes the provider's client (it would stay in the
+    // clear for good).
+    QQ::movePlainToken();
+    WeChat::movePlainToken();
     for (int type : kTypes) {
         if (!SocialClient::isSupported(type)) {
             continue;

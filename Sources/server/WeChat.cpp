@@ -18,6 +18,9 @@
 
 namespace {
 
+constexpr const char* kTokenMovedLog =
+    "WeChat::readStoredRefreshToken() -> refresh token moved to the protected store";
+
 constexpr int64_t kMicrosecondsPerSecond = 1000000;
 
 // 128 bits from the system's random source, as hex: nobody can guess the state of a
@@ -92,8 +95,11 @@ WeChat::WeChat() {
 WeChat::~WeChat() { delete _imp; }
 
 std::string WeChat::readStoredRefreshToken() {
-    return SignInTokenStore::read(kRefreshTokenKey,
-                                  "WeChat::readStoredRefreshToken() -> refresh token moved to the protected store");
+    return SignInTokenStore::read(kRefreshTokenKey, kTokenMovedLog);
+}
+
+void WeChat::movePlainToken() {
+    SignInTokenStore::movePlain(kRefreshTokenKey, kTokenMovedLog);
 }
 
 const VariantMap& WeChat::settings() {

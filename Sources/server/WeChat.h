@@ -146,6 +146,10 @@ class WeChat : public GameServerDelegate {
     void onAuthResp(const RespResult& resp, const std::string& code, const std::string& state,
                     const std::string& lang, const std::string& country);
 
+    // Moves a plain refresh token an older build left in the user defaults into the
+    // protected store. The start calls it even where no WeChat client is ever made.
+    static void movePlainToken();
+
   private:
     WeChat();
     ~WeChat() override;

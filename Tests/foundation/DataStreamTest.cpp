@@ -190,19 +190,26 @@ TEST(DataStreamTest, AStringEndsAtItsFirstZeroByteButConsumesItsLength) {
     EXPECT_EQ(second, "cd");
 }
 
-TEST(DataStreamTest, AStringLongerThan16BitsIsCutToTheLowBitsOfItsLength) {
-    const std::string text(65536 + 3, 'x');
-    DataStream stream;
-    ASSERT_TRUE(stream.write(text));
-    ASSERT_TRUE(stream.write(7));
-    EXPECT_EQ(stream.getLength(), 2 + 3 + 4);
-    stream.seek(0, 0);
-    std::string back;
-    int next = 0;
-    ASSERT_TRUE(stream.read(back));
-    ASSERT_TRUE(stream.read(next));
-    EXPECT_EQ(back, "xxx");
-    EXPECT_EQ(next, 7);
+TEST(DataStreamTest, AStringTooLongForItsLengthFailsAndWritesNothing) {
+    struct Case {
+        size_t size;
+        bool fits;
+    };
+    const Case cases[] = {{65535, true}, {65536, false}, {70000, false}};
+    for (const Case& c : cases) {
+        DataStream stream;
+        ASSERT_TRUE(stream.write(7));
+        EXPECT_EQ(stream.write(std::string(c.size, 'x')), c.fits) << c.size;
+        EXPECT_EQ(stream.write(std::wstring(c.size, L'x')), c.fits) << c.size;
+        EXPECT_EQ(stream.writeValue(Variant(std::string(c.size, 'x'))), c.fits) << c.size;
+        if (!c.fits) {
+            EXPECT_EQ(stream.getLength(), 4 + 1)
+                << "only the tag of the value: nothing of a text is written cut";
+        }
+    }
+    DataStream out;
+    EXPECT_FALSE(out.writeValueMap(VariantMap{{"TerminalID", Variant(std::string(70000, 't'))}}));
+    EXPECT_FALSE(out.writeValueMap(VariantMap{{std::string(65536, 'k'), Variant(1)}})) << "keys too";
 }
 
 TEST(DataStreamTest, WideStringsUseFourBytesPerCharacter) {

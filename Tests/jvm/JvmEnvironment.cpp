@@ -105,9 +105,20 @@ std::string JvmEnvironment::toString(jstring text) {
 }
 
 std::vector<std::string> JvmEnvironment::recordedCalls() {
+    return stringArray(kActivityClass, "recordedCalls");
+}
+
+std::vector<std::string> JvmEnvironment::javaLogLines() {
+    return stringArray(kLogClass, "recordedLines");
+}
+
+void JvmEnvironment::clearJavaLogLines() {
+    callStaticVoid(kLogClass, "clearRecordedLines", "()V");
+}
+
+std::vector<std::string> JvmEnvironment::stringArray(const char* className, const char* method) {
     std::vector<std::string> calls;
-    auto array =
-        static_cast<jobjectArray>(callStaticObject(kActivityClass, "recordedCalls", "()[Ljava/lang/String;"));
+    auto array = static_cast<jobjectArray>(callStaticObject(className, method, "()[Ljava/lang/String;"));
     if (array == nullptr) {
         return calls;
     }

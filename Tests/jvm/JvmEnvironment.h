@@ -16,6 +16,7 @@ class JavaVirtualMachine;
 class JvmEnvironment : public ::testing::Environment {
   public:
     static constexpr const char* kActivityClass = "ru/dremolin/kvr/AppActivity";
+    static constexpr const char* kLogClass = "android/util/Log";
 
     void SetUp() override;
 
@@ -31,6 +32,10 @@ class JvmEnvironment : public ::testing::Environment {
     static std::vector<std::string> recordedCalls();
     static void clearRecordedCalls();
 
+    // What the Java side wrote to the platform log, oldest first, without the tags.
+    static std::vector<std::string> javaLogLines();
+    static void clearJavaLogLines();
+
     // A bare activity object (local reference), not started: no library is loaded.
     static jobject newObject(const char* className);
 
@@ -44,6 +49,8 @@ class JvmEnvironment : public ::testing::Environment {
     static bool callLifecycle(jobject activity, const char* method);
 
     static std::string toString(jstring text);
+    // The strings a static, argument-less Java method returns as a String[].
+    static std::vector<std::string> stringArray(const char* className, const char* method);
 
     // After a JNI call a test makes itself: a pending Java exception is printed,
     // cleared and made a test failure. True when there was none.

@@ -88,6 +88,13 @@ protected:
         callStatic("useKeychainFolder", "(Ljava/lang/String;)V", {folder});
     }
 
+    // A new run of the app on the same folder, with an empty Java log.
+    void startAgain(const std::string& folder) {
+        JvmEnvironment::callStaticVoid(kActivity, "resetDevice", "()V");
+        JvmEnvironment::clearJavaLogLines();
+        useKeychainFolder(folder);
+    }
+
     // A method of the activity the user or the system calls.
     void callActivity(const char* method, const char* signature, ...) {
         jclass type = env->GetObjectClass(activity);
@@ -165,6 +172,67 @@ TEST_F(PlatformHelperTest, KeychainIsEncryptedAtRestAndReadableOnlyWithItsKey) {
     EXPECT_EQ(PlatformHelper::getKeychainValue("srv1password", "none"), "s3cret-pass");
     useKey(kOtherKey);
     EXPECT_EQ(PlatformHelper::getKeychainValue("srv1password", "none"), "none");
+}
+
+// A store file that is not wholly of the store's shape is moved aside untouched, with
+// a line; what could be read of it stays in use and the next change writes a new file.
+TEST_F(PlatformHelperTest, ADamagedProtectedStoreIsKeptAsideWithALogLine) {
+    TempDir first;
+    useKey(kKey);
+    useKeychainFolder(first.path());
+    PlatformHelper::setKeychainValue("srv1terminalID", "term-7");
+    PlatformHelper::setKeychainValue("srv1password", "s3cret-pass");
+    const std::string whole = first.read("protected_store.dat");
+    ASSERT_EQ(whole.rfind("kvr-protected-store 1\n", 0), 0u) << whole;
+    const std::string cut = whole.substr(0, whole.size() - 10);
+
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* readable; // the password still read from it, or null
+    };
+    const Case cases[] = {
+        {"truncated", cut, "s3cret-pass"}, // the last entry, the terminal id, is cut
+        {"empty", "", nullptr},
+        {"zero-filled", std::string(whole.size(), '\0'), nullptr},
+        {"wrong shape", "<plist><dict/></plist>\n", nullptr},
+        {"bad line", whole + "not an entry\n", "s3cret-pass"},
+    };
+    for (const Case& c : cases) {
+        TempDir writable;
+        writable.write("protected_store.dat", c.bytes);
+        startAgain(writable.path());
+        EXPECT_EQ(PlatformHelper::getKeychainValue("srv1password", "none"), c.readable ? c.readable : "none")
+            << c.name;
+        EXPECT_EQ(JvmEnvironment::javaLogLines(),
+                  Lines{"KeychainStore::load() -> damaged store kept aside [" +
+                        writable.file("protected_store.dat") + ".broken]"})
+            << c.name;
+        EXPECT_FALSE(writable.exists("protected_store.dat")) << c.name;
+        EXPECT_EQ(writable.read("protected_store.dat.broken"), c.bytes) << c.name;
+
+        PlatformHelper::setKeychainValue("srv2terminalID", "term-8");
+        EXPECT_EQ(writable.read("protected_store.dat.broken"), c.bytes) << c.name << ": never written over";
+        startAgain(writable.path());
+        EXPECT_EQ(PlatformHelper::getKeychainValue("srv2terminalID", "none"), "term-8") << c.name;
+        EXPECT_TRUE(JvmEnvironment::javaLogLines().empty()) << c.name << ": the new file is whole";
+    }
+}
+
+TEST_F(PlatformHelperTest, AnEntryThatCannotBeOpenedIsLoggedByItsNameOnce) {
+    TempDir writable;
+    useKey(kKey);
+    useKeychainFolder(writable.path());
+    PlatformHelper::setKeychainValue("srv1password", "s3cret-pass");
+    PlatformHelper::setKeychainValue("srv1terminalID", "term-7");
+    // Another key opens nothing of what the first sealed.
+    useKey(kOtherKey);
+    startAgain(writable.path());
+    EXPECT_EQ(PlatformHelper::getKeychainValue("srv1password", "none"), "none");
+    EXPECT_EQ(PlatformHelper::getKeychainValue("srv1password", "none"), "none");
+    EXPECT_EQ(JvmEnvironment::javaLogLines(),
+              Lines{"KeychainStore::get() -> cannot open entry [srv1password]"});
+    EXPECT_FALSE(writable.exists("protected_store.dat.broken")) << "a store that reads is not damaged";
 }
 
 TEST_F(PlatformHelperTest, SealedValuesOpenOnlyWithTheStoresKey) {

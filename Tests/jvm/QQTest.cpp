@@ -9,6 +9,7 @@
 #include "LogCapture.h"
 
 #include "foundation/Helper.h"
+#include "server/SocialManager.h"
 
 #include <filesystem>
 #include <memory>
@@ -128,6 +129,29 @@ TEST_F(QQTest, APlainTokenOfAnOlderBuildMovesToTheProtectedStore) {
     EXPECT_EQ(defaults()->getStringForKey(QQ::kAccessTokenKey, "absent"), "absent") << "erased from the file too";
     EXPECT_TRUE(log.contains("QQ::readStoredToken() -> access token moved to the protected store"));
     EXPECT_FALSE(anyLineContains(log.lines(), "OLD-PLAIN-TOKEN"));
+}
+
+// This platform makes no QQ or WeChat client; the tokens must not stay in the clear
+// for that.
+TEST_F(QQTest, EveryProvidersPlainTokenMovesToTheProtectedStoreAtStartWithoutItsClient) {
+    defaults()->setStringForKey(QQ::kAccessTokenKey, "OLD-PLAIN-TOKEN");
+    defaults()->setStringForKey(WeChat::kRefreshTokenKey, "OLD-PLAIN-RT");
+    defaults()->flush();
+    LogCapture log;
+
+    SocialManager::getInstance();
+    EXPECT_EQ(QQ::getInstanceIfExists(), nullptr) << "no client was made";
+    EXPECT_EQ(SocialManager::getInstance()->getSocialClient(SocialClient::kTypeQQ), nullptr);
+    EXPECT_EQ(PlatformHelper::getKeychainValue(QQ::kAccessTokenKey, ""), "OLD-PLAIN-TOKEN");
+    EXPECT_EQ(PlatformHelper::getKeychainValue(WeChat::kRefreshTokenKey, ""), "OLD-PLAIN-RT");
+    engine::UserDefault::destroyInstance();
+    EXPECT_EQ(defaults()->getStringForKey(QQ::kAccessTokenKey, "absent"), "absent");
+    EXPECT_EQ(defaults()->getStringForKey(WeChat::kRefreshTokenKey, "absent"), "absent");
+    EXPECT_TRUE(log.contains("QQ::readStoredToken() -> access token moved to the protected store"));
+    EXPECT_TRUE(
+        log.contains("WeChat::readStoredRefreshToken() -> refresh token moved to the protected store"));
+    EXPECT_FALSE(anyLineContains(log.lines(), "OLD-PLAIN"));
+    SocialManager::destroyInstance();
 }
 
 TEST_F(QQTest, CredentialsAlreadyStoredAreNotWrittenAgain) {

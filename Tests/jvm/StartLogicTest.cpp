@@ -5,6 +5,7 @@
 //
 // The file sorts after the native-entry test on purpose: that test must be the first
 // in the process to load the product, and this one loads it in its set-up.
+#include "HostDeviceKey.h"
 #include "JvmEnvironment.h"
 #include "LogCapture.h"
 #include "ScriptedGameServer.h"
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -138,6 +140,30 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
+    // The protected store as the host sets it up: its file in the writable folder and
+    // the device key the host read (none: a key of this run).
+    void useProtectedStore(const std::string& key) {
+        JNIEnv* env = JvmEnvironment::env();
+        jstring text = key.empty() ? nullptr : env->NewStringUTF(key.c_str());
+        JvmEnvironment::callStaticVoid(kActivity, "useKeychainKey", "(Ljava/lang/String;)V", text);
+        jstring folder = env->NewStringUTF(writable.path().c_str());
+        JvmEnvironment::callStaticVoid(kActivity, "useKeychainFolder", "(Ljava/lang/String;)V", folder);
+        for (jstring ref : {text, folder}) {
+            if (ref != nullptr) {
+                env->DeleteLocalRef(ref);
+            }
+        }
+    }
+
+    // A new process on the same device, up to its first screen.
+    void startAgain() {
+        GameLogic::destroyInstance();
+        GamePlayer::destroyInstance();
+        GameServer::end();
+        ScriptedGameServer::reset();
+        start();
+    }
+
     TempDir writable;
     GameLogic* logic = nullptr;
 };
@@ -189,6 +215,57 @@ TEST_F(GameLogicStartEndToEndTest, AColdStartLogsInAdoptsAndCachesTheAccountThen
     EXPECT_EQ(GamePlayer::getInstance()->getPlayerID(), 41);
     EXPECT_EQ(GamePlayer::getInstance()->getPassword(), "pw-41-secret") << "unsealed on reading";
     EXPECT_EQ(GamePlayer::getInstance()->getLevel(0), 3);
+}
+
+// The host's device key cut short after a run that sealed the password: the key is
+// kept aside, no new key takes its place while the store and the cache depend on it,
+// and the start goes on exactly as without a password: the cached terminal id with an
+// empty one.
+TEST_F(GameLogicStartEndToEndTest, AStartWithADamagedDeviceKeyLogsInAsWithoutAPassword) {
+    std::vector<std::string> hostLines;
+    const HostDeviceKey::Log hostLog = [&hostLines](const std::string& line) { hostLines.push_back(line); };
+    useProtectedStore(HostDeviceKey::read(writable.path(), hostLog));
+    ASSERT_TRUE(hostLines.empty());
+    startAgain();
+    scriptServer();
+    logic->runLogic();
+    run(3.0f);
+    ASSERT_TRUE(GameServer::getInstance()->_loggedIn);
+    ASSERT_EQ(PlatformHelper::getKeychainValue("eu1password", ""), "pw-41-secret");
+
+    writable.write(HostDeviceKey::kFileName, std::string(10, 'k'));
+    JvmEnvironment::callStaticVoid(kActivity, "resetDevice", "()V");
+    useProtectedStore(HostDeviceKey::read(writable.path(), hostLog));
+    const std::string aside = writable.file("host_device.key.broken");
+    EXPECT_EQ(
+        hostLines,
+        (std::vector<std::string>{
+            "HostDeviceKey::read() -> damaged key kept aside [" + aside + "]",
+            "HostDeviceKey::read() -> sealed values depend on the damaged key, this run seals with a key of "
+            "its own [" +
+                aside + "]"}));
+    EXPECT_FALSE(writable.exists(HostDeviceKey::kFileName))
+        << "no new key while sealed values depend on the old";
+    EXPECT_EQ(writable.read("host_device.key.broken"), std::string(10, 'k'));
+
+    JvmEnvironment::clearJavaLogLines();
+    LogCapture log;
+    startAgain();
+    EXPECT_TRUE(log.contains("GamePlayer::loadProfile() -> cannot open sealed value [Password]"));
+    EXPECT_EQ(GamePlayer::getInstance()->getPassword(), "");
+    scriptServer();
+    logic->runLogic();
+    run(3.0f);
+    const std::vector<std::string> logins = requests("login ");
+    ASSERT_EQ(logins.size(), 1u);
+    EXPECT_EQ(logins[0].rfind("login user=term-41 password= zone=", 0), 0u) << logins[0];
+    const std::vector<std::string> javaLines = JvmEnvironment::javaLogLines();
+    EXPECT_NE(std::find(javaLines.begin(), javaLines.end(),
+                        "KeychainStore::get() -> cannot open entry [eu1terminalID]"),
+              javaLines.end());
+    for (const std::string& line : log.lines()) {
+        EXPECT_EQ(line.find("pw-41-secret"), std::string::npos) << line;
+    }
 }
 
 } // namespace

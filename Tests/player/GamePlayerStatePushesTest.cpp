@@ -223,6 +223,73 @@ TEST_F(GamePlayerStatePushesTest, TheActiveSlotsCaptainIsWrittenStraightAndSaved
     EXPECT_EQ(Helper::getMapInt(captain(3), "Steel"), 0);
 }
 
+TEST_F(GamePlayerStatePushesTest, AnActiveSlotCaptainWithAValueOfTheWrongKindKeepsTheCaptain) {
+    captain()["Steel"] = 800;
+    captain()["Oil"] = 90;
+    captain()["XP"] = 15;
+    const VariantMap state{{"Steel", "lots"},
+                           {"Oil", 30},
+                           {"XP", 20},
+                           {"shipsUpdateState", VariantVector()},
+                           {"buildingsUpdateState", VariantVector()},
+                           {"defenceWeaponsUpdateState", VariantVector()}};
+    LogCapture log;
+    push("activeSlot", VariantMap{{"slot", 0}, {"captain", state}});
+    EXPECT_TRUE(log.contains("GamePlayer::handleActiveSlot() -> ignored, wrong kind [Steel]"));
+    EXPECT_EQ(Helper::getMapInt(captain(), "Steel"), 800);
+    EXPECT_EQ(Helper::getMapInt(captain(), "Oil"), 90) << "the captain is taken whole or not at all";
+    EXPECT_EQ(Helper::getMapInt(captain(), "XP"), 15);
+}
+
+TEST_F(GamePlayerStatePushesTest, StatesWithAValueOfTheWrongKindKeepWhatTheAccountHolds) {
+    ship()["Fuel"] = 55;
+    LogCapture log;
+    push("ShipUpdateState", VariantMap{{"Slot", 0}, {"ShipState", shipState({{"Fuel", "full"}})}});
+    EXPECT_EQ(log.lines(),
+              std::vector<std::string>{"GamePlayer::handleShipUpdateState() -> ignored, wrong kind [Fuel]"});
+    EXPECT_EQ(Helper::getMapInt(ship(), "Fuel"), 55);
+    push("ShipUpdateState", VariantMap{{"Slot", 0}, {"ShipState", shipState({{"Condition", Variant()}})}});
+    EXPECT_EQ(Helper::getMapInt(ship(), "Fuel"), 55);
+
+    building(1)["Level"] = 3;
+    push("BuildingUpdateState",
+         VariantMap{{"Slot", 0},
+                    {"BuildingState",
+                     VariantMap{{"Type", 1}, {"ElapsedTime", 0}, {"Level", "top"}, {"Built", true}}}});
+    EXPECT_EQ(Helper::getMapInt(building(1), "Level"), 3);
+    EXPECT_TRUE(log.contains("GamePlayer::handleBuildingUpdateState() -> ignored, wrong kind [Level]"));
+
+    log.clear();
+    push("banPlayerInChat", VariantMap{{"timeLeft", VariantMap()}});
+    EXPECT_EQ(log.lines(), std::vector<std::string>{
+                               "GamePlayer::handleBanPlayerInChat() -> ignored, wrong kind [timeLeft]"});
+}
+
+TEST_F(GamePlayerStatePushesTest, AnAssaultResultWithAValueOfTheWrongKindChangesNothing) {
+    captain()["Steel"] = 500;
+    ship()["Fuel"] = 60;
+    LogCapture log;
+    player()->handleFinishHarbourOnlineBattle(
+        VariantMap{{"steel", 1200}, {"fuel", "full"}, {"xp", 40}, {"level", 1}});
+    EXPECT_EQ(log.lines(),
+              std::vector<std::string>{
+                  "GamePlayer::handleFinishHarbourOnlineBattle() -> ignored, wrong kind [fuel]"});
+    EXPECT_EQ(player()->getSteel(), 500);
+
+    log.clear();
+    player()->handleFinishHarbourOnlineBattle(VariantMap{
+        {"steel", 1200},
+        {"fuel", 300},
+        {"xp", 40},
+        {"level", 1},
+        {"attackerShips", VariantVector{Variant(VariantMap{{"ID", kShipID}, {"fuelPercent", "x"}})}}});
+    EXPECT_TRUE(
+        log.contains("GamePlayer::handleFinishHarbourOnlineBattle() -> ignored, wrong kind [fuelPercent]"));
+    EXPECT_EQ(player()->getSteel(), 1200)
+        << "the result is the nation's; one bad ship keeps only its own values";
+    EXPECT_EQ(player()->getShipFuelPercent(kShipID), 60);
+}
+
 TEST_F(GamePlayerStatePushesTest, ActiveSlotChecksTheRatingRewardsOnceAndOpensTheHarbourEachTime) {
     engine::Director::getInstance()->runWithScene(engine::Scene::create());
     engine::Director::getInstance()->mainLoop(0.0f);

@@ -111,17 +111,59 @@ TEST_F(GamePlayerTest, ACacheOfAnotherVersionOrDamagedGivesAnEmptyProfileAndALog
         // Version 1, then a map tag (9) announcing 5 entries that are not there.
         {"truncated map", std::string("\x01\x00\x00\x00", 4) + std::string("\x09\x05\x00\x00\x00", 5),
          "loadProfile() -> error reading binary profile"},
+        // An empty map followed by bytes that belong to nothing.
+        {"bytes after the map", std::string("\x01\x00\x00\x00", 4) + std::string("\x00\x00\x00\x00\x07", 5),
+         nullptr},
+        // One entry, "Caps" = 7: the captains of the account are not in a map.
+        {"captains not a map",
+         std::string("\x01\x00\x00\x00\x01\x00\x00\x00\x04\x00", 10) + "Caps" +
+             std::string("\x02\x07\x00\x00\x00", 5),
+         nullptr},
     };
+    const std::string path = GamePlayer::getCacheFilePath();
+    const std::string aside = path + ".broken";
     for (const Case& c : cases) {
         GamePlayer::destroyInstance();
         writeCache(c.bytes);
         LogCapture log;
         GamePlayer* account = player();
-        EXPECT_TRUE(log.contains(c.line)) << c.name;
+        const std::string line =
+            c.line ? c.line : "GamePlayer::loadProfile() -> cache of the wrong shape [" + path + "]";
+        const int reported = log.indexOf(line);
+        EXPECT_GE(reported, 0) << c.name;
+        EXPECT_EQ(log.indexOf("GamePlayer::loadProfile() -> damaged cache kept aside [" + aside + "]"),
+                  reported + 1)
+            << c.name;
         EXPECT_EQ(account->getPlayerID(), 0) << c.name;
         EXPECT_FALSE(account->hasCaptains()) << c.name;
         EXPECT_TRUE(Helper::getMapVector(account->getProfile(), "Products").empty()) << c.name;
+        // The damaged bytes stay for a look; the next save writes a new cache beside them.
+        EXPECT_FALSE(std::filesystem::exists(path)) << c.name;
+        std::ifstream kept(aside, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()),
+                  c.bytes)
+            << c.name;
+        ASSERT_TRUE(account->saveProfile());
+        kept.close();
+        std::ifstream still(aside, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(still), std::istreambuf_iterator<char>()),
+                  c.bytes)
+            << c.name;
     }
+}
+
+TEST_F(GamePlayerTest, AProfileWithATextTooLongForTheCacheKeepsTheOldCache) {
+    player()->getProfile()["TerminalID"] = "term-1";
+    ASSERT_TRUE(player()->saveProfile());
+    const std::string before = cacheBytes();
+    player()->getProfile()["TerminalID"] = std::string(70000, 't');
+    LogCapture log;
+    EXPECT_FALSE(player()->saveProfile());
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"saveProfile() -> error saving profile into binary"});
+    EXPECT_EQ(cacheBytes(), before) << "nothing is written cut";
+
+    GamePlayer::destroyInstance();
+    EXPECT_EQ(player()->getTerminalID(), "term-1");
 }
 
 TEST_F(GamePlayerTest, AFailedWriteKeepsTheOldCache) {
@@ -196,6 +238,26 @@ TEST_F(GamePlayerTest, AServerProfileWithHalfALoginPairKeepsTheStoredPair) {
     player()->loadProfile(VariantMap{{"ID", 5}, {"TerminalID", "new-id"}, {"Password", "new-pw"}});
     EXPECT_EQ(server->getTerminalID(), "new-id");
     EXPECT_EQ(server->getPassword(), "new-pw");
+}
+
+TEST_F(GamePlayerTest, AServerProfileWhoseCaptainsAreNotAMapKeepsTheStoredCaptains) {
+    VariantMap stored{{"ID", 5}};
+    addCaptain(stored, 1, 12, 700);
+    player()->loadProfile(stored);
+    ASSERT_EQ(player()->getLevel(1), 12);
+    const Variant mistyped[] = {Variant(VariantVector{Variant(1)}), Variant("caps")};
+    for (const Variant& caps : mistyped) {
+        LogCapture log;
+        player()->loadProfile(VariantMap{{"ID", 5}, {"Gold", 40}, {"Caps", caps}});
+        EXPECT_TRUE(
+            log.contains("GamePlayer::loadProfile() -> [Caps] of the wrong kind, stored captains kept"))
+            << caps.asString();
+        EXPECT_EQ(player()->getLevel(1), 12) << caps.asString();
+        EXPECT_EQ(player()->getCharID(1), 700) << caps.asString();
+        EXPECT_EQ(player()->getGold(), 40) << "the rest of the profile is taken";
+    }
+    player()->loadProfile(VariantMap{{"ID", 5}});
+    EXPECT_FALSE(player()->hasCaptain(1)) << "a profile without captains has none, as before";
 }
 
 TEST_F(GamePlayerTest, TheServerProfileStampsHarbourTimesWithTheDeviceClock) {

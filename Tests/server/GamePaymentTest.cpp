@@ -340,6 +340,32 @@ TEST_F(GamePaymentTest, ReplyLackingARequiredKeyChangesNothing) {
     }
 }
 
+// The purchase stays pending rather than being finished with days or gold the account
+// could not take: the next verification credits it.
+TEST_F(GamePaymentTest, ReplyWithAValueOfTheWrongKindChangesNothingAndFinishesNothing) {
+    ready();
+    imp->onPurchasesUpdated(0, "", {purchase("token-1")});
+    GamePlayer* player = GamePlayer::getInstance();
+    player->setGoldLocal(7);
+    player->setPremiumDaysLocal(4);
+    const std::pair<const char*, Variant> cases[] = {{"premiumDays", Variant("thirty")},
+                                                     {"extraBoostDays", Variant()},
+                                                     {"gold", Variant(VariantVector())}};
+    for (const auto& c : cases) {
+        VariantMap reply = verifyReply({Variant(transaction("token-1", "gold_pack_1", true))});
+        reply[c.first] = c.second;
+        LogCapture log;
+        payment->handleVerifyIAP(reply);
+        EXPECT_EQ(log.lines(),
+                  std::vector<std::string>{std::string("GamePayment::handleVerifyIAP() -> ignored, "
+                                                       "wrong kind [") +
+                                           c.first + "]"});
+        EXPECT_EQ(player->getGold(), 7) << c.first;
+        EXPECT_EQ(player->getPremiumDays(), 4) << c.first;
+        EXPECT_EQ(imp->purchases.size(), 1u) << c.first;
+    }
+}
+
 TEST_F(GamePaymentTest, BoughtProductAndShipReachTheOpenStore) {
     ready();
     MenuStore store;

@@ -178,6 +178,53 @@ TEST_F(GameServerPushesTest, ResourcesForASlotWithoutCaptainAreLoggedAndDropped)
     EXPECT_FALSE(player()->hasCaptain(5));
 }
 
+// A value the account cannot take as a number drops the push: nothing of it becomes a 0.
+TEST_F(GameServerPushesTest, ResourcesOfTheWrongKindKeepEveryStoredValue) {
+    struct Case {
+        const char* name;
+        VariantMap push;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"text gold", {{"Gold", "lots"}}, "GameServer::handleResources() -> ignored, wrong kind [Gold]"},
+        {"null gold", {{"Gold", Variant()}}, "GameServer::handleResources() -> ignored, wrong kind [Gold]"},
+        {"map gold",
+         {{"Gold", VariantMap{{"n", 1}}}},
+         "GameServer::handleResources() -> ignored, wrong kind [Gold]"},
+        {"gold cut short",
+         {{"Gold", "12abc"}},
+         "GameServer::handleResources() -> ignored, wrong kind [Gold]"},
+        {"vector steel",
+         {{"Gold", 900}, {"Slot", 0}, {"Steel", VariantVector{Variant(1)}}},
+         "GameServer::handleResources() -> ignored, wrong kind [Steel]"},
+        {"boolean debris",
+         {{"Slot", 0}, {"Debris", true}},
+         "GameServer::handleResources() -> ignored, wrong kind [Debris]"},
+        {"text crew points",
+         {{"Slot", 0}, {"CrewPoints", "many"}},
+         "GameServer::handleResources() -> ignored, wrong kind [CrewPoints]"},
+    };
+    for (const Case& c : cases) {
+        player()->setGoldLocal(500);
+        captain(0)["Steel"] = 300;
+        captain(0)["Debris"] = 4;
+        captain(0)["CrewPoints"] = 6;
+        LogCapture log;
+        push("resources", c.push);
+        EXPECT_EQ(log.lines(), std::vector<std::string>{c.line}) << c.name;
+        EXPECT_EQ(player()->getGold(), 500) << c.name;
+        EXPECT_EQ(player()->getSteel(0), 300) << c.name;
+        EXPECT_EQ(player()->getDebris(0), 4) << c.name;
+        EXPECT_EQ(player()->getCrewPoints(0), 6) << c.name;
+    }
+}
+
+TEST_F(GameServerPushesTest, ResourcesGivenAsWholeNumbersInTextAreTaken) {
+    push("resources", VariantMap{{"Gold", "750"}, {"Slot", "0"}, {"Steel", 12.0}});
+    EXPECT_EQ(player()->getGold(), 750);
+    EXPECT_EQ(player()->getSteel(0), 12);
+}
+
 // ---- "battleJoin" and "battleNotStarted".
 
 TEST_F(GameServerPushesTest, BattleJoinSetsTheWaitInSecondsAndTheType) {
@@ -443,6 +490,14 @@ TEST_F(GameServerPushesTest, ShipStateSetsFuelConditionAndServiceLock) {
     push("shipState", VariantMap{{"shipID", kShipID}, {"fuel", 1}, {"condition", 1}});
     EXPECT_TRUE(log.contains("ServerReply::hasKeys() -> [shipState] ignored, missing key [timeToServiceUnlock]"));
     EXPECT_EQ(player()->getShipFuelPercent(kShipID), 40);
+
+    log.clear();
+    push("shipState",
+         VariantMap{{"shipID", kShipID}, {"fuel", "full"}, {"condition", 1}, {"timeToServiceUnlock", 0}});
+    EXPECT_EQ(log.lines(),
+              std::vector<std::string>{"GameServer::handleShipState() -> ignored, wrong kind [fuel]"});
+    EXPECT_EQ(player()->getShipFuelPercent(kShipID), 40);
+    EXPECT_EQ(player()->getShipConditionPercent(kShipID), 55);
 }
 
 TEST_F(GameServerPushesTest, MaintenanceAnnouncesTheUpgradeOrRestartsTheLogic) {

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cstdint>
 
 namespace {
@@ -262,6 +264,16 @@ struct ClockGuard {
     ~ClockGuard() { engine::Clock::setSource({}); }
 };
 
+// A successful login with `outData`, then the join of the lobby that applies it.
+void logIn(GameServer* server, const VariantMap& outData) {
+    server->onExtensionResponse(nullptr, "login",
+                                VariantMap{{"result", 0}, {"terminalID", ""}, {"password", ""}, {"outData", outData}});
+    SmartFox::Room lobby;
+    lobby.id = 1;
+    lobby.name = "Lobby";
+    server->onRoomJoin(nullptr, lobby);
+}
+
 TEST_F(GameServerTest, RoyalBattleOpensInHourZeroOfEachSixHourCycle) {
     ClockGuard guard;
     GameServer* server = start("QUORVANTIS", "eu1");
@@ -285,22 +297,39 @@ TEST_F(GameServerTest, RoyalBattleOpensInHourZeroOfEachSixHourCycle) {
     }
 }
 
+// The farthest times an int can carry: every sum is made in 64 bits and clamped where it
+// becomes an int again (the sanitizer build aborts on an overflow).
+TEST_F(GameServerTest, ServerTimesAtTheEndsOfTheIntRangeNeverOverflow) {
+    ClockGuard guard;
+    setClock(kMidnight);
+    GameServer* server = start("QUORVANTIS", "eu1");
+    logIn(server, VariantMap{{"time", std::numeric_limits<int>::min()},
+                             {"royalHourOffset", std::numeric_limits<int>::min()}});
+    EXPECT_EQ(server->getServerTime(), std::numeric_limits<int>::min());
+    EXPECT_EQ(server->getServerSeconds(), int64_t{std::numeric_limits<int>::min()});
+    EXPECT_EQ(server->getTimeLeft(std::numeric_limits<int>::max()), std::numeric_limits<int>::max())
+        << "clamped";
+    EXPECT_EQ(server->getTimePoint(-10), std::numeric_limits<int>::min()) << "clamped, not wrapped";
+    std::tm tm{};
+    tm.tm_hour = 0;
+    EXPECT_EQ(server->getRoyalBattleCurrHour(tm), 2) << "2147483648 mod 6";
+    EXPECT_GE(server->getTimeToRoyalBattleOpen(), 0);
+
+    setClock(kMidnight - 100);
+    logIn(server, VariantMap{{"time", std::numeric_limits<int>::max()}});
+    setClock(kMidnight);
+    EXPECT_EQ(server->getServerTime(), std::numeric_limits<int>::max()) << "clamped";
+    EXPECT_EQ(server->getServerSeconds(), int64_t{std::numeric_limits<int>::max()} + 100);
+    EXPECT_EQ(server->getTimeLeft(std::numeric_limits<int>::min()), 0);
+}
+
 TEST_F(GameServerTest, TheLoginsRoyalOffsetAndTimeMoveTheServerClock) {
     ClockGuard guard;
     setClock(kMidnight + 5 * 3600);
     GameServer* server = start("QUORVANTIS", "eu1");
-    server->onExtensionResponse(
-        nullptr, "login",
-        VariantMap{{"result", 0},
-                   {"terminalID", ""},
-                   {"password", ""},
-                   {"outData", VariantMap{{"time", static_cast<int>(kMidnight + 5 * 3600 + 3600 + 120)},
-                                          {"royalHourOffset", 1},
-                                          {"timeToServerUpgrade", 90}}}});
-    SmartFox::Room lobby;
-    lobby.id = 1;
-    lobby.name = "Lobby";
-    server->onRoomJoin(nullptr, lobby);
+    logIn(server, VariantMap{{"time", static_cast<int>(kMidnight + 5 * 3600 + 3600 + 120)},
+                             {"royalHourOffset", 1},
+                             {"timeToServerUpgrade", 90}});
     EXPECT_TRUE(server->_loggedIn);
     EXPECT_EQ(server->getServerTime(), kMidnight + 6 * 3600 + 120);
     const std::tm tm = server->getServerGmtime();

@@ -1,5 +1,6 @@
 package ru.dremolin.kvr;
 
+import android.util.Log;
 import java.io.IOException;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
@@ -9,10 +10,10 @@ import java.security.AlgorithmParameters;
 import java.security.GeneralSecurityException;
 import java.security.SecureRandom;
 import java.util.Base64;
-import java.util.List;
+import java.util.HashSet;
 import java.util.Map;
+import java.util.Set;
 import java.util.TreeMap;
-
 import javax.crypto.Cipher;
 import javax.crypto.SecretKey;
 
@@ -25,11 +26,17 @@ import javax.crypto.SecretKey;
  * earlier run read as absent. Entry names are kept in the clear; each value is bound
  * to its name, so values cannot be swapped between entries.
  *
- * The file is replaced whole (a temporary file renamed over it) at every change.
+ * The file is replaced whole (a temporary file renamed over it) at every change. It opens
+ * with a header line, so that an empty, cut or overwritten file is told from a store
+ * without entries: a file that is not wholly of our shape is kept aside (FILE_NAME +
+ * ".broken") with a log line, and the entries that could be read stay in use.
  */
 final class KeychainStore {
     static final String KEY_PROPERTY = "kvr.keychain.key";
     static final String FILE_NAME = "protected_store.dat";
+    static final String BROKEN_SUFFIX = ".broken";
+    static final String HEADER = "kvr-protected-store 1";
+    private static final String LOG_TAG = "kvr";
 
     private static final String CIPHER = "AES/GCM/NoPadding";
     private static final int IV_BYTES = 12;
@@ -41,6 +48,8 @@ final class KeychainStore {
 
     private final Path file;
     private final Map<String, String> entries = new TreeMap<>();
+    // Entries already reported as unopenable, so a repeated read logs once.
+    private final Set<String> reported = new HashSet<>();
 
     /** `file` null: kept in memory only (an activity that was never started). */
     KeychainStore(Path file) {
@@ -59,7 +68,14 @@ final class KeychainStore {
             return "";
         }
         String value = open(sealed, "entry:" + name);
-        return value != null ? value : "";
+        if (value == null) {
+            // The name only: the value is a secret even sealed.
+            if (reported.add(name)) {
+                Log.w(LOG_TAG, "KeychainStore::get() -> cannot open entry [" + name + "]");
+            }
+            return "";
+        }
+        return value;
     }
 
     /** An empty value removes the entry. */
@@ -69,6 +85,7 @@ final class KeychainStore {
         } else {
             entries.put(name, close(value, "entry:" + name));
         }
+        reported.remove(name);
         save();
     }
 
@@ -92,7 +109,8 @@ final class KeychainStore {
             try {
                 return Base64.getDecoder().decode(setting);
             } catch (IllegalArgumentException e) {
-                System.err.println("KeychainStore: the key setting is not Base64, using a key of this run only");
+                Log.e(LOG_TAG,
+                      "KeychainStore::key() -> the key setting is not Base64, a key of this run is used");
             }
         }
         if (processKey == null) {
@@ -184,28 +202,64 @@ final class KeychainStore {
         }
     }
 
-    // One entry a line: the name and the sealed value, both Base64, separated by a space.
+    // The header, then one entry a line: the name and the sealed value, both Base64,
+    // separated by a space, each line ended by a newline.
     private void load() {
         if (file == null || !Files.exists(file)) {
             return;
         }
+        byte[] bytes;
         try {
-            List<String> lines = Files.readAllLines(file, StandardCharsets.US_ASCII);
-            for (String line : lines) {
-                int space = line.indexOf(' ');
-                if (space <= 0) {
-                    continue;
-                }
-                try {
-                    String name = new String(Base64.getDecoder().decode(line.substring(0, space)),
-                                             StandardCharsets.UTF_8);
-                    entries.put(name, line.substring(space + 1));
-                } catch (IllegalArgumentException e) {
-                    // A damaged line loses only its own entry.
-                }
-            }
+            bytes = Files.readAllBytes(file);
         } catch (IOException e) {
-            System.err.println("KeychainStore: cannot read " + file + ": " + e.getMessage());
+            Log.e(LOG_TAG, "KeychainStore::load() -> cannot read [" + file + "]");
+            return;
+        }
+        if (!parse(new String(bytes, StandardCharsets.ISO_8859_1))) {
+            keepAside();
+        }
+    }
+
+    // Takes every entry that reads; false when anything of the text is not of our shape.
+    // A file of the first layout, entries without the header, is whole too.
+    private boolean parse(String text) {
+        String[] lines = text.split("\n", -1);
+        boolean headed = lines[0].equals(HEADER);
+        boolean whole = lines.length >= 2 && lines[lines.length - 1].isEmpty();
+        for (int i = headed ? 1 : 0; i < lines.length - 1; ++i) {
+            whole &= parseEntry(lines[i]);
+        }
+        return whole;
+    }
+
+    private boolean parseEntry(String line) {
+        int space = line.indexOf(' ');
+        if (space <= 0) {
+            return false;
+        }
+        try {
+            String name =
+                new String(Base64.getDecoder().decode(line.substring(0, space)), StandardCharsets.UTF_8);
+            String sealed = line.substring(space + 1);
+            if (Base64.getDecoder().decode(sealed).length < IV_BYTES + TAG_BYTES) {
+                return false;
+            }
+            entries.put(name, sealed);
+            return true;
+        } catch (IllegalArgumentException e) {
+            return false;
+        }
+    }
+
+    // The damaged file is moved out of the way rather than rewritten: what it still
+    // holds may be recovered later. The next save writes a new file beside it.
+    private void keepAside() {
+        Path aside = file.resolveSibling(file.getFileName() + BROKEN_SUFFIX);
+        try {
+            Files.move(file, aside, StandardCopyOption.REPLACE_EXISTING);
+            Log.e(LOG_TAG, "KeychainStore::load() -> damaged store kept aside [" + aside + "]");
+        } catch (IOException e) {
+            Log.e(LOG_TAG, "KeychainStore::load() -> damaged store not movable [" + file + "]");
         }
     }
 
@@ -213,7 +267,7 @@ final class KeychainStore {
         if (file == null) {
             return;
         }
-        StringBuilder text = new StringBuilder();
+        StringBuilder text = new StringBuilder(HEADER).append('\n');
         for (Map.Entry<String, String> entry : entries.entrySet()) {
             text.append(Base64.getEncoder().encodeToString(entry.getKey().getBytes(StandardCharsets.UTF_8)))
                 .append(' ')
@@ -225,7 +279,7 @@ final class KeychainStore {
             Files.write(temporary, text.toString().getBytes(StandardCharsets.US_ASCII));
             Files.move(temporary, file, StandardCopyOption.REPLACE_EXISTING, StandardCopyOption.ATOMIC_MOVE);
         } catch (IOException e) {
-            System.err.println("KeychainStore: cannot write " + file + ": " + e.getMessage());
+            Log.e(LOG_TAG, "KeychainStore::save() -> cannot write [" + file + "]");
         }
     }
 }
