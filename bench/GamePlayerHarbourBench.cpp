@@ -106,6 +106,8 @@ class Account {
             caps[std::to_string(slot)] = captain;
         }
         player->getProfile()["Caps"] = caps;
+        player->getProfile()["TerminalID"] = "device_0123456789abcdef_1700000000";
+        player->getProfile()["Password"] = "0123456789abcdef";
         player->setActiveCaptain(0);
         GameLogic::getInstance();
     }
@@ -183,6 +185,25 @@ void BM_HarbourStepWithEventSave(benchmark::State& state) {
 }
 BENCHMARK(BM_HarbourStepWithEventSave)->Unit(benchmark::kMillisecond);
 
+// Three defence weapons finish in the same step: three game events.
+void BM_HarbourStepWithThreeEvents(benchmark::State& state) {
+    Account account;
+    GamePlayer* player = GamePlayer::getInstance();
+    for (auto _ : state) {
+        VariantMap& captain = Account::captain();
+        VariantVector& guns = captain["Defenders"].asValueMap()["Weapons"].asValueVector();
+        for (size_t i = 0; i < 3; ++i) {
+            VariantMap& gun = guns[i].asValueMap();
+            gun["Built"] = false;
+            gun["TimeLeft"] = 1;
+        }
+        captain["GameEvents"] = VariantVector();
+        ++gNow;
+        player->updateActiveCaptain();
+    }
+}
+BENCHMARK(BM_HarbourStepWithThreeEvents)->Unit(benchmark::kMillisecond);
+
 void BM_AccountCacheSave(benchmark::State& state) {
     Account account;
     GamePlayer* player = GamePlayer::getInstance();
@@ -193,6 +214,17 @@ void BM_AccountCacheSave(benchmark::State& state) {
                             static_cast<int64_t>(std::filesystem::file_size(GamePlayer::getCacheFilePath())));
 }
 BENCHMARK(BM_AccountCacheSave)->Unit(benchmark::kMillisecond);
+
+void BM_AccountCacheLoad(benchmark::State& state) {
+    Account account;
+    GamePlayer* player = GamePlayer::getInstance();
+    player->saveProfile();
+    for (auto _ : state) {
+        player->loadProfile();
+        benchmark::DoNotOptimize(player->getProfile());
+    }
+}
+BENCHMARK(BM_AccountCacheLoad)->Unit(benchmark::kMillisecond);
 
 // As many bytes as the cache file, written to a temporary file and renamed over it.
 void BM_BaselineFileWrite(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -97,6 +98,18 @@ engine::Data DataStream::pickUpData() {
     _length = 0;
     _position = 0;
     return data;
+}
+
+void DataStream::rewind() {
+    _position = 0;
+    _length = 0;
+}
+
+void DataStream::swap(DataStream& other) noexcept {
+    std::swap(_position, other._position);
+    std::swap(_length, other._length);
+    std::swap(_block, other._block);
+    std::swap(_capacity, other._capacity);
 }
 
 void DataStream::seek(int32_t offset, int origin) {
@@ -289,7 +302,7 @@ bool DataStream::writeValueAt(const Variant& v, int depth) {
     case Variant::Type::FLOAT: return write(v.asFloat());
     case Variant::Type::DOUBLE: return write(v.asDouble());
     case Variant::Type::BOOLEAN: return write(v.asBool());
-    case Variant::Type::STRING: return write(v.asString());
+    case Variant::Type::STRING: return write(v.getString());
     case Variant::Type::VECTOR: return writeValueVectorAt(v.asValueVector(), depth + 1);
     case Variant::Type::MAP: return writeValueMapAt(v.asValueMap(), depth + 1);
     case Variant::Type::INT_KEY_MAP: return writeValueMapAt(v.asIntKeyMap(), depth + 1);
@@ -309,16 +322,22 @@ bool DataStream::writeValueVectorAt(const VariantVector& v, int depth) {
     return true;
 }
 
-bool DataStream::writeValueMapAt(const VariantMap& v, int depth) {
+bool DataStream::writeValueMapAt(const VariantMap& v, int depth, const std::string* key,
+                                 const Variant* replacement) {
     if (!depthAllowed(depth, "writeValueMap") || !write(static_cast<unsigned int>(v.size()))) {
         return false;
     }
     for (const auto& entry : v) {
-        if (!write(entry.first) || !writeValueAt(entry.second, depth)) {
+        const Variant& value = key != nullptr && entry.first == *key ? *replacement : entry.second;
+        if (!write(entry.first) || !writeValueAt(value, depth)) {
             return false;
         }
     }
     return true;
+}
+
+bool DataStream::writeValueMapReplacing(const VariantMap& v, const std::string& key, const Variant& replacement) {
+    return writeValueMapAt(v, 1, &key, &replacement);
 }
 
 bool DataStream::writeValueMapAt(const VariantIntMap& v, int depth) {
