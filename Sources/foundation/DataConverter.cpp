@@ -3,6 +3,7 @@
 #include "foundation/KVLog.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -159,9 +160,11 @@ bool depthAllowed(int depth, const char* method) {
 }
 
 // Builds the values straight from the parser's events, without a document in between.
-// Containers are filled in place: each open object or array is a frame that points at
-// its own value, which stays put while it is open (its parent only grows after it
-// closes).
+// The members of each open object or array gather in a scratch list of its depth and
+// move into the container, sized once, when it closes: no container grows or rehashes
+// while it is read. The scratch lists keep their room from one container to the next.
+// A value being built stays put while it is open, since its parent's list only grows
+// after it closes.
 class ValueBuilder {
 public:
     explicit ValueBuilder(Variant& root) : _root(root) {}
@@ -169,7 +172,7 @@ public:
     bool tooDeep() const { return _tooDeep; }
 
     bool Null() {
-        *slot() = Variant();
+        slot();
         return true;
     }
     bool Bool(bool b) {
@@ -187,11 +190,19 @@ public:
     }
     // Beyond 32 bits the program has no integer for it.
     bool Int64(int64_t i) {
-        *slot() = i >= INT32_MIN && i <= INT32_MAX ? Variant(static_cast<int>(i)) : Variant();
+        if (i >= INT32_MIN && i <= INT32_MAX) {
+            *slot() = Variant(static_cast<int>(i));
+        } else {
+            slot();
+        }
         return true;
     }
     bool Uint64(uint64_t u) {
-        *slot() = u <= UINT32_MAX ? Variant(static_cast<int>(static_cast<uint32_t>(u))) : Variant();
+        if (u <= UINT32_MAX) {
+            *slot() = Variant(static_cast<int>(static_cast<uint32_t>(u)));
+        } else {
+            slot();
+        }
         return true;
     }
     bool Double(double d) {
@@ -204,38 +215,45 @@ public:
         *slot() = Variant(std::string(s, textLength(s, n)));
         return true;
     }
-    // A later duplicate name replaces an earlier one.
     bool Key(const char* s, rapidjson::SizeType n, bool) {
-        _key.assign(s, textLength(s, n));
-        _member = &(*_frames.back().map)[_key];
+        std::vector<Member>& members = _scratch[_depth - 1];
+        members.emplace_back();
+        members.back().key.assign(s, textLength(s, n));
         return true;
     }
-    bool StartObject() {
-        if (!enter()) {
-            return false;
-        }
-        // A duplicate name may have left a container in the slot.
-        VariantMap& map = slot()->asValueMap();
+    bool StartObject() { return open(true); }
+    bool StartArray() { return open(false); }
+    // A later duplicate name replaces an earlier one.
+    bool EndObject(rapidjson::SizeType) {
+        std::vector<Member>& members = _scratch[_depth - 1];
+        VariantMap& map = closed().asValueMap();
         map.clear();
-        _frames.push_back(Frame{&map, nullptr});
-        return true;
-    }
-    bool EndObject(rapidjson::SizeType) { return leave(); }
-    bool StartArray() {
-        if (!enter()) {
-            return false;
+        map.reserve(members.size());
+        for (Member& member : members) {
+            auto placed = map.try_emplace(std::move(member.key), std::move(member.value));
+            if (!placed.second) {
+                placed.first->second = std::move(member.value);
+            }
         }
-        VariantVector& vector = slot()->asValueVector();
-        vector.clear();
-        _frames.push_back(Frame{nullptr, &vector});
+        members.clear();
         return true;
     }
-    bool EndArray(rapidjson::SizeType) { return leave(); }
+    bool EndArray(rapidjson::SizeType) {
+        std::vector<Member>& members = _scratch[_depth - 1];
+        VariantVector& vector = closed().asValueVector();
+        vector.clear();
+        vector.reserve(members.size());
+        for (Member& member : members) {
+            vector.push_back(std::move(member.value));
+        }
+        members.clear();
+        return true;
+    }
 
 private:
-    struct Frame {
-        VariantMap* map;
-        VariantVector* vector;
+    struct Member {
+        std::string key;
+        Variant value;
     };
 
     static size_t textLength(const char* s, rapidjson::SizeType n) {
@@ -244,35 +262,40 @@ private:
     }
 
     // Where the next value goes: the root, the member named last, or a new element.
+    // An object's list gets its entry from the key; an array's gets one here.
     Variant* slot() {
-        if (_frames.empty()) {
+        if (_depth == 0) {
             return &_root;
         }
-        Frame& top = _frames.back();
-        if (top.map) {
-            return _member;
+        std::vector<Member>& members = _scratch[_depth - 1];
+        if (!_inObject[_depth - 1]) {
+            members.emplace_back();
         }
-        top.vector->emplace_back();
-        return &top.vector->back();
+        return &members.back().value;
     }
 
-    bool enter() {
-        if (static_cast<int>(_frames.size()) >= DataConverter::kMaxNestingDepth) {
+    bool open(bool object) {
+        if (_depth >= DataConverter::kMaxNestingDepth) {
             _tooDeep = true;
             return false;
         }
+        _targets[_depth] = slot();
+        _inObject[_depth] = object;
+        ++_depth;
         return true;
     }
 
-    bool leave() {
-        _frames.pop_back();
-        return true;
+    // The value of the container that is closing.
+    Variant& closed() {
+        --_depth;
+        return *_targets[_depth];
     }
 
     Variant& _root;
-    std::vector<Frame> _frames;
-    std::string _key;
-    Variant* _member = nullptr;
+    int _depth = 0;
+    std::array<Variant*, DataConverter::kMaxNestingDepth> _targets{};
+    std::array<bool, DataConverter::kMaxNestingDepth> _inObject{};
+    std::array<std::vector<Member>, DataConverter::kMaxNestingDepth> _scratch;
     bool _tooDeep = false;
 };
 

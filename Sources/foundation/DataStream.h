@@ -129,12 +129,16 @@ private:
     bool grow(int64_t needed);
     void release();
 
+    template <typename T> bool writeTagged(Variant::Type type, T value);
     bool writeValueAt(const Variant& v, int depth);
     bool writeValueVectorAt(const VariantVector& v, int depth);
     bool writeValueMapAt(const VariantMap& v, int depth, const std::string* key = nullptr,
                          const Variant* replacement = nullptr);
     bool writeValueMapAt(const VariantIntMap& v, int depth);
     bool readValueAt(Variant& v, int depth);
+    bool readValueInPlace(Variant& v, int depth);
+    template <typename T> bool readScalar(Variant& v);
+    template <typename Map, typename Key> bool readMapEntries(Map& v, int depth, int count);
     bool readValueVectorAt(VariantVector& v, int depth);
     bool readValueMapAt(VariantMap& v, int depth);
     bool readValueMapAt(VariantIntMap& v, int depth);
