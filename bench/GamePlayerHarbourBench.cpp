@@ -1,7 +1,8 @@
 // One harbour step of a large account (seven captains, 60 ships each with six equipment
 // lines under upgrade and seven sailors in training) beside a bare walk that reads the
 // same ship keys; and a step in which a defence weapon finishes, which saves the whole
-// account cache, beside the cache save alone and a bare write of as many bytes. The
+// account cache, beside the cache save alone (on the engine thread, and until the file
+// is on disk), its load, and a bare write of as many bytes. The
 // ratios are the cost of the step's rules over reading the account, and of the value
 // encoding over the file write.
 #include "engine/Clock.h"
@@ -106,6 +107,8 @@ class Account {
             caps[std::to_string(slot)] = captain;
         }
         player->getProfile()["Caps"] = caps;
+        player->getProfile()["TerminalID"] = "device_0123456789abcdef_1700000000";
+        player->getProfile()["Password"] = "0123456789abcdef";
         player->setActiveCaptain(0);
         GameLogic::getInstance();
     }
@@ -183,21 +186,67 @@ void BM_HarbourStepWithEventSave(benchmark::State& state) {
 }
 BENCHMARK(BM_HarbourStepWithEventSave)->Unit(benchmark::kMillisecond);
 
+// Three defence weapons finish in the same step: three game events.
+void BM_HarbourStepWithThreeEvents(benchmark::State& state) {
+    Account account;
+    GamePlayer* player = GamePlayer::getInstance();
+    for (auto _ : state) {
+        VariantMap& captain = Account::captain();
+        VariantVector& guns = captain["Defenders"].asValueMap()["Weapons"].asValueVector();
+        for (size_t i = 0; i < 3; ++i) {
+            VariantMap& gun = guns[i].asValueMap();
+            gun["Built"] = false;
+            gun["TimeLeft"] = 1;
+        }
+        captain["GameEvents"] = VariantVector();
+        ++gNow;
+        player->updateActiveCaptain();
+    }
+}
+BENCHMARK(BM_HarbourStepWithThreeEvents)->Unit(benchmark::kMillisecond);
+
+// What the engine thread pays: the encode and the hand-over; the writer's thread does
+// the rest in the background.
 void BM_AccountCacheSave(benchmark::State& state) {
     Account account;
     GamePlayer* player = GamePlayer::getInstance();
     for (auto _ : state) {
         benchmark::DoNotOptimize(player->saveProfile());
     }
+    player->flushProfile();
     state.SetBytesProcessed(state.iterations() *
                             static_cast<int64_t>(std::filesystem::file_size(GamePlayer::getCacheFilePath())));
 }
 BENCHMARK(BM_AccountCacheSave)->Unit(benchmark::kMillisecond);
 
+// The whole save, until the file is on disk.
+void BM_AccountCacheSaveAndFlush(benchmark::State& state) {
+    Account account;
+    GamePlayer* player = GamePlayer::getInstance();
+    for (auto _ : state) {
+        player->saveProfile();
+        benchmark::DoNotOptimize(player->flushProfile());
+    }
+}
+BENCHMARK(BM_AccountCacheSaveAndFlush)->Unit(benchmark::kMillisecond);
+
+void BM_AccountCacheLoad(benchmark::State& state) {
+    Account account;
+    GamePlayer* player = GamePlayer::getInstance();
+    player->saveProfile();
+    player->flushProfile();
+    for (auto _ : state) {
+        player->loadProfile();
+        benchmark::DoNotOptimize(player->getProfile());
+    }
+}
+BENCHMARK(BM_AccountCacheLoad)->Unit(benchmark::kMillisecond);
+
 // As many bytes as the cache file, written to a temporary file and renamed over it.
 void BM_BaselineFileWrite(benchmark::State& state) {
     Account account;
     GamePlayer::getInstance()->saveProfile();
+    GamePlayer::getInstance()->flushProfile();
     const std::string path = GamePlayer::getCacheFilePath();
     const std::vector<char> bytes(std::filesystem::file_size(path), 'x');
     const std::string temporary = path + ".bench";

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <fcntl.h>
 #include <system_error>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -334,9 +335,34 @@ bool FileUtils::writeDataToFile(const Data& data, const std::string& fullPath) {
                            fullPath);
 }
 
+bool FileUtils::writeAtomically(const unsigned char* bytes, size_t size, const std::string& fullPath) {
+    if (!writeBytesDurably(bytes, size, fullPath)) {
+        return false;
+    }
+    purgeCachedEntries();
+    return true;
+}
+
+namespace {
+
+// The rename is part of the folder: until the folder is synced, a power cut can bring
+// the old entry back, or none.
+void syncFolderOf(const std::string& fullPath) {
+    const size_t slash = fullPath.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : fullPath.substr(0, slash);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) {
+        return;
+    }
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
 // The data reaches the disk under "<path>.tmp" before the rename, so a crash at any
 // point leaves either the old file or the new one.
-bool FileUtils::writeAtomically(const unsigned char* bytes, size_t size, const std::string& fullPath) {
+bool FileUtils::writeBytesDurably(const unsigned char* bytes, size_t size, const std::string& fullPath) {
     if (fullPath.empty()) {
         log("engine::FileUtils::writeToFile() -> no path");
         return false;
@@ -359,7 +385,7 @@ bool FileUtils::writeAtomically(const unsigned char* bytes, size_t size, const s
         log("engine::FileUtils::writeToFile() -> cannot write [%s]", fullPath.c_str());
         return false;
     }
-    purgeCachedEntries();
+    syncFolderOf(fullPath);
     return true;
 }
 

@@ -78,6 +78,9 @@ public:
     // so the target holds either the old or the new content, never half of it.
     bool writeStringToFile(const std::string& content, const std::string& fullPath);
     bool writeDataToFile(const Data& data, const std::string& fullPath);
+    // The same durable replacement (temporary file synced, renamed, folder synced) for a
+    // writer on another thread: it touches no state of the instance.
+    static bool writeBytesDurably(const unsigned char* bytes, size_t size, const std::string& fullPath);
 
     // Property lists. A missing file gives an empty map; a malformed one an empty
     // map and a log line. The overload with `ok` tells both cases from an empty list.

@@ -225,6 +225,11 @@ bool Value::asBool() const {
     }
 }
 
+const std::string& Value::getString() const {
+    static const std::string empty;
+    return _type == Type::STRING ? *_field.strVal : empty;
+}
+
 std::string Value::asString() const {
     char buffer[64];
     switch (_type) {

@@ -72,6 +72,9 @@ public:
     double asDouble() const;
     bool asBool() const;
     std::string asString() const;
+    // The text of a string value without a copy; an empty string for any other kind
+    // (no conversion, unlike asString).
+    const std::string& getString() const;
 
     // Container access. The non-const forms turn a value of another kind into an
     // empty container of the asked kind; the const forms return a shared empty one.

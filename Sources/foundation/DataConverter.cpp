@@ -3,10 +3,13 @@
 #include "foundation/KVLog.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
+#include <vector>
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/reader.h>
 #include <rapidjson/stringbuffer.h>
@@ -156,82 +159,172 @@ bool depthAllowed(int depth, const char* method) {
     return false;
 }
 
-// Passes the parser's events on to the document, refusing nesting beyond the limit
-// before the recursive parser descends into it.
-template <typename Handler> class DepthLimitedHandler {
+// Builds the values straight from the parser's events, without a document in between.
+// The members of each open object or array gather in a scratch list of its depth and
+// move into the container, sized once, when it closes: no container grows or rehashes
+// while it is read. The scratch lists keep their room from one container to the next.
+// A value being built stays put while it is open, since its parent's list only grows
+// after it closes.
+class ValueBuilder {
 public:
-    explicit DepthLimitedHandler(Handler& handler) : _handler(handler) {}
+    explicit ValueBuilder(Variant& root) : _root(root) {}
 
     bool tooDeep() const { return _tooDeep; }
 
-    bool Null() { return _handler.Null(); }
-    bool Bool(bool b) { return _handler.Bool(b); }
-    bool Int(int i) { return _handler.Int(i); }
-    bool Uint(unsigned u) { return _handler.Uint(u); }
-    bool Int64(int64_t i) { return _handler.Int64(i); }
-    bool Uint64(uint64_t u) { return _handler.Uint64(u); }
-    bool Double(double d) { return _handler.Double(d); }
-    bool RawNumber(const char* s, rapidjson::SizeType n, bool copy) { return _handler.RawNumber(s, n, copy); }
-    bool String(const char* s, rapidjson::SizeType n, bool copy) { return _handler.String(s, n, copy); }
-    bool Key(const char* s, rapidjson::SizeType n, bool copy) { return _handler.Key(s, n, copy); }
-    bool StartObject() { return enter() && _handler.StartObject(); }
-    bool EndObject(rapidjson::SizeType n) {
-        --_depth;
-        return _handler.EndObject(n);
+    bool Null() {
+        slot();
+        return true;
     }
-    bool StartArray() { return enter() && _handler.StartArray(); }
-    bool EndArray(rapidjson::SizeType n) {
-        --_depth;
-        return _handler.EndArray(n);
+    bool Bool(bool b) {
+        *slot() = Variant(b);
+        return true;
     }
-
-private:
-    bool enter() {
-        if (++_depth > DataConverter::kMaxNestingDepth) {
-            _tooDeep = true;
-            return false;
+    bool Int(int i) {
+        *slot() = Variant(i);
+        return true;
+    }
+    // 2^31 to 2^32 - 1 keeps its 32 bits.
+    bool Uint(unsigned u) {
+        *slot() = Variant(static_cast<int>(u));
+        return true;
+    }
+    // Beyond 32 bits the program has no integer for it.
+    bool Int64(int64_t i) {
+        if (i >= INT32_MIN && i <= INT32_MAX) {
+            *slot() = Variant(static_cast<int>(i));
+        } else {
+            slot();
         }
         return true;
     }
+    bool Uint64(uint64_t u) {
+        if (u <= UINT32_MAX) {
+            *slot() = Variant(static_cast<int>(static_cast<uint32_t>(u)));
+        } else {
+            slot();
+        }
+        return true;
+    }
+    bool Double(double d) {
+        *slot() = Variant(d);
+        return true;
+    }
+    bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; }
+    // Taken as zero-terminated text: it ends at an embedded U+0000.
+    bool String(const char* s, rapidjson::SizeType n, bool) {
+        *slot() = Variant(std::string(s, textLength(s, n)));
+        return true;
+    }
+    bool Key(const char* s, rapidjson::SizeType n, bool) {
+        std::vector<Member>& members = _scratch[_depth - 1];
+        members.emplace_back();
+        members.back().key.assign(s, textLength(s, n));
+        return true;
+    }
+    bool StartObject() { return open(true); }
+    bool StartArray() { return open(false); }
+    // A later duplicate name replaces an earlier one.
+    bool EndObject(rapidjson::SizeType) {
+        std::vector<Member>& members = _scratch[_depth - 1];
+        VariantMap& map = closed().asValueMap();
+        map.clear();
+        map.reserve(members.size());
+        for (Member& member : members) {
+            auto placed = map.try_emplace(std::move(member.key), std::move(member.value));
+            if (!placed.second) {
+                placed.first->second = std::move(member.value);
+            }
+        }
+        members.clear();
+        return true;
+    }
+    bool EndArray(rapidjson::SizeType) {
+        std::vector<Member>& members = _scratch[_depth - 1];
+        VariantVector& vector = closed().asValueVector();
+        vector.clear();
+        vector.reserve(members.size());
+        for (Member& member : members) {
+            vector.push_back(std::move(member.value));
+        }
+        members.clear();
+        return true;
+    }
 
-    Handler& _handler;
+private:
+    struct Member {
+        std::string key;
+        Variant value;
+    };
+
+    static size_t textLength(const char* s, rapidjson::SizeType n) {
+        const void* zero = std::memchr(s, '\0', n);
+        return zero ? static_cast<size_t>(static_cast<const char*>(zero) - s) : n;
+    }
+
+    // Where the next value goes: the root, the member named last, or a new element.
+    // An object's list gets its entry from the key; an array's gets one here.
+    Variant* slot() {
+        if (_depth == 0) {
+            return &_root;
+        }
+        std::vector<Member>& members = _scratch[_depth - 1];
+        if (!_inObject[_depth - 1]) {
+            members.emplace_back();
+        }
+        return &members.back().value;
+    }
+
+    bool open(bool object) {
+        if (_depth >= DataConverter::kMaxNestingDepth) {
+            _tooDeep = true;
+            return false;
+        }
+        _targets[_depth] = slot();
+        _inObject[_depth] = object;
+        ++_depth;
+        return true;
+    }
+
+    // The value of the container that is closing.
+    Variant& closed() {
+        --_depth;
+        return *_targets[_depth];
+    }
+
+    Variant& _root;
     int _depth = 0;
+    std::array<Variant*, DataConverter::kMaxNestingDepth> _targets{};
+    std::array<bool, DataConverter::kMaxNestingDepth> _inObject{};
+    std::array<std::vector<Member>, DataConverter::kMaxNestingDepth> _scratch;
     bool _tooDeep = false;
 };
 
 enum class ParseOutcome { Ok, Error, TooDeep };
 
-class DocumentParser {
-public:
-    explicit DocumentParser(const std::string& text) : _text(text) {}
+bool isJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-    bool operator()(rapidjson::Document& document) {
-        rapidjson::StringStream stream(_text.c_str());
-        DepthLimitedHandler<rapidjson::Document> handler(document);
-        rapidjson::Reader reader;
-        const rapidjson::ParseResult result = reader.Parse<rapidjson::kParseDefaultFlags>(stream, handler);
-        _outcome = result.IsError() ? (handler.tooDeep() ? ParseOutcome::TooDeep : ParseOutcome::Error)
-                                    : ParseOutcome::Ok;
-        return _outcome == ParseOutcome::Ok;
+// The whole text is the root value. The parser stops after the root, and the rest may
+// only be white space: a zero byte does not end the text.
+ParseOutcome parseJson(const std::string& text, Variant& root) {
+    rapidjson::StringStream stream(text.c_str());
+    ValueBuilder builder(root);
+    rapidjson::Reader reader;
+    const rapidjson::ParseResult result = reader.Parse<rapidjson::kParseStopWhenDoneFlag>(stream, builder);
+    if (result.IsError()) {
+        return builder.tooDeep() ? ParseOutcome::TooDeep : ParseOutcome::Error;
     }
-
-    ParseOutcome outcome() const { return _outcome; }
-
-private:
-    const std::string& _text;
-    ParseOutcome _outcome = ParseOutcome::Error;
-};
-
-ParseOutcome parseJson(const std::string& text, rapidjson::Document& document) {
-    DocumentParser parser(text);
-    document.Populate(parser);
-    return parser.outcome();
+    for (size_t i = stream.Tell(); i < text.size(); ++i) {
+        if (!isJsonSpace(text[i])) {
+            return ParseOutcome::Error;
+        }
+    }
+    return ParseOutcome::Ok;
 }
 
 // The caller's log prefix names the wrapper ("JsonToValueMap()"), as the system's log
 // has always shown these lines.
-bool parseJsonLogged(const std::string& text, rapidjson::Document& document, const char* prefix) {
-    switch (parseJson(text, document)) {
+bool parseJsonLogged(const std::string& text, Variant& root, const char* prefix) {
+    switch (parseJson(text, root)) {
     case ParseOutcome::Ok: return true;
     case ParseOutcome::TooDeep:
         KVLog("%s -> nesting deeper than %d levels", prefix, DataConverter::kMaxNestingDepth);
@@ -242,10 +335,65 @@ bool parseJsonLogged(const std::string& text, rapidjson::Document& document, con
     return false;
 }
 
-template <typename Writer> std::string writeDocument(const rapidjson::Document& document) {
+// The values walked straight into a writer: the same events a document of them would
+// give, so the text is the same, without building the document.
+template <typename Writer> void writeJsonValue(Writer& writer, const Variant& value);
+
+template <typename Writer> void writeJsonMap(Writer& writer, const VariantMap& map) {
+    writer.StartObject();
+    for (const auto& entry : map) {
+        writer.Key(entry.first.c_str(), static_cast<rapidjson::SizeType>(entry.first.size()));
+        writeJsonValue(writer, entry.second);
+    }
+    writer.EndObject(static_cast<rapidjson::SizeType>(map.size()));
+}
+
+template <typename Writer> void writeJsonVector(Writer& writer, const VariantVector& vector) {
+    writer.StartArray();
+    for (const Variant& element : vector) {
+        writeJsonValue(writer, element);
+    }
+    writer.EndArray(static_cast<rapidjson::SizeType>(vector.size()));
+}
+
+template <typename Writer> void writeJsonValue(Writer& writer, const Variant& value) {
+    switch (value.getType()) {
+    case Variant::Type::BYTE:
+    case Variant::Type::INTEGER: writer.Int(value.asInt()); return;
+    case Variant::Type::FLOAT:
+    case Variant::Type::DOUBLE: {
+        const double number = value.asDouble();
+        // JSON has no NaN or infinity; the writer would stop in the middle of the text.
+        if (std::isfinite(number)) {
+            writer.Double(number);
+        } else {
+            writer.Null();
+        }
+        return;
+    }
+    case Variant::Type::BOOLEAN: writer.Bool(value.asBool()); return;
+    case Variant::Type::STRING: {
+        const std::string& text = value.getString();
+        writer.String(text.c_str(), static_cast<rapidjson::SizeType>(text.size()));
+        return;
+    }
+    case Variant::Type::VECTOR: writeJsonVector(writer, value.asValueVector()); return;
+    case Variant::Type::MAP: writeJsonMap(writer, value.asValueMap()); return;
+    case Variant::Type::NONE:
+    case Variant::Type::UNSIGNED:
+    case Variant::Type::INT_KEY_MAP: break;
+    }
+    writer.Null();
+}
+
+template <typename Container> std::string writePrettyJson(const Container& container) {
     rapidjson::StringBuffer buffer;
-    Writer writer(buffer);
-    document.Accept(writer);
+    rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
+    if constexpr (std::is_same<Container, VariantMap>::value) {
+        writeJsonMap(writer, container);
+    } else {
+        writeJsonVector(writer, container);
+    }
     return std::string(buffer.GetString(), buffer.GetSize());
 }
 
@@ -427,35 +575,27 @@ VariantMap DataConverter::jsonToValueMap(const std::string& json) {
     if (json.empty()) {
         return VariantMap();
     }
-    rapidjson::Document document;
-    if (!parseJsonLogged(json, document, "JsonToValueMap()")) {
+    Variant root;
+    if (!parseJsonLogged(json, root, "JsonToValueMap()")) {
         return VariantMap();
     }
-    if (!document.IsObject()) {
+    if (root.getType() != Variant::Type::MAP) {
         KVLog("JsonToValueMap() -> json is not a map");
         return VariantMap();
     }
-    Variant result;
-    if (!jsonDecodeAt(document, result, 0)) {
-        return VariantMap();
-    }
-    return std::move(result.asValueMap());
+    return std::move(root.asValueMap());
 }
 
 VariantVector DataConverter::jsonToValueVector(const std::string& json) {
-    rapidjson::Document document;
-    if (!parseJsonLogged(json, document, "JsonToValueVector()")) {
+    Variant root;
+    if (!parseJsonLogged(json, root, "JsonToValueVector()")) {
         return VariantVector();
     }
-    if (!document.IsArray()) {
+    if (root.getType() != Variant::Type::VECTOR) {
         KVLog("JsonToValueVector() -> json is not a vector");
         return VariantVector();
     }
-    Variant result;
-    if (!jsonDecodeAt(document, result, 0)) {
-        return VariantVector();
-    }
-    return std::move(result.asValueVector());
+    return std::move(root.asValueVector());
 }
 
 Variant DataConverter::jsonDecode(const rapidjson::Value& json) {
@@ -524,19 +664,9 @@ bool DataConverter::jsonDecodeAt(const rapidjson::Value& json, Variant& out, int
     return true;
 }
 
-std::string DataConverter::valueMapToJson(const VariantMap& map) {
-    rapidjson::Document document;
-    rapidjson::Value root = jsonEncodeValueMap(map, document.GetAllocator());
-    static_cast<rapidjson::Value&>(document) = root;
-    return writeDocument<rapidjson::PrettyWriter<rapidjson::StringBuffer>>(document);
-}
+std::string DataConverter::valueMapToJson(const VariantMap& map) { return writePrettyJson(map); }
 
-std::string DataConverter::valueVectorToJson(const VariantVector& vector) {
-    rapidjson::Document document;
-    rapidjson::Value root = jsonEncodeValueVector(vector, document.GetAllocator());
-    static_cast<rapidjson::Value&>(document) = root;
-    return writeDocument<rapidjson::PrettyWriter<rapidjson::StringBuffer>>(document);
-}
+std::string DataConverter::valueVectorToJson(const VariantVector& vector) { return writePrettyJson(vector); }
 
 rapidjson::Value DataConverter::jsonEncodeValueMap(const VariantMap& map,
                                                    rapidjson::Document::AllocatorType& allocator) {
@@ -570,7 +700,7 @@ rapidjson::Value DataConverter::jsonEncode(const Variant& value, rapidjson::Docu
     }
     case Variant::Type::BOOLEAN: return rapidjson::Value(value.asBool());
     case Variant::Type::STRING: {
-        const std::string text = value.asString();
+        const std::string& text = value.getString();
         return rapidjson::Value(text.c_str(), static_cast<rapidjson::SizeType>(text.size()), allocator);
     }
     case Variant::Type::VECTOR: return jsonEncodeValueVector(value.asValueVector(), allocator);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -97,6 +98,18 @@ engine::Data DataStream::pickUpData() {
     _length = 0;
     _position = 0;
     return data;
+}
+
+void DataStream::rewind() {
+    _position = 0;
+    _length = 0;
+}
+
+void DataStream::swap(DataStream& other) noexcept {
+    std::swap(_position, other._position);
+    std::swap(_length, other._length);
+    std::swap(_block, other._block);
+    std::swap(_capacity, other._capacity);
 }
 
 void DataStream::seek(int32_t offset, int origin) {
@@ -280,25 +293,41 @@ bool DataStream::writeValueVector(const VariantVector& v) { return writeValueVec
 bool DataStream::writeValueMap(const VariantMap& v) { return writeValueMapAt(v, 1); }
 bool DataStream::writeValueMap(const VariantIntMap& v) { return writeValueMapAt(v, 1); }
 
+// The tag and a fixed-width payload in one copy: most of the account cache is such
+// values, and each separate small write costs more than the bytes.
+template <typename T> bool DataStream::writeTagged(Variant::Type type, T value) {
+    if (kHostIsBigEndian) {
+        return write(static_cast<unsigned char>(type)) && writeLittleEndian(&value, sizeof(value));
+    }
+    unsigned char bytes[1 + sizeof(T)];
+    bytes[0] = static_cast<unsigned char>(type);
+    std::memcpy(bytes + 1, &value, sizeof(T));
+    return writeBlock(bytes, sizeof(bytes));
+}
+
 bool DataStream::writeValueAt(const Variant& v, int depth) {
     const Variant::Type type = v.getType();
+    switch (type) {
+    // The byte itself: storing only its truth would turn every byte value above 1
+    // into 1 at each save.
+    case Variant::Type::BYTE: return writeTagged(type, v.asByte());
+    case Variant::Type::INTEGER: return writeTagged(type, v.asInt());
+    case Variant::Type::FLOAT: return writeTagged(type, v.asFloat());
+    case Variant::Type::DOUBLE: return writeTagged(type, v.asDouble());
+    case Variant::Type::BOOLEAN: return writeTagged(type, static_cast<unsigned char>(v.asBool() ? 1 : 0));
+    default: break;
+    }
     if (!write(static_cast<unsigned char>(type))) {
         return false;
     }
     switch (type) {
     case Variant::Type::NONE: return true;
-    // The byte itself: storing only its truth would turn every byte value above 1
-    // into 1 at each save.
-    case Variant::Type::BYTE: return write(v.asByte());
-    case Variant::Type::INTEGER: return write(v.asInt());
     case Variant::Type::UNSIGNED: return false;
-    case Variant::Type::FLOAT: return write(v.asFloat());
-    case Variant::Type::DOUBLE: return write(v.asDouble());
-    case Variant::Type::BOOLEAN: return write(v.asBool());
-    case Variant::Type::STRING: return write(v.asString());
+    case Variant::Type::STRING: return write(v.getString());
     case Variant::Type::VECTOR: return writeValueVectorAt(v.asValueVector(), depth + 1);
     case Variant::Type::MAP: return writeValueMapAt(v.asValueMap(), depth + 1);
     case Variant::Type::INT_KEY_MAP: return writeValueMapAt(v.asIntKeyMap(), depth + 1);
+    default: break;
     }
     return false;
 }
@@ -315,16 +344,22 @@ bool DataStream::writeValueVectorAt(const VariantVector& v, int depth) {
     return true;
 }
 
-bool DataStream::writeValueMapAt(const VariantMap& v, int depth) {
+bool DataStream::writeValueMapAt(const VariantMap& v, int depth, const std::string* key,
+                                 const Variant* replacement) {
     if (!depthAllowed(depth, "writeValueMap") || !write(static_cast<unsigned int>(v.size()))) {
         return false;
     }
     for (const auto& entry : v) {
-        if (!write(entry.first) || !writeValueAt(entry.second, depth)) {
+        const Variant& value = key != nullptr && entry.first == *key ? *replacement : entry.second;
+        if (!write(entry.first) || !writeValueAt(value, depth)) {
             return false;
         }
     }
     return true;
+}
+
+bool DataStream::writeValueMapReplacing(const VariantMap& v, const std::string& key, const Variant& replacement) {
+    return writeValueMapAt(v, 1, &key, &replacement);
 }
 
 bool DataStream::writeValueMapAt(const VariantIntMap& v, int depth) {
@@ -344,53 +379,30 @@ bool DataStream::readValueVector(VariantVector& v) { return readValueVectorAt(v,
 bool DataStream::readValueMap(VariantMap& v) { return readValueMapAt(v, 1); }
 bool DataStream::readValueMap(VariantIntMap& v) { return readValueMapAt(v, 1); }
 
+// A failed read leaves the target as it was: the value is built aside and moved in.
 bool DataStream::readValueAt(Variant& v, int depth) {
+    Variant value;
+    if (!readValueInPlace(value, depth)) {
+        return false;
+    }
+    v = std::move(value);
+    return true;
+}
+
+// Builds the value straight into `v`, a fresh none value inside the container being
+// read; on failure the container drops it. No temporaries, no second move.
+bool DataStream::readValueInPlace(Variant& v, int depth) {
     unsigned char tag = 0;
     if (!read(tag)) {
         return false;
     }
     switch (tagToType(tag)) {
-    case Variant::Type::NONE: v = Variant(); return true;
-    case Variant::Type::BYTE: {
-        unsigned char byte = 0;
-        if (!read(byte)) {
-            return false;
-        }
-        v = Variant(byte);
-        return true;
-    }
-    case Variant::Type::INTEGER: {
-        int value = 0;
-        if (!read(value)) {
-            return false;
-        }
-        v = Variant(value);
-        return true;
-    }
-    case Variant::Type::FLOAT: {
-        float value = 0;
-        if (!read(value)) {
-            return false;
-        }
-        v = Variant(value);
-        return true;
-    }
-    case Variant::Type::DOUBLE: {
-        double value = 0;
-        if (!read(value)) {
-            return false;
-        }
-        v = Variant(value);
-        return true;
-    }
-    case Variant::Type::BOOLEAN: {
-        bool value = false;
-        if (!read(value)) {
-            return false;
-        }
-        v = Variant(value);
-        return true;
-    }
+    case Variant::Type::NONE: return true;
+    case Variant::Type::BYTE: return readScalar<unsigned char>(v);
+    case Variant::Type::INTEGER: return readScalar<int>(v);
+    case Variant::Type::FLOAT: return readScalar<float>(v);
+    case Variant::Type::DOUBLE: return readScalar<double>(v);
+    case Variant::Type::BOOLEAN: return readScalar<bool>(v);
     case Variant::Type::STRING: {
         std::string value;
         if (!read(value)) {
@@ -399,33 +411,21 @@ bool DataStream::readValueAt(Variant& v, int depth) {
         v = Variant(std::move(value));
         return true;
     }
-    case Variant::Type::VECTOR: {
-        VariantVector value;
-        if (!readValueVectorAt(value, depth + 1)) {
-            return false;
-        }
-        v = Variant(std::move(value));
-        return true;
-    }
-    case Variant::Type::MAP: {
-        VariantMap value;
-        if (!readValueMapAt(value, depth + 1)) {
-            return false;
-        }
-        v = Variant(std::move(value));
-        return true;
-    }
-    case Variant::Type::INT_KEY_MAP: {
-        VariantIntMap value;
-        if (!readValueMapAt(value, depth + 1)) {
-            return false;
-        }
-        v = Variant(std::move(value));
-        return true;
-    }
+    case Variant::Type::VECTOR: return readValueVectorAt(v.asValueVector(), depth + 1);
+    case Variant::Type::MAP: return readValueMapAt(v.asValueMap(), depth + 1);
+    case Variant::Type::INT_KEY_MAP: return readValueMapAt(v.asIntKeyMap(), depth + 1);
     case Variant::Type::UNSIGNED: return false;
     }
     return false;
+}
+
+template <typename T> bool DataStream::readScalar(Variant& v) {
+    T value{};
+    if (!read(value)) {
+        return false;
+    }
+    v = Variant(value);
+    return true;
 }
 
 bool DataStream::readValueVectorAt(VariantVector& v, int depth) {
@@ -439,11 +439,31 @@ bool DataStream::readValueVectorAt(VariantVector& v, int depth) {
     }
     v.reserve(boundedReserve(count, remaining()));
     for (unsigned int i = 0; i < count; ++i) {
-        Variant element;
-        if (!readValueAt(element, depth)) {
+        v.emplace_back();
+        if (!readValueInPlace(v.back(), depth)) {
+            v.pop_back();
             return false;
         }
-        v.push_back(std::move(element));
+    }
+    return true;
+}
+
+// A later entry with the same key replaces the earlier one.
+template <typename Map, typename Key> bool DataStream::readMapEntries(Map& v, int depth, int count) {
+    for (int i = 0; i < count; ++i) {
+        Key key{};
+        if (!read(key)) {
+            return false;
+        }
+        auto placed = v.try_emplace(std::move(key));
+        if (placed.second) {
+            if (!readValueInPlace(placed.first->second, depth)) {
+                v.erase(placed.first);
+                return false;
+            }
+        } else if (!readValueAt(placed.first->second, depth)) {
+            return false;
+        }
     }
     return true;
 }
@@ -462,15 +482,7 @@ bool DataStream::readValueMapAt(VariantMap& v, int depth) {
     }
     // Each entry takes at least its 2-byte key length and a tag.
     v.reserve(boundedReserve(count, remaining() / 3));
-    for (int i = 0; i < count; ++i) {
-        std::string key;
-        Variant value;
-        if (!read(key) || !readValueAt(value, depth)) {
-            return false;
-        }
-        v[std::move(key)] = std::move(value);
-    }
-    return true;
+    return readMapEntries<VariantMap, std::string>(v, depth, count);
 }
 
 bool DataStream::readValueMapAt(VariantIntMap& v, int depth) {
@@ -487,13 +499,5 @@ bool DataStream::readValueMapAt(VariantIntMap& v, int depth) {
     }
     // Each entry takes at least its 4-byte key and a tag.
     v.reserve(boundedReserve(count, remaining() / 5));
-    for (int i = 0; i < count; ++i) {
-        int key = 0;
-        Variant value;
-        if (!read(key) || !readValueAt(value, depth)) {
-            return false;
-        }
-        v[key] = std::move(value);
-    }
-    return true;
+    return readMapEntries<VariantIntMap, int>(v, depth, count);
 }

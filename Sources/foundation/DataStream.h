@@ -40,6 +40,13 @@ public:
     void truncate();
     // Hands the block out without copying and leaves the stream empty.
     engine::Data pickUpData();
+    // Starts over at the first byte with nothing valid, keeping the block for the next
+    // content. The old bytes are not cleared: a writer that reuses its block pays no
+    // zero fill, and nothing past the valid length is ever read.
+    void rewind();
+    // Exchanges the blocks and positions of two streams (a block handed to another
+    // thread and one handed back, without copying either).
+    void swap(DataStream& other) noexcept;
     // origin 0: from the start, 1: from the position, 2: from the block's end; any
     // other origin goes to the start. Clamped to the block.
     void seek(int32_t offset, int origin);
@@ -107,6 +114,9 @@ public:
     bool writeValueVector(const VariantVector& v);
     bool writeValueMap(const VariantMap& v);
     bool writeValueMap(const VariantIntMap& v);
+    // As writeValueMap(v), with the value of the top-level entry `key` written as
+    // `replacement`: a changed copy of the map without copying it.
+    bool writeValueMapReplacing(const VariantMap& v, const std::string& key, const Variant& replacement);
 
     bool readValue(Variant& v);
     bool readValueVector(VariantVector& v);
@@ -119,11 +129,16 @@ private:
     bool grow(int64_t needed);
     void release();
 
+    template <typename T> bool writeTagged(Variant::Type type, T value);
     bool writeValueAt(const Variant& v, int depth);
     bool writeValueVectorAt(const VariantVector& v, int depth);
-    bool writeValueMapAt(const VariantMap& v, int depth);
+    bool writeValueMapAt(const VariantMap& v, int depth, const std::string* key = nullptr,
+                         const Variant* replacement = nullptr);
     bool writeValueMapAt(const VariantIntMap& v, int depth);
     bool readValueAt(Variant& v, int depth);
+    bool readValueInPlace(Variant& v, int depth);
+    template <typename T> bool readScalar(Variant& v);
+    template <typename Map, typename Key> bool readMapEntries(Map& v, int depth, int count);
     bool readValueVectorAt(VariantVector& v, int depth);
     bool readValueMapAt(VariantMap& v, int depth);
     bool readValueMapAt(VariantIntMap& v, int depth);

@@ -159,6 +159,9 @@ void GameLogic::restartLogic() {
 }
 
 void GameLogic::exit() {
+    if (_player) {
+        _player->flushProfile();
+    }
     stopLogic();
     engine::Director::getInstance()->end();
 }
@@ -257,7 +260,9 @@ engine::Rect GameLogic::getScreenWorkArea() {
 
 void GameLogic::appDidEnterBackground() {
     KVLog("GameLogic::appDidEnterBackground()");
+    // The system may stop the process at any time from here: the cache is on disk first.
     _player->saveProfile();
+    _player->flushProfile();
     if (_isRunning) {
         Options::GetInstance()->SetOptions(VariantMap{
             {Options::STORE_CURR_TIME, Variant(static_cast<int>(nowUnixSeconds()))},

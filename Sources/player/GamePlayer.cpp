@@ -8,6 +8,7 @@
 #include "engine/Data.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "foundation/BackgroundFileWriter.h"
 #include "foundation/DataStream.h"
 #include "foundation/GameLogic.h"
 #include "foundation/Helper.h"
@@ -28,6 +29,7 @@
 #include "server/SocialManager.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdint>
 
@@ -109,7 +111,10 @@ GamePlayer* GamePlayer::getInstance() {
 void GamePlayer::destroyInstance() { delete _instance; }
 
 // The instance is published before anything is loaded, so what the load calls finds it.
-GamePlayer::GamePlayer() {
+GamePlayer::GamePlayer()
+    : _cacheWriter(new BackgroundFileWriter([](const std::string& path) {
+          KVLog("saveProfile() -> error writing profile file [%s]", path.c_str());
+      })) {
     _instance = this;
     _clanManager.reset(new ClanManager(this));
     KVLog("GamePlayer() -> loading local profile...");
@@ -118,6 +123,8 @@ GamePlayer::GamePlayer() {
 }
 
 GamePlayer::~GamePlayer() {
+    // What is waiting reaches the disk before the account goes.
+    _cacheWriter.reset();
     _clanManager.reset();
     if (_instance == this) {
         _instance = nullptr;
@@ -172,34 +179,57 @@ void GamePlayer::loadProfile() {
 }
 
 // The file is replaced only once the whole profile has been encoded and written, so
-// any failure leaves the previous cache as it was.
+// any failure leaves the previous cache as it was. The engine thread only encodes; the
+// write, its sync and the rename happen on the writer's thread.
 bool GamePlayer::saveProfile() {
-    DataStream stream;
-    stream.setCapacity(kEncoderReserve);
-    stream.write(kCacheVersion);
-    // The password never reaches the disk in the clear: without a protected store to
-    // seal it, the entry is written empty and the next login brings it back.
-    VariantMap sealed = _profile;
-    auto password = sealed.find("Password");
-    if (password != sealed.end()) {
-        const std::string clear = password->second.asString();
-        password->second = Variant(clear.empty() ? std::string() : PlatformHelper::sealValue(clear));
+    if (_saveBatchDepth > 0) {
+        _saveBatchWanted = true;
+        return true;
     }
-    if (!stream.writeValueMap(sealed)) {
+    ++_saveProfileCount;
+    _cacheStream.rewind();
+    if (_cacheStream.getCapacity() < kEncoderReserve) {
+        _cacheStream.setCapacity(kEncoderReserve);
+    }
+    _cacheStream.write(kCacheVersion);
+    if (!writeProfile(_cacheStream)) {
         KVLog("saveProfile() -> error saving profile into binary");
+        _cacheStream.rewind();
         return false;
     }
-    stream.truncate();
-    engine::Data data = stream.pickUpData();
-    if (!engine::FileUtils::getInstance()->writeDataToFile(data, getCacheFilePath())) {
-        KVLog("saveProfile() -> error writing profile file [%s]", getCacheFilePath().c_str());
-        return false;
-    }
+    _cacheWriter->submit(_cacheStream, getCacheFilePath());
     return true;
+}
+
+// The password never reaches the disk in the clear: it is sealed as the top level is
+// written, the profile itself untouched. Without a protected store to seal it, the
+// entry is written empty and the next login brings it back.
+bool GamePlayer::writeProfile(DataStream& stream) const {
+    static const std::string kPasswordKey = "Password";
+    const auto password = _profile.find(kPasswordKey);
+    if (password == _profile.end()) {
+        return stream.writeValueMap(_profile);
+    }
+    const std::string clear = password->second.asString();
+    const Variant sealed(clear.empty() ? std::string() : PlatformHelper::sealValue(clear));
+    return stream.writeValueMapReplacing(_profile, kPasswordKey, sealed);
+}
+
+bool GamePlayer::flushProfile() { return _cacheWriter->flush(); }
+
+GamePlayer::SaveBatch::SaveBatch(GamePlayer& player) : _player(player) { ++_player._saveBatchDepth; }
+
+GamePlayer::SaveBatch::~SaveBatch() {
+    if (--_player._saveBatchDepth == 0 && _player._saveBatchWanted) {
+        _player._saveBatchWanted = false;
+        _player.saveProfile();
+    }
 }
 
 void GamePlayer::resetProfile(bool restart) {
     ++_resetProfileCount;
+    // A write still under way would bring the file back after its removal.
+    flushProfile();
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::string writable = files->getWritablePath();
     for (const std::string& path : {getCacheFilePath(), writable + GameLogic::kHistoryFileName}) {
@@ -322,12 +352,15 @@ void GamePlayer::loadProfile(const VariantMap& profile) {
         rememberedSlot = -1;
     }
     setActiveCaptain(rememberedSlot);
-    if (sameAccount) {
-        for (int slot = 0; slot < kNationCount; ++slot) {
-            generateGameEvents(slot, snapshots[slot]);
+    {
+        SaveBatch batch(*this);
+        if (sameAccount) {
+            for (int slot = 0; slot < kNationCount; ++slot) {
+                generateGameEvents(slot, snapshots[slot]);
+            }
         }
+        saveProfile();
     }
-    saveProfile();
     CrashlyticsProxy::setValue("SupportID", getSupportIDPure().c_str());
     updateMenusWithResources();
     if (getTutorialStep() == 0) {
@@ -530,13 +563,19 @@ VariantMap& GamePlayer::getCaptains() {
     return _profile["Caps"].asValueMap();
 }
 
+// Called many times a step: the keys are built once.
 VariantMap* GamePlayer::getCaptain(int slot) {
-    auto caps = _profile.find("Caps");
-    if (slot < 0 || caps == _profile.end() || caps->second.getType() != Variant::Type::MAP) {
+    static const std::string kCapsKey = "Caps";
+    static const std::array<std::string, kNationCount> kSlotKeys = {"0", "1", "2", "3", "4", "5", "6"};
+    if (slot < 0) {
+        return nullptr;
+    }
+    auto caps = _profile.find(kCapsKey);
+    if (caps == _profile.end() || caps->second.getType() != Variant::Type::MAP) {
         return nullptr;
     }
     VariantMap& map = caps->second.asValueMap();
-    auto captain = map.find(std::to_string(slot));
+    auto captain = slot < kNationCount ? map.find(kSlotKeys[slot]) : map.find(std::to_string(slot));
     if (captain == map.end() || captain->second.getType() != Variant::Type::MAP) {
         return nullptr;
     }
@@ -548,8 +587,9 @@ const VariantMap* GamePlayer::getCaptain(int slot) const { return const_cast<Gam
 bool GamePlayer::hasCaptains() const { return !Helper::getMapMap(_profile, "Caps").empty(); }
 
 int GamePlayer::getSlot() const {
+    static const std::string kSlotKey = "Slot";
     const VariantMap* captain = getCaptain(_activeSlot);
-    return captain ? Helper::getMapInt(*captain, "Slot", -1) : -1;
+    return captain ? Helper::getMapInt(*captain, kSlotKey, -1) : -1;
 }
 
 int GamePlayer::getActiveShipID() const {

@@ -4,10 +4,12 @@
 // the session is logged in. It also holds the seven nation captains ("Caps") with
 // their resources, capacities, experience and levels, and the active one.
 // One instance, created on first use and kept to the end of the process; it owns the
-// fleet manager. Engine thread only.
+// fleet manager and the cache file's writer. Engine thread only, except for the cache
+// writer's own thread, which only ever sees encoded bytes.
 #pragma once
 
 #include "battle/world/EShipClass.h"
+#include "foundation/DataStream.h"
 #include "foundation/Variant.h"
 #include "player/EBuildingType.h"
 #include "player/EDefenceWeaponType.h"
@@ -22,6 +24,7 @@
 #include <string>
 #include <vector>
 
+class BackgroundFileWriter;
 class ClanManager;
 
 class GamePlayer : public GameServerDelegate {
@@ -52,8 +55,25 @@ public:
     // ---- Life cycle of the profile.
     // Replaces the profile by the cache file's content (empty when there is none).
     void loadProfile();
-    // Writes the whole profile to the cache file; a failure keeps the old file.
+    // Encodes the whole profile and hands it to the cache writer, which replaces the file
+    // off this thread; false when the encoding failed (the old file stays). Within a
+    // SaveBatch it only notes that the batch must save.
     bool saveProfile();
+    // Returns once the newest save is on disk; false when that write failed (logged, the
+    // old file kept). Before the process may stop, and before the files are removed.
+    bool flushProfile();
+    // Saves made while one is alive become one save when the outermost ends, so a step or
+    // a reply that raises several game events writes the cache once, after its state.
+    class SaveBatch {
+    public:
+        explicit SaveBatch(GamePlayer& player);
+        ~SaveBatch();
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+
+    private:
+        GamePlayer& _player;
+    };
     // Deletes the local files and reloads; `restart` also starts the session over.
     void resetProfile(bool restart);
     // Adopts the server's profile (the first room join after a login).
@@ -73,6 +93,8 @@ public:
 
     int getLoadProfileCount() const { return _loadProfileCount; }
     int getResetProfileCount() const { return _resetProfileCount; }
+    // Test only: the saves encoded since construction.
+    int getSaveProfileCount() const { return _saveProfileCount; }
 
     // ---- Account-level keys.
     int getPlayerID() const;
@@ -365,6 +387,9 @@ public:
     void updateActiveCaptainBuildings(int elapsed);
     void updateActiveCaptainDefenceWeapons(int elapsed);
     void updateActiveCaptainShips();
+    // One ship's countdowns over `seconds`; true when it called out of the step (an
+    // event, a command), after which the ship list is fetched again.
+    bool updateShipTimers(VariantMap& ship, int seconds);
 
     // ---- Game events: queued in the captain's "GameEvents", shown as banners every 2 s
     // and, on a harbour screen, as effects every 3 s.
@@ -712,6 +737,8 @@ private:
     void setCaptainInt(int slot, const char* key, int value);
     int capacityOf(int slot, int buildingType) const;
     void storeCurrSlot();
+    // The version's payload: the profile map, with the password sealed.
+    bool writeProfile(DataStream& stream) const;
     void handleCreateNation(const VariantMap& reply);
     // The chat cache's reaction to another account or a level change.
     void notifyChatPlayerChanged();
@@ -730,6 +757,12 @@ private:
     std::unique_ptr<ClanManager> _clanManager;
     int _loadProfileCount = 0;
     int _resetProfileCount = 0;
+    int _saveProfileCount = 0;
+    // The encode buffer, reused from save to save (the writer hands a block back).
+    DataStream _cacheStream;
+    std::unique_ptr<BackgroundFileWriter> _cacheWriter;
+    int _saveBatchDepth = 0;
+    bool _saveBatchWanted = false;
 
     // ---- Helpers shared by the command and harbour files of the account model.
     // Sends a profile command whose reply goes to `handler`; a caller's callback then hears

@@ -65,6 +65,7 @@ void GamePlayer::generateGameEvents(int slot, const VariantMap& snapshot) {
     if (!found || snapshot.empty()) {
         return;
     }
+    SaveBatch batch(*this);
     // The producers write into the captain and save the cache: compare against a copy.
     const VariantMap captain = *found;
     if (Helper::getMapInt(captain, "ID") != Helper::getMapInt(snapshot, "ID")) {

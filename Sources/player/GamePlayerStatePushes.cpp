@@ -290,6 +290,7 @@ void GamePlayer::handleActiveSlot(const VariantMap& push) {
             if (state.count("Quests") != 0) {
                 getCaptain(slot)->operator[]("Quests") = state.at("Quests");
             }
+            SaveBatch batch(*this);
             generateGameEvents(slot, snapshot);
             saveProfile();
         }

@@ -74,4 +74,14 @@ TEST(ValueTest, OutOfRangeNumbersSaturate) {
     EXPECT_EQ(Value("99999999999").asUnsignedInt(), 4294967295u);
 }
 
+// The writers read a string's text in place; other kinds are not converted to text.
+TEST(ValueTest, GetStringGivesTheHeldTextOnly) {
+    const Value text(std::string(40, 'k'));
+    EXPECT_EQ(&text.getString(), &text.getString()) << "no copy";
+    EXPECT_EQ(text.getString(), std::string(40, 'k'));
+    for (const Value& other : {Value(5), Value(1.5), Value(true), Value(), Value(ValueVector{Value("x")})}) {
+        EXPECT_EQ(other.getString(), "") << other.asString();
+    }
+}
+
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
 #include <string>
 #include <vector>
 #include <zlib.h>
@@ -228,6 +230,9 @@ TEST(DataConverterTest, JsonIntegersFollowThe32BitRules) {
         {R"({"n":[1,"x"]})", Variant(VariantVector{Variant(1), Variant("x")})},
         {R"({"n":{"m":false}})", Variant(VariantMap{{"m", Variant(false)}})},
         {R"({"n":1,"n":2})", Variant(2)},
+        {R"({"n":{"a":1},"n":{"b":2}})", Variant(VariantMap{{"b", Variant(2)}})},
+        {R"({"n":[1,2],"n":[3]})", Variant(VariantVector{Variant(3)})},
+        {R"({"n\u0000x":3})", Variant(3)},
     };
     for (const Case& c : cases) {
         const VariantMap map = DataConverter::jsonToValueMap(c.json);
@@ -238,12 +243,17 @@ TEST(DataConverterTest, JsonIntegersFollowThe32BitRules) {
 
 TEST(DataConverterTest, JsonFailuresGiveEmptyContainersAndOneLogLine) {
     struct Case {
-        const char* json;
+        std::string json;
         bool vector;
         Lines log;
     };
     const Case cases[] = {
         {"", false, {}},
+        // The text is its whole length: a zero byte after the root is not its end.
+        {std::string("{\"n\":1}\0{\"m\":2}", 15), false, {"JsonToValueMap() -> parse error"}},
+        {std::string("{\"n\":1}\0", 8), false, {"JsonToValueMap() -> parse error"}},
+        {std::string("[1]\0]", 5), true, {"JsonToValueVector() -> parse error"}},
+        {std::string("{\"n\":\0 1}", 9), false, {"JsonToValueMap() -> parse error"}},
         {"[1]", false, {"JsonToValueMap() -> json is not a map"}},
         {"{\"a\":1,}", false, {"JsonToValueMap() -> parse error"}},
         {"{\"a\":1} x", false, {"JsonToValueMap() -> parse error"}},
@@ -262,6 +272,8 @@ TEST(DataConverterTest, JsonFailuresGiveEmptyContainersAndOneLogLine) {
     }
     EXPECT_EQ(DataConverter::jsonToValueVector("[1,[2]]"),
               (VariantVector{Variant(1), Variant(VariantVector{Variant(2)})}));
+    EXPECT_EQ(DataConverter::jsonToValueMap("{\"n\":1} \r\n\t"), (VariantMap{{"n", Variant(1)}}))
+        << "white space may follow the root";
 }
 
 TEST(DataConverterTest, JsonNestingBeyond128LevelsFailsInTheParse) {
@@ -314,6 +326,35 @@ TEST(DataConverterTest, ValuesToJsonUseThePrettyWriter) {
                                                   "    ]\n"
                                                   "}");
     EXPECT_EQ(DataConverter::valueVectorToJson({}), "[]");
+}
+
+// The text is written straight from the values; it must stay what a document built
+// from them prints, byte for byte.
+TEST(DataConverterTest, ValuesToJsonWriteWhatTheirDocumentWould) {
+    VariantMap inner = {{"deep", Variant(VariantVector{Variant(VariantMap{}), Variant(VariantVector{})})},
+                        {"nul", Variant(std::string("a\0b", 3))},
+                        {"nan", Variant(std::numeric_limits<float>::quiet_NaN())},
+                        {"big", Variant(1e300)},
+                        {"neg", Variant(-0.0)}};
+    VariantMap map = {{"inner", Variant(inner)}, {"text", Variant("\u00e9\n\t\"")}, {"n", Variant(-7)}};
+    for (int i = 0; i < 40; ++i) {
+        map["k" + std::to_string(i)] = Variant(i * 0.37);
+    }
+    rapidjson::Document document;
+    static_cast<rapidjson::Value&>(document) = DataConverter::jsonEncodeValueMap(map, document.GetAllocator());
+    rapidjson::StringBuffer buffer;
+    rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
+    document.Accept(writer);
+    EXPECT_EQ(DataConverter::valueMapToJson(map), std::string(buffer.GetString(), buffer.GetSize()));
+
+    const VariantVector vector = {Variant(map), Variant(true), Variant()};
+    rapidjson::Document arrayDocument;
+    static_cast<rapidjson::Value&>(arrayDocument) =
+        DataConverter::jsonEncodeValueVector(vector, arrayDocument.GetAllocator());
+    rapidjson::StringBuffer arrayBuffer;
+    rapidjson::PrettyWriter<rapidjson::StringBuffer> arrayWriter(arrayBuffer);
+    arrayDocument.Accept(arrayWriter);
+    EXPECT_EQ(DataConverter::valueVectorToJson(vector), std::string(arrayBuffer.GetString(), arrayBuffer.GetSize()));
 }
 
 TEST(DataConverterTest, NonFiniteNumbersBecomeNullSoTheTextStaysWhole) {

@@ -395,3 +395,39 @@ TEST(DataStreamTest, NestingBeyond128LevelsIsRefusedBothWays) {
     EXPECT_EQ(log.lines(),
               std::vector<std::string>{"DataStream::writeValueVector() -> nesting deeper than 128 levels"});
 }
+
+namespace {
+
+// The account cache's writer reuses one block and writes the password in place of the
+// profile's: both must give the bytes a fresh stream gives for the changed copy.
+TEST(DataStreamTest, AReplacedEntryAndAReusedBlockWriteTheBytesOfAFreshCopy) {
+    VariantMap map = {{"Password", Variant("clear")},
+                      {"ID", Variant(7)},
+                      {"Caps", Variant(VariantMap{{"0", Variant(VariantMap{{"Password", Variant("inner")}})}})}};
+    for (int i = 0; i < 30; ++i) {
+        map["key" + std::to_string(i)] = Variant(std::string(static_cast<size_t>(i), 'x'));
+    }
+    VariantMap copy = map;
+    copy["Password"] = Variant("sealed");
+    const Bytes expected = encodeMap(copy);
+
+    DataStream reused;
+    reused.write(std::string(5000, 'z')); // longer than what follows: old bytes stay past the end
+    reused.rewind();
+    EXPECT_EQ(reused.getLength(), 0);
+    EXPECT_GE(reused.getCapacity(), 5000);
+    ASSERT_TRUE(reused.writeValueMapReplacing(map, "Password", Variant("sealed")));
+    EXPECT_EQ(written(reused), expected) << "only the top-level entry is replaced";
+
+    DataStream other;
+    other.write(1);
+    other.swap(reused);
+    EXPECT_EQ(written(other), expected);
+    EXPECT_EQ(written(reused), (Bytes{1, 0, 0, 0}));
+
+    DataStream absent;
+    ASSERT_TRUE(absent.writeValueMapReplacing(copy, "Missing", Variant(1)));
+    EXPECT_EQ(written(absent), expected) << "a key that is not there changes nothing";
+}
+
+} // namespace

@@ -136,6 +136,9 @@ protected:
     }
 
     static std::string cacheBytes() {
+        if (GamePlayer* account = GamePlayer::getInstanceIfExists()) {
+            account->flushProfile();
+        }
         std::ifstream in(GamePlayer::getCacheFilePath(), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }

@@ -107,6 +107,7 @@ TEST_F(GamePlayerGameEventsTest, AnEventIsQueuedWithItsTypeAndSavedButASlotWitho
     EXPECT_TRUE(log.contains("addGameEvent() -> type:6"));
     ASSERT_EQ(queued().size(), 1u);
     EXPECT_EQ(queued()[0], Variant(VariantMap{{"type", 6}, {"defWeaponType", 4}, {"level", 3}}));
+    player()->flushProfile();
     EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(GamePlayer::getCacheFilePath()));
 
     player()->addSailorLevelUpEvent(5, 1, 2, 3);

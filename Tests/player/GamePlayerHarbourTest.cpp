@@ -204,6 +204,27 @@ TEST_F(GamePlayerHarbourTest, DefenceWeaponsCountDownAndFinishWithOneEvent) {
     EXPECT_EQ(intOf(events()[0].asValueMap(), "level"), 2);
 }
 
+// Each event used to save the whole account; the step now saves once, after it wrote
+// everything, so the cache holds the finished weapons, the ship and all three events.
+TEST_F(GamePlayerHarbourTest, AStepThatRaisesSeveralEventsSavesOnceWithAllOfThem) {
+    for (int type = 1; type <= 2; ++type) {
+        weapon(type)["Built"] = false;
+        weapon(type)["TimeLeft"] = 2;
+    }
+    addShip(11, false, 2);
+    const int saves = player()->getSaveProfileCount();
+    stepAfter(3);
+    EXPECT_EQ(events().size(), 3u);
+    EXPECT_EQ(player()->getSaveProfileCount(), saves + 1);
+
+    GamePlayer::destroyInstance();
+    const VariantMap& cached = *player()->getCaptain(0);
+    EXPECT_EQ(Helper::getMapVector(cached, "GameEvents").size(), 3u);
+    EXPECT_TRUE(Helper::getMapBool(player()->getShips(0)->back().asValueMap(), "Built"));
+    EXPECT_TRUE(Helper::getMapBool(
+        Helper::getMapVector(Helper::getMapMap(cached, "Defenders"), "Weapons")[1].asValueMap(), "Built"));
+}
+
 TEST_F(GamePlayerHarbourTest, ShipConstructionCountsOnlyAPositiveTimeLeftFromTheShipsOwnStamp) {
     addShip(11, false, 10);
     addShip(12, false, 0);

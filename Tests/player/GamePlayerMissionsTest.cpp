@@ -112,6 +112,7 @@ TEST_F(GamePlayerMissionsTest, TheCampaignMissionReplyRecordsProgressCrewAndRewa
         deliverReply("campaignMissionCompleted", *ignored);
         EXPECT_EQ(player()->getCampaignMissionProgress(1, 2), 0);
     }
+    player()->flushProfile();
     std::filesystem::remove(GamePlayer::getCacheFilePath());
     player()->campaignMissionCompleted(1, 2, 3, 5);
     deliverReply("campaignMissionCompleted", answer);
@@ -123,6 +124,7 @@ TEST_F(GamePlayerMissionsTest, TheCampaignMissionReplyRecordsProgressCrewAndRewa
     EXPECT_EQ(player()->getXP(), 45);
     EXPECT_EQ(player()->getLevel(), 3);
     EXPECT_EQ(player()->getAchievementValue(3), 4);
+    player()->flushProfile();
     EXPECT_TRUE(std::filesystem::exists(GamePlayer::getCacheFilePath()));
 }
 

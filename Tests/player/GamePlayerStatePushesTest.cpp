@@ -215,6 +215,7 @@ TEST_F(GamePlayerStatePushesTest, TheActiveSlotsCaptainIsWrittenStraightAndSaved
     EXPECT_EQ(Helper::getMapInt(building(1), "Level"), 2);
     EXPECT_EQ(Helper::getMapVector(captain(), "Quests").size(), 1u);
     EXPECT_EQ(Helper::getMapVector(captain(), "Quests")[0].asInt(), 7);
+    player()->flushProfile();
     EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(GamePlayer::getCacheFilePath()));
 
     // Another slot's captain is not written.

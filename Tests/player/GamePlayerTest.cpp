@@ -11,6 +11,7 @@
 #include "foundation/DataStream.h"
 #include "foundation/Helper.h"
 #include "foundation/Options.h"
+#include "foundation/PlatformHelper.h"
 #include "screens/fleet_development/MenuEquipment.h"
 #include "screens/fleet_development/MenuResearch.h"
 #include "screens/fleet_development/MenuShopShip.h"
@@ -34,6 +35,7 @@ constexpr int64_t kNow = kPlayerTestNow;
 class GamePlayerTest : public PlayerFixture {
 protected:
     static std::string cacheBytes() {
+        player()->flushProfile();
         std::ifstream in(GamePlayer::getCacheFilePath(), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
@@ -174,10 +176,68 @@ TEST_F(GamePlayerTest, AFailedWriteKeepsTheOldCache) {
     std::filesystem::create_directories(GamePlayer::getCacheFilePath() + ".tmp");
     player()->getProfile()["ID"] = 8;
     LogCapture log;
-    EXPECT_FALSE(player()->saveProfile());
-    EXPECT_GE(log.indexOfPrefix("engine::FileUtils::writeToFile() -> cannot open"), 0);
-    EXPECT_GE(log.indexOfPrefix("saveProfile() -> error writing profile file"), 0);
+    EXPECT_TRUE(player()->saveProfile()) << "encoded and handed to the writer";
+    EXPECT_FALSE(player()->flushProfile());
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                               "engine::FileUtils::writeToFile() -> cannot open [" + GamePlayer::getCacheFilePath() +
+                                   ".tmp]",
+                               "saveProfile() -> error writing profile file [" + GamePlayer::getCacheFilePath() + "]",
+                           }));
     EXPECT_EQ(cacheBytes(), before);
+}
+
+// The cache is what the encoder has always written: a sealed copy of the profile
+// encoded whole. The save now seals while it writes, without the copy.
+TEST_F(GamePlayerTest, TheCacheHoldsTheBytesOfASealedCopyEncodedWhole) {
+    VariantMap& profile = player()->getProfile();
+    profile["ID"] = 41;
+    profile["TerminalID"] = "term-1";
+    profile["Password"] = "s3cret-pass";
+    profile["Ratio"] = 0.25f;
+    profile["Flags"] = VariantVector{Variant(true), Variant(static_cast<unsigned char>(7)), Variant("x")};
+    addCaptain(profile, 2, 5, 900);
+    addCaptain(profile, 4, 9, 901);
+    ASSERT_TRUE(player()->saveProfile());
+
+    VariantMap sealed = profile;
+    sealed["Password"] = PlatformHelper::sealValue("s3cret-pass");
+    DataStream expected;
+    expected.setCapacity(GamePlayer::kEncoderReserve);
+    expected.write(GamePlayer::kCacheVersion);
+    ASSERT_TRUE(expected.writeValueMap(sealed));
+    EXPECT_EQ(cacheBytes(), std::string(reinterpret_cast<const char*>(expected.getBytes()),
+                                        static_cast<size_t>(expected.getLength())));
+    EXPECT_EQ(player()->getPassword(), "s3cret-pass") << "the profile in memory keeps the clear password";
+}
+
+TEST_F(GamePlayerTest, SavesInARowLeaveTheNewestOnDisk) {
+    for (int id = 1; id <= 20; ++id) {
+        player()->getProfile()["ID"] = id;
+        ASSERT_TRUE(player()->saveProfile());
+    }
+    ASSERT_TRUE(player()->flushProfile());
+    GamePlayer::destroyInstance();
+    EXPECT_EQ(player()->getPlayerID(), 20);
+}
+
+TEST_F(GamePlayerTest, SavesWithinABatchBecomeOneSaveAtItsEnd) {
+    const int before = player()->getSaveProfileCount();
+    {
+        GamePlayer::SaveBatch outer(*player());
+        player()->saveProfile();
+        {
+            GamePlayer::SaveBatch inner(*player());
+            player()->saveProfile();
+        }
+        EXPECT_EQ(player()->getSaveProfileCount(), before) << "nothing is saved while a batch is open";
+        player()->getProfile()["ID"] = 9;
+    }
+    EXPECT_EQ(player()->getSaveProfileCount(), before + 1);
+    GamePlayer::destroyInstance();
+    EXPECT_EQ(player()->getPlayerID(), 9) << "the one save holds what the batch wrote last";
+
+    { GamePlayer::SaveBatch idle(*player()); }
+    EXPECT_EQ(player()->getSaveProfileCount(), 0) << "a batch without saves writes nothing";
 }
 
 TEST_F(GamePlayerTest, ResetDeletesTheCacheAndTheModeHistory) {
@@ -221,6 +281,7 @@ TEST_F(GamePlayerTest, AnotherAccountLeavesNoNationActiveAndTheSameKeepsIt) {
     EXPECT_EQ(player()->getSlot(), -1);
     EXPECT_EQ(Options::GetInstance()->GetOption(Options::STORE_CURR_SLOT).asInt(), -1);
     EXPECT_TRUE(Helper::getMapVector(*player()->getCaptain(1), "GameEvents").empty());
+    player()->flushProfile();
     EXPECT_TRUE(std::filesystem::exists(GamePlayer::getCacheFilePath())) << "the adopted profile is cached";
 }
 
