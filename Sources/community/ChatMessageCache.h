@@ -10,7 +10,7 @@
 #pragma once
 
 #include "foundation/Variant.h"
-#include "server/GameServerDelegate.h"
+#include "foundation/GameServerDelegate.h"
 
 #include <array>
 #include <set>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "foundation/Variant.h"
-#include "server/GameServerDelegate.h"
+#include "foundation/GameServerDelegate.h"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 // created; engine thread only.
 #pragma once
 
-#include "battle/world/EShipClass.h"
+#include "foundation/EShipClass.h"
 
 #include <array>
 #include <map>

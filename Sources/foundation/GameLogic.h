@@ -18,8 +18,8 @@
 #include "engine/Node.h"
 #include "foundation/ShipValidationState.h"
 #include "foundation/Variant.h"
-#include "server/GameServerDelegate.h"
-#include "ui/MenuSimple.h"
+#include "foundation/GameServerDelegate.h"
+#include "foundation/MenuCallback.h"
 
 #include <cstdint>
 #include <string>

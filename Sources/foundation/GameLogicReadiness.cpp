@@ -18,7 +18,7 @@
 #include "ui/MenuMessage.h"
 #include "ui/MenuPriceLayout.h"
 #include "ui/MenuSimple.h"
-#include "ui/ResourceType.h"
+#include "foundation/ResourceType.h"
 
 namespace {
 

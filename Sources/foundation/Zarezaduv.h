@@ -7,7 +7,7 @@
 // thread only.
 #pragma once
 
-#include "battle/world/EShipClass.h"
+#include "foundation/EShipClass.h"
 #include "foundation/PureSQLite.h"
 #include "foundation/Variant.h"
 #include "foundation/ZarezaduvTypes.h"

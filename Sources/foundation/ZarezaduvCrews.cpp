@@ -3,7 +3,6 @@
 // their equipment requirements and target classes.
 #include "foundation/Zarezaduv.h"
 
-#include "battle/world/Ship.h"
 #include "foundation/Helper.h"
 #include "foundation/KVLog.h"
 
@@ -226,7 +225,7 @@ bool Zarezaduv::isSkillTargetShipClass(const VariantMap& skill, int shipClass) {
         return false;
     }
     const EShipClass basic = getShipClassBasic(static_cast<EShipClass>(shipClass));
-    return Helper::getMapInt(skill, "Target" + Ship::classToAbbr(basic)) > 0;
+    return Helper::getMapInt(skill, std::string("Target") + shipClassAbbreviation(basic)) > 0;
 }
 
 const std::vector<int>& Zarezaduv::getSkillOrderedTargetShipClasses() {

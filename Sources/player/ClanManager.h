@@ -13,8 +13,8 @@
 #include "player/EClanLeague.h"
 #include "player/EClanRole.h"
 #include "server/GameServer.h"
-#include "server/GameServerDelegate.h"
-#include "ui/ResourceType.h"
+#include "foundation/GameServerDelegate.h"
+#include "foundation/ResourceType.h"
 
 #include <deque>
 #include <map>

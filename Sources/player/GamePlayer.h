@@ -8,13 +8,13 @@
 // writer's own thread, which only ever sees encoded bytes.
 #pragma once
 
-#include "battle/world/EShipClass.h"
+#include "foundation/EShipClass.h"
 #include "foundation/DataStream.h"
 #include "foundation/Variant.h"
 #include "player/EBuildingType.h"
 #include "player/EDefenceWeaponType.h"
 #include "player/EGameEventType.h"
-#include "server/GameServerDelegate.h"
+#include "foundation/GameServerDelegate.h"
 
 #include <array>
 #include <deque>

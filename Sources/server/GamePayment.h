@@ -8,7 +8,7 @@
 
 #include "foundation/Variant.h"
 #include "server/GameServer.h"
-#include "server/GameServerDelegate.h"
+#include "foundation/GameServerDelegate.h"
 
 #include <string>
 #include <vector>

@@ -15,7 +15,7 @@
 
 #include "engine/Types.h"
 #include "foundation/Variant.h"
-#include "server/GameServerDelegate.h"
+#include "foundation/GameServerDelegate.h"
 #include "server/SmartFox.h"
 
 #include <chrono>

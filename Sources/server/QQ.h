@@ -13,7 +13,7 @@
 
 #include "foundation/Variant.h"
 #include "server/DelegateList.h"
-#include "server/GameServerDelegate.h"
+#include "foundation/GameServerDelegate.h"
 
 #include <functional>
 #include <string>

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "foundation/Variant.h"
-#include "server/GameServerDelegate.h"
+#include "foundation/GameServerDelegate.h"
 
 #include <functional>
 #include <string>

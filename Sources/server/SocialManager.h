@@ -6,7 +6,7 @@
 // created on first use and kept until the process ends; engine thread only.
 #pragma once
 
-#include "server/GameServerDelegate.h"
+#include "foundation/GameServerDelegate.h"
 #include "server/SocialClient.h"
 
 #include <functional>

@@ -17,7 +17,7 @@
 
 #include "foundation/Variant.h"
 #include "server/DelegateList.h"
-#include "server/GameServerDelegate.h"
+#include "foundation/GameServerDelegate.h"
 #include "server/SignInUrl.h"
 
 #include <cstdint>

@@ -10,7 +10,7 @@
 
 #include "engine/Node.h"
 #include "foundation/BackButtonHandler.h"
-#include "server/GameServerDelegate.h"
+#include "foundation/GameServerDelegate.h"
 
 #include <vector>
 

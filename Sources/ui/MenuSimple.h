@@ -9,6 +9,7 @@
 
 #include "engine/Node.h"
 #include "foundation/BackButtonHandler.h"
+#include "foundation/MenuCallback.h"
 
 #include <functional>
 #include <string>
@@ -19,9 +20,6 @@ namespace ui {
 class Button;
 }
 } // namespace engine
-
-// A dialog callback: receives the dialog or the pressed node.
-using MenuCallback = std::function<void(engine::Node*)>;
 
 class MenuSimple : public engine::Node, public BackButtonHandler {
 public:

@@ -15,7 +15,7 @@
 #include "ui/ButtonPriceWhite.h"
 #include "ui/MenuMessage.h"
 #include "ui/MenuPriceLayout.h"
-#include "ui/ResourceType.h"
+#include "foundation/ResourceType.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include "fleets/WofManager.h"
 #include "player/ClanManager.h"
 #include "player/GamePlayer.h"
-#include "server/GameServerDelegate.h"
-#include "ui/ResourceType.h"
+#include "foundation/GameServerDelegate.h"
+#include "foundation/ResourceType.h"
 
 #include <gtest/gtest.h>
 

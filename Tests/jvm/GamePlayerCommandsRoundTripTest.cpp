@@ -8,7 +8,7 @@
 #include "foundation/Helper.h"
 #include "foundation/Zarezaduv.h"
 #include "player/GamePlayer.h"
-#include "server/GameServerDelegate.h"
+#include "foundation/GameServerDelegate.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 
 #include "foundation/Helper.h"
 #include "player/GamePlayer.h"
-#include "server/GameServerDelegate.h"
+#include "foundation/GameServerDelegate.h"
 #include "ui/MenuMessage.h"
 
 #include <gtest/gtest.h>

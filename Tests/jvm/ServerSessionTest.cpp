@@ -28,7 +28,7 @@
 #include "screens/harbour/MenuHarbourBattle.h"
 #include "screens/start/MenuLoading.h"
 #include "server/GameServer.h"
-#include "server/GameServerDelegate.h"
+#include "foundation/GameServerDelegate.h"
 #include "ui/MenuMessage.h"
 
 #include <gtest/gtest.h>

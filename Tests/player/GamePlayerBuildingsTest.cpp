@@ -6,7 +6,7 @@
 #include "foundation/Helper.h"
 #include "screens/harbour/MenuDefenceWeaponDetail.h"
 #include "server/GameServer.h"
-#include "server/GameServerDelegate.h"
+#include "foundation/GameServerDelegate.h"
 
 #include <gtest/gtest.h>
 

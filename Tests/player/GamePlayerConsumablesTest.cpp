@@ -5,7 +5,7 @@
 #include "foundation/Helper.h"
 #include "screens/fleet_development/MenuEquipment.h"
 #include "server/GameServer.h"
-#include "server/GameServerDelegate.h"
+#include "foundation/GameServerDelegate.h"
 
 #include <gtest/gtest.h>
 

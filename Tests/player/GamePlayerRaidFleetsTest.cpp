@@ -7,7 +7,7 @@
 #include "foundation/Helper.h"
 #include "player/EBuildingType.h"
 #include "server/GameServer.h"
-#include "server/GameServerDelegate.h"
+#include "foundation/GameServerDelegate.h"
 
 #include <gtest/gtest.h>
 

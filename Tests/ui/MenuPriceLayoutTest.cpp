@@ -16,7 +16,7 @@
 #include "ui/ButtonPrice.h"
 #include "ui/ButtonPriceWhite.h"
 #include "ui/MenuGrade.h"
-#include "ui/ResourceType.h"
+#include "foundation/ResourceType.h"
 
 #include <gtest/gtest.h>
 

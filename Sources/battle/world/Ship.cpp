@@ -32,16 +32,7 @@ Ship* Ship::create(BattleScene* scene, int trvq, int dbID, int localID, int team
     return ship;
 }
 
-std::string Ship::classToAbbr(EShipClass shipClass) {
-    static const char* const kAbbreviations[] = {"DD",  "CL",  "CA",  "BB",   "CV",   "SS",   "APA",
-                                                 "LGA", "LGL", "AAW", "AIRF", "TORP", "GARR", "DD",
-                                                 "CL",  "CA",  "BB",  "CV",   "SS"};
-    const int index = static_cast<int>(shipClass);
-    if (index < 0 || index >= static_cast<int>(sizeof(kAbbreviations) / sizeof(kAbbreviations[0]))) {
-        return "UNK";
-    }
-    return kAbbreviations[index];
-}
+std::string Ship::classToAbbr(EShipClass shipClass) { return shipClassAbbreviation(shipClass); }
 
 void Ship::setAngle(float degrees) { _angle = wrapDegrees(degrees); }
 

@@ -6,7 +6,7 @@
 // the request). Owned by the battle's registry (ShipCache); engine thread.
 #pragma once
 
-#include "battle/world/EShipClass.h"
+#include "foundation/EShipClass.h"
 #include "engine/Types.h"
 
 #include <string>

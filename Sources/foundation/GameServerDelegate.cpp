@@ -1,4 +1,4 @@
-#include "server/GameServerDelegate.h"
+#include "foundation/GameServerDelegate.h"
 
 #include "server/GameServer.h"
 
