@@ -124,13 +124,13 @@ TEST_F(CollisionMapTest, PaletteSixteenBitAndGammaFilesGiveTheBytesOfTheirRgbaTw
     const std::vector<uint16_t> rgba = {0xF0, 0x0F, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0x00,
                                         0x80, 0x80, 0x00, 0x00, 0x3C, 0x0F, 0x30, 0x00};
     const std::vector<int> expected = {0xF0, 0x00, 0x80, 0x3C};
-    std::vector<std::pair<std::string, PngSpec>> files;
-    PngSpec gamma;
+    std::vector<std::pair<std::string, PngPicture>> files;
+    PngPicture gamma;
     gamma.width = 4;
     gamma.samples = rgba;
     gamma.gamma = 1.0;
     files.push_back({"gAMA 1.0", gamma});
-    PngSpec deep = gamma;
+    PngPicture deep = gamma;
     deep.gamma = 0.0;
     deep.bitDepth = 16;
     deep.samples.clear();
@@ -138,15 +138,15 @@ TEST_F(CollisionMapTest, PaletteSixteenBitAndGammaFilesGiveTheBytesOfTheirRgbaTw
         deep.samples.push_back(static_cast<uint16_t>(v << 8 | 0xA5));
     }
     files.push_back({"16-bit", deep});
-    PngSpec palette;
+    PngPicture palette;
     palette.width = 4;
     palette.colorType = PNG_COLOR_TYPE_PALETTE;
     palette.palette = {{0xF0, 0x0F, 0x00}, {0xFF, 0x00, 0x00}, {0x80, 0x80, 0x00}, {0x3C, 0x0F, 0x30}};
     palette.transparency = {0xFF, 0x00, 0x00, 0x00};
     palette.samples = {0, 1, 2, 3};
     files.push_back({"palette", palette});
-    for (const auto& [what, spec] : files) {
-        const CollisionMap map(writeImage("twin.png", writePng(spec)), Size(4, 1));
+    for (const auto& [what, picture] : files) {
+        const CollisionMap map(writeImage("twin.png", writePng(picture)), Size(4, 1));
         for (int x = 0; x < 4; ++x) {
             EXPECT_EQ(map.checkPixelValue(x, 0), expected[x]) << what << " pixel " << x;
         }

@@ -45,12 +45,12 @@ std::vector<uint16_t> widened(const std::vector<uint16_t>& samples) {
 TEST(ImageTest, HandsBackTheFileSamplesOfEveryColourKind) {
     struct Case {
         const char* what;
-        PngSpec spec;
+        PngPicture picture;
         Pixels expected;
     };
     std::vector<Case> cases;
     {
-        PngSpec s;
+        PngPicture s;
         s.width = 4;
         s.samples = kRgba;
         cases.push_back({"8-bit RGBA", s, kRgbaBytes});
@@ -64,7 +64,7 @@ TEST(ImageTest, HandsBackTheFileSamplesOfEveryColourKind) {
         cases.push_back({"16-bit RGBA with gAMA 1.0", s, kRgbaBytes});
     }
     {
-        PngSpec s;
+        PngPicture s;
         s.width = 4;
         s.colorType = PNG_COLOR_TYPE_PALETTE;
         s.palette = {{0xF0, 0x0F, 0x00}, {0xFF, 0x00, 0x00}, {0x80, 0x80, 0x00}, {0x12, 0x34, 0x56}};
@@ -82,7 +82,7 @@ TEST(ImageTest, HandsBackTheFileSamplesOfEveryColourKind) {
                           0xFF}});
     }
     {
-        PngSpec s;
+        PngPicture s;
         s.width = 3;
         s.colorType = PNG_COLOR_TYPE_GRAY;
         s.samples = {0x00, 0x7F, 0xFF};
@@ -104,7 +104,7 @@ TEST(ImageTest, HandsBackTheFileSamplesOfEveryColourKind) {
                          {0x12, 0x12, 0x12, 0xFF, 0xAB, 0xAB, 0xAB, 0x00, 0x00, 0x00, 0x00, 0x80}});
     }
     {
-        PngSpec s;
+        PngPicture s;
         s.width = 2;
         s.colorType = PNG_COLOR_TYPE_RGB;
         s.samples = {0xF0, 0x0F, 0x00, 0x01, 0x02, 0x03};
@@ -115,16 +115,16 @@ TEST(ImageTest, HandsBackTheFileSamplesOfEveryColourKind) {
     for (const Case& c : cases) {
         int width = 0;
         int height = 0;
-        EXPECT_EQ(decode(writePng(c.spec), &width, &height), c.expected) << c.what;
-        EXPECT_EQ(width, c.spec.width) << c.what;
-        EXPECT_EQ(height, c.spec.height) << c.what;
+        EXPECT_EQ(decode(writePng(c.picture), &width, &height), c.expected) << c.what;
+        EXPECT_EQ(width, c.picture.width) << c.what;
+        EXPECT_EQ(height, c.picture.height) << c.what;
     }
 }
 
 TEST(ImageTest, InterlacedImagesDecodeLikeTheirPlainTwins) {
     // 11 x 9 touches every Adam7 pass, including partial blocks at the edges.
     for (int depth : {8, 16}) {
-        PngSpec plain;
+        PngPicture plain;
         plain.width = 11;
         plain.height = 9;
         plain.bitDepth = depth;
@@ -134,7 +134,7 @@ TEST(ImageTest, InterlacedImagesDecodeLikeTheirPlainTwins) {
             expected.push_back(static_cast<unsigned char>(byte));
             plain.samples.push_back(depth == 16 ? static_cast<uint16_t>(byte << 8 | (i & 0xFF)) : byte);
         }
-        PngSpec interlaced = plain;
+        PngPicture interlaced = plain;
         interlaced.interlaced = true;
         interlaced.gamma = 1.0;
         EXPECT_EQ(decode(writePng(plain)), expected) << depth << "-bit";
@@ -150,7 +150,7 @@ TEST(ImageTest, RefusesBrokenAndOversizedFiles) {
     };
     std::vector<unsigned char> badCrc = good;
     badCrc[20] ^= 0x01; // inside the IHDR chunk, so its checksum fails
-    PngSpec wide;
+    PngPicture wide;
     wide.width = engine::Image::kMaxSide + 1;
     wide.colorType = PNG_COLOR_TYPE_GRAY;
     wide.samples.assign(static_cast<size_t>(wide.width), 0);

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-struct PngSpec {
+struct PngPicture {
     int width = 1;
     int height = 1;
     int colorType = PNG_COLOR_TYPE_RGB_ALPHA;
@@ -52,20 +52,20 @@ inline void append(png_structp png, png_bytep data, png_size_t length) {
 inline void flush(png_structp) {}
 
 // Packs one row of samples into the file's bit depth.
-inline std::vector<unsigned char> packRow(const PngSpec& spec, int y) {
-    const int channels = pngChannels(spec.colorType);
-    const size_t count = static_cast<size_t>(spec.width) * channels;
-    std::vector<unsigned char> row((count * spec.bitDepth + 7) / 8, 0);
+inline std::vector<unsigned char> packRow(const PngPicture& picture, int y) {
+    const int channels = pngChannels(picture.colorType);
+    const size_t count = static_cast<size_t>(picture.width) * channels;
+    std::vector<unsigned char> row((count * picture.bitDepth + 7) / 8, 0);
     for (size_t i = 0; i < count; ++i) {
-        const uint16_t v = spec.samples.at(static_cast<size_t>(y) * count + i);
-        if (spec.bitDepth == 16) {
+        const uint16_t v = picture.samples.at(static_cast<size_t>(y) * count + i);
+        if (picture.bitDepth == 16) {
             row[i * 2] = static_cast<unsigned char>(v >> 8);
             row[i * 2 + 1] = static_cast<unsigned char>(v & 0xFF);
-        } else if (spec.bitDepth == 8) {
+        } else if (picture.bitDepth == 8) {
             row[i] = static_cast<unsigned char>(v);
         } else {
-            const size_t bit = i * spec.bitDepth;
-            const int shift = 8 - spec.bitDepth - static_cast<int>(bit % 8);
+            const size_t bit = i * picture.bitDepth;
+            const int shift = 8 - picture.bitDepth - static_cast<int>(bit % 8);
             row[bit / 8] = static_cast<unsigned char>(row[bit / 8] | (v << shift));
         }
     }
@@ -74,44 +74,44 @@ inline std::vector<unsigned char> packRow(const PngSpec& spec, int y) {
 
 } // namespace png_writer_detail
 
-inline std::vector<unsigned char> writePng(const PngSpec& spec) {
+inline std::vector<unsigned char> writePng(const PngPicture& picture) {
     std::vector<unsigned char> out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     if (setjmp(png_jmpbuf(png))) {
-        std::fprintf(stderr, "writePng: libpng refused the spec\n");
+        std::fprintf(stderr, "writePng: libpng refused the picture\n");
         std::abort();
     }
     png_set_write_fn(png, &out, png_writer_detail::append, png_writer_detail::flush);
-    png_set_IHDR(png, info, spec.width, spec.height, spec.bitDepth, spec.colorType,
-                 spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+    png_set_IHDR(png, info, picture.width, picture.height, picture.bitDepth, picture.colorType,
+                 picture.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
-    if (!spec.palette.empty()) {
-        png_set_PLTE(png, info, spec.palette.data(), static_cast<int>(spec.palette.size()));
+    if (!picture.palette.empty()) {
+        png_set_PLTE(png, info, picture.palette.data(), static_cast<int>(picture.palette.size()));
     }
-    if (!spec.transparency.empty()) {
-        if (spec.colorType == PNG_COLOR_TYPE_PALETTE) {
-            std::vector<png_byte> alphas(spec.transparency.begin(), spec.transparency.end());
+    if (!picture.transparency.empty()) {
+        if (picture.colorType == PNG_COLOR_TYPE_PALETTE) {
+            std::vector<png_byte> alphas(picture.transparency.begin(), picture.transparency.end());
             png_set_tRNS(png, info, alphas.data(), static_cast<int>(alphas.size()), nullptr);
         } else {
             png_color_16 colour{};
-            colour.gray = spec.transparency[0];
-            if (spec.transparency.size() >= 3) {
-                colour.red = spec.transparency[0];
-                colour.green = spec.transparency[1];
-                colour.blue = spec.transparency[2];
+            colour.gray = picture.transparency[0];
+            if (picture.transparency.size() >= 3) {
+                colour.red = picture.transparency[0];
+                colour.green = picture.transparency[1];
+                colour.blue = picture.transparency[2];
             }
             png_set_tRNS(png, info, nullptr, 0, &colour);
         }
     }
-    if (spec.gamma > 0.0) {
-        png_set_gAMA(png, info, spec.gamma);
+    if (picture.gamma > 0.0) {
+        png_set_gAMA(png, info, picture.gamma);
     }
     png_write_info(png, info);
     std::vector<std::vector<unsigned char>> rows;
     std::vector<png_bytep> rowPointers;
-    for (int y = 0; y < spec.height; ++y) {
-        rows.push_back(png_writer_detail::packRow(spec, y));
+    for (int y = 0; y < picture.height; ++y) {
+        rows.push_back(png_writer_detail::packRow(picture, y));
     }
     for (auto& row : rows) {
         rowPointers.push_back(row.data());
@@ -124,11 +124,11 @@ inline std::vector<unsigned char> writePng(const PngSpec& spec) {
 
 // An 8-bit RGBA file of those samples.
 inline std::vector<unsigned char> writeRgbaPng(int width, int height, const std::vector<uint16_t>& samples) {
-    PngSpec spec;
-    spec.width = width;
-    spec.height = height;
-    spec.samples = samples;
-    return writePng(spec);
+    PngPicture picture;
+    picture.width = width;
+    picture.height = height;
+    picture.samples = samples;
+    return writePng(picture);
 }
 
 inline bool writeFile(const std::string& path, const std::vector<unsigned char>& bytes) {
