@@ -4,6 +4,7 @@
 #include "community/ChatView.h"
 #include "foundation/KVLog.h"
 #include "foundation/Options.h"
+#include "engine/SingletonRegistry.h"
 
 #include <algorithm>
 
@@ -23,6 +24,7 @@ ChatMessageCache::ChatMessageCache() {
 ChatMessageCache* ChatMessageCache::getInstance() {
     if (!_instance) {
         _instance = new ChatMessageCache();
+        engine::SingletonRegistry::noteCreated(&ChatMessageCache::destroyInstance);
     }
     return _instance;
 }

@@ -1,6 +1,7 @@
 #include "fleets/ConquerManager.h"
 
 #include "foundation/Helper.h"
+#include "engine/SingletonRegistry.h"
 
 #include <string>
 
@@ -9,6 +10,7 @@ ConquerManager* ConquerManager::_instance = nullptr;
 ConquerManager* ConquerManager::getInstance() {
     if (_instance == nullptr) {
         _instance = new ConquerManager();
+        engine::SingletonRegistry::noteCreated(&ConquerManager::destroyInstance);
     }
     return _instance;
 }

@@ -16,6 +16,7 @@
 #include "foundation/android/CrashlyticsProxy.h"
 #include "screens/start/MenuSelectNation.h"
 #include "server/GameServer.h"
+#include "engine/SingletonRegistry.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -83,6 +84,7 @@ int deviceSeconds() { return static_cast<int>(engine::Clock::nowSeconds()); }
 GamePlayer* GamePlayer::getInstance() {
     if (!_instance) {
         new GamePlayer();
+        engine::SingletonRegistry::noteCreated(&GamePlayer::destroyInstance);
     }
     return _instance;
 }

@@ -7,6 +7,7 @@
 #include "foundation/KVLog.h"
 #include "foundation/PlatformHelper.h"
 #include "player/GamePlayer.h"
+#include "engine/SingletonRegistry.h"
 
 #include <string>
 
@@ -44,6 +45,7 @@ const char* toString(HarbourResult result) {
 GameServer* GameServer::getInstance() {
     if (_instance == nullptr) {
         _instance = new GameServer();
+        engine::SingletonRegistry::noteCreated(&GameServer::end);
     }
     return _instance;
 }

@@ -8,6 +8,7 @@
 #include "screens/start/MenuAccount.h"
 #include "server/GameServer.h"
 #include "server/GameService.h"
+#include "engine/SingletonRegistry.h"
 
 SocialManager* SocialManager::_instance = nullptr;
 
@@ -29,6 +30,7 @@ std::string accountSocialID(int type) { return GamePlayer::getInstance()->getSoc
 SocialManager* SocialManager::getInstance() {
     if (_instance == nullptr) {
         _instance = new SocialManager();
+        engine::SingletonRegistry::noteCreated(&SocialManager::destroyInstance);
     }
     return _instance;
 }

@@ -105,6 +105,8 @@ TEST(DataConverterTest, DecodesEveryValueType) {
 }
 
 TEST(DataConverterTest, DamagedObjectsFailKeepingTheEntriesBefore) {
+    LogCapture::expect("DataConverter::binDecode() -> unsupported type [19]");
+    LogCapture::expect("DataConverter::binDecode() -> unsupported type [21]");
     struct Case {
         const char* name;
         Bytes value;
@@ -164,6 +166,8 @@ TEST(DataConverterTest, TheFirstOfTwoEqualKeysStays) {
 }
 
 TEST(DataConverterTest, ARootOfTheWrongKindGivesAnEmptyResult) {
+    LogCapture::expect("DataConverter::binDecodeValueMap() -> wrong type [17]");
+    LogCapture::expect("DataConverter::binDecodeValueVector() -> wrong type [18]");
     LogCapture log;
     EXPECT_TRUE(DataConverter::binToValueMap(toData({0x11, 0x00, 0x00})).empty());
     EXPECT_TRUE(DataConverter::binToValueVector(toData({0x12, 0x00, 0x00})).empty());
@@ -237,6 +241,10 @@ TEST(DataConverterTest, JsonIntegersFollowThe32BitRules) {
 }
 
 TEST(DataConverterTest, JsonFailuresGiveEmptyContainersAndOneLogLine) {
+    LogCapture::expect("JsonToValueMap() -> json is not a map");
+    LogCapture::expect("JsonToValueMap() -> parse error");
+    LogCapture::expect("JsonToValueVector() -> parse error");
+    LogCapture::expect("JsonToValueVector() -> json is not a vector");
     struct Case {
         const char* json;
         bool vector;
@@ -338,6 +346,8 @@ TEST(DataConverterTest, UncompressDataGivesExactlyTheInflatedBytes) {
 }
 
 TEST(DataConverterTest, UncompressFailuresLogTheZlibCode) {
+    LogCapture::expect("uncompressData() -> error:-5");
+    LogCapture::expect("uncompressData() -> error:-3");
     const Bytes packed = deflate(std::string(100, 'a'));
     const Bytes garbage = {0x01, 0x02, 0x03, 0x04};
     struct Case {

@@ -12,6 +12,7 @@
 // The thread that runs the JVM's tests.
 #pragma once
 
+#include "PackageLines.h"
 #include "JvmEnvironment.h"
 #include "ScriptedGameServer.h"
 #include "TempDir.h"
@@ -65,6 +66,7 @@ protected:
     static constexpr int kSteelDepot = 5000;
 
     void SetUp() override {
+        PackageLines::expectNoPackage();
         env = JvmEnvironment::env();
         ASSERT_TRUE(JvmEnvironment::loadProduct());
         resetServices();

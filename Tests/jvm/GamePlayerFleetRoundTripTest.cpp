@@ -252,6 +252,7 @@ TEST_F(GamePlayerFleetRoundTripTest,
 
 TEST_F(GamePlayerFleetRoundTripTest,
        AResearchSendsItsThreeSharesAndASaleTheCardsTypeAndTheRepliesSetTheStock) {
+    LogCapture::expect("createAndRunEffectCSB() -> effect [QVHarbour/NewShip_effect.csb] not found");
     VariantMap account = freshAccount();
     nation(account, kNation)["Debris"] = 25;
     logIn(account);

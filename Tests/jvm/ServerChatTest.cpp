@@ -4,6 +4,7 @@
 //
 // The file sorts after the native-entry test on purpose: that test must be the first
 // in the process to load the product, and these load it in their set-up.
+#include "PackageLines.h"
 #include "JvmEnvironment.h"
 #include "LogCapture.h"
 #include "ScriptedGameServer.h"
@@ -44,6 +45,7 @@ int64_t g_micros = 0;
 class ServerChatTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        PackageLines::expectNoPackage();
         env = JvmEnvironment::env();
         ASSERT_TRUE(JvmEnvironment::loadProduct());
         GameServer::end();

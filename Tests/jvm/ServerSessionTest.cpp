@@ -5,6 +5,8 @@
 //
 // The file sorts after the native-entry test on purpose: that test must be the first
 // in the process to load the product, and these load it in their set-up.
+#include "../foundation/GameLogicTestAccess.h"
+#include "PackageLines.h"
 #include "JvmEnvironment.h"
 #include "LogCapture.h"
 #include "ScriptedGameServer.h"
@@ -58,6 +60,7 @@ struct Owner : GameServerDelegate {
 class GameServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        PackageLines::expectNoPackage();
         env = JvmEnvironment::env();
         ASSERT_TRUE(JvmEnvironment::loadProduct());
         GameServer::end();
@@ -105,8 +108,8 @@ protected:
 
     void writeManifest() {
         VariantVector urls{"eu1-a.game.example", "eu1-b.game.example", "eu1-c.game.example"};
-        VariantMap server{{"id", "eu1"}, {"name", "Europe"}, {"urls", urls}};
-        VariantMap publisher{{"servers", VariantVector{server}},
+        VariantMap entry{{"id", "eu1"}, {"name", "Europe"}, {"urls", urls}};
+        VariantMap publisher{{"servers", VariantVector{entry}},
                              {"updates", VariantVector{"https://updates.example/"}},
                              {"statusFileName", "status.txt"},
                              {GameServer::kTerminalPasswordWordKey, kWord},
@@ -307,7 +310,7 @@ TEST_F(GameServerTest, ThreeFailedConnectionsRotateTheAddressesAndTheFourthGoesT
                                           "connect eu1-a.game.example:9933 zone=KelvarraZone580 flag=true"}));
     EXPECT_TRUE(log.contains("GameLogic::stopLogic()"));
     EXPECT_FALSE(logic->_isRunning);
-    auto* loading = dynamic_cast<MenuLoading*>(logic->_currentScene);
+    auto* loading = dynamic_cast<MenuLoading*>(GameLogicTestAccess::currentScene(logic));
     ASSERT_NE(loading, nullptr);
     EXPECT_FALSE(loading->isMaintenance());
     EXPECT_EQ(Options::GetInstance()->GetOption(Options::STORE_SERVER_URL_INDEX).asInt(), 0);
@@ -352,6 +355,7 @@ TEST_F(GameServerTest, LagHistoryKeepsTheNewest120Samples) {
 }
 
 TEST_F(GameServerTest, ConnectionEventsDropTheSessionAndRetryFiveSecondsLater) {
+    LogCapture::expect("GameServer::onLoginError() -> code[3] message[refused]");
     connectAndLogIn();
     ScriptedGameServer::clearRecordedRequests();
     LogCapture log;
@@ -441,6 +445,7 @@ TEST_F(GameServerTest, EachLoginResultDoesItsOwnStep) {
 }
 
 TEST_F(GameServerTest, AnInvalidTerminalPasswordForgetsTheIdentityAndTellsThePlayer) {
+    LogCapture::expect("GameServer::handleLogin() -> fatal error: the terminal password is invalid");
     server->setTerminalID("T1", "P1");
     GamePlayer::getInstance()->getProfile()["ID"] = 41;
     const int resets = GamePlayer::getInstance()->getResetProfileCount();
@@ -466,7 +471,7 @@ TEST_F(GameServerTest, AStoppedServerLeavesToTheMaintenanceScreen) {
     logic->runLogic();
     deliver("login", VariantMap{{"result", 7}, {"terminalID", ""}, {"password", ""}});
     EXPECT_FALSE(logic->_isRunning);
-    auto* loading = dynamic_cast<MenuLoading*>(logic->_currentScene);
+    auto* loading = dynamic_cast<MenuLoading*>(GameLogicTestAccess::currentScene(logic));
     ASSERT_NE(loading, nullptr);
     EXPECT_TRUE(loading->isMaintenance());
 }
@@ -683,6 +688,7 @@ TEST_F(GameServerTest, OnlyRepliesMeasureTheLagAndAReplaceOfAPushLeavesNoHandler
 }
 
 TEST_F(GameServerTest, APushMissingARequiredKeyChangesNothingAndIsLogged) {
+    LogCapture::expect("ServerReply::hasKeys() -> [setPlayerOnline] ignored, missing key [playerID]");
     deliver("setPlayerOnline", VariantMap{{"playerID", 12}, {"online", true}});
     ASSERT_TRUE(server->isPlayerOnline(12));
     LogCapture log;

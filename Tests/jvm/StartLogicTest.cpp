@@ -5,6 +5,8 @@
 //
 // The file sorts after the native-entry test on purpose: that test must be the first
 // in the process to load the product, and this one loads it in its set-up.
+#include "../foundation/GameLogicTestAccess.h"
+#include "PackageLines.h"
 #include "JvmEnvironment.h"
 #include "LogCapture.h"
 #include "ScriptedGameServer.h"
@@ -40,6 +42,7 @@ int64_t g_micros = 0;
 class GameLogicStartEndToEndTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        PackageLines::expectNoPackage();
         ASSERT_TRUE(JvmEnvironment::loadProduct());
         GameLogic::destroyInstance();
         GamePlayer::destroyInstance();
@@ -157,7 +160,7 @@ TEST_F(GameLogicStartEndToEndTest, AColdStartLogsInAdoptsAndCachesTheAccountThen
     ASSERT_GE(slots.size(), 1u);
     EXPECT_EQ(slots[0], "extension cmd_profile room=none {cmd: UTF_STRING \"activeSlot\", shipID: INT 0, slot: INT -1}");
     EXPECT_FALSE(logic->_isStarting) << "the start poll ended";
-    EXPECT_TRUE(logic->_loadingScreenShown);
+    EXPECT_TRUE(GameLogicTestAccess::loadingScreenShown(logic));
     const int adopted = log.indexOf("onLogin() -> loading server profile...");
     const int reset = log.indexOf("GameLogic::resetSceneLayer()");
     const int loading = log.indexOfPrefix("MenuLoading create");
