@@ -53,7 +53,7 @@ class GamePlayerFleetRoundTripTest : public AccountRoundTripFixture {
     }
 
     static VariantMap card(int id, int type) {
-        return VariantMap{{"ID", id}, {"Type", type}, {"Time", static_cast<int>(kStart)}};
+        return VariantMap{{"ID", id}, {"Type", type}, {"Time", static_cast<int>(kSessionStart)}};
     }
 };
 
