@@ -9,6 +9,7 @@
 #include "engine/Scheduler.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
+#include "engine/SingletonRegistry.h"
 
 #include <climits>
 
@@ -23,6 +24,7 @@ Director* g_director = nullptr;
 Director* Director::getInstance() {
     if (!g_director) {
         g_director = new Director();
+        engine::SingletonRegistry::noteCreated(&Director::destroyInstance);
     }
     return g_director;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/PropertyList.h"
+#include "engine/SingletonRegistry.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -21,6 +22,25 @@ namespace engine {
 namespace {
 
 FileUtils* g_fileUtils = nullptr;
+
+std::string& defaultWritableOverride() {
+    static std::string path;
+    return path;
+}
+
+std::string userCacheFolder() {
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    if (cache != nullptr && cache[0] != '\0') {
+        return cache;
+    }
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] != '\0') {
+        return std::string(home) + "/.cache";
+    }
+    std::error_code error;
+    fs::path temp = fs::temp_directory_path(error);
+    return error ? std::string("/tmp") : temp.string();
+}
 
 bool isAbsolute(const std::string& path) { return !path.empty() && path[0] == '/'; }
 
@@ -97,9 +117,8 @@ bool readWholeFile(const std::string& path, Data* out) {
 FileUtils* FileUtils::getInstance() {
     if (!g_fileUtils) {
         g_fileUtils = new FileUtils();
-        std::error_code error;
-        fs::path current = fs::current_path(error);
-        g_fileUtils->_writablePath = withSlash(error ? std::string(".") : current.string());
+        engine::SingletonRegistry::noteCreated(&FileUtils::destroyInstance);
+        g_fileUtils->_writablePath = defaultWritablePath();
     }
     return g_fileUtils;
 }
@@ -136,6 +155,19 @@ void FileUtils::purgeCachedEntries() {
 }
 
 void FileUtils::setWritablePath(const std::string& path) { _writablePath = withSlash(path); }
+
+void FileUtils::setDefaultWritablePath(const std::string& path) { defaultWritableOverride() = path; }
+
+// Made on first use, so writes into it succeed from the start.
+std::string FileUtils::defaultWritablePath() {
+    if (!defaultWritableOverride().empty()) {
+        return withSlash(defaultWritableOverride());
+    }
+    const std::string folder = withSlash(userCacheFolder()) + "kvr/";
+    std::error_code error;
+    fs::create_directories(folder, error);
+    return folder;
+}
 
 std::string FileUtils::searchFullPath(const std::string& filename) const {
     if (filename.empty()) {

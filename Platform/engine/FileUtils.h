@@ -46,6 +46,12 @@ public:
     // Kept with a trailing "/".
     std::string getWritablePath() const { return _writablePath; }
     void setWritablePath(const std::string& path);
+    // The writable folder a new instance starts with. Empty (the default) means a
+    // "kvr" folder under the user's cache ($XDG_CACHE_HOME, else ~/.cache), never the
+    // current folder, so a program that sets none writes nothing where it was started.
+    // Test harnesses point it at a folder of their own.
+    static void setDefaultWritablePath(const std::string& path);
+    static std::string defaultWritablePath();
 
     // Relative names are resolved through the search paths.
     bool isFileExist(const std::string& filename) const;

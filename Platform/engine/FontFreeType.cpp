@@ -2,6 +2,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/SingletonRegistry.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -97,6 +98,7 @@ struct FontFreeType::Face {
 FontFreeType* FontFreeType::getInstance() {
     if (!g_fonts) {
         g_fonts = new FontFreeType();
+        engine::SingletonRegistry::noteCreated(&FontFreeType::destroyInstance);
     }
     return g_fonts;
 }

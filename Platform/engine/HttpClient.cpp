@@ -3,6 +3,7 @@
 #include "engine/CurlWebGet.h"
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
+#include "engine/SingletonRegistry.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +32,7 @@ HttpClient* HttpClient::_instance = nullptr;
 HttpClient* HttpClient::getInstance() {
     if (_instance == nullptr) {
         _instance = new HttpClient();
+        engine::SingletonRegistry::noteCreated(&HttpClient::destroyInstance);
     }
     return _instance;
 }

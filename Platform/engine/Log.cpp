@@ -1,5 +1,7 @@
 #include "engine/Log.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -19,7 +21,30 @@ LogSink& currentSink() {
     return sink;
 }
 
+// Each is a phrase the program's own lines use for a failure, matched in lower case
+// at the start of a word ("fail" also covers "failed" and "taken as Fail"), so that a
+// name such as "operationMissionFailed" or a code word such as "errcode" is no failure.
+const char* const kFailureForms[] = {
+    "error",   "cannot", "can not", "can't",       "fail",    "exception", "missing",  "ignored",
+    "out of range", "damaged", "unreadable", "not found", "invalid", "unknown", "unsupported", "refused",
+    "wrong",   "bad ",   "not a ",  "broken",      "rejected", "corrupt",
+};
+
 } // namespace
+
+bool isFailureLine(const std::string& line) {
+    std::string lower(line);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* form : kFailureForms) {
+        for (size_t at = lower.find(form); at != std::string::npos; at = lower.find(form, at + 1)) {
+            if (at == 0 || !std::isalpha(static_cast<unsigned char>(line[at - 1]))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 void logText(const std::string& text) {
     std::lock_guard<std::mutex> lock(sinkMutex());

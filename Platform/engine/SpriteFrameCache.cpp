@@ -7,6 +7,7 @@
 #include "engine/SpriteFrame.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
+#include "engine/SingletonRegistry.h"
 
 #include <cmath>
 
@@ -80,6 +81,7 @@ std::string folderOf(const std::string& path) {
 SpriteFrameCache* SpriteFrameCache::getInstance() {
     if (!g_cache) {
         g_cache = new SpriteFrameCache();
+        engine::SingletonRegistry::noteCreated(&SpriteFrameCache::destroyInstance);
     }
     return g_cache;
 }

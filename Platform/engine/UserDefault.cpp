@@ -1,6 +1,7 @@
 #include "engine/UserDefault.h"
 
 #include "engine/FileUtils.h"
+#include "engine/SingletonRegistry.h"
 
 namespace engine {
 
@@ -13,6 +14,7 @@ UserDefault* g_userDefault = nullptr;
 UserDefault* UserDefault::getInstance() {
     if (!g_userDefault) {
         g_userDefault = new UserDefault();
+        engine::SingletonRegistry::noteCreated(&UserDefault::destroyInstance);
     }
     return g_userDefault;
 }

@@ -7,6 +7,7 @@
 #include "player/ClanManager.h"
 #include "player/GamePlayer.h"
 #include "server/GameServer.h"
+#include "engine/SingletonRegistry.h"
 
 #include <algorithm>
 
@@ -29,6 +30,7 @@ ChatMessageCache::ChatMessageCache() {
 ChatMessageCache* ChatMessageCache::getInstance() {
     if (!_instance) {
         _instance = new ChatMessageCache();
+        engine::SingletonRegistry::noteCreated(&ChatMessageCache::destroyInstance);
     }
     return _instance;
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/Helper.h"
 #include "player/GamePlayer.h"
+#include "engine/SingletonRegistry.h"
 
 #include <string>
 
@@ -10,6 +11,7 @@ ConquerManager* ConquerManager::_instance = nullptr;
 ConquerManager* ConquerManager::getInstance() {
     if (_instance == nullptr) {
         _instance = new ConquerManager();
+        engine::SingletonRegistry::noteCreated(&ConquerManager::destroyInstance);
     }
     return _instance;
 }

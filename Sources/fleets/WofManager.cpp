@@ -3,12 +3,14 @@
 #include "foundation/Helper.h"
 #include "player/ClanManager.h"
 #include "player/GamePlayer.h"
+#include "engine/SingletonRegistry.h"
 
 WofManager* WofManager::_instance = nullptr;
 
 WofManager* WofManager::getInstance() {
     if (_instance == nullptr) {
         _instance = new WofManager();
+        engine::SingletonRegistry::noteCreated(&WofManager::destroyInstance);
     }
     return _instance;
 }

@@ -7,6 +7,7 @@
 #include "foundation/KVLog.h"
 #include "foundation/Options.h"
 #include "foundation/android/AudioManagerImp.h"
+#include "engine/SingletonRegistry.h"
 
 #define FMOD_CHECK(call) AudioManager::fmodCheck((call), __FILE__, __LINE__)
 
@@ -35,6 +36,7 @@ const char* baseName(const char* path) {
 AudioManager* AudioManager::getInstance() {
     if (!_instance) {
         _instance = new AudioManager();
+        engine::SingletonRegistry::noteCreated(&AudioManager::destroyInstance);
     }
     return _instance;
 }

@@ -30,6 +30,7 @@
 #include "ui/MenuMessage.h"
 #include "ui/MenuSceneLayer.h"
 #include "ui/MenuSimple.h"
+#include "engine/SingletonRegistry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,6 +59,7 @@ std::shared_ptr<MenuSceneLayer> holdLayer(MenuSceneLayer* layer) {
 GameLogic* GameLogic::getInstance() {
     if (!_instance) {
         new GameLogic();
+        engine::SingletonRegistry::noteCreated(&GameLogic::destroyInstance);
     }
     return _instance;
 }

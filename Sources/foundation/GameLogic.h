@@ -224,49 +224,27 @@ public:
     bool isUpdateLinkAllowed(const std::string& link) const;
     void setDeviceToken(const std::string& token, bool sendNow);
     void sendDeviceToken();
-    // The link schemes an update announcement may open.
-    std::vector<std::string> _updateLinkSchemes{"https", "http", "market"};
-
-    // ---- Fields, in declaration order.
+    // ---- Fields other classes read and set (the start logic, the session, the
+    // account, the screens and the HUD); the rest are private.
     bool _isStarting = false;
     bool _isRunning = false;
-    bool _loadingScreenShown = false;
     bool _pendingPurchasesChecked = false;
     // Owned; null outside battles.
     GameController* _gameController = nullptr;
-    GamePlayer* _player = nullptr;
-    bool _inForeground = true;
     // Set by platform screens (purchase, sign-in, native dialog) so the session survives them.
     bool _keepSessionOnResume = false;
-    int64_t _backgroundTime = 0;
-    bool _newVersionPending = false;
     // Seconds of frame time since construction.
     float _time = 0.0f;
     float _battleJoinTimer = 0.0f;
     int32_t _onlineBattleType = 0;
-    float _duelInviteCooldown = 0.0f;
-    engine::Scene* _currentScene = nullptr;
-    engine::Scene* _pendingScene = nullptr;
-    bool _inTransition = false;
-    std::vector<SceneChangeListener*> _sceneChangeListeners;
-    engine::EventListenerTouchOneByOne* _transitionTouchListener = nullptr;
-    engine::EventListenerTouchOneByOne* _swipeTouchListener = nullptr;
-    bool _swipeActive = false;
     // Bottom first; each entry holds one reference.
     std::vector<MenuSceneLayer*> _sceneLayers;
-    MenuSceneLayer* _sceneLayerNext = nullptr;
     // Not retained.
     MenuSceneLayer* _animatingLayer = nullptr;
-    engine::Sprite* _slideShadow = nullptr;
-    bool _swipePopped = false;
-    engine::Vec2 _swipeStart;
-    std::string _deviceToken;
-    std::string _historyFilePath;
-    VariantMap _history;
-    int32_t _activeHistoryMission = 0;
-    std::unordered_map<std::string, int32_t> _atlasUsers;
 
 private:
+    friend class GameLogicTestAccess;
+
     GameLogic();
 
     void transitionToSceneImp(engine::Scene* scene, MenuSceneLayer* layer, float duration,
@@ -283,6 +261,32 @@ private:
     static void restartBattleCountdown(float awaySeconds);
 
     static GameLogic* _instance;
+
+    // ---- Fields, in declaration order.
+    bool _loadingScreenShown = false;
+    GamePlayer* _player = nullptr;
+    bool _inForeground = true;
+    int64_t _backgroundTime = 0;
+    bool _newVersionPending = false;
+    float _duelInviteCooldown = 0.0f;
+    engine::Scene* _currentScene = nullptr;
+    engine::Scene* _pendingScene = nullptr;
+    bool _inTransition = false;
+    std::vector<SceneChangeListener*> _sceneChangeListeners;
+    engine::EventListenerTouchOneByOne* _transitionTouchListener = nullptr;
+    engine::EventListenerTouchOneByOne* _swipeTouchListener = nullptr;
+    bool _swipeActive = false;
+    MenuSceneLayer* _sceneLayerNext = nullptr;
+    engine::Sprite* _slideShadow = nullptr;
+    bool _swipePopped = false;
+    engine::Vec2 _swipeStart;
+    std::string _deviceToken;
+    std::string _historyFilePath;
+    VariantMap _history;
+    int32_t _activeHistoryMission = 0;
+    std::unordered_map<std::string, int32_t> _atlasUsers;
+    // The link schemes an update announcement may open.
+    std::vector<std::string> _updateLinkSchemes{"https", "http", "market"};
 
     // Calls into the store, kept together until it grows the operations the start
     // logic uses.

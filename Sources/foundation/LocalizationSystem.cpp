@@ -5,6 +5,7 @@
 #include "foundation/KVLog.h"
 #include "foundation/PlatformHelper.h"
 #include "foundation/android/LocalizationSystemImp.h"
+#include "engine/SingletonRegistry.h"
 
 #include <algorithm>
 
@@ -85,6 +86,7 @@ std::vector<std::string> readFilterLines(const char* fileName) {
 LocalizationSystem* LocalizationSystem::getInstance() {
     if (!_instance) {
         _instance = new LocalizationSystem();
+        engine::SingletonRegistry::noteCreated(&LocalizationSystem::destroyInstance);
     }
     return _instance;
 }

@@ -12,6 +12,7 @@
 #include "player/ClanManager.h"
 #include "player/GamePlayer.h"
 #include "ui/MenuSceneLayer.h"
+#include "engine/SingletonRegistry.h"
 
 #include <algorithm>
 #include <vector>
@@ -77,6 +78,7 @@ Options* Options::_instance = nullptr;
 Options* Options::GetInstance() {
     if (!_instance) {
         _instance = new Options();
+        engine::SingletonRegistry::noteCreated(&Options::destroyInstance);
     }
     return _instance;
 }

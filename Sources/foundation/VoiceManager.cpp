@@ -6,6 +6,7 @@
 #include "foundation/KVLog.h"
 #include "foundation/Options.h"
 #include "foundation/Zarezaduv.h"
+#include "engine/SingletonRegistry.h"
 
 VoiceManager* VoiceManager::_instance = nullptr;
 
@@ -16,6 +17,7 @@ constexpr int kDefaultVoiceNation = 1;
 VoiceManager* VoiceManager::getInstance() {
     if (!_instance) {
         _instance = new VoiceManager();
+        engine::SingletonRegistry::noteCreated(&VoiceManager::destroyInstance);
     }
     return _instance;
 }

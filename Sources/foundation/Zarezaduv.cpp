@@ -3,6 +3,7 @@
 #include "engine/FileUtils.h"
 #include "foundation/Config.h"
 #include "foundation/KVLog.h"
+#include "engine/SingletonRegistry.h"
 
 #include <algorithm>
 #include <climits>
@@ -80,6 +81,7 @@ float angleOfColumn(const std::string& name) {
 Zarezaduv* Zarezaduv::getInstance() {
     if (!_instance) {
         new Zarezaduv();
+        engine::SingletonRegistry::noteCreated(&Zarezaduv::destroyInstance);
     }
     return _instance;
 }

@@ -27,6 +27,7 @@
 #include "server/GameService.h"
 #include "server/SocialClient.h"
 #include "server/SocialManager.h"
+#include "engine/SingletonRegistry.h"
 
 #include <algorithm>
 #include <array>
@@ -104,6 +105,7 @@ int64_t serverSeconds() {
 GamePlayer* GamePlayer::getInstance() {
     if (!_instance) {
         new GamePlayer();
+        engine::SingletonRegistry::noteCreated(&GamePlayer::destroyInstance);
     }
     return _instance;
 }

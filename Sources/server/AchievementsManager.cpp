@@ -5,6 +5,7 @@
 #include "foundation/LocalizationSystem.h"
 #include "foundation/Zarezaduv.h"
 #include "server/GameServiceSettings.h"
+#include "engine/SingletonRegistry.h"
 
 #include <algorithm>
 
@@ -46,6 +47,7 @@ AchievementsManager* AchievementsManager::_instance = nullptr;
 AchievementsManager* AchievementsManager::GetInstance() {
     if (_instance == nullptr) {
         _instance = new AchievementsManager();
+        engine::SingletonRegistry::noteCreated(&AchievementsManager::DestroyInstance);
     }
     return _instance;
 }

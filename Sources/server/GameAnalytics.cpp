@@ -3,12 +3,14 @@
 #include "foundation/KVLog.h"
 #include "player/GamePlayer.h"
 #include "server/GameAnalyticsImp.h"
+#include "engine/SingletonRegistry.h"
 
 GameAnalytics* GameAnalytics::_instance = nullptr;
 
 GameAnalytics* GameAnalytics::getInstance() {
     if (!_instance) {
         _instance = new GameAnalytics();
+        engine::SingletonRegistry::noteCreated(&GameAnalytics::resetInstance);
     }
     return _instance;
 }

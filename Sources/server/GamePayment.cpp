@@ -10,12 +10,14 @@
 #include "server/GameAnalytics.h"
 #include "server/ServerReply.h"
 #include "server/android/GamePaymentImp.h"
+#include "engine/SingletonRegistry.h"
 
 GamePayment* GamePayment::_instance = nullptr;
 
 GamePayment* GamePayment::getInstance() {
     if (_instance == nullptr) {
         _instance = new GamePayment();
+        engine::SingletonRegistry::noteCreated(&GamePayment::destroyInstance);
     }
     return _instance;
 }

@@ -7,6 +7,7 @@
 #include "foundation/KVLog.h"
 #include "foundation/PlatformHelper.h"
 #include "player/GamePlayer.h"
+#include "engine/SingletonRegistry.h"
 
 #include <algorithm>
 #include <limits>
@@ -46,6 +47,7 @@ const char* toString(HarbourResult result) {
 GameServer* GameServer::getInstance() {
     if (_instance == nullptr) {
         _instance = new GameServer();
+        engine::SingletonRegistry::noteCreated(&GameServer::end);
     }
     return _instance;
 }

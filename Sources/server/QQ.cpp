@@ -13,6 +13,7 @@
 #include "server/SignInTokenStore.h"
 #include "server/SignInUrl.h"
 #include "server/android/QQImp.h"
+#include "engine/SingletonRegistry.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -65,6 +66,7 @@ void QQ::Delegate::onQQCheckLoginError(QQ*, int, const std::string&, const std::
 QQ* QQ::getInstance() {
     if (_instance == nullptr) {
         _instance = new QQ();
+        engine::SingletonRegistry::noteCreated(&QQ::destroyInstance);
     }
     return _instance;
 }

@@ -10,6 +10,7 @@
 #include "server/GameService.h"
 #include "server/QQ.h"
 #include "server/WeChat.h"
+#include "engine/SingletonRegistry.h"
 
 SocialManager* SocialManager::_instance = nullptr;
 
@@ -31,6 +32,7 @@ std::string accountSocialID(int type) { return GamePlayer::getInstance()->getSoc
 SocialManager* SocialManager::getInstance() {
     if (_instance == nullptr) {
         _instance = new SocialManager();
+        engine::SingletonRegistry::noteCreated(&SocialManager::destroyInstance);
     }
     return _instance;
 }

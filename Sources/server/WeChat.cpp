@@ -12,6 +12,7 @@
 #include "server/GameServer.h"
 #include "server/SignInTokenStore.h"
 #include "server/android/WeChatImp.h"
+#include "engine/SingletonRegistry.h"
 
 #include <cstdio>
 #include <random>
@@ -78,6 +79,7 @@ void WeChat::Delegate::onAuthResp(WeChat*, const RespResult&, const std::string&
 WeChat* WeChat::getInstance() {
     if (_instance == nullptr) {
         _instance = new WeChat();
+        engine::SingletonRegistry::noteCreated(&WeChat::destroyInstance);
     }
     return _instance;
 }

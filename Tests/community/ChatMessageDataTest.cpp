@@ -1,8 +1,10 @@
+#include "PackageLines.h"
 #include "community/ChatMessageData.h"
 
 #include "engine/AutoreleasePool.h"
 #include "engine/FileUtils.h"
 #include "foundation/LocalizationSystem.h"
+#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@ class ChatMessageDataTest : public ::testing::Test {
 protected:
     // The fixture tables are the package's: "LS_ATTENTION" reads "Attention".
     void SetUp() override {
+        PackageLines::expectNoPackage();
         LocalizationSystem::destroyInstance();
         engine::FileUtils::getInstance()->setDefaultResourceRootPath(std::string(KVR_FIXTURES_DIR) + "/");
         engine::FileUtils::getInstance()->setSearchPaths({});
@@ -25,6 +28,7 @@ protected:
 };
 
 TEST_F(ChatMessageDataTest, AServerMessageHasNoPlayersAndTranslatesWhenAsked) {
+    LogCapture::expect("reloadLocaleTable() -> cannot parse: 'this line has no separator'");
     const struct {
         bool localized;
         const char* text;

@@ -129,6 +129,7 @@ TEST_F(EventDispatcherTest, StoppedDisabledAndSwitchedOff) {
 }
 
 TEST_F(EventDispatcherTest, ListenerIsRegisteredOnce) {
+    LogCapture::expect("EventDispatcher::addEventListenerWithFixedPriority() -> listener refused [e]");
     EventListenerCustom* listener = record("e", "once");
     dispatcher.addEventListenerWithFixedPriority(listener, 3);
     dispatcher.addEventListenerWithFixedPriority(EventListenerCustom::create("e", nullptr), 0);

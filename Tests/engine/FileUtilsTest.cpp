@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -88,6 +89,7 @@ TEST_F(FileUtilsTest, LookupsAreCachedUntilPurged) {
 }
 
 TEST_F(FileUtilsTest, MissingFileIsLoggedOnlyWithPopupNotify) {
+    LogCapture::expect("engine::FileUtils -> file not found [missing.png]");
     EXPECT_TRUE(files->isPopupNotify());
     EXPECT_EQ(files->fullPathForFilename("missing.png"), "");
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"engine::FileUtils -> file not found [missing.png]"}));
@@ -154,6 +156,8 @@ TEST_F(FileUtilsTest, WholeFileReadsAndAtomicWrites) {
 }
 
 TEST_F(FileUtilsTest, FailedWriteLeavesTheOldFileAndNoTemporary) {
+    LogCapture::expect(std::regex(R"re(engine::FileUtils::writeToFile\(\) \-> cannot open \S*kvr-test-\w+/kept\.txt\.tmp\])re"));
+    LogCapture::expect(std::regex(R"re(engine::FileUtils::writeToFile\(\) \-> cannot open \S*kvr-test-\w+/no/such/folder/file\.txt\.tmp\])re"));
     const std::string path = writable.file("kept.txt");
     ASSERT_TRUE(files->writeStringToFile("old", path));
     // A folder squatting on the temporary name makes the write fail.
@@ -266,6 +270,7 @@ TEST_F(FileUtilsTest, ReadsHandWrittenLists) {
 }
 
 TEST_F(FileUtilsTest, MalformedListGivesAnEmptyMapAndALogLine) {
+    LogCapture::expect(std::regex(R"re(engine::FileUtils::getValueMapFromFile\(\) \-> bad property list \S*kvr-test-\w+/bad\.plist\])re"));
     std::string tooDeep;
     for (int i = 0; i < 200; ++i) {
         tooDeep = "<array>" + tooDeep + "</array>";
@@ -370,6 +375,36 @@ TEST_F(FileUtilsTest, MissingAndEmptyListsAreToldApart) {
     ASSERT_TRUE(files->writeValueMapToFile(ValueMap(), writable.file("empty.plist")));
     EXPECT_TRUE(files->getValueMapFromFile(writable.file("empty.plist"), &ok).empty());
     EXPECT_TRUE(ok);
+}
+
+} // namespace
+
+namespace {
+
+// A program that never names a writable folder gets one under the user's cache, never
+// the folder it was started in.
+TEST(FileUtilsWritableDefaultTest, WithoutAFolderOfItsOwnItIsUnderTheUserCache) {
+    TempDir cache;
+    const char* previous = std::getenv("XDG_CACHE_HOME");
+    const std::string kept = previous ? previous : "";
+    setenv("XDG_CACHE_HOME", cache.path().c_str(), 1);
+    FileUtils::setDefaultWritablePath(std::string());
+    FileUtils::destroyInstance();
+    const std::string path = FileUtils::getInstance()->getWritablePath();
+    if (previous) {
+        setenv("XDG_CACHE_HOME", kept.c_str(), 1);
+    } else {
+        unsetenv("XDG_CACHE_HOME");
+    }
+    EXPECT_EQ(path, cache.path() + "kvr/");
+    EXPECT_TRUE(std::filesystem::is_directory(path)) << "made, so the first write succeeds";
+}
+
+TEST(FileUtilsWritableDefaultTest, EachTestStartsInAFolderOfItsOwn) {
+    const std::string path = FileUtils::getInstance()->getWritablePath();
+    EXPECT_EQ(path, TestEnvironment::writablePath());
+    EXPECT_NE(path.find("kvr-test-"), std::string::npos) << path;
+    EXPECT_TRUE(std::filesystem::is_directory(path));
 }
 
 } // namespace

@@ -91,6 +91,7 @@ TEST_F(GLViewTest, FrameChangeReappliesTheDesignResolution) {
 }
 
 TEST_F(GLViewTest, RefusesAnEmptyDesignSize) {
+    LogCapture::expect("GLView::setDesignResolutionSize() -> bad size [0.000000 720.000000]");
     LogCapture log;
     GLView* view = GLView::create("test");
     view->setDesignResolutionSize(1280, 720, ResolutionPolicy::SHOW_ALL);

@@ -74,6 +74,7 @@ TEST_F(UserDefaultTest, LoadsFromTheWritableFolderOfItsFirstUse) {
 }
 
 TEST_F(UserDefaultTest, BrokenFileStartsEmptyWithALogLine) {
+    LogCapture::expect(std::regex(R"re(engine::FileUtils::getValueMapFromFile\(\) \-> bad property list \S*kvr-test-\w+/UserDefault\.plist\])re"));
     dir.write("UserDefault.plist", "<plist><dict><key>k</key></dict>");
     EXPECT_EQ(UserDefault::getInstance()->getStringForKey("k", "default"), "default");
     EXPECT_EQ(log.lines(),

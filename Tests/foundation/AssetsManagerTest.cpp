@@ -93,6 +93,13 @@ TEST_F(AssetsManagerTest, SameBuildNumberAsInstalledIsNoNewVersion) {
 }
 
 TEST_F(AssetsManagerTest, MalformedVersionFileIsANetworkErrorAndIsRemoved) {
+    LogCapture::expect("AssetsManager[kvr_dbase] -> error versionFileData empty!");
+    LogCapture::expect("AssetsManager[kvr_dbase]::onFileTaskSuccess() -> network error");
+    LogCapture::expect("AssetsManager[kvr_dbase] -> error versionFileData wrong format [Build=58\n]!");
+    LogCapture::expect("AssetsManager[kvr_dbase] -> error versionFileData wrong format [KVBuildNumber=\n]!");
+    LogCapture::expect("AssetsManager[kvr_dbase] -> error versionFileData wrong format [KVBuildNumber= 58]!");
+    LogCapture::expect("AssetsManager[kvr_dbase] -> error versionFileData wrong format [KVBuildNumber=0]!");
+    LogCapture::expect("AssetsManager[kvr_dbase] -> error versionFileData wrong format [KVBuildNumber=99999999999]!");
     const char* texts[] = {
         "",                   // empty
         "Build=58\n",         // no prefix
@@ -220,6 +227,7 @@ TEST_F(AssetsManagerTest, PackageThatCannotBeOpenedKeepsTheOldPackAndVersion) {
 }
 
 TEST_F(AssetsManagerTest, FailedSwapKeepsTheVersionAndReportsAnUnpackError) {
+    LogCapture::expect(std::regex(R"re(engine::FileUtils::renameFile\(\) \-> cannot rename \S*kvr-test-\w+/kvr_dbase\-temp\-folder\] to \S*kvr-test-\w+/kvr_dbase\])re"));
     Options::GetInstance()->SetOption(kKey, 57);
     storage.write("kvr_dbase", "a file where the pack folder goes");
     server.put("/packs/kvr_dbase.version", "KVBuildNumber=58");

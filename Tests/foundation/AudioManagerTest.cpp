@@ -167,6 +167,8 @@ TEST_F(AudioManagerTest, MusicAskedForWhileDisabledStartsWhenEnabled) {
 }
 
 TEST_F(AudioManagerTest, MissingAndUnreadableMusicIsLogged) {
+    LogCapture::expect("engine::FileUtils -> file not found [missing.ogg]");
+    LogCapture::expect("FMOD Error [AudioManager.cpp:125] => sound data not readable");
     LogCapture log;
     audio()->playMusic("missing.ogg");
     EXPECT_TRUE(log.contains("playMusic() -> file 'missing.ogg' not found"));
@@ -330,6 +332,10 @@ TEST_F(AudioManagerTest, SwitchingEffectsOrVoicesOffStopsThem) {
 }
 
 TEST_F(AudioManagerTest, MissingSoundFilesAreLoggedAndPlayNothing) {
+    LogCapture::expect("engine::FileUtils -> file not found [nope.wav]");
+    LogCapture::expect("preloadSound() -> file 'nope.wav' not found");
+    LogCapture::expect("engine::FileUtils -> file not found []");
+    LogCapture::expect("preloadSound() -> file '' not found");
     LogCapture log;
     EXPECT_EQ(audio()->playEffect("nope.wav"), 0u);
     EXPECT_EQ(audio()->playVoice(""), 0u);
@@ -350,6 +356,7 @@ TEST_F(AudioManagerTest, MissingSoundFilesAreLoggedAndPlayNothing) {
 }
 
 TEST_F(AudioManagerTest, SoundsAreLoadedOnceAndUnloadingStopsThem) {
+    LogCapture::expect("FMOD Error [AudioManager.cpp:404] => channel finished or invalid");
     FMOD::Sound* shot = audio()->preloadSound("shot.wav");
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(audio()->preloadSound("shot.wav"), shot);
@@ -407,6 +414,7 @@ TEST_F(AudioManagerTest, PositionedEffectsFadeWithTheDistanceFromTheCamera) {
 }
 
 TEST_F(AudioManagerTest, WhenChannelsRunOutTheLeastImportantSoundIsStolen) {
+    LogCapture::expect("FMOD Error [AudioManager.cpp:273] => no free channel");
     audio()->playMusic("music_a.wav");
     std::vector<uint32_t> loops;
     for (int i = 0; i < 15; ++i) {
@@ -470,6 +478,8 @@ TEST_F(AudioManagerTest, TheInterruptedStateNeverSticks) {
 }
 
 TEST_F(AudioManagerTest, FailedCallsAreLoggedWithFileLineAndText) {
+    LogCapture::expect("FMOD Error [Thing.cpp:12] => channel finished or invalid");
+    LogCapture::expect("FMOD Error [Other.cpp:3] => Unknown error.");
     LogCapture log;
     AudioManager::fmodCheck(FMOD_OK, "/src/AudioManager.cpp", 1);
     AudioManager::fmodCheck(FMOD_ERR_INVALID_HANDLE, "/a/b\\c/Thing.cpp", 12);

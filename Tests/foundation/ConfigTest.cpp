@@ -1,3 +1,4 @@
+#include "PackageLines.h"
 #include "foundation/Config.h"
 
 #include "LogCapture.h"
@@ -23,6 +24,7 @@ namespace {
 class ConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        PackageLines::expectNoPackage();
         if (std::string(KVR_FIXTURE_DBASE_DIR).empty()) {
             GTEST_SKIP() << "the fixture database is not built (Tools/dbase is not part of this build)";
         }
@@ -77,6 +79,7 @@ TEST_F(ConfigTest, EachDebugLevelReadsItsOwnColumn) {
 }
 
 TEST_F(ConfigTest, AMissingKeyIsZeroWithOneLinePerLookup) {
+    LogCapture::expect("Config::get(WOFSeasonDuration) -> key not found");
     Zarezaduv::getInstance();
     LogCapture log;
     EXPECT_EQ(Config::get(ConfigKey::WOFSeasonDuration), 0);
@@ -88,6 +91,8 @@ TEST_F(ConfigTest, AMissingKeyIsZeroWithOneLinePerLookup) {
 }
 
 TEST_F(ConfigTest, BeforeTheGameDataServiceEveryKeyIsZero) {
+    LogCapture::expect("Config::get(CWBattleCostGold) -> key not found");
+    LogCapture::expect("Config::get(BattleInviteTimeout) -> key not found");
     LogCapture log;
     EXPECT_EQ(Config::get(ConfigKey::CWBattleCostGold), 0);
     EXPECT_EQ(Config::get(ConfigKey::BattleInviteTimeout), 0);
@@ -95,6 +100,8 @@ TEST_F(ConfigTest, BeforeTheGameDataServiceEveryKeyIsZero) {
 }
 
 TEST_F(ConfigTest, SettingTheLevelIsLoggedAndAnUnknownLevelReadsNormal) {
+    LogCapture::expect("Config::setDebugLevel() -> unknown level [7], normal used");
+    LogCapture::expect("Config::setDebugLevel() -> unknown level [-1], normal used");
     Zarezaduv::getInstance();
     LogCapture log;
     Config::setDebugLevel(2);

@@ -107,6 +107,8 @@ TEST(DataConverterTest, DecodesEveryValueType) {
 }
 
 TEST(DataConverterTest, DamagedObjectsFailKeepingTheEntriesBefore) {
+    LogCapture::expect("DataConverter::binDecode() -> unsupported type [19]");
+    LogCapture::expect("DataConverter::binDecode() -> unsupported type [21]");
     struct Case {
         const char* name;
         Bytes value;
@@ -166,6 +168,8 @@ TEST(DataConverterTest, TheFirstOfTwoEqualKeysStays) {
 }
 
 TEST(DataConverterTest, ARootOfTheWrongKindGivesAnEmptyResult) {
+    LogCapture::expect("DataConverter::binDecodeValueMap() -> wrong type [17]");
+    LogCapture::expect("DataConverter::binDecodeValueVector() -> wrong type [18]");
     LogCapture log;
     EXPECT_TRUE(DataConverter::binToValueMap(toData({0x11, 0x00, 0x00})).empty());
     EXPECT_TRUE(DataConverter::binToValueVector(toData({0x12, 0x00, 0x00})).empty());
@@ -242,6 +246,10 @@ TEST(DataConverterTest, JsonIntegersFollowThe32BitRules) {
 }
 
 TEST(DataConverterTest, JsonFailuresGiveEmptyContainersAndOneLogLine) {
+    LogCapture::expect("JsonToValueMap() -> json is not a map");
+    LogCapture::expect("JsonToValueMap() -> parse error");
+    LogCapture::expect("JsonToValueVector() -> parse error");
+    LogCapture::expect("JsonToValueVector() -> json is not a vector");
     struct Case {
         std::string json;
         bool vector;
@@ -379,6 +387,8 @@ TEST(DataConverterTest, UncompressDataGivesExactlyTheInflatedBytes) {
 }
 
 TEST(DataConverterTest, UncompressFailuresLogTheZlibCode) {
+    LogCapture::expect("uncompressData() -> error:-5");
+    LogCapture::expect("uncompressData() -> error:-3");
     const Bytes packed = deflate(std::string(100, 'a'));
     const Bytes garbage = {0x01, 0x02, 0x03, 0x04};
     struct Case {

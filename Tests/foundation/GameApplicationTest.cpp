@@ -136,6 +136,7 @@ TEST_F(GameApplicationTest, DataFoldersLookUpNearestTheFrontFirst) {
 }
 
 TEST_F(GameApplicationTest, LaunchRunsItsStepsInOrder) {
+    LogCapture::expect("MenuLogo::onEnter() -> resources not found [kvr_dbase.dbase]");
     LogCapture log;
     ASSERT_TRUE(app->applicationDidFinishLaunching());
 
@@ -197,6 +198,7 @@ TEST_F(GameApplicationTest, BackgroundStopsFramesAndSuspendsAudio) {
 }
 
 TEST_F(GameApplicationTest, ForegroundRecreatesResumesAndClearsTheInterruptionHalfASecondLater) {
+    LogCapture::expect("MenuLogo::onEnter() -> resources not found [kvr_dbase.dbase]");
     giveGLView(1280, 720);
     app->applicationDidFinishLaunching();
     auto* director = engine::Director::getInstance();

@@ -4,6 +4,7 @@
 // view. The derived fixture writes its resources and sets its clock before SetUp().
 #pragma once
 
+#include "PackageLines.h"
 #include "TempDir.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -21,6 +22,7 @@
 class GameLogicFixture : public ::testing::Test {
   protected:
     void SetUp() override {
+        PackageLines::expectNoPackage();
         resetAll();
         engine::FileUtils* files = engine::FileUtils::getInstance();
         files->setWritablePath(writable.path());

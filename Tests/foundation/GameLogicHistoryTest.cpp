@@ -1,5 +1,6 @@
 // The mode history of the application controller: the shipped copy, the writable copy
 // and the progress of the historical missions.
+#include "GameLogicTestAccess.h"
 #include "foundation/GameLogic.h"
 
 #include "LogCapture.h"
@@ -65,9 +66,9 @@ class GameLogicHistoryTest : public GameLogicFixture {
 
 TEST_F(GameLogicHistoryTest, TheFirstStartCopiesTheShippedHistoryToTheWritableFolder) {
     GameLogic* logic = GameLogic::getInstance();
-    EXPECT_EQ(logic->_historyFilePath, storedPath());
+    EXPECT_EQ(GameLogicTestAccess::historyFilePath(logic), storedPath());
     EXPECT_EQ(stored(), historyOf({mission(3, 3), mission(0, 2)}));
-    EXPECT_EQ(logic->_history, stored());
+    EXPECT_EQ(GameLogicTestAccess::history(logic), stored());
 }
 
 TEST_F(GameLogicHistoryTest, MissionsAreFoundOnlyInsideTheList) {
@@ -75,7 +76,7 @@ TEST_F(GameLogicHistoryTest, MissionsAreFoundOnlyInsideTheList) {
     EXPECT_EQ(logic->getHistoryMission(-1), nullptr);
     EXPECT_EQ(logic->getHistoryMission(2), nullptr);
     EXPECT_EQ(stageOf(logic->getHistoryMission(0)), 3);
-    logic->_activeHistoryMission = 1;
+    GameLogicTestAccess::activeHistoryMission(logic) = 1;
     EXPECT_EQ(logic->getActiveHistoryMission(), logic->getHistoryMission(1));
     // Three stages and "Stage" 3: complete. Outside the list: never.
     EXPECT_TRUE(logic->isHistoryMissionCompleted(0));
@@ -98,16 +99,16 @@ TEST_F(GameLogicHistoryTest, TheHistoryScreenOpensOnTheFirstMissionNotCompleted)
         {"empty list", {}, -1},
     };
     for (const auto& c : cases) {
-        logic->_history = historyOf(c.missions);
+        GameLogicTestAccess::history(logic) = historyOf(c.missions);
         EXPECT_EQ(logic->getFirstIncompletedHistoryMissionNumber(), c.expected) << c.what;
     }
-    logic->_history.clear();
+    GameLogicTestAccess::history(logic).clear();
     EXPECT_EQ(logic->getFirstIncompletedHistoryMissionNumber(), -1) << "no \"Missions\"";
 }
 
 TEST_F(GameLogicHistoryTest, AWonStageIsCountedAndWrittenAndReadAtTheNextStart) {
     GameLogic* logic = GameLogic::getInstance();
-    logic->_activeHistoryMission = 1;
+    GameLogicTestAccess::activeHistoryMission(logic) = 1;
     logic->setHistoryNextStage();
     EXPECT_EQ(stageOf(logic->getHistoryMission(1)), 1);
     EXPECT_EQ(stored(), historyOf({mission(3, 3), mission(1, 2)}));
@@ -120,7 +121,7 @@ TEST_F(GameLogicHistoryTest, AWonStageIsCountedAndWrittenAndReadAtTheNextStart) 
 TEST_F(GameLogicHistoryTest, ACompletedMissionKeepsItsStageButIsStillWritten) {
     GameLogic* logic = GameLogic::getInstance();
     std::filesystem::remove(storedPath());
-    logic->_activeHistoryMission = 0;
+    GameLogicTestAccess::activeHistoryMission(logic) = 0;
     logic->setHistoryNextStage();
     EXPECT_EQ(stageOf(logic->getHistoryMission(0)), 3);
     EXPECT_EQ(stored(), historyOf({mission(3, 3), mission(0, 2)}));
@@ -128,7 +129,7 @@ TEST_F(GameLogicHistoryTest, ACompletedMissionKeepsItsStageButIsStillWritten) {
 
 TEST_F(GameLogicHistoryTest, DeletingTheWritableCopyRestoresTheShippedProgress) {
     GameLogic* logic = GameLogic::getInstance();
-    logic->_activeHistoryMission = 1;
+    GameLogicTestAccess::activeHistoryMission(logic) = 1;
     logic->setHistoryNextStage();
     std::filesystem::remove(storedPath());
     EXPECT_EQ(stageOf(restart()->getHistoryMission(1)), 0);
@@ -136,6 +137,7 @@ TEST_F(GameLogicHistoryTest, DeletingTheWritableCopyRestoresTheShippedProgress) 
 }
 
 TEST_F(GameLogicHistoryTest, ADamagedWritableCopyIsKeptAsideAndTheShippedOneUsed) {
+    LogCapture::expect(std::regex(R"re(engine::FileUtils::getValueMapFromFile\(\) \-> bad property list \S*kvr-test-\w+/game_mode_history\.plist\])re"));
     const std::string damaged = "<?xml version=\"1.0\"?><plist><dict><key>Missions</key><array><dict>";
     writable.write(GameLogic::kHistoryFileName, damaged);
     LogCapture log;
@@ -152,12 +154,12 @@ TEST_F(GameLogicHistoryTest, WithoutAnyHistoryANewStageChangesNothingAndSaysSo) 
     engine::FileUtils::getInstance()->purgeCachedEntries();
     LogCapture log;
     GameLogic* logic = GameLogic::getInstance();
-    EXPECT_TRUE(logic->_history.empty());
+    EXPECT_TRUE(GameLogicTestAccess::history(logic).empty());
     EXPECT_EQ(logic->getActiveHistoryMission(), nullptr);
     EXPECT_EQ(logic->getFirstIncompletedHistoryMissionNumber(), -1);
     logic->setHistoryNextStage();
     EXPECT_TRUE(log.contains("GameLogic::setHistoryNextStage() -> no history mission [0]"));
-    EXPECT_TRUE(logic->_history.empty());
+    EXPECT_TRUE(GameLogicTestAccess::history(logic).empty());
     EXPECT_FALSE(std::filesystem::exists(storedPath()));
 }
 
@@ -167,7 +169,7 @@ TEST_F(GameLogicHistoryTest, TheHistoryThatComesWithTheApplicationStartsEveryMis
                                shippedPath());
     engine::FileUtils::getInstance()->purgeCachedEntries();
     GameLogic* logic = GameLogic::getInstance();
-    const int count = static_cast<int>(Helper::getMapVector(logic->_history, "Missions").size());
+    const int count = static_cast<int>(Helper::getMapVector(GameLogicTestAccess::history(logic), "Missions").size());
     ASSERT_GT(count, 0);
     for (int index = 0; index < count; ++index) {
         const VariantMap* entry = logic->getHistoryMission(index);

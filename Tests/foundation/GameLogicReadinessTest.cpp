@@ -155,6 +155,8 @@ TEST_F(GameLogicReadinessTest, AShipIsValidatedInTheOrderBuiltRepairConditionFue
 }
 
 TEST_F(GameLogicReadinessTest, AWornShipGetsTheRepairPopupAndSailsAfterTheRepair) {
+    LogCapture::expect("SpriteFrameCache::addSpriteFramesWithFile() -> file not found [menu/menu_buttons_def.plist]");
+    LogCapture::expect("SpriteFrameCache::getSpriteFrameByName() -> frame not found [menu_eq_icon_repair.png]");
     addShip(kShip, 19, 100);
     EXPECT_FALSE(GameLogic::checkShipConditionAndFuel(kShip, false));
     EXPECT_EQ(top()->getChildByName(GameLogic::kRepairPopupName), nullptr) << "shown only when asked";
@@ -179,6 +181,9 @@ TEST_F(GameLogicReadinessTest, AWornShipGetsTheRepairPopupAndSailsAfterTheRepair
 }
 
 TEST_F(GameLogicReadinessTest, TheCheckAfterARepairOffersTheRefuelUnlessTheShipyardIsOnTop) {
+    LogCapture::expect("SpriteFrameCache::addSpriteFramesWithFile() -> file not found [menu/menu_buttons_def.plist]");
+    LogCapture::expect("SpriteFrameCache::getSpriteFrameByName() -> frame not found [menu_eq_icon_repair.png]");
+    LogCapture::expect("SpriteFrameCache::getSpriteFrameByName() -> frame not found [menu_eq_icon_refuel.png]");
     const bool shipyardOnTop[] = {false, true};
     for (bool shipyard : shipyardOnTop) {
         player()->deleteShip(0, kShip);
@@ -197,6 +202,8 @@ TEST_F(GameLogicReadinessTest, TheCheckAfterARepairOffersTheRefuelUnlessTheShipy
 }
 
 TEST_F(GameLogicReadinessTest, EnoughConditionButAnEmptyTankGetsTheRefuelPopup) {
+    LogCapture::expect("SpriteFrameCache::addSpriteFramesWithFile() -> file not found [menu/menu_buttons_def.plist]");
+    LogCapture::expect("SpriteFrameCache::getSpriteFrameByName() -> frame not found [menu_eq_icon_refuel.png]");
     addShip(kShip, 20, 4);
     EXPECT_FALSE(GameLogic::checkShipConditionAndFuel(kShip, true));
     auto* refuel = popup<MenuPriceLayout>(GameLogic::kRefuelPopupName);
@@ -238,6 +245,7 @@ TEST_F(GameLogicReadinessTest, AServiceLockShowsTheTimeLeftAndNoServicePopup) {
 }
 
 TEST_F(GameLogicReadinessTest, ARunningRepairIsOfferedToFinishForGold) {
+    LogCapture::expect("SpriteFrameCache::addSpriteFramesWithFile() -> file not found [menu/menu_buttons_def.plist]");
     VariantMap& ship = addShip(kShip, 100, 100);
     ship["RepairTime"] = 120;
     EXPECT_FALSE(GameLogic::checkShipConditionAndFuel(kShip, true));
@@ -253,6 +261,8 @@ TEST_F(GameLogicReadinessTest, ARunningRepairIsOfferedToFinishForGold) {
 }
 
 TEST_F(GameLogicReadinessTest, AFinishedRepairIsCheckedAgainAndMayOfferTheRefuel) {
+    LogCapture::expect("SpriteFrameCache::addSpriteFramesWithFile() -> file not found [menu/menu_buttons_def.plist]");
+    LogCapture::expect("SpriteFrameCache::getSpriteFrameByName() -> frame not found [menu_eq_icon_refuel.png]");
     VariantMap& ship = addShip(kShip, 100, 4);
     ship["RepairTime"] = 120;
     logic->showShipRepairPopup(kShip);
@@ -274,6 +284,7 @@ TEST_F(GameLogicReadinessTest, AFinishedRepairIsCheckedAgainAndMayOfferTheRefuel
 }
 
 TEST_F(GameLogicReadinessTest, NothingToRepairOrRefuelSaysSoInAMessage) {
+    LogCapture::expect("SpriteFrameCache::addSpriteFramesWithFile() -> file not found [menu/menu_buttons_def.plist]");
     addShip(kShip, 100, 100);
     logic->showShipRepairPopup(kShip);
     logic->showShipRefuelPopup(kShip);
@@ -291,6 +302,8 @@ TEST_F(GameLogicReadinessTest, NothingToRepairOrRefuelSaysSoInAMessage) {
 }
 
 TEST_F(GameLogicReadinessTest, OpeningTheRepairPopupTwiceLeavesOne) {
+    LogCapture::expect("SpriteFrameCache::addSpriteFramesWithFile() -> file not found [menu/menu_buttons_def.plist]");
+    LogCapture::expect("SpriteFrameCache::getSpriteFrameByName() -> frame not found [menu_eq_icon_repair.png]");
     addShip(kShip, 19, 100);
     logic->showShipRepairPopup(kShip);
     logic->showShipRepairPopup(kShip);
@@ -298,6 +311,9 @@ TEST_F(GameLogicReadinessTest, OpeningTheRepairPopupTwiceLeavesOne) {
 }
 
 TEST_F(GameLogicReadinessTest, TheAllShipsPopupsNeedATotalOfTen) {
+    LogCapture::expect("SpriteFrameCache::addSpriteFramesWithFile() -> file not found [menu/menu_buttons_def.plist]");
+    LogCapture::expect("SpriteFrameCache::getSpriteFrameByName() -> frame not found [menu_repair_all.png]");
+    LogCapture::expect("SpriteFrameCache::getSpriteFrameByName() -> frame not found [menu_refuel_all_button.png]");
     // A full repair and a full tank of 12 each. The repair of all ships takes those at
     // 74 % condition or less, the refuel those at 20 % or more.
     patchDatabase("UPDATE SHIP SET RepairCost = 12, Fuel = 12 WHERE Serial_TRVQ = 131;");

@@ -1,3 +1,4 @@
+#include "GameLogicTestAccess.h"
 #include "foundation/GameLogic.h"
 
 #include "LogCapture.h"
@@ -174,7 +175,7 @@ TEST_F(GameLogicStartTest, TheStartPollWaitsForLoginPopupsAndAPendingVersion) {
             popup->setName("popup");
             logic->getTopmost()->addChild(popup);
         }
-        logic->_newVersionPending = step.newVersion;
+        GameLogicTestAccess::newVersionPending(logic) = step.newVersion;
         logic->updateStartingLogic(1.0f);
         EXPECT_EQ(!logic->_isStarting, step.proceeds) << step.name;
         if (popup) {
@@ -183,7 +184,7 @@ TEST_F(GameLogicStartTest, TheStartPollWaitsForLoginPopupsAndAPendingVersion) {
     }
     director()->mainLoop(0.0f);
     EXPECT_NE(dynamic_cast<MenuLoading*>(director()->getRunningScene()), nullptr) << "first the loading screen";
-    EXPECT_TRUE(logic->_loadingScreenShown);
+    EXPECT_TRUE(GameLogicTestAccess::loadingScreenShown(logic));
 }
 
 // A 2000 x 500 pixel map with a royal safe-zone layer.
@@ -258,7 +259,7 @@ TEST_F(GameLogicStartTest, TheTutorialOpensBeforeAnythingElse) {
     logic->resetSceneLayer();
     EXPECT_TRUE(log.contains("BattleScene::init() -> mission not found [MissionTutorialStage1]"))
         << "the tutorial's battle is built, though its stage does not exist yet";
-    EXPECT_FALSE(logic->_loadingScreenShown);
+    EXPECT_FALSE(GameLogicTestAccess::loadingScreenShown(logic));
 }
 
 // The Play Games service is set up each time the start screen follows the loading
@@ -360,7 +361,7 @@ TEST_F(GameLogicStartTest, ForegroundKeepsTheSessionWithinTwentySecondsOrWithThe
         setLoggedIn(true);
         logic->_isRunning = true;
         logic->_battleJoinTimer = 30.0f;
-        logic->_duelInviteCooldown = 10.0f;
+        GameLogicTestAccess::duelInviteCooldown(logic) = 10.0f;
         clockSeconds = kNow;
         logic->appDidEnterBackground();
         clockSeconds = kNow + c.away;
@@ -372,7 +373,7 @@ TEST_F(GameLogicStartTest, ForegroundKeepsTheSessionWithinTwentySecondsOrWithThe
         EXPECT_FALSE(logic->_keepSessionOnResume) << c.name;
         if (!c.restarts) {
             EXPECT_FLOAT_EQ(logic->_battleJoinTimer, std::max(0.0f, 30.0f - static_cast<float>(c.away))) << c.name;
-            EXPECT_FLOAT_EQ(logic->_duelInviteCooldown, std::max(0.0f, 10.0f - static_cast<float>(c.away))) << c.name;
+            EXPECT_FLOAT_EQ(GameLogicTestAccess::duelInviteCooldown(logic), std::max(0.0f, 10.0f - static_cast<float>(c.away))) << c.name;
         }
         logic->stopLogic();
     }
@@ -408,7 +409,7 @@ TEST_F(GameLogicStartTest, BackgroundSavesTheProfileAndTheTimeLeft) {
     logic->appDidEnterBackground();
     EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(GamePlayer::getCacheFilePath()));
     EXPECT_EQ(options()->GetOption(Options::STORE_CURR_TIME).asInt(), kNow);
-    EXPECT_FALSE(logic->_inForeground);
+    EXPECT_FALSE(GameLogicTestAccess::inForeground(logic));
     logic->stopLogic();
 }
 
@@ -416,14 +417,14 @@ TEST_F(GameLogicStartTest, BackgroundSavesTheProfileAndTheTimeLeft) {
 
 TEST_F(GameLogicStartTest, ADuelInvitationWaitsSixtySecondsForTheNext) {
     logic->duelInvite(5);
-    EXPECT_FLOAT_EQ(logic->_duelInviteCooldown, 60.0f);
+    EXPECT_FLOAT_EQ(GameLogicTestAccess::duelInviteCooldown(logic), 60.0f);
     logic->update(30.0f);
     logic->duelInvite(5);
     EXPECT_NE(logic->getTopmost()->getChildByName(GameLogic::kMessageName), nullptr);
-    EXPECT_FLOAT_EQ(logic->_duelInviteCooldown, 30.0f) << "a refused invitation does not restart the cooldown";
+    EXPECT_FLOAT_EQ(GameLogicTestAccess::duelInviteCooldown(logic), 30.0f) << "a refused invitation does not restart the cooldown";
     logic->update(30.0f);
     logic->duelInvite(6);
-    EXPECT_FLOAT_EQ(logic->_duelInviteCooldown, 60.0f);
+    EXPECT_FLOAT_EQ(GameLogicTestAccess::duelInviteCooldown(logic), 60.0f);
 }
 
 TEST_F(GameLogicStartTest, AnUpdateLinkOpensOnlyWithAnAllowedScheme) {
@@ -441,7 +442,7 @@ TEST_F(GameLogicStartTest, ANewVersionStopsTheLogicAndKeepsAskingToInstall) {
     logic->_isRunning = true;
     logic->updateToNewVersion("2.0", "intent://bad");
     EXPECT_FALSE(logic->_isRunning);
-    EXPECT_TRUE(logic->_newVersionPending);
+    EXPECT_TRUE(GameLogicTestAccess::newVersionPending(logic));
     EXPECT_NE(logic->getTopmost()->getChildByName(GameLogic::kMessageName), nullptr);
 }
 
@@ -462,7 +463,7 @@ TEST_F(GameLogicStartTest, TheInstallButtonOpensOnlyAnAllowedLinkAndTheMessageCo
                                "]"),
                   *c.second == '\0')
             << c.first;
-        EXPECT_TRUE(logic->_newVersionPending);
+        EXPECT_TRUE(GameLogicTestAccess::newVersionPending(logic));
         director()->mainLoop(0.6f);
         EXPECT_NE(logic->getTopmost()->getChildByName(GameLogic::kMessageName), nullptr) << "asked again";
     }
@@ -470,9 +471,9 @@ TEST_F(GameLogicStartTest, TheInstallButtonOpensOnlyAnAllowedLinkAndTheMessageCo
 
 TEST_F(GameLogicStartTest, TheDeviceTokenIsStoredOnlyWhenItChanges) {
     logic->setDeviceToken("abc", false);
-    EXPECT_EQ(logic->_deviceToken, "abc");
+    EXPECT_EQ(GameLogicTestAccess::deviceToken(logic), "abc");
     logic->setDeviceToken("", false);
-    EXPECT_EQ(logic->_deviceToken, "");
+    EXPECT_EQ(GameLogicTestAccess::deviceToken(logic), "");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "GameLogicTestAccess.h"
 #include "foundation/GameLogic.h"
 
 #include "LogCapture.h"
@@ -204,13 +205,13 @@ protected:
 TEST_F(GameLogicTest, ConstructionRegistersItsListenersAndRunsItsOwnJobs) {
     EXPECT_GE(log.indexOfPrefix("GameLogic::GameLogic Publisher ["), 0);
     EXPECT_TRUE(logic->isRunning());
-    ASSERT_NE(logic->_transitionTouchListener, nullptr);
-    EXPECT_EQ(logic->_transitionTouchListener->getFixedPriority(), -1000);
-    EXPECT_FALSE(logic->_transitionTouchListener->isEnabled());
-    EXPECT_EQ(logic->_swipeTouchListener->getFixedPriority(), -1);
-    EXPECT_TRUE(logic->_swipeTouchListener->isSwallowTouches());
+    ASSERT_NE(GameLogicTestAccess::transitionTouchListener(logic), nullptr);
+    EXPECT_EQ(GameLogicTestAccess::transitionTouchListener(logic)->getFixedPriority(), -1000);
+    EXPECT_FALSE(GameLogicTestAccess::transitionTouchListener(logic)->isEnabled());
+    EXPECT_EQ(GameLogicTestAccess::swipeTouchListener(logic)->getFixedPriority(), -1);
+    EXPECT_TRUE(GameLogicTestAccess::swipeTouchListener(logic)->isSwallowTouches());
     EXPECT_TRUE(logic->isScheduled("updatePlayer"));
-    EXPECT_EQ(logic->_historyFilePath, writable.file("game_mode_history.plist"));
+    EXPECT_EQ(GameLogicTestAccess::historyFilePath(logic), writable.file("game_mode_history.plist"));
     const float before = logic->_time;
     frame(0.25f);
     EXPECT_FLOAT_EQ(logic->_time, before + 0.25f);
@@ -247,7 +248,7 @@ TEST_F(GameLogicTest, AnimatedPushSlidesInOverHalfASecondWithTouchesBlocked) {
     stackTwo();
     MenuSceneLayer* third = MenuSceneLayer::create(8);
     logic->pushSceneLayer(third, true, false);
-    EXPECT_TRUE(logic->_transitionTouchListener->isEnabled());
+    EXPECT_TRUE(GameLogicTestAccess::transitionTouchListener(logic)->isEnabled());
     frame(0.0f); // attached at the right edge, starts sliding
     EXPECT_EQ(third->getPosition(), Vec2(kWidth, 0));
     frame(0.1f);
@@ -256,7 +257,7 @@ TEST_F(GameLogicTest, AnimatedPushSlidesInOverHalfASecondWithTouchesBlocked) {
     EXPECT_TRUE(top->isVisible());
     EXPECT_FALSE(bottom->isVisible());
     // A pushed layer slides in without a shadow.
-    EXPECT_EQ(logic->_slideShadow, nullptr);
+    EXPECT_EQ(GameLogicTestAccess::slideShadow(logic), nullptr);
     frame(0.25f);
     EXPECT_FLOAT_EQ(third->getPositionX(), kWidth / 2);
     frame(0.25f);
@@ -264,19 +265,19 @@ TEST_F(GameLogicTest, AnimatedPushSlidesInOverHalfASecondWithTouchesBlocked) {
     EXPECT_EQ(logic->_animatingLayer, nullptr);
     EXPECT_FALSE(top->isVisible());
     EXPECT_TRUE(third->isVisible());
-    EXPECT_FALSE(logic->_transitionTouchListener->isEnabled());
+    EXPECT_FALSE(GameLogicTestAccess::transitionTouchListener(logic)->isEnabled());
 }
 
 TEST_F(GameLogicTest, AnimatedPopSlidesOutWithAShadowAndRemovesTheLayer) {
     stackTwo();
     top->retain();
     logic->popSceneLayer(true, true);
-    ASSERT_NE(logic->_slideShadow, nullptr);
-    EXPECT_EQ(logic->_slideShadow->getParent(), scene);
-    EXPECT_EQ(logic->_slideShadow->getLocalZOrder(), 1000);
-    EXPECT_EQ(logic->_slideShadow->getAnchorPoint(), Vec2(1, 0));
-    EXPECT_EQ(logic->_slideShadow->getTextureRect(), engine::Rect(0, 0, 64, kHeight));
-    const engine::TexParams& params = logic->_slideShadow->getTexture()->getTexParams();
+    ASSERT_NE(GameLogicTestAccess::slideShadow(logic), nullptr);
+    EXPECT_EQ(GameLogicTestAccess::slideShadow(logic)->getParent(), scene);
+    EXPECT_EQ(GameLogicTestAccess::slideShadow(logic)->getLocalZOrder(), 1000);
+    EXPECT_EQ(GameLogicTestAccess::slideShadow(logic)->getAnchorPoint(), Vec2(1, 0));
+    EXPECT_EQ(GameLogicTestAccess::slideShadow(logic)->getTextureRect(), engine::Rect(0, 0, 64, kHeight));
+    const engine::TexParams& params = GameLogicTestAccess::slideShadow(logic)->getTexture()->getTexParams();
     EXPECT_EQ(params.wrapS, engine::TextureWrap::CLAMP_TO_EDGE);
     EXPECT_EQ(params.wrapT, engine::TextureWrap::REPEAT);
     EXPECT_EQ(params.minFilter, engine::TextureFilter::LINEAR);
@@ -284,10 +285,10 @@ TEST_F(GameLogicTest, AnimatedPopSlidesOutWithAShadowAndRemovesTheLayer) {
     frame(0.0f); // the zero step after a slide starts
     frame(0.2f);
     EXPECT_FLOAT_EQ(top->getPositionX(), 400.0f);
-    EXPECT_FLOAT_EQ(logic->_slideShadow->getPositionX(), top->getPositionX());
+    EXPECT_FLOAT_EQ(GameLogicTestAccess::slideShadow(logic)->getPositionX(), top->getPositionX());
     frame(0.3f);
     EXPECT_EQ(top->getParent(), nullptr);
-    EXPECT_EQ(logic->_slideShadow, nullptr);
+    EXPECT_EQ(GameLogicTestAccess::slideShadow(logic), nullptr);
     EXPECT_EQ(top->getReferenceCount(), 1u);
     top->release();
 }
@@ -296,15 +297,15 @@ TEST_F(GameLogicTest, SwipeFromTheEdgeFollowsTheFingerAndSlidesBackWhenReleasedE
     stackTwo();
     touch(0, 20, 200);
     touch(1, 200, 200);
-    EXPECT_FALSE(logic->_swipeActive) << "a touch at x 20 is not at the edge";
+    EXPECT_FALSE(GameLogicTestAccess::swipeActive(logic)) << "a touch at x 20 is not at the edge";
     EXPECT_EQ(top->getPosition(), Vec2(0, 0));
     touch(2, 200, 200);
 
     touch(0, 10, 200);
-    EXPECT_TRUE(logic->_swipeActive);
+    EXPECT_TRUE(GameLogicTestAccess::swipeActive(logic));
     EXPECT_EQ(logic->_animatingLayer, top);
-    EXPECT_FALSE(logic->_transitionTouchListener->isEnabled()) << "a swipe is not blocked by itself";
-    ASSERT_NE(logic->_slideShadow, nullptr);
+    EXPECT_FALSE(GameLogicTestAccess::transitionTouchListener(logic)->isEnabled()) << "a swipe is not blocked by itself";
+    ASSERT_NE(GameLogicTestAccess::slideShadow(logic), nullptr);
     touch(1, 160, 200); // 15 % of the width
     EXPECT_EQ(top->getPosition(), Vec2(150, 0));
     EXPECT_TRUE(bottom->isVisible());
@@ -312,8 +313,8 @@ TEST_F(GameLogicTest, SwipeFromTheEdgeFollowsTheFingerAndSlidesBackWhenReleasedE
     EXPECT_EQ(top->getPosition(), Vec2(0, 0)) << "never left of the screen";
     touch(1, 160, 200);
     touch(2, 160, 200);
-    EXPECT_FALSE(logic->_swipeActive);
-    EXPECT_TRUE(logic->_transitionTouchListener->isEnabled());
+    EXPECT_FALSE(GameLogicTestAccess::swipeActive(logic));
+    EXPECT_TRUE(GameLogicTestAccess::transitionTouchListener(logic)->isEnabled());
     // 150 / 1000 x 0.5 s = 0.075 s back to the left edge, after the zero step.
     frame(0.0f);
     frame(0.05f);
@@ -339,7 +340,7 @@ TEST_F(GameLogicTest, SwipePastAFifthPopsOnceAndDraggingBackNeverPops) {
     EXPECT_EQ(third->getPosition(), Vec2(145, 0));
     touch(1, 206, 100);
     EXPECT_EQ(logic->_sceneLayers.size(), 2u);
-    EXPECT_TRUE(logic->_swipePopped);
+    EXPECT_TRUE(GameLogicTestAccess::swipePopped(logic));
     touch(1, 600, 100);
     touch(1, 900, 100);
     EXPECT_EQ(logic->_sceneLayers.size(), 2u) << "one pop per swipe";
@@ -356,7 +357,7 @@ TEST_F(GameLogicTest, SwipeIsRefusedWithOneLayerAnOpenChatOrAMovingLayer) {
     logic->pushSceneLayer(MenuSceneLayer::create(16), false, false);
     frame(0.0f);
     touch(0, 5, 100);
-    EXPECT_FALSE(logic->_swipeActive);
+    EXPECT_FALSE(GameLogicTestAccess::swipeActive(logic));
     touch(2, 5, 100);
 
     logic->pushSceneLayer(MenuSceneLayer::create(3), false, false);
@@ -365,23 +366,23 @@ TEST_F(GameLogicTest, SwipeIsRefusedWithOneLayerAnOpenChatOrAMovingLayer) {
     scene->addChild(chat);
     chat->open();
     touch(0, 5, 100);
-    EXPECT_FALSE(logic->_swipeActive);
+    EXPECT_FALSE(GameLogicTestAccess::swipeActive(logic));
     touch(2, 5, 100);
     chat->close();
     touch(0, 5, 100);
-    EXPECT_TRUE(logic->_swipeActive);
+    EXPECT_TRUE(GameLogicTestAccess::swipeActive(logic));
     touch(2, 5, 100);
 
     logic->popSceneLayer(true, false);
     logic->pushSceneLayer(MenuSceneLayer::create(3), false, false);
     touch(0, 5, 100); // the pushed layer counts as moving until attached
-    EXPECT_FALSE(logic->_swipeActive);
+    EXPECT_FALSE(GameLogicTestAccess::swipeActive(logic));
 }
 
 TEST_F(GameLogicTest, TransitionToTheSceneOnScreenOrPendingDoesNothing) {
     logic->transitionToScene(scene, 1.0f, engine::Color3B(0, 0, 0));
-    EXPECT_EQ(logic->_pendingScene, nullptr);
-    EXPECT_FALSE(logic->_inTransition);
+    EXPECT_EQ(GameLogicTestAccess::pendingScene(logic), nullptr);
+    EXPECT_FALSE(GameLogicTestAccess::inTransition(logic));
     EXPECT_EQ(scene->getChildByTag(GameLogic::kTransitionOverlayTag), nullptr);
 
     engine::Scene* next = engine::Scene::create();
@@ -391,7 +392,7 @@ TEST_F(GameLogicTest, TransitionToTheSceneOnScreenOrPendingDoesNothing) {
     frame(0.2f);
     const uint8_t opacity = overlay->getOpacity();
     logic->transitionToScene(next, 1.0f, engine::Color3B(255, 255, 255));
-    EXPECT_EQ(logic->_pendingScene, next);
+    EXPECT_EQ(GameLogicTestAccess::pendingScene(logic), next);
     EXPECT_EQ(overlay->getOpacity(), opacity);
     EXPECT_EQ(overlay->getColor(), engine::Color3B(0, 0, 0));
 }
@@ -399,9 +400,9 @@ TEST_F(GameLogicTest, TransitionToTheSceneOnScreenOrPendingDoesNothing) {
 TEST_F(GameLogicTest, FadeDarkensTheOldSceneThenLightsTheNewOneWithTouchesBlocked) {
     engine::Scene* next = engine::Scene::create();
     logic->transitionToScene(next, 1.0f, engine::Color3B(255, 255, 255));
-    EXPECT_TRUE(logic->_inTransition);
-    EXPECT_TRUE(logic->_transitionTouchListener->isEnabled());
-    EXPECT_EQ(logic->_pendingScene, next);
+    EXPECT_TRUE(GameLogicTestAccess::inTransition(logic));
+    EXPECT_TRUE(GameLogicTestAccess::transitionTouchListener(logic)->isEnabled());
+    EXPECT_EQ(GameLogicTestAccess::pendingScene(logic), next);
     auto* overlay = dynamic_cast<engine::LayerColor*>(scene->getChildByTag(GameLogic::kTransitionOverlayTag));
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(overlay->getLocalZOrder(), 1000);
@@ -409,8 +410,8 @@ TEST_F(GameLogicTest, FadeDarkensTheOldSceneThenLightsTheNewOneWithTouchesBlocke
     frame(0.25f);
     EXPECT_EQ(overlay->getOpacity(), 127);
     frame(0.25f); // the middle
-    EXPECT_EQ(logic->_pendingScene, nullptr);
-    EXPECT_EQ(logic->_currentScene, next);
+    EXPECT_EQ(GameLogicTestAccess::pendingScene(logic), nullptr);
+    EXPECT_EQ(GameLogicTestAccess::currentScene(logic), next);
     EXPECT_EQ(logic->getTopmost(), next);
     engine::Node* incoming = next->getChildByTag(GameLogic::kTransitionOverlayTag);
     ASSERT_NE(incoming, nullptr);
@@ -418,10 +419,10 @@ TEST_F(GameLogicTest, FadeDarkensTheOldSceneThenLightsTheNewOneWithTouchesBlocke
     frame(0.0f); // the director installs the scene
     EXPECT_EQ(director()->getRunningScene(), next);
     frame(0.25f);
-    EXPECT_TRUE(logic->_inTransition);
+    EXPECT_TRUE(GameLogicTestAccess::inTransition(logic));
     frame(0.25f);
-    EXPECT_FALSE(logic->_inTransition);
-    EXPECT_FALSE(logic->_transitionTouchListener->isEnabled());
+    EXPECT_FALSE(GameLogicTestAccess::inTransition(logic));
+    EXPECT_FALSE(GameLogicTestAccess::transitionTouchListener(logic)->isEnabled());
     EXPECT_EQ(next->getChildByTag(GameLogic::kTransitionOverlayTag), nullptr);
 }
 
@@ -435,12 +436,12 @@ TEST_F(GameLogicTest, ASecondFadeReplacesThePendingSceneWhichIsNeverShown) {
     frame(0.3f);
     engine::Scene* second = engine::Scene::create();
     logic->transitionToScene(second, 1.0f, engine::Color3B(0, 0, 0));
-    EXPECT_EQ(logic->_pendingScene, second);
+    EXPECT_EQ(GameLogicTestAccess::pendingScene(logic), second);
     EXPECT_EQ(first->getReferenceCount(), 1u);
     frames(10, 0.25f);
-    EXPECT_EQ(logic->_currentScene, second);
+    EXPECT_EQ(GameLogicTestAccess::currentScene(logic), second);
     EXPECT_EQ(director()->getRunningScene(), second);
-    EXPECT_FALSE(logic->_inTransition);
+    EXPECT_FALSE(GameLogicTestAccess::inTransition(logic));
     EXPECT_EQ(listener.nodes, std::vector<engine::Node*>{second});
     EXPECT_FALSE(first->isRunning());
     first->release();
@@ -456,14 +457,14 @@ TEST_F(GameLogicTest, AParentChainGivesThreeLayersWithOnlyTheTopVisible) {
     EXPECT_EQ(logic->_sceneLayers[1]->getType(), 3);
     EXPECT_EQ(logic->_sceneLayers[2], shop);
     EXPECT_TRUE(log.contains("MenuHarbour from MenuSceneLayer::create()"));
-    engine::Scene* shown = logic->_currentScene;
+    engine::Scene* shown = GameLogicTestAccess::currentScene(logic);
     ASSERT_NE(shown, scene);
     EXPECT_EQ(director()->getRunningScene(), shown);
     for (MenuSceneLayer* layer : logic->_sceneLayers) {
         EXPECT_EQ(layer->getParent(), shown) << layer->getType();
         EXPECT_EQ(layer->isVisible(), layer == shop) << layer->getType();
     }
-    EXPECT_EQ(logic->_sceneLayerNext, nullptr);
+    EXPECT_EQ(GameLogicTestAccess::sceneLayerNext(logic), nullptr);
     EXPECT_EQ(logic->_animatingLayer, nullptr);
 }
 

@@ -1,3 +1,4 @@
+#include "PackageLines.h"
 #include "foundation/Helper.h"
 
 #include "LogCapture.h"
@@ -36,6 +37,7 @@ using Lines = std::vector<std::string>;
 class HelperTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        PackageLines::expectNoPackage();
         const char* tz = std::getenv("TZ");
         _hadZone = tz != nullptr;
         _savedZone = tz ? tz : "";
@@ -315,6 +317,7 @@ TEST_F(HelperTest, ParsesKeyValueText) {
 // ---- Files ----
 
 TEST_F(HelperTest, ListsAFolderWithoutItselfAndItsParent) {
+    LogCapture::expect("engine::FileUtils -> file not found [missing]");
     dir.write("packs/a.txt", "a");
     dir.write("packs/sub/b.txt", "b");
     std::vector<std::string> files = Helper::listFiles("packs//");
@@ -364,6 +367,7 @@ std::string pngBytes(int width, int height) {
 }
 
 TEST_F(HelperTest, CreatesImagesFromPngFiles) {
+    LogCapture::expect("Image::initWithImageFile() -> cannot read [ui/missing.png]");
     dir.write("ui/flag.png", pngBytes(3, 2));
     dir.write("ui/broken.png", "not a png at all");
 
@@ -498,6 +502,7 @@ TEST_F(HelperTest, DeliversTheBodyOnSuccess) {
 }
 
 TEST_F(HelperTest, AFailedDownloadLogsTheUrlWithoutItsQuery) {
+    LogCapture::expect("loadDataFromUrl(http://127.0.0.1/broken) -> response code:500");
     LoopbackHttpServer server;
     LogCapture log;
     std::atomic<int> done{0};

@@ -30,6 +30,7 @@ TEST(KVLogTest, AMessageThatFitsIsNotCut) {
 }
 
 TEST(KVLogTest, ABadFormatLogsOneFixedLineInsteadOfGrowingForever) {
+    LogCapture::expect("KVLog() -> format error");
     // A wide character that the "C" locale cannot encode makes formatting fail.
     const char* previous = std::setlocale(LC_ALL, nullptr);
     std::string saved = previous ? previous : "C";

@@ -55,6 +55,7 @@ protected:
 };
 
 TEST_F(LocalizationSystemTest, KeysBecomeTheTextOfTheTable) {
+    LogCapture::expect("engine::FileUtils -> file not found [en/Localizable.strings]");
     LogCapture log;
     ASSERT_EQ(ls()->getLanguage(), "en");
     EXPECT_EQ(text("LS_ATTENTION"), "Attention");
@@ -70,6 +71,9 @@ TEST_F(LocalizationSystemTest, KeysBecomeTheTextOfTheTable) {
 }
 
 TEST_F(LocalizationSystemTest, ATableWithWindowsLineEndsLoadsCompletely) {
+    LogCapture::expect("engine::FileUtils -> file not found [en/Localizable.strings]");
+    LogCapture::expect("reloadLocaleTable() -> cannot parse: 'this line has no separator'");
+    LogCapture::expect("engine::FileUtils -> file not found [ja/Localizable.strings]");
     TempDir pack;
     // "K1" = "one";\r\n "K2" = "two[BR]lines";\r\n "K3" = "three";\r\n
     pack.write("localizable/ja/Localizable.strings", "\"K1\" = \"one\";\r\n"
@@ -85,6 +89,11 @@ TEST_F(LocalizationSystemTest, ATableWithWindowsLineEndsLoadsCompletely) {
 }
 
 TEST_F(LocalizationSystemTest, TheDeviceLanguageIsChosenWithTheFallbacks) {
+    LogCapture::expect("engine::FileUtils -> file not found [de/Localizable.strings]");
+    LogCapture::expect("engine::FileUtils -> file not found [zh-Hans/Localizable.strings]");
+    LogCapture::expect("reloadLocaleTable() -> cannot parse: 'this line has no separator'");
+    LogCapture::expect("engine::FileUtils -> file not found [ja/Localizable.strings]");
+    LogCapture::expect("engine::FileUtils -> file not found [localizable/ja/Localizable.strings]");
     struct Case {
         const char* device;
         const char* language;
@@ -105,6 +114,12 @@ TEST_F(LocalizationSystemTest, TheDeviceLanguageIsChosenWithTheFallbacks) {
 }
 
 TEST_F(LocalizationSystemTest, AChosenLanguageWithoutATableFallsBackToTheDeviceThenEnglish) {
+    LogCapture::expect("engine::FileUtils -> file not found [de/Localizable.strings]");
+    LogCapture::expect("engine::FileUtils -> file not found [fr/Localizable.strings]");
+    LogCapture::expect("engine::FileUtils -> file not found [localizable/fr/Localizable.strings]");
+    LogCapture::expect("engine::FileUtils -> file not found [it/Localizable.strings]");
+    LogCapture::expect("engine::FileUtils -> file not found [localizable/it/Localizable.strings]");
+    LogCapture::expect("reloadLocaleTable() -> cannot parse: 'this line has no separator'");
     setDevice("de");
     ls()->setLanguage("fr");
     EXPECT_EQ(ls()->getLanguage(), "de");
@@ -117,6 +132,8 @@ TEST_F(LocalizationSystemTest, AChosenLanguageWithoutATableFallsBackToTheDeviceT
 }
 
 TEST_F(LocalizationSystemTest, AResourcePackTableComesFirst) {
+    LogCapture::expect("engine::FileUtils -> file not found [en/Localizable.strings]");
+    LogCapture::expect("reloadLocaleTable() -> cannot parse: 'this line has no separator'");
     engine::FileUtils::getInstance()->setSearchPaths({kFixtures + "pack/"});
     ls()->setLanguage("de");
     EXPECT_EQ(ls()->getLanguage(), "de");
@@ -124,6 +141,9 @@ TEST_F(LocalizationSystemTest, AResourcePackTableComesFirst) {
 }
 
 TEST_F(LocalizationSystemTest, ACodeOutsideTheShippedLanguagesNeverBecomesAPath) {
+    LogCapture::expect("engine::FileUtils -> file not found [de/Localizable.strings]");
+    LogCapture::expect("engine::FileUtils -> file not found [en/Localizable.strings]");
+    LogCapture::expect("reloadLocaleTable() -> cannot parse: 'this line has no separator'");
     TempDir pack;
     pack.write("xx/Localizable.strings", "\"LS_ATTENTION\" = \"pack xx\";\n\"LS_OK\" = \"x\";\n");
     pack.write("localizable/xx/Localizable.strings", "\"LS_ATTENTION\" = \"xx\";\n\"LS_OK\" = \"x\";\n");
@@ -140,6 +160,9 @@ TEST_F(LocalizationSystemTest, ACodeOutsideTheShippedLanguagesNeverBecomesAPath)
 }
 
 TEST_F(LocalizationSystemTest, SettingTheCurrentLanguageAgainDoesNotReload) {
+    LogCapture::expect("engine::FileUtils -> file not found [en/Localizable.strings]");
+    LogCapture::expect("reloadLocaleTable() -> cannot parse: 'this line has no separator'");
+    LogCapture::expect("engine::FileUtils -> file not found [de/Localizable.strings]");
     TempDir pack;
     pack.write("localizable/de/Localizable.strings", "\"LS_ATTENTION\" = \"erste\";\n\"LS_OK\" = \"OK\";\n");
     engine::FileUtils::getInstance()->setSearchPaths({pack.path()});
@@ -170,6 +193,10 @@ TEST_F(LocalizationSystemTest, ANewPackagedTableReloadsAnOpenChatView) {
 }
 
 TEST_F(LocalizationSystemTest, WithoutAnEnglishTableEveryKeyComesBack) {
+    LogCapture::expect("engine::FileUtils -> file not found [en/Localizable.strings]");
+    LogCapture::expect("engine::FileUtils -> file not found [localizable/en/Localizable.strings]");
+    LogCapture::expect("engine::FileUtils -> file not found [name_filter.txt]");
+    LogCapture::expect("engine::FileUtils -> file not found [bad_filter.txt]");
     TempDir empty;
     engine::FileUtils::getInstance()->setDefaultResourceRootPath(empty.path());
     LogCapture log;
@@ -185,6 +212,8 @@ TEST_F(LocalizationSystemTest, WithoutAnEnglishTableEveryKeyComesBack) {
 }
 
 TEST_F(LocalizationSystemTest, ReservedNamesAreFoundInAnyLetterCase) {
+    LogCapture::expect("engine::FileUtils -> file not found [en/Localizable.strings]");
+    LogCapture::expect("reloadLocaleTable() -> cannot parse: 'this line has no separator'");
     // name_filter.txt: "admin", "Moderator", "СИСТЕМА" and a blank last line.
     struct Case {
         const char* name;
@@ -200,6 +229,8 @@ TEST_F(LocalizationSystemTest, ReservedNamesAreFoundInAnyLetterCase) {
 }
 
 TEST_F(LocalizationSystemTest, EachBadWordLineIsAPatternSoOneLineCoversSeveralWords) {
+    LogCapture::expect("engine::FileUtils -> file not found [en/Localizable.strings]");
+    LogCapture::expect("reloadLocaleTable() -> cannot parse: 'this line has no separator'");
     // bad_filter.txt: "f[o0]{2}bar|bad(word|name)", "^evil" and a blank last line.
     struct Case {
         const char* text;
@@ -215,6 +246,8 @@ TEST_F(LocalizationSystemTest, EachBadWordLineIsAPatternSoOneLineCoversSeveralWo
 }
 
 TEST_F(LocalizationSystemTest, APatternThatDoesNotCompileFindsNothingAndTheOthersStillApply) {
+    LogCapture::expect("engine::FileUtils -> file not found [en/Localizable.strings]");
+    LogCapture::expect("reloadLocaleTable() -> cannot parse: 'this line has no separator'");
     TempDir filters;
     // Windows line ends as well: the "\r" is not part of a pattern.
     filters.write("bad_filter.txt", "bad([\r\nworse\r\n");
@@ -228,6 +261,8 @@ TEST_F(LocalizationSystemTest, APatternThatDoesNotCompileFindsNothingAndTheOther
 }
 
 TEST_F(LocalizationSystemTest, LanguageListNamesAndIndices) {
+    LogCapture::expect("engine::FileUtils -> file not found [en/Localizable.strings]");
+    LogCapture::expect("reloadLocaleTable() -> cannot parse: 'this line has no separator'");
     const std::vector<std::string>& codes = ls()->getLanguageCodes();
     ASSERT_EQ(codes.size(), 21u);
     EXPECT_EQ(codes.front(), "ar");
@@ -251,6 +286,9 @@ TEST_F(LocalizationSystemTest, LanguageListNamesAndIndices) {
 }
 
 TEST_F(LocalizationSystemTest, RestartChoosesTheDeviceLanguageAgain) {
+    LogCapture::expect("engine::FileUtils -> file not found [en/Localizable.strings]");
+    LogCapture::expect("reloadLocaleTable() -> cannot parse: 'this line has no separator'");
+    LogCapture::expect("engine::FileUtils -> file not found [de/Localizable.strings]");
     EXPECT_EQ(LocalizationSystem::restart(), nullptr);
     ls()->setLanguage("de");
     ASSERT_EQ(ls()->getLanguage(), "de");

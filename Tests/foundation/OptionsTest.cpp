@@ -333,6 +333,7 @@ TEST_F(OptionsTest, DaysSinceInstallCountWholeDays) {
 }
 
 TEST_F(OptionsTest, ABrokenFileGivesTheDefaultsAndIsKeptBeside) {
+    LogCapture::expect(std::regex(R"re(engine::FileUtils::getValueMapFromFile\(\) \-> bad property list \S*kvr-test-\w+/options\.plist\])re"));
     const std::string broken = "<?xml version=\"1.0\"?><plist><dict><key>STORE_MUSIC</key><fal";
     dir.write("options.plist", broken);
     LogCapture log;
@@ -346,6 +347,7 @@ TEST_F(OptionsTest, ABrokenFileGivesTheDefaultsAndIsKeptBeside) {
 }
 
 TEST_F(OptionsTest, AnEmptyFileIsAFirstRun) {
+    LogCapture::expect(std::regex(R"re(engine::FileUtils::getValueMapFromFile\(\) \-> bad property list \S*kvr-test-\w+/options\.plist\])re"));
     dir.write("options.plist", "");
     Options* options = Options::GetInstance();
     EXPECT_EQ(options->GetOption(Options::STORE_CURR_SLOT).asInt(), -1);

@@ -144,6 +144,8 @@ TEST_F(PureSQLiteTest, AnOldDatabaseLeftInTheWritableFolderIsRemoved) {
 }
 
 TEST_F(PureSQLiteTest, AFailedCopyIsNotRecordedAsInstalled) {
+    LogCapture::expect(std::regex(R"re(engine::FileUtils::createDirectory\(\) \-> cannot create \S*kvr-test-\w+/temporary\])re"));
+    LogCapture::expect(std::regex(R"re(engine::FileUtils::writeToFile\(\) \-> cannot open \S*kvr-test-\w+/temporary/kvr_dbase\.dbase\.part\.tmp\])re"));
     // A file where the install folder should be: neither the folder nor the copy can be made.
     writable.write("temporary", "not a folder");
     LogCapture log;
@@ -155,6 +157,7 @@ TEST_F(PureSQLiteTest, AFailedCopyIsNotRecordedAsInstalled) {
 }
 
 TEST_F(PureSQLiteTest, AMissingDatabaseIsNeverCreated) {
+    LogCapture::expect("engine::FileUtils -> file not found [kvr_dbase.dbase]");
     std::filesystem::remove(packaged);
     LogCapture log;
     PureSQLite db(kName);
@@ -231,6 +234,8 @@ TEST_F(PureSQLiteTest, TablesAndRowsBySerialAndID) {
 }
 
 TEST_F(PureSQLiteTest, OnlyPlainTableNamesReachSQL) {
+    LogCapture::expect("PureSQLite::getTable() -> bad table name [SHIP; DROP TABLE SHIP]");
+    LogCapture::expect("PureSQLite::getTableData() -> bad table name [SHIP WHERE 1 = 1 --]");
     PureSQLite db(kName);
     LogCapture log;
     EXPECT_TRUE(db.getTable("SHIP; DROP TABLE SHIP").empty());
@@ -252,6 +257,7 @@ TEST_F(PureSQLiteTest, BoundTextsAreValuesNeverSQL) {
 }
 
 TEST_F(PureSQLiteTest, ASyntaxErrorGivesNoRowsAndTwoLinesQuotingTheSQL) {
+    LogCapture::expect("DB Error: 1 \"near \"SELEC\": syntax error\"");
     PureSQLite db(kName);
     LogCapture log;
     EXPECT_TRUE(db.executeQuery("SELEC * FROM SHIP").empty());
@@ -262,6 +268,7 @@ TEST_F(PureSQLiteTest, ASyntaxErrorGivesNoRowsAndTwoLinesQuotingTheSQL) {
 }
 
 TEST_F(PureSQLiteTest, AFailingStepEndsTheRowsAndKeepsThoseReadBefore) {
+    LogCapture::expect("Error calling sqlite3_step (1: integer overflow) rs");
     PureSQLite db(kName);
     LogCapture log;
     // The second row overflows abs() while stepping.
@@ -273,6 +280,7 @@ TEST_F(PureSQLiteTest, AFailingStepEndsTheRowsAndKeepsThoseReadBefore) {
 }
 
 TEST_F(PureSQLiteTest, TheDatabaseIsOpenedReadOnly) {
+    LogCapture::expect("Unknown error calling sqlite3_step (8: attempt to write a readonly database) rs");
     PureSQLite db(kName);
     const std::string before = writable.read(std::string("temporary/") + kName);
     LogCapture log;

@@ -169,6 +169,7 @@ TEST_F(VoiceManagerTest, SquadronAnnouncementsByKind) {
 }
 
 TEST_F(VoiceManagerTest, NationZeroIsSilentAndAMissingLineIsReported) {
+    LogCapture::expect("engine::FileUtils -> file not found []");
     voices()->setNation(0);
     voices()->playVoice(0, 0.0f);
     EXPECT_TRUE(playing().empty());

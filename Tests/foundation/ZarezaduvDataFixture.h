@@ -4,6 +4,7 @@
 // text table holds the keys the getters localise.
 #pragma once
 
+#include "PackageLines.h"
 #include "TempDir.h"
 #include "engine/FileUtils.h"
 #include "foundation/Config.h"
@@ -51,6 +52,10 @@ class ZarezaduvDataFixture : public ::testing::Test {
                                                                  "\"LS_NATION_1\" = \"First Fleet\";\n"
                                                                  "\"LS_NATION_2\" = \"Second Fleet\";\n"
                                                                  "\"ship_cv_103\" = \"Carrier 103\";\n");
+        // No names are reserved or filtered unless a test writes its own lists.
+        package.write("lang/name_filter.txt", "");
+        package.write("lang/bad_filter.txt", "");
+        PackageLines::expectLanguagePackProbe();
         LocalizationSystem::getInstance()->setLanguage("en");
     }
 

@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "foundation/Helper.h"
+#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -297,6 +298,7 @@ TEST_F(ZarezaduvNamesTest, NationFlagsComeFromTheFlagSheet) {
 }
 
 TEST_F(ZarezaduvNamesTest, AFlagMissingFromItsRowOrItsSheetGivesNoSprite) {
+    LogCapture::expect("SpriteFrameCache::getSpriteFrameByName() -> frame not found [flag_unknown.png]");
     patchDatabase("UPDATE NATION SET ButtonFlag = '' WHERE ID = 1; "
                   "UPDATE NATION SET ButtonFlag = 'flag_unknown.png' WHERE ID = 2;");
     package.write("info/menu/m_button_flag.plist", frameList({"flag_button_1.png"}));
@@ -307,6 +309,10 @@ TEST_F(ZarezaduvNamesTest, AFlagMissingFromItsRowOrItsSheetGivesNoSprite) {
 }
 
 TEST_F(ZarezaduvNamesTest, BuildingIconsAreTheCommandCentrePicturesOrFramesOfTheBuildingSheet) {
+    LogCapture::expect("engine::FileUtils -> file not found [building/command_RN.png]");
+    LogCapture::expect("TextureCache::addImage() -> file not found [building/command_RN.png]");
+    LogCapture::expect("Sprite::initWithFile() -> image not found [building/command_RN.png]");
+    LogCapture::expect("SpriteFrameCache::getSpriteFrameByName() -> frame not found [menu_building_3.png]");
     package.write("info/building/command_US.png", png(2, 2));
     package.write("info/menu/menu_building.plist", frameList({"menu_building_2.png", "menu_building_4.png"}));
     package.write("info/menu/menu_building.png", png(4, 2));

@@ -339,6 +339,7 @@ TEST_F(ZarezaduvShipsTest, DefaultItemsFillTheBattleFigures) {
 }
 
 TEST_F(ZarezaduvShipsTest, UpgradesInstallTheItemsOfTheirLevels) {
+    LogCapture::expect("Error! ship [ship_ss_104] weapon index [0] driveFlag == 0 but weapon is not GUN TRVQ [5002]");
     // Lines: FCS 2012/2013, aircraft 6011/6012/6013, gun 4022, auto gun 4023/4090,
     // armour 7011/7012, engine 3011.
     const VariantMap full = data().getShipDataFull(103, 0, {2, 3, 1, 2, 1, 1}, kNoFactors);
@@ -422,6 +423,7 @@ TEST_F(ZarezaduvShipsTest, AbilityFactorsAndHullStrengthScaleTheFigures) {
 }
 
 TEST_F(ZarezaduvShipsTest, AbilityFactorsOfTheWrongLengthAreIgnored) {
+    LogCapture::expect("Zarezaduv::getShipDataFull() -> ability factors ignored [serial 1 count 5]");
     data();
     LogCapture log;
     const VariantMap full = data().getShipDataFull(1, 0, {}, std::vector<float>(5, 1.0f));

@@ -272,6 +272,7 @@ TEST_F(ZarezaduvTest, SailorTypeInfoIsReadAtConstruction) {
 }
 
 TEST_F(ZarezaduvTest, AMissingOrMalformedSailorTypeInfoLeavesItEmpty) {
+    LogCapture::expect("engine::FileUtils -> file not found [sailor_type_info.plist]");
     struct Case {
         const char* what;
         const char* content; // nullptr: no file
@@ -300,6 +301,8 @@ TEST_F(ZarezaduvTest, AMissingOrMalformedSailorTypeInfoLeavesItEmpty) {
 }
 
 TEST_F(ZarezaduvTest, WithoutADatabaseEveryCacheIsEmpty) {
+    LogCapture::expect("engine::FileUtils -> file not found [kvr_dbase.dbase]");
+    LogCapture::expect("Config::get(CWBattleCostGold) -> key not found");
     std::filesystem::remove(package.file("kvr_dbase/") + kName);
     LogCapture log;
     Zarezaduv::getInstance();
@@ -317,6 +320,8 @@ TEST_F(ZarezaduvTest, WithoutADatabaseEveryCacheIsEmpty) {
 }
 
 TEST_F(ZarezaduvTest, QueriesUseOnlyCatalogueTablesAndIntegerConditions) {
+    LogCapture::expect("Zarezaduv::selectRows() -> unknown table [sqlite_master]");
+    LogCapture::expect("Zarezaduv::countRows() -> unknown table [SHIP; DROP TABLE SHIP]");
     EXPECT_EQ(Z::selectRows("CAMPAIGN_MISSION", {{"Nation", 1}, {"Chapter", 1}}).size(), 2u);
     EXPECT_EQ(
         Z::selectRows("CAMPAIGN_MISSION", {{"Nation", 1}, {"Chapter", 1}, {"Mission", 2}})[0]["ID"].asInt(),

@@ -5,14 +5,16 @@
 // came back through the bridge as a value map.
 //
 // The game data are the fixture database, built here from its SQL like the build does.
-// The clock is fixed at kStart and moves only with frame().
+// The clock is fixed at kSessionStart and moves only with frame().
 //
 // These load the product in their set-up, before the native-entry test in a run of the
 // whole program (which then skips itself); ctest runs each test in a process of its own.
 // The thread that runs the JVM's tests.
 #pragma once
 
+#include "PackageLines.h"
 #include "JvmEnvironment.h"
+#include "JvmSessionFixture.h"
 #include "ScriptedGameServer.h"
 #include "TempDir.h"
 
@@ -44,12 +46,11 @@
 #include <string>
 #include <vector>
 
-class AccountRoundTripFixture : public ::testing::Test {
+class AccountRoundTripFixture : public JvmSessionFixture {
 protected:
     using Lines = std::vector<std::string>;
 
     static constexpr const char* kActivity = "ru/dremolin/kvr/AppActivity";
-    static constexpr int64_t kStart = 1700000000;
     static constexpr float kFrame = 0.1f;
     static constexpr int kNation = 0;
     static constexpr int kOtherNation = 3;
@@ -65,23 +66,14 @@ protected:
     static constexpr int kSteelDepot = 5000;
 
     void SetUp() override {
-        env = JvmEnvironment::env();
-        ASSERT_TRUE(JvmEnvironment::loadProduct());
-        resetServices();
-        ScriptedGameServer::reset();
-        JvmEnvironment::callStaticVoid(kActivity, "resetDevice", "()V");
-        jobject activity = JvmEnvironment::newObject(kActivity);
-        engine::JniHelper::setActivity(activity);
-        env->DeleteLocalRef(activity);
-        PlatformHelper::init();
-
-        micros() = kStart * 1000000;
-        engine::Clock::setSource([] { return micros(); });
+        JvmSessionFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         engine::FileUtils* files = engine::FileUtils::getInstance();
         resourceRoot = files->getDefaultResourceRootPath();
         files->setWritablePath(writable.path());
         files->setDefaultResourceRootPath(package.path());
-        files->setPopupNotify(false);
         ASSERT_NO_FATAL_FAILURE(buildGameDatabase());
         VariantMap server{{"id", "eu1"}, {"name", "Europe"}, {"urls", VariantVector{"eu1-a.game.example"}}};
         VariantMap publisher{{"servers", VariantVector{server}}, {"updates", VariantVector{"https://u.example/"}}};
@@ -109,8 +101,7 @@ protected:
         files->setSearchPaths({});
         files->setDefaultResourceRootPath(resourceRoot);
         engine::Clock::setSource({});
-        EXPECT_FALSE(env->ExceptionCheck()) << "a Java exception was left";
-        JvmEnvironment::resetJniHelper();
+        JvmSessionFixture::TearDown();
     }
 
     static void resetServices() {
@@ -124,11 +115,6 @@ protected:
         LocalizationSystem::destroyInstance();
     }
 
-    // The engine clock's reading, in microseconds.
-    static int64_t& micros() {
-        static int64_t value = 0;
-        return value;
-    }
 
     // The packaged game database, from the same SQL files the build turns into the fixture.
     void buildGameDatabase() {
@@ -162,7 +148,7 @@ protected:
 
     static VariantMap builtShip(int id, int type) {
         return VariantMap{{"ID", id},       {"Type", type},      {"Name", ""},        {"BuildTime", 0},
-                          {"Built", true},  {"TimeLeft", 0},     {"RepairTime", 0},   {"Time", static_cast<int>(kStart)}};
+                          {"Built", true},  {"TimeLeft", 0},     {"RepairTime", 0},   {"Time", static_cast<int>(kSessionStart)}};
     }
 
     // What the server holds for a new player: two nations, the first with two built ships.
@@ -198,7 +184,7 @@ protected:
             "login", VariantMap{{"result", 0},
                                 {"terminalID", ""},
                                 {"password", ""},
-                                {"outData", VariantMap{{"time", static_cast<int>(kStart)}, {"profile", account}}}});
+                                {"outData", VariantMap{{"time", static_cast<int>(kSessionStart)}, {"profile", account}}}});
         ScriptedGameServer::joinRoomAfterLogin(5, "Lobby", false);
         session->reinit();
         session->connect();
@@ -240,7 +226,6 @@ protected:
     VariantMap& captain(int slot) { return *player->getCaptain(slot); }
     int activeShipID() { return Helper::getMapInt(captain(kNation), "ActiveShipID"); }
 
-    JNIEnv* env = nullptr;
     TempDir package;
     TempDir writable;
     std::string resourceRoot;

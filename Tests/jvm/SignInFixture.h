@@ -5,6 +5,7 @@
 // records them, and an HTTPS API server the HTTP client trusts.
 #pragma once
 
+#include "PackageLines.h"
 #include "HttpsTestServer.h"
 #include "JvmEnvironment.h"
 #include "ScriptedGameServer.h"
@@ -54,6 +55,7 @@ class SignInFixture : public SignInGround {
     };
 
     void SetUp() override {
+        PackageLines::expectNoPackage();
         ASSERT_TRUE(JvmEnvironment::loadProduct());
         ASSERT_TRUE(server.ready()) << "the HTTPS test server did not start (is the openssl command there?)";
         JvmEnvironment::resetJniHelper();
@@ -177,7 +179,7 @@ class SignInFixture : public SignInGround {
 
 // What a social client tells its listener: "login:<success><cancelled>" (as 0 or 1) and
 // "profile:<id>|<name>|<last name>", in order.
-class RecordingSocialListener : public SocialClient::Listener {
+class RecordingSocialListener final : public SocialClient::Listener {
   public:
     void onSocialFetchProfile(SocialClient* client) override {
         calls.push_back("profile:" + client->getProfile().id + "|" + client->getProfile().name + "|" +

@@ -5,6 +5,7 @@
 // frame: the bridges' queued callbacks run there, after the server's due answers.
 #pragma once
 
+#include "PackageLines.h"
 #include "JvmEnvironment.h"
 #include "LogCapture.h"
 #include "ScriptedGameServer.h"
@@ -38,6 +39,7 @@ class SocialJvmFixture : public ::testing::Test {
     static constexpr const char* kGooglePlay = "ru/dremolin/kvr/GooglePlay";
 
     void SetUp() override {
+        PackageLines::expectNoPackage();
         env = JvmEnvironment::env();
         ASSERT_TRUE(JvmEnvironment::loadProduct());
         destroySocialServices();

@@ -166,6 +166,7 @@ TEST_F(ClanManagerDelegateTest, LeavingClearsTheFleetOnlyWhenThePlayerLeftSucces
 }
 
 TEST_F(ClanManagerDelegateTest, APushWithoutARequiredKeyChangesNothingAndTellsNobody) {
+    LogCapture::expect("ServerReply::hasKeys() -> [setClanMemberRole] ignored, missing key [memberClanRole]");
     joinFleet(7, CLAN_ROLE_HEAD);
     Observer observer;
     LogCapture log;

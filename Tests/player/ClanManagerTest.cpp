@@ -34,6 +34,7 @@ class Caller : public GameServerDelegate {
 // ---- Account state.
 
 TEST_F(ClanManagerTest, GettersReadTheStoredFleetAndItsLeagueRatings) {
+    LogCapture::expect("toRatingFieldSuffix() -> invalid league:4");
     joinFleet(7, CLAN_ROLE_OFFICER);
     clans()->getClan()["RatingExpert"] = 120;
     clans()->setClanRatingValueLocal(CLAN_LEAGUE_MASTER, 30);
@@ -157,6 +158,7 @@ TEST_F(ClanManagerTest, AnAcceptedJoinStoresTheFleetAndShowsTheJoinedBanner) {
 }
 
 TEST_F(ClanManagerTest, ARefusedJoinWithAWaitingTimeTellsThePlayerAndKeepsNoFleet) {
+    LogCapture::expect("handleClanJoin() -> result[Failed] name[]");
     engine::Scene* scene = runScene();
     clans()->clanJoin(9, 44, "key", nullptr, {});
     reply("clanJoin", VariantMap{{"result", 1}, {"clanRole", 0}, {"waitTime", 3600}});

@@ -136,6 +136,7 @@ TEST_F(GamePlayerAccountCommandsTest, AReplyWithoutARequiredKeyIsLoggedAndChange
 // ---- Languages.
 
 TEST_F(GamePlayerAccountCommandsTest, TheChatLanguageIsFixedToTheInterfaceLanguageAtTheFirstQuestion) {
+    LogCapture::expect("engine::FileUtils -> file not found [localizable/ru/Localizable.strings]");
     LocalizationSystem::getInstance()->setLanguage("en");
     EXPECT_EQ(player()->getChatLang(), "en");
     EXPECT_EQ(Helper::getMapString(player()->getProfile(), "ChatLang"), "en");

@@ -151,6 +151,8 @@ TEST_F(GamePlayerBuildingsTest, AnUpgradeIsRefusedAtTheTablesLastLevelOrShortOfI
 }
 
 TEST_F(GamePlayerBuildingsTest, AWeaponUpgradeCostsTheNextLevelsRowAndTheCallerHearsTheReplyToo) {
+    LogCapture::expect("ServerReply::hasKeys() -> [DefenceWeaponUpdateState] ignored, missing key [Type]");
+    LogCapture::expect("applyAchievements() -> achievements not found");
     // Weapon 1 rows: two levels; reaching level 1 costs 100 steel and 50 oil.
     struct Case {
         int level;
@@ -255,6 +257,7 @@ TEST_F(GamePlayerBuildingsTest, RepliesForAnotherNationChangeNothing) {
 }
 
 TEST_F(GamePlayerBuildingsTest, ProductionMovesOnlyIntoADepotWithRoomAndTheReplySetsTheStock) {
+    LogCapture::expect("ServerReply::hasKeys() -> [BuildingUpdateState] ignored, missing key [Type]");
     // Depots at level 1 hold 5000 steel and 5000 oil.
     building(BUILDING_STEEL_PRODUCTION)["RealProduced"] = 80;
     building(BUILDING_OIL_PRODUCTION)["RealProduced"] = 80;

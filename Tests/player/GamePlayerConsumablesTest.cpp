@@ -120,6 +120,7 @@ TEST_F(GamePlayerConsumablesTest, SumsOverAllShipsSelectByConditionAndServiceLoc
 // ---- Consumables.
 
 TEST_F(GamePlayerConsumablesTest, ConsumablesCostMoreThanNineGold) {
+    LogCapture::expect("applyAchievements() -> achievements not found");
     addShip(11, 100, 100);
     LogCapture log;
     player()->setGoldLocal(9);
@@ -205,6 +206,7 @@ TEST_F(GamePlayerConsumablesTest, RepairRefusalsSendNothingAndKeepTheCallerWaiti
 }
 
 TEST_F(GamePlayerConsumablesTest, TheRepairReplyTakesSteelAndRaidPositionsAndTheCallerHearsIt) {
+    LogCapture::expect("ServerReply::hasKeys() -> [ShipUpdateState] ignored, missing key [TimeLeft]");
     addShip(11, 63, 100);
     setStock(500, 0);
     Caller caller;
@@ -323,6 +325,7 @@ TEST_F(GamePlayerConsumablesTest, RefuellingSeveralShipsLogsEveryLockedOneAndSen
 }
 
 TEST_F(GamePlayerConsumablesTest, RefuellingAllShipsNeedsTheFuelOfTheirSum) {
+    LogCapture::expect("ServerReply::hasKeys() -> [ShipUpdateState] ignored, missing key [TimeLeft]");
     addShip(11, 100, 0);
     addShip(12, 19, 0);
     setStock(0, 29);

@@ -164,6 +164,8 @@ TEST_F(GamePlayerEquipmentTest, PuttingTheBuiltLevelInUseAllowsTheNextUpgrade) {
 }
 
 TEST_F(GamePlayerEquipmentTest, TheUpgradeReplySetsSteelAndGoldForTheActiveSlotOnly) {
+    LogCapture::expect("ServerReply::hasKeys() -> [EquipmentUpdateState] ignored, missing key [Line]");
+    LogCapture::expect("applyAchievements() -> achievements not found");
     giveBuiltShip(0, kShipID, kDestroyer);
     MenuEquipment equipment;
     (*player()->getCaptain(0))["Steel"] = 900;
@@ -294,6 +296,7 @@ TEST_F(GamePlayerEquipmentTest, TheSetCurrentReplyMayOverwriteAllSixLevels) {
 }
 
 TEST_F(GamePlayerEquipmentTest, ResettingCostsMoreThanFourGoldAndEmptiesEveryLine) {
+    LogCapture::expect("applyAchievements() -> achievements not found");
     VariantMap& ship = giveBuiltShip(0, kShipID, kDestroyer);
     setLine(ship, 0, 2, 2);
     setLine(ship, 2, 1, 1);
@@ -416,6 +419,7 @@ TEST_F(GamePlayerEquipmentTest, GradeSStrengthTakesOneCardAndFiveHundredGoldUpTo
 }
 
 TEST_F(GamePlayerEquipmentTest, TheStrengthReplySetsTheStrengthAndUsesUpTheCards) {
+    LogCapture::expect("ServerReply::hasKeys() -> [upgradeShipStrength] ignored, missing key [strength]");
     giveBuiltShip(0, kShipID, kDestroyer);
     giveCards({5, 6});
     player()->setGoldLocal(10);

@@ -119,6 +119,11 @@ TEST_F(GamePlayerGameEventsTest, AnEventIsQueuedWithItsTypeAndSavedButASlotWitho
 }
 
 TEST_F(GamePlayerGameEventsTest, ThreeEventsShowBannersEveryTwoSecondsAndEffectsEveryThreeOnAHarbourScreen) {
+    LogCapture::expect("engine::FileUtils -> file not found [menu/menu_building.plist]");
+    LogCapture::expect("SpriteFrameCache::addSpriteFramesWithFile() -> file not found [menu/menu_building.plist]");
+    LogCapture::expect("SpriteFrameCache::getSpriteFrameByName() -> frame not found [menu_building_2.png]");
+    LogCapture::expect("SpriteFrameCache::getSpriteFrameByName() -> frame not found [menu_building_3.png]");
+    LogCapture::expect("SpriteFrameCache::getSpriteFrameByName() -> frame not found [menu_building_4.png]");
     MenuSceneLayer* harbour = showScreen(MenuSceneLayer::create(MenuHarbour::kType));
     for (int type : {2, 3, 4}) {
         player()->addBuildingLevelUpEvent(0, static_cast<EBuildingType>(type), 2);
@@ -151,6 +156,9 @@ TEST_F(GamePlayerGameEventsTest, ThreeEventsShowBannersEveryTwoSecondsAndEffects
 }
 
 TEST_F(GamePlayerGameEventsTest, OffTheHarbourBannersStillShowWhileTheirEffectsWait) {
+    LogCapture::expect("engine::FileUtils -> file not found [ships/bb_40/ImageSmall.png]");
+    LogCapture::expect("TextureCache::addImage() -> file not found [ships/bb_40/ImageSmall.png]");
+    LogCapture::expect("Sprite::initWithFile() -> image not found [ships/bb_40/ImageSmall.png]");
     MenuSceneLayer* mode = showScreen(MenuSceneLayer::create(kModeScreen));
     player()->addShipUnlockEvent(0, 40);
     stepAfter(1);
@@ -219,6 +227,18 @@ TEST_F(GamePlayerGameEventsTest, NoBannerShowsAndNoCountdownRunsWhileABattleHold
 }
 
 TEST_F(GamePlayerGameEventsTest, ACommandCentreLevelUnlocksTheNationsShipsOfThatLevelAfterTheQueue) {
+    LogCapture::expect("engine::FileUtils -> file not found [building/command_US.png]");
+    LogCapture::expect("TextureCache::addImage() -> file not found [building/command_US.png]");
+    LogCapture::expect("Sprite::initWithFile() -> image not found [building/command_US.png]");
+    LogCapture::expect("engine::FileUtils -> file not found [menu/m_port_flag.plist]");
+    LogCapture::expect("SpriteFrameCache::addSpriteFramesWithFile() -> file not found [menu/m_port_flag.plist]");
+    LogCapture::expect("Sprite::initWithSpriteFrameName() -> frame not found [flag_port_1.png]");
+    LogCapture::expect("engine::FileUtils -> file not found [ships/bb_40/ImageSmall.png]");
+    LogCapture::expect("TextureCache::addImage() -> file not found [ships/bb_40/ImageSmall.png]");
+    LogCapture::expect("Sprite::initWithFile() -> image not found [ships/bb_40/ImageSmall.png]");
+    LogCapture::expect("engine::FileUtils -> file not found [ImageSmall.png]");
+    LogCapture::expect("TextureCache::addImage() -> file not found [ImageSmall.png]");
+    LogCapture::expect("Sprite::initWithFile() -> image not found [ImageSmall.png]");
     // Nation 1's ships 40 and 80 both require command centre level 3, ship 1 level 1.
     patchDatabase("UPDATE SHIP SET Req_CCLevel = 3 WHERE Serial_TRVQ = 80;");
     MenuSceneLayer* harbour = showScreen(MenuSceneLayer::create(MenuHarbour::kType));
@@ -263,6 +283,13 @@ TEST_F(GamePlayerGameEventsTest, ChangingTheActiveCaptainDropsTheWaitingEffects)
 }
 
 TEST_F(GamePlayerGameEventsTest, EachEffectPutsItsPictureIntoTheLayoutsInputNode) {
+    LogCapture::expect("engine::FileUtils -> file not found [menu/m_port_flag.plist]");
+    LogCapture::expect("SpriteFrameCache::addSpriteFramesWithFile() -> file not found [menu/m_port_flag.plist]");
+    LogCapture::expect("engine::FileUtils -> file not found [menu/menu_defence_def.plist]");
+    LogCapture::expect("SpriteFrameCache::addSpriteFramesWithFile() -> file not found [menu/menu_defence_def.plist]");
+    LogCapture::expect("engine::FileUtils -> file not found [ships/bb_40/ImageSmall.png]");
+    LogCapture::expect("TextureCache::addImage() -> file not found [ships/bb_40/ImageSmall.png]");
+    LogCapture::expect("Sprite::initWithFile() -> image not found [ships/bb_40/ImageSmall.png]");
     std::filesystem::create_directories(package.file("engine"));
     std::filesystem::copy_file(std::string(KVR_FIXTURES_DIR) + "/engine/picture.png",
                                package.file("engine/picture.png"));

@@ -96,6 +96,9 @@ TEST_F(GamePlayerMissionsTest, MissionProgressIsStoredPerChapterCreatingItsMap) 
 }
 
 TEST_F(GamePlayerMissionsTest, TheCampaignMissionReplyRecordsProgressCrewAndRewards) {
+    LogCapture::expect("ServerReply::hasKeys() -> [campaignMissionCompleted] ignored, missing key [level]");
+    LogCapture::expect("engine::FileUtils -> file not found [game_service.plist]");
+    LogCapture::expect("GameServiceSettings::settings() -> cannot read [game_service.plist]");
     player()->createShip(0, kShipID, kCarrier, "", 60);
     const VariantMap answer = rewards({{"chapter", 1},
                                        {"mission", 2},
@@ -172,6 +175,7 @@ TEST_F(GamePlayerMissionsTest, ASurvivalWaveBelowTheStoredOneIsNotSentAgain) {
 }
 
 TEST_F(GamePlayerMissionsTest, TheSurvivalReplyStoresTheWaveOfItsModeWithinTheList) {
+    LogCapture::expect("applyAchievements() -> achievements not found");
     player()->survivalMissionCompleted(2, 3, 1);
     deliverReply("survivalMissionCompleted", rewards({{"mode", 2}, {"number", 3}}));
     EXPECT_EQ(player()->getSurvivalWaveNumber(2), 3);
@@ -217,6 +221,9 @@ TEST_F(GamePlayerMissionsTest, AnOperationStageBelowTheStoredOneIsNotSent) {
 }
 
 TEST_F(GamePlayerMissionsTest, TheOperationRepliesStoreTheStageOrOnlyApplyAchievements) {
+    LogCapture::expect("applyAchievements() -> achievements not found");
+    LogCapture::expect("engine::FileUtils -> file not found [game_service.plist]");
+    LogCapture::expect("GameServiceSettings::settings() -> cannot read [game_service.plist]");
     player()->operationMissionCompleted(5, 0, 1);
     deliverReply("operationMissionCompleted", rewards({{"mode", 5}, {"number", 1}}));
     EXPECT_EQ(player()->getOperationMission(5), 1);

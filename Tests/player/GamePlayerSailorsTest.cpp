@@ -207,6 +207,8 @@ TEST_F(GamePlayerSailorsTest, TrainingRefusals) {
 }
 
 TEST_F(GamePlayerSailorsTest, TheTrainingReplySetsTheFuelForTheActiveSlot) {
+    LogCapture::expect("ServerReply::hasKeys() -> [SailorUpdateState] ignored, missing key [Type]");
+    LogCapture::expect("applyAchievements() -> achievements not found");
     sailor(1)["BattleXP"] = 300;
     setCaptain("Oil", 100);
     player()->upgradeSailor(kShipID, 1, 50);
@@ -371,6 +373,7 @@ TEST_F(GamePlayerSailorsTest, TheMasterReplySetsTheTimeAndTheCostsAndShowsHowLon
 // ---- Crew experience.
 
 TEST_F(GamePlayerSailorsTest, CrewExperienceIsCappedAtTheCaptainsAndPricedForThatAmount) {
+    LogCapture::expect("ServerReply::hasKeys() -> [SailorUpdateState] ignored, missing key [Type]");
     Zarezaduv* data = Zarezaduv::getInstance();
     const int price200 = data->crewXPToGold(200);
     ASSERT_LT(price200, data->crewXPToGold(500)) << "the fixture prices must tell the amounts apart";

@@ -177,6 +177,8 @@ TEST_F(GamePlayerShipCardsTest, ResearchStopsAtTheCardCapacity) {
 }
 
 TEST_F(GamePlayerShipCardsTest, TheResearchReplySetsResourcesAndCardsAndTellsTheScreen) {
+    LogCapture::expect("engine::FileUtils -> file not found [QVHarbour/NewShip_effect.csb]");
+    LogCapture::expect("createAndRunEffectCSB() -> effect [QVHarbour/NewShip_effect.csb] not found");
     setStock(50, 30000, 3000, 20);
     MenuResearch research;
     player()->obtainShipCard(10, 10, 10);
@@ -272,6 +274,8 @@ TEST_F(GamePlayerShipCardsTest, CollectionsListRewardedThenCompletedThenBegunThe
 }
 
 TEST_F(GamePlayerShipCardsTest, OnlyACompletedCollectionOfTheNationNotYetRewardedIsClaimed) {
+    LogCapture::expect("rewardCollection() -> collection data not found (collectionID[99])");
+    LogCapture::expect("rewardCollection() -> collection data not found (collectionID[21])");
     player()->createShip(2, 11, kBattleship, "", 60);
     captain()["RewardCollections"] = VariantVector{VariantMap{{"CollectionID", 32}}};
     const struct {

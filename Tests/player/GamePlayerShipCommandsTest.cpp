@@ -100,6 +100,7 @@ TEST_F(GamePlayerShipCommandsTest, TheRenameReplyStoresTheNameTheFlagAndTheGold)
 // ---- Buying and finishing.
 
 TEST_F(GamePlayerShipCommandsTest, TheBuyReplyCreatesTheShipWithItsDataBuildTime) {
+    LogCapture::expect("applyAchievements() -> achievements not found");
     EXPECT_TRUE(player()->buyShip(kDestroyer, "Swift"));
     playReply("buyShip", VariantMap{{"slot", 0},
                                     {"gold", 70},
@@ -158,6 +159,7 @@ TEST_F(GamePlayerShipCommandsTest, BuildingWithoutACardIsRefused) {
 }
 
 TEST_F(GamePlayerShipCommandsTest, TheBuildReplyCreatesTheShipAndUsesUpItsCard) {
+    LogCapture::expect("applyAchievements() -> achievements not found");
     (*player()->getCaptain(0))["ShipCards"] =
         VariantVector{Variant(VariantMap{{"ID", 7}, {"Type", kBattleship}}),
                       Variant(VariantMap{{"ID", 8}, {"Type", kCarrier}})};
@@ -208,6 +210,7 @@ TEST_F(GamePlayerShipCommandsTest, AStorePurchaseForAnotherNationGoesToThatCapta
 // ---- Dismantling.
 
 TEST_F(GamePlayerShipCommandsTest, DismantlingNeedsTwoBuiltFreeShipsAndAValueBeyondFour) {
+    LogCapture::expect("disassemblyShip() -> Ship cannot be disassembled shipID[12]");
     struct Case {
         int value;
         bool sent;

@@ -134,6 +134,7 @@ TEST_F(GamePlayerStatisticsTest, AppliedAchievementsNeedAnIDAndAValueAndGoInOrde
 }
 
 TEST_F(GamePlayerStatisticsTest, AReplyWithoutAchievementsChangesNothingAndLogsOnce) {
+    LogCapture::expect("applyAchievements() -> achievements not found");
     player()->setAchievementValue(2, 10);
     const VariantMap before = player()->getAchievements();
     LogCapture log;
@@ -177,6 +178,7 @@ TEST_F(GamePlayerStatisticsTest, ARewardLevelIsSentOnlyWhenReachedAndNotYetColle
 }
 
 TEST_F(GamePlayerStatisticsTest, TheRewardReplyOfTheActiveNationCollectsAndRefreshesTheScreen) {
+    LogCapture::expect("ServerReply::hasKeys() -> [addAchievRewardLevel] ignored, missing key [xp]");
     player()->setAchievementValue(2, 60);
     MenuAchievements screen;
     const VariantMap answer{{"slot", 0}, {"achievID", 2}, {"rewardLevel", 1}, {"gold", 777}, {"xp", 120}, {"level", 4}};
@@ -301,6 +303,7 @@ TEST_F(GamePlayerStatisticsTest, AQuestIsCollectedOnlyWithItsRowAndItsTargetReac
 }
 
 TEST_F(GamePlayerStatisticsTest, TheQuestReplyMarksTheQuestAndSetsTheResourcesOfTheActiveCaptain) {
+    LogCapture::expect("ServerReply::hasKeys() -> [rewardQuest] ignored, missing key [crewPoints]");
     player()->setQuests(0, VariantVector{VariantMap{{"QuestID", 1}, {"Value", 10}, {"Reward", false}}});
     const VariantMap answer{{"slot", 2}, {"id", 1}, {"reward", true}, {"gold", 55}, {"steel", 0},
                             {"fuel", 0},  {"debris", 0}, {"xp", 30}, {"level", 2}, {"crewPoints", 0}};

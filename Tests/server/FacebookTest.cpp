@@ -25,6 +25,10 @@ TEST(FacebookTest, TheProfileComesFromTheSixKeysOfTheData) {
 }
 
 TEST(FacebookTest, EmptyDataGiveAnEmptyProfileAndAMissingKeyAnEmptyField) {
+    LogCapture::expect("Facebook::profileFromData() -> missing key [name]");
+    LogCapture::expect("Facebook::profileFromData() -> missing key [first_name]");
+    LogCapture::expect("Facebook::profileFromData() -> missing key [last_name]");
+    LogCapture::expect("Facebook::profileFromData() -> missing key [image_url]");
     EXPECT_TRUE(Facebook::profileFromData(VariantMap()).id.empty());
 
     LogCapture log;

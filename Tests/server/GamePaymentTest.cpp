@@ -1,6 +1,7 @@
 // The store service and its bridge without a Java side: the bridge's flags and records
 // change as they do on the phone while its Java calls are logged and skipped, and the
 // billing answers are handed to the bridge's handlers as the queued exports do.
+#include "PackageLines.h"
 #include "server/GamePayment.h"
 
 #include "LogCapture.h"
@@ -70,6 +71,7 @@ VariantMap verifyReply(VariantVector transactions) {
 class GamePaymentTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        PackageLines::expectNoPackage();
         GamePayment::destroyInstance();
         GamePlayer::destroyInstance();
         GameServer::end();
@@ -209,6 +211,7 @@ TEST_F(GamePaymentTest, PurchaseStartsOnlyForALoadedProductWhileIdle) {
 }
 
 TEST_F(GamePaymentTest, ReportedPurchasesAreKeptAndSentForVerification) {
+    LogCapture::expect("onQueryPurchases() -> code:6 msg:error count:1");
     ready();
     GameServer::getInstance()->_loggedIn = true;
     imp->onPurchasesUpdated(0, "", {purchase("token-a"), purchase("token-b", {})});
@@ -270,6 +273,7 @@ TEST_F(GamePaymentTest, FinishingAnUnknownTokenDoesNothingAndLogsOnlyItsStart) {
 // ---- Verification replies
 
 TEST_F(GamePaymentTest, TwoSuccessfulTransactionsShowOneDialogAtATimeAndCreditTheAccount) {
+    LogCapture::expect("applyAchievements() -> achievements not found");
     ready();
     engine::Scene* scene = runScene();
     imp->onPurchasesUpdated(0, "", {purchase("token-1"), purchase("token-2", {"premium_30"})});
@@ -290,6 +294,7 @@ TEST_F(GamePaymentTest, TwoSuccessfulTransactionsShowOneDialogAtATimeAndCreditTh
 }
 
 TEST_F(GamePaymentTest, MissingLocalProductSkipsOnlyItsReportAndTheReplyIsStillApplied) {
+    LogCapture::expect("applyAchievements() -> achievements not found");
     // Details never loaded: the store screen was not opened since start-up.
     imp->onBillingSetupFinished(1, "");
     imp->onPurchasesUpdated(0, "", {purchase("token-1"), purchase("token-2")});
@@ -312,6 +317,8 @@ TEST_F(GamePaymentTest, MissingLocalProductSkipsOnlyItsReportAndTheReplyIsStillA
 }
 
 TEST_F(GamePaymentTest, RefusedTransactionIsLoggedAndFinishedOnlyWhenDone) {
+    LogCapture::expect("handleVerifyIAP() -> transactionID:token-re productInAppID:gold_pack_1 failed. Reason:retry");
+    LogCapture::expect("applyAchievements() -> achievements not found");
     ready();
     imp->onPurchasesUpdated(0, "", {purchase("token-refused-1"), purchase("token-refused-2")});
     engine::Scene* scene = runScene();
@@ -326,6 +333,13 @@ TEST_F(GamePaymentTest, RefusedTransactionIsLoggedAndFinishedOnlyWhenDone) {
 }
 
 TEST_F(GamePaymentTest, ReplyLackingARequiredKeyChangesNothing) {
+    LogCapture::expect("ServerReply::hasKeys() -> [verifyIAP] ignored, missing key [transactions]");
+    LogCapture::expect("ServerReply::hasKeys() -> [verifyIAP] ignored, missing key [gold]");
+    LogCapture::expect("ServerReply::hasKeys() -> [verifyIAP] ignored, missing key [purchasedGold]");
+    LogCapture::expect("ServerReply::hasKeys() -> [verifyIAP] ignored, missing key [showGold]");
+    LogCapture::expect("ServerReply::hasKeys() -> [verifyIAP] ignored, missing key [paid]");
+    LogCapture::expect("ServerReply::hasKeys() -> [verifyIAP] ignored, missing key [modifierBits]");
+    LogCapture::expect("ServerReply::hasKeys() -> [verifyIAP] ignored, missing key [modifiersTimeLeft]");
     ready();
     imp->onPurchasesUpdated(0, "", {purchase("token-1")});
     GamePlayer::getInstance()->setGoldLocal(7);
@@ -367,6 +381,7 @@ TEST_F(GamePaymentTest, ReplyWithAValueOfTheWrongKindChangesNothingAndFinishesNo
 }
 
 TEST_F(GamePaymentTest, BoughtProductAndShipReachTheOpenStore) {
+    LogCapture::expect("applyAchievements() -> achievements not found");
     ready();
     MenuStore store;
     VariantMap reply = verifyReply({});

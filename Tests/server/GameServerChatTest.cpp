@@ -1,6 +1,7 @@
 // The chat transport without Java: the ban line, the routing by channel as far as the
 // ban check shows it, the history requests' registrations, and the chat pushes turned
 // into records of the chat store. What reaches the wire is tested in the JVM suite.
+#include "PackageLines.h"
 #include "server/GameServer.h"
 
 #include "LogCapture.h"
@@ -29,6 +30,7 @@ struct Owner : GameServerDelegate {};
 class GameServerChatTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        PackageLines::expectNoPackage();
         engine::FileUtils::getInstance()->setWritablePath(writable.path());
         GamePlayer::destroyInstance();
         GameServer::end();

@@ -1,6 +1,7 @@
 // The session's battle, harbour, resource, ship and maintenance pushes against a real
 // account on the fixture game database (the resource setters clamp to the depots it
 // defines), delivered as the session delivers them.
+#include "../foundation/GameLogicTestAccess.h"
 #include "server/GameServer.h"
 
 #include "LogCapture.h"
@@ -123,7 +124,7 @@ protected:
 
     // The scene a fade is heading to, or the one on screen.
     static engine::Scene* nextScene() {
-        return logic()->_pendingScene ? logic()->_pendingScene : logic()->_currentScene;
+        return GameLogicTestAccess::shownOrPendingScene(logic());
     }
 
     static VariantMap& captain(int slot) { return *player()->getCaptain(slot); }
@@ -386,7 +387,7 @@ TEST_F(GameServerPushesTest, ALeagueInvitationDuringABattleWarnsAndJoinsAtOnce) 
     // Closing by itself leaves the battle: without a controller, for the harbour.
     notice->update(5.0f);
     ASSERT_NE(nextScene(), nullptr);
-    EXPECT_EQ(logic()->_sceneLayerNext ? logic()->_sceneLayerNext->getType() : -1, MenuHarbour::kType);
+    EXPECT_EQ(GameLogicTestAccess::sceneLayerNext(logic()) ? GameLogicTestAccess::sceneLayerNext(logic())->getType() : -1, MenuHarbour::kType);
 }
 
 TEST_F(GameServerPushesTest, ALeagueInvitationOutsideABattleOnlyJoins) {
@@ -433,6 +434,7 @@ TEST_F(GameServerPushesTest, ADuelInvitationShowsItsBannerOnlyToItsRecipient) {
 }
 
 TEST_F(GameServerPushesTest, ADuelInvitationToAnUnreadyOrFightingPlayerShowsNothing) {
+    LogCapture::expect("handleBattleInvite() -> Invalid params slot[0] shipID[0]");
     const VariantMap invite{{"inviter", VariantMap{{"ID", 8}}},
                             {"recipient", VariantMap{{"ID", kSelfID}}},
                             {"inviteKey", "k"}};
@@ -471,6 +473,8 @@ TEST_F(GameServerPushesTest, ADuelInvitationWithoutItsMapsOrIdsIsLoggedAndIgnore
 // ---- "loadBattle", "shipState", "serverMaintenance".
 
 TEST_F(GameServerPushesTest, LoadBattleShowsTheLoadingBoxAndLoadsASecondLater) {
+    LogCapture::expect("engine::FileUtils -> file not found [sounds/ui/battle_alarm.ogg]");
+    LogCapture::expect("preloadSound() -> file 'sounds/ui/battle_alarm.ogg' not found");
     push("loadBattle", VariantMap{{"mapName", "strait"}});
     EXPECT_NE(logic()->getTopmost()->getChildByName(GameLogic::kLoadingName), nullptr);
     EXPECT_TRUE(logic()->isScheduled("loadOnlineBattle"));
@@ -546,8 +550,8 @@ TEST_F(GameServerPushesTest, AHarbourNotFoundReturnsToTheHarbourUnlessItIsOpen) 
     LogCapture log;
     push("startHarbourOnlineBattle", VariantMap{{"result", 1}, {"rangePoints", 0}});
     EXPECT_TRUE(log.contains("MenuHarbour from startHarbourOnlineBattle handler (NotFound)"));
-    ASSERT_NE(logic()->_sceneLayerNext, nullptr);
-    EXPECT_EQ(logic()->_sceneLayerNext->getType(), MenuHarbour::kType);
+    ASSERT_NE(GameLogicTestAccess::sceneLayerNext(logic()), nullptr);
+    EXPECT_EQ(GameLogicTestAccess::sceneLayerNext(logic())->getType(), MenuHarbour::kType);
 }
 
 TEST_F(GameServerPushesTest, NoRangePointsExplainsAndClosingItReturnsToTheHarbour) {

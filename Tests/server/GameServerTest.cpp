@@ -2,6 +2,7 @@
 // location, with the choices kept in the options; the server clock and the royal
 // battle hours; the result names. No Java here: the session's client is the inert one
 // of a run without the app (the session's traffic is tested in the JVM suite).
+#include "PackageLines.h"
 #include "server/GameServer.h"
 
 #include "LogCapture.h"
@@ -29,6 +30,7 @@ const std::string kManifestDir = std::string(KVR_FIXTURES_DIR) + "/manifest/";
 class GameServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        PackageLines::expectNoPackage();
         GameServer::end();
         Options::destroyInstance();
         engine::FileUtils* files = engine::FileUtils::getInstance();
@@ -85,6 +87,7 @@ TEST_F(GameServerTest, APublisherTheManifestLacksFallsBackToTheProductionOne) {
 }
 
 TEST_F(GameServerTest, WithoutTheFallbackPublisherOrAnyManifestNothingIsSelected) {
+    LogCapture::expect("engine::FileUtils -> file not found [game_manifest.plist]");
     useManifestFolder(std::string(KVR_FIXTURES_DIR) + "/manifest_without_production/");
     {
         LogCapture log;

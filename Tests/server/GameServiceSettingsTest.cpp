@@ -59,6 +59,8 @@ TEST_F(GameServiceSettingsTest, TheShippedFileHasAnIdForEveryServiceAchievementL
 }
 
 TEST_F(GameServiceSettingsTest, AMissingOrBrokenFileGivesEmptyIDs) {
+    LogCapture::expect("engine::FileUtils -> file not found [game_service.plist]");
+    LogCapture::expect(std::regex(R"re(engine::FileUtils::getValueMapFromFile\(\) \-> bad property list \S*kvr-test-\w+/game_service\.plist\])re"));
     TempDir broken;
     broken.write(GameServiceSettings::kFileName, "<plist><dict><key>RatingLeaderboardID</key>");
     TempDir wrongTypes;

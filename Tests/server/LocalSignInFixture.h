@@ -3,6 +3,7 @@
 // application id.
 #pragma once
 
+#include "PackageLines.h"
 #include "SignInGround.h"
 
 #include "engine/FileUtils.h"
@@ -14,6 +15,7 @@
 class LocalSignInFixture : public SignInGround {
   protected:
     void SetUp() override {
+        PackageLines::expectNoPackage();
         SignInGround::SetUp();
         dir.write(WeChat::kSettingsFile, std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n"
                                                      "<dict>\n<key>AppID</key><string>") +

@@ -18,6 +18,7 @@ TEST(ServerReplyTest, AllKeysPresentPassSilently) {
 }
 
 TEST(ServerReplyTest, TheFirstMissingKeyIsLoggedWithTheCommand) {
+    LogCapture::expect("ServerReply::hasKeys() -> [shipState] ignored, missing key [shipID]");
     LogCapture log;
     EXPECT_FALSE(ServerReply::hasKeys("shipState", VariantMap{{"fuel", 3}}, {"shipID", "fuel", "condition"}));
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"ServerReply::hasKeys() -> [shipState] ignored, missing key [shipID]"}));

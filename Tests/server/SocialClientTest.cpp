@@ -8,6 +8,7 @@
 #include "screens/start/MenuAccount.h"
 #include "server/Facebook.h"
 #include "server/GooglePlay.h"
+#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,7 @@ struct HeardLogin {
     bool cancelled;
 };
 
-class RecordingListener : public SocialClient::Listener {
+class RecordingListener final : public SocialClient::Listener {
   public:
     void onSocialFetchProfile(SocialClient* client) override { profiles.push_back(client); }
     void onSocialLogin(SocialClient* client, bool success, bool cancelled) override {
@@ -296,6 +297,8 @@ TEST_F(SocialClientTest, ARefusedRestoreOnlyTellsThePlayer) {
 }
 
 TEST_F(SocialClientTest, ARestoreAnswerWithoutItsKeysLeavesTheAccountAlone) {
+    LogCapture::expect("ServerReply::hasKeys() -> [socialAuthorize] ignored, missing key [result]");
+    LogCapture::expect("ServerReply::hasKeys() -> [socialAuthorize] ignored, missing key [type]");
     const VariantMap broken[] = {
         VariantMap{{"type", Variant(2)}},
         VariantMap{{"result", Variant(0)}},
@@ -368,6 +371,9 @@ TEST_F(SocialClientTest, TheLinkAnswerStoresTheIdWhateverTheResult) {
 }
 
 TEST_F(SocialClientTest, ALinkAnswerWithoutItsKeysChangesNothing) {
+    LogCapture::expect("ServerReply::hasKeys() -> [socialLinkProfile] ignored, missing key [result]");
+    LogCapture::expect("ServerReply::hasKeys() -> [socialLinkProfile] ignored, missing key [socialType]");
+    LogCapture::expect("ServerReply::hasKeys() -> [socialLinkProfile] ignored, missing key [socialID]");
     const VariantMap broken[] = {
         VariantMap{{"socialType", Variant(2)}, {"socialID", Variant("g-7")}},
         VariantMap{{"result", Variant(0)}, {"socialID", Variant("g-7")}, {"gold", Variant(40)}},

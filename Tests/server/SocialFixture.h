@@ -4,6 +4,7 @@
 // messages() lists the social dialogs shown on the scene; tap() presses a button.
 #pragma once
 
+#include "PackageLines.h"
 #include "LogCapture.h"
 #include "SocialServices.h"
 #include "TempDir.h"
@@ -30,6 +31,7 @@
 class SocialFixture : public ::testing::Test {
   protected:
     void SetUp() override {
+        PackageLines::expectNoPackage();
         destroySocialServices();
         resources.write("localizable/en/Localizable.strings",
                         "\"LS_OK\" = \"Okay\";\n"

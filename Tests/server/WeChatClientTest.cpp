@@ -9,7 +9,7 @@
 
 namespace {
 
-class RecordingListener : public SocialClient::Listener {
+class RecordingListener final : public SocialClient::Listener {
   public:
     void onSocialLogin(SocialClient*, bool success, bool cancelled) override {
         calls.push_back(std::string(success ? "1" : "0") + (cancelled ? "1" : "0"));

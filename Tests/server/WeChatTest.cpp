@@ -85,6 +85,9 @@ TEST_F(WeChatTest, APlainRefreshTokenStaysWhereItIsWhenNoProtectedStoreTakesIt) 
 }
 
 TEST_F(WeChatTest, OnlyTheAnswerToThePendingRequestIsTaken) {
+    LogCapture::expect("WeChat::onAuthResp() -> not the pending request, refused [WeChatClient]");
+    LogCapture::expect(std::regex(R"re(WeChat::onAuthResp\(\) \-> not the pending request, refused \[WeChatClient\.[0-9a-f]+\])re"));
+    LogCapture::expect(std::regex(R"re(WeChat::onAuthResp\(\) \-> not the pending request, refused \[WeChatClient\.[0-9a-f]+\])re"));
     WeChat* weChat = WeChat::getInstance();
     CountingDelegate delegate;
     const WeChat::RespResult granted{1, 0, ""};

@@ -3,6 +3,7 @@
 // DialogTestFixture::SetUp(); the helpers run frames and tap as a finger would.
 #pragma once
 
+#include "PackageLines.h"
 #include "TempDir.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -16,6 +17,7 @@
 class DialogTestFixture : public ::testing::Test {
   protected:
     void SetUp() override {
+        PackageLines::expectNoPackage();
         GameLogic::destroyInstance();
         engine::Director::destroyInstance();
         LocalizationSystem::destroyInstance();

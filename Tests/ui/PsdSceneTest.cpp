@@ -106,6 +106,7 @@ protected:
 };
 
 TEST_F(PsdSceneTest, EachLayoutHoldsItsAtlasWhileItLives) {
+    LogCapture::expect("SpriteFrameCache::addSpriteFramesWithFile() -> file not found [menu/menu_buttons_def.plist]");
     PsdScene* first = PsdScene::create("menu_psd/port.xml");
     ASSERT_NE(first, nullptr);
     first->retain();

@@ -6,6 +6,8 @@
 class ReplayCache {
 public:
     static ReplayCache* getInstance();
+    // Test only: forgets the instance and its counts.
+    static void destroyInstance();
 
     void clearDownloads() { ++_clearCount; }
     int getClearCount() const { return _clearCount; }

@@ -8,6 +8,7 @@
 #include "foundation/GameLogic.h"
 #include "foundation/KVLog.h"
 #include "foundation/android/JniUtils.h"
+#include "engine/SingletonRegistry.h"
 
 #include <jni.h>
 
@@ -110,6 +111,7 @@ PlatformHelperImp* PlatformHelperImp::getInstance() {
 void PlatformHelperImp::createInstance() {
     if (_instance == nullptr) {
         _instance = new PlatformHelperImp();
+        engine::SingletonRegistry::noteCreated(&PlatformHelperImp::destroyInstance);
     }
 }
 

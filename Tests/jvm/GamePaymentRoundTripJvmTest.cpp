@@ -9,6 +9,7 @@
 #include "server/GameAnalytics.h"
 #include "server/GamePayment.h"
 #include "server/android/GamePaymentImp.h"
+#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,8 @@ protected:
 };
 
 TEST_F(GamePaymentRoundTripTest, TwoPurchasesReportedTogetherAreEachVerifiedCreditedAndConsumed) {
+    LogCapture::expect("GameServiceSettings::settings() -> cannot read [game_service.plist]");
+    LogCapture::expect("applyAchievements() -> achievements not found");
     ownPurchase("token-a", kPack);
     ownPurchase("token-b", kPack);
     logIn();

@@ -227,6 +227,7 @@ TEST_F(JniUtilsTest, TextOutsideTheBasicPlaneArrivesIntact) {
 }
 
 TEST_F(JniUtilsTest, AMissingClassIsLoggedAndNoExceptionIsLeft) {
+    LogCapture::expect("JniHelper::findClass() -> class not found [ru/dremolin/kvr/NoSuchBridge]");
     LogCapture log;
     EXPECT_EQ(JniUtils::loadClass("ru/dremolin/kvr/NoSuchBridge"), nullptr);
     EXPECT_FALSE(env->ExceptionCheck());

@@ -53,7 +53,7 @@ class GamePlayerFleetRoundTripTest : public AccountRoundTripFixture {
     }
 
     static VariantMap card(int id, int type) {
-        return VariantMap{{"ID", id}, {"Type", type}, {"Time", static_cast<int>(kStart)}};
+        return VariantMap{{"ID", id}, {"Type", type}, {"Time", static_cast<int>(kSessionStart)}};
     }
 };
 
@@ -252,6 +252,7 @@ TEST_F(GamePlayerFleetRoundTripTest,
 
 TEST_F(GamePlayerFleetRoundTripTest,
        AResearchSendsItsThreeSharesAndASaleTheCardsTypeAndTheRepliesSetTheStock) {
+    LogCapture::expect("createAndRunEffectCSB() -> effect [QVHarbour/NewShip_effect.csb] not found");
     VariantMap account = freshAccount();
     nation(account, kNation)["Debris"] = 25;
     logIn(account);

@@ -209,6 +209,7 @@ TEST_F(WeChatTest, EachAuthorisationRequestCarriesAFreshState) {
 }
 
 TEST_F(WeChatTest, OnlyTheAnswerToThePendingAuthorisationIsAccepted) {
+    LogCapture::expect(std::regex(R"re(WeChat::onAuthResp\(\) \-> not the pending request, refused \[WeChatClient\.[0-9a-f]+\])re"));
     WeChat* weChat = WeChat::getInstance();
     RecordingWeChatDelegate delegate;
     weChat->authReq("snsapi_userinfo", "WeChatClient");
@@ -327,6 +328,8 @@ TEST_F(WeChatTest, AValidAccessTokenAnswersWithoutTheWeb) {
 }
 
 TEST_F(WeChatTest, ARefusedOrFailedRenewalKeepsTheTokensItHad) {
+    LogCapture::expect("WeChat::requestAccessToken() -> renewal refused errcode:40030");
+    LogCapture::expect("JsonToValueMap() -> parse error");
     struct Case {
         const char* name;
         int status;

@@ -7,6 +7,7 @@
 
 #include "foundation/Helper.h"
 #include "server/WeChatClient.h"
+#include "LogCapture.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ TEST_F(WeChatClientTest, TokensWithoutAnAccessTokenAreNoSignIn) {
 }
 
 TEST_F(WeChatClientTest, AnAnswerToAnotherRequestIsNotTaken) {
+    LogCapture::expect("WeChat::onAuthResp() -> not the pending request, refused [WeChatClient]");
     client->authorize();
     answerAuthWithState(0, "FORGED", "WeChatClient");
     EXPECT_TRUE(listener.calls.empty());

@@ -118,6 +118,7 @@ TEST_F(JniHelperTest, WithoutAnActivityClassesComeFromTheDefaultLookup) {
 }
 
 TEST_F(JniHelperTest, AMissingClassIsLoggedAndLeavesNoJavaException) {
+    LogCapture::expect("JniHelper::findClass() -> class not found [ru/dremolin/kvr/NoSuchClass]");
     for (bool withActivity : {false, true}) {
         SCOPED_TRACE(withActivity ? "through the activity's loader" : "default lookup");
         if (withActivity) {
@@ -133,6 +134,9 @@ TEST_F(JniHelperTest, AMissingClassIsLoggedAndLeavesNoJavaException) {
 }
 
 TEST_F(JniHelperTest, MethodLookups) {
+    LogCapture::expect("JniHelper::getStaticMethodInfo() -> method not found [ru/dremolin/kvr/AppActivity.crashlyticsLogError (Ljava/lang/String;)V]");
+    LogCapture::expect("JniHelper::getMethodInfo() -> method not found [ru/dremolin/kvr/AppActivity.crashlyticsLogError (I)V]");
+    LogCapture::expect("JniHelper::findClass() -> class not found [ru/dremolin/kvr/NoSuchClass]");
     struct Case {
         bool isStatic;
         const char* className;

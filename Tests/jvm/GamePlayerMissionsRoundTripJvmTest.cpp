@@ -35,6 +35,7 @@ protected:
 };
 
 TEST_F(GamePlayerMissionsRoundTripTest, AnOperationStageSendsTheStoredStageAndTheReplyRecordsTheNextOne) {
+    LogCapture::expect("applyAchievements() -> achievements not found");
     logIn(accountWithProgress());
     const int xp = player->getXP();
     answer("operationMissionCompleted", missionReply(kMode, 3));
@@ -58,6 +59,7 @@ TEST_F(GamePlayerMissionsRoundTripTest, AnOperationStageSendsTheStoredStageAndTh
 }
 
 TEST_F(GamePlayerMissionsRoundTripTest, AWaveBelowTheStoredOneStaysHomeAndTheStoredWaveIsSentAgain) {
+    LogCapture::expect("applyAchievements() -> achievements not found");
     logIn(accountWithProgress());
     const struct {
         int wave;
@@ -111,6 +113,7 @@ TEST_F(GamePlayerMissionsRoundTripTest, AModeOutsideTheCaptainsListSendsNothing)
 }
 
 TEST_F(GamePlayerMissionsRoundTripTest, AReplyForAModeOutsideTheListCreditsTheRewardsButGrowsNoList) {
+    LogCapture::expect("applyAchievements() -> achievements not found");
     logIn(accountWithProgress());
     answer("operationMissionCompleted", missionReply(9, 3));
     player->operationMissionCompleted(kMode, 2, 0);

@@ -1,6 +1,7 @@
 // The store bridge against the Java BillingSystem stand-in: each call reaches Java with
 // its arguments, and each answer, made on a billing thread of its own, is converted
 // there and handled on the engine thread at the next frame.
+#include "PackageLines.h"
 #include "server/android/GamePaymentImp.h"
 
 #include "JvmEnvironment.h"
@@ -29,6 +30,7 @@ using Lines = std::vector<std::string>;
 class GamePaymentImpTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        PackageLines::expectNoPackage();
         ASSERT_TRUE(JvmEnvironment::loadProduct());
         JvmEnvironment::resetJniHelper();
         jobject activity = JvmEnvironment::newObject(JvmEnvironment::kActivityClass);
@@ -139,6 +141,7 @@ TEST_F(GamePaymentImpTest, SetUpThenDetailsFillTheProductList) {
 }
 
 TEST_F(GamePaymentImpTest, PurchaseIsVerifiedCreditedAndConsumed) {
+    LogCapture::expect("applyAchievements() -> achievements not found");
     ready();
     payment->purchaseProduct("gold_pack_1");
     EXPECT_TRUE(recorded("BillingSystem.launchBillingFlow:gold_pack_1"));
@@ -185,6 +188,8 @@ TEST_F(GamePaymentImpTest, PurchaseIsVerifiedCreditedAndConsumed) {
 }
 
 TEST_F(GamePaymentImpTest, OneReplyOnANeverPaidAccountReportsEveryPurchaseAsTheFirst) {
+    LogCapture::expect("handleVerifyIAP() -> transactionID:token-fi productInAppID:gold_pack_1 failed. Reason:already done");
+    LogCapture::expect("applyAchievements() -> achievements not found");
     ready();
     answerPurchase(0, "purchase-token-1", "gold_pack_1");
     frame();

@@ -209,6 +209,8 @@ TEST_F(SmartFoxTest, ConnectsLogsInJoinsAndTalksThroughTheScriptedServer) {
 }
 
 TEST_F(SmartFoxTest, ARoomWithIdZeroAndNoNameSendsWithoutARoom) {
+    LogCapture::expect("SmartFoxImp::sendExtensionRequest() -> room not found [0], sent without it");
+    LogCapture::expect("SmartFoxImp::sendExtensionRequest() -> room not found [9], sent without it");
     ScriptedGameServer::joinRoomAfterLogin(5, "Battle", true);
     SmartFox fox(nullptr);
     fox.connect(config("10.0.0.1"));

@@ -5,7 +5,10 @@
 //
 // The file sorts after the native-entry test on purpose: that test must be the first
 // in the process to load the product, and these load it in their set-up.
+#include "../foundation/GameLogicTestAccess.h"
+#include "PackageLines.h"
 #include "JvmEnvironment.h"
+#include "JvmSessionFixture.h"
 #include "LogCapture.h"
 #include "ScriptedGameServer.h"
 #include "TempDir.h"
@@ -45,37 +48,23 @@ using Lines = std::vector<std::string>;
 constexpr const char* kActivity = "ru/dremolin/kvr/AppActivity";
 constexpr const char* kWord = "fathom";
 // 2023-11-14 22:13:20 UTC.
-constexpr int64_t kStart = 1700000000;
 constexpr float kFrame = 0.1f;
 
-int64_t g_micros = 0;
 
 // An owner of reply handlers that counts and records what reached it.
 struct Owner : GameServerDelegate {
     std::vector<std::string> calls;
 };
 
-class GameServerTest : public ::testing::Test {
+class GameServerTest : public JvmSessionFixture {
 protected:
     void SetUp() override {
-        env = JvmEnvironment::env();
-        ASSERT_TRUE(JvmEnvironment::loadProduct());
-        GameServer::end();
-        GameLogic::destroyInstance();
-        engine::Director::destroyInstance();
-        Options::destroyInstance();
-        ScriptedGameServer::reset();
-        JvmEnvironment::callStaticVoid(kActivity, "resetDevice", "()V");
-        jobject activity = JvmEnvironment::newObject(kActivity);
-        engine::JniHelper::setActivity(activity);
-        env->DeleteLocalRef(activity);
-        PlatformHelper::init();
-
-        g_micros = kStart * 1000000;
-        engine::Clock::setSource([] { return g_micros; });
+        JvmSessionFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         engine::FileUtils* files = engine::FileUtils::getInstance();
         files->setWritablePath(writable.path());
-        files->setPopupNotify(false);
         writeManifest();
         files->setSearchPaths({writable.path()});
         engine::Director::getInstance()->setOpenGLView(
@@ -99,14 +88,13 @@ protected:
         Options::destroyInstance();
         engine::FileUtils::getInstance()->setSearchPaths({});
         engine::Clock::setSource({});
-        EXPECT_FALSE(env->ExceptionCheck()) << "a Java exception was left";
-        JvmEnvironment::resetJniHelper();
+        JvmSessionFixture::TearDown();
     }
 
     void writeManifest() {
         VariantVector urls{"eu1-a.game.example", "eu1-b.game.example", "eu1-c.game.example"};
-        VariantMap server{{"id", "eu1"}, {"name", "Europe"}, {"urls", urls}};
-        VariantMap publisher{{"servers", VariantVector{server}},
+        VariantMap entry{{"id", "eu1"}, {"name", "Europe"}, {"urls", urls}};
+        VariantMap publisher{{"servers", VariantVector{entry}},
                              {"updates", VariantVector{"https://updates.example/"}},
                              {"statusFileName", "status.txt"},
                              {GameServer::kTerminalPasswordWordKey, kWord},
@@ -117,7 +105,7 @@ protected:
 
     // One frame as the app runs it: the server delivers what is due, then the session's update.
     void frame(float dt = kFrame) {
-        g_micros += static_cast<int64_t>(std::lround(dt * 1e6));
+        micros() += static_cast<int64_t>(std::lround(dt * 1e6));
         ScriptedGameServer::advance(dt);
         logic->_time += dt;
         server->update(dt);
@@ -195,7 +183,6 @@ protected:
         return std::string();
     }
 
-    JNIEnv* env = nullptr;
     TempDir writable;
     GameLogic* logic = nullptr;
     engine::Scene* scene = nullptr;
@@ -212,7 +199,7 @@ TEST_F(GameServerTest, ColdConnectLogsInWithEveryParameterAndCountsAsLoggedInAtT
     const int activeShip = GamePlayer::getInstance()->getActiveShipID();
     server->_resetProfile = true;
     const VariantMap serverProfile{{"ID", 41}, {"TerminalID", "t"}};
-    scriptLogin(VariantMap{{"time", static_cast<int>(kStart + 100)},
+    scriptLogin(VariantMap{{"time", static_cast<int>(kSessionStart + 100)},
                            {"onlinePlayersID", VariantVector{3, 4}},
                            {"modifierBits", 5},
                            {"profile", serverProfile},
@@ -228,7 +215,7 @@ TEST_F(GameServerTest, ColdConnectLogsInWithEveryParameterAndCountsAsLoggedInAtT
     EXPECT_FALSE(server->_loggedIn) << "connected, not yet logged in";
     frame(0.0f);
 
-    const std::string terminalID = "desktop-android-id_" + std::to_string(kStart);
+    const std::string terminalID = "desktop-android-id_" + std::to_string(kSessionStart);
     EXPECT_EQ(requests("connect"), (Lines{"connect eu1-a.game.example:9933 zone=KelvarraZone580 flag=true"}));
     const Lines logins = requests("login");
     ASSERT_EQ(logins.size(), 1u);
@@ -248,7 +235,7 @@ TEST_F(GameServerTest, ColdConnectLogsInWithEveryParameterAndCountsAsLoggedInAtT
     EXPECT_TRUE(server->_loggedIn);
     EXPECT_FALSE(server->_resetProfile) << "a successful login clears the reset";
     EXPECT_EQ(ReplayCache::getInstance()->getClearCount(), clears + 1);
-    EXPECT_EQ(server->getServerTime(), kStart + 100);
+    EXPECT_EQ(server->getServerTime(), kSessionStart + 100);
     EXPECT_TRUE(server->isPlayerOnline(3));
     EXPECT_FALSE(server->isPlayerOnline(5));
     EXPECT_EQ(GamePlayer::getInstance()->getPlayerID(), 41) << "the server's profile is the account's";
@@ -307,7 +294,7 @@ TEST_F(GameServerTest, ThreeFailedConnectionsRotateTheAddressesAndTheFourthGoesT
                                           "connect eu1-a.game.example:9933 zone=KelvarraZone580 flag=true"}));
     EXPECT_TRUE(log.contains("GameLogic::stopLogic()"));
     EXPECT_FALSE(logic->_isRunning);
-    auto* loading = dynamic_cast<MenuLoading*>(logic->_currentScene);
+    auto* loading = dynamic_cast<MenuLoading*>(GameLogicTestAccess::currentScene(logic));
     ASSERT_NE(loading, nullptr);
     EXPECT_FALSE(loading->isMaintenance());
     EXPECT_EQ(Options::GetInstance()->GetOption(Options::STORE_SERVER_URL_INDEX).asInt(), 0);
@@ -330,7 +317,7 @@ TEST_F(GameServerTest, WatchdogReCreatesTheClientMovesToTheNextAddressAndConnect
     frame(0.0f);
     const Lines logins = requests("login");
     ASSERT_EQ(logins.size(), 1u);
-    EXPECT_EQ(logins[0].rfind("login user=desktop-android-id_" + std::to_string(kStart) + " ", 0), 0u)
+    EXPECT_EQ(logins[0].rfind("login user=desktop-android-id_" + std::to_string(kSessionStart) + " ", 0), 0u)
         << "the same terminal id logs in again";
     EXPECT_TRUE(server->_loggedIn);
     ScriptedGameServer::clearRecordedRequests();
@@ -352,6 +339,7 @@ TEST_F(GameServerTest, LagHistoryKeepsTheNewest120Samples) {
 }
 
 TEST_F(GameServerTest, ConnectionEventsDropTheSessionAndRetryFiveSecondsLater) {
+    LogCapture::expect("GameServer::onLoginError() -> code[3] message[refused]");
     connectAndLogIn();
     ScriptedGameServer::clearRecordedRequests();
     LogCapture log;
@@ -441,6 +429,7 @@ TEST_F(GameServerTest, EachLoginResultDoesItsOwnStep) {
 }
 
 TEST_F(GameServerTest, AnInvalidTerminalPasswordForgetsTheIdentityAndTellsThePlayer) {
+    LogCapture::expect("GameServer::handleLogin() -> fatal error: the terminal password is invalid");
     server->setTerminalID("T1", "P1");
     GamePlayer::getInstance()->getProfile()["ID"] = 41;
     const int resets = GamePlayer::getInstance()->getResetProfileCount();
@@ -466,7 +455,7 @@ TEST_F(GameServerTest, AStoppedServerLeavesToTheMaintenanceScreen) {
     logic->runLogic();
     deliver("login", VariantMap{{"result", 7}, {"terminalID", ""}, {"password", ""}});
     EXPECT_FALSE(logic->_isRunning);
-    auto* loading = dynamic_cast<MenuLoading*>(logic->_currentScene);
+    auto* loading = dynamic_cast<MenuLoading*>(GameLogicTestAccess::currentScene(logic));
     ASSERT_NE(loading, nullptr);
     EXPECT_TRUE(loading->isMaintenance());
 }
@@ -537,9 +526,9 @@ TEST_F(GameServerTest, WithoutAStoredIdentityTheCachedAccountsOrANewOneIsUsed) {
     JvmEnvironment::callStaticVoid(kActivity, "resetDevice", "()V");
     GamePlayer::getInstance()->getProfile().clear();
     server = GameServer::getInstance();
-    EXPECT_EQ(server->getTerminalID(), "desktop-android-id_" + std::to_string(kStart));
+    EXPECT_EQ(server->getTerminalID(), "desktop-android-id_" + std::to_string(kSessionStart));
     EXPECT_EQ(server->getPassword(), "");
-    EXPECT_EQ(keychain("eu1terminalID"), "desktop-android-id_" + std::to_string(kStart));
+    EXPECT_EQ(keychain("eu1terminalID"), "desktop-android-id_" + std::to_string(kSessionStart));
 }
 
 // ---- Requests and the registry.
@@ -667,7 +656,7 @@ TEST_F(GameServerTest, OnlyRepliesMeasureTheLagAndAReplaceOfAPushLeavesNoHandler
     server->_lastLag = 55;
     Owner owner;
     server->addResponseHandler("state", &owner, [](const VariantMap&) {}, true);
-    g_micros += 500000;
+    micros() += 500000;
     deliver("state", VariantMap());
     EXPECT_EQ(server->_lastLag, 55) << "a push never changes the lag";
     server->sendProfileCommand("state", VariantMap(), &owner, [](const VariantMap&) {});
@@ -675,7 +664,7 @@ TEST_F(GameServerTest, OnlyRepliesMeasureTheLagAndAReplaceOfAPushLeavesNoHandler
     EXPECT_EQ(server->_lastLag, 55) << "a lag of 0 ms changes nothing";
     EXPECT_TRUE(server->getResponses("state").empty()) << "the one-shot entry replaced the push";
     server->sendProfileCommand("state", VariantMap(), &owner, [](const VariantMap&) {});
-    g_micros += 120000;
+    micros() += 120000;
     LogCapture log;
     deliver("state", VariantMap());
     EXPECT_EQ(server->_lastLag, 120);
@@ -683,6 +672,7 @@ TEST_F(GameServerTest, OnlyRepliesMeasureTheLagAndAReplaceOfAPushLeavesNoHandler
 }
 
 TEST_F(GameServerTest, APushMissingARequiredKeyChangesNothingAndIsLogged) {
+    LogCapture::expect("ServerReply::hasKeys() -> [setPlayerOnline] ignored, missing key [playerID]");
     deliver("setPlayerOnline", VariantMap{{"playerID", 12}, {"online", true}});
     ASSERT_TRUE(server->isPlayerOnline(12));
     LogCapture log;

@@ -111,6 +111,8 @@ TEST_F(SmartFoxConverterTest, EverySmartFoxTypeArrivesAsItsValue) {
 }
 
 TEST_F(SmartFoxConverterTest, AValueOfAnUnknownOrFalseTypeBecomesNoneAndIsLogged) {
+    LogCapture::expect("SmartFoxConverter::toValue() -> unsupported value type(12)");
+    LogCapture::expect("SmartFoxConverter::toValue() -> unsupported value type(9)");
     struct Case {
         int type;
         const char* logLine;

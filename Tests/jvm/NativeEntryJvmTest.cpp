@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 TEST(NativeEntryTest, ColdStartLaunchesTheApplicationInsideTheJvm) {
+    LogCapture::expect("MenuLogo::onEnter() -> resources not found [kvr_dbase.dbase]");
     // The native entry runs once per process, when the JVM first loads the product.
     if (engine::Application::getInstance()) {
         GTEST_SKIP() << "the product was already started in this process; run this test on its own (ctest does)";

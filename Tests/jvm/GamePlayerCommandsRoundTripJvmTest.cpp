@@ -74,6 +74,8 @@ TEST_F(GamePlayerCommandsRoundTripTest, ARenameCostsTenGoldTheFirstTimeAndTheSer
 }
 
 TEST_F(GamePlayerCommandsRoundTripTest, ABoughtShipArrivesUnbuiltAndDismantlingTheActiveOneFallsBackToAFreeShip) {
+    LogCapture::expect("applyAchievements() -> achievements not found");
+    LogCapture::expect("disassemblyShip() -> Ship cannot be disassembled shipID[11]");
     logIn();
     answer("buyShip", VariantMap{{"slot", kNation},
                                  {"gold", 40},
@@ -123,6 +125,7 @@ TEST_F(GamePlayerCommandsRoundTripTest, ABoughtShipArrivesUnbuiltAndDismantlingT
 // ---- Buildings.
 
 TEST_F(GamePlayerCommandsRoundTripTest, AnUpgradeSendsTheBuildingTypeAndTheReplyStartsIt) {
+    LogCapture::expect("applyAchievements() -> achievements not found");
     VariantMap account = freshAccount();
     // The command centre stands at the last level of its table.
     nation(account, kNation)["Buildings"].asValueVector()[BUILDING_COMMAND_CENTER - 1].asValueMap()["Level"] = 3;

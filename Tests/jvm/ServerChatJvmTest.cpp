@@ -4,7 +4,9 @@
 //
 // The file sorts after the native-entry test on purpose: that test must be the first
 // in the process to load the product, and these load it in their set-up.
+#include "PackageLines.h"
 #include "JvmEnvironment.h"
+#include "JvmSessionFixture.h"
 #include "LogCapture.h"
 #include "ScriptedGameServer.h"
 #include "TempDir.h"
@@ -36,33 +38,17 @@ namespace {
 using Lines = std::vector<std::string>;
 
 constexpr const char* kActivity = "ru/dremolin/kvr/AppActivity";
-constexpr int64_t kStart = 1700000000;
 constexpr float kFrame = 0.1f;
 
-int64_t g_micros = 0;
-
-class ServerChatTest : public ::testing::Test {
+class ServerChatTest : public JvmSessionFixture {
 protected:
     void SetUp() override {
-        env = JvmEnvironment::env();
-        ASSERT_TRUE(JvmEnvironment::loadProduct());
-        GameServer::end();
-        GameLogic::destroyInstance();
-        engine::Director::destroyInstance();
-        Options::destroyInstance();
-        ChatMessageCache::destroyInstance();
-        ScriptedGameServer::reset();
-        JvmEnvironment::callStaticVoid(kActivity, "resetDevice", "()V");
-        jobject activity = JvmEnvironment::newObject(kActivity);
-        engine::JniHelper::setActivity(activity);
-        env->DeleteLocalRef(activity);
-        PlatformHelper::init();
-
-        g_micros = kStart * 1000000;
-        engine::Clock::setSource([] { return g_micros; });
+        JvmSessionFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         engine::FileUtils* files = engine::FileUtils::getInstance();
         files->setWritablePath(writable.path());
-        files->setPopupNotify(false);
         VariantMap server{{"id", "eu1"}, {"name", "Europe"}, {"urls", VariantVector{"eu1-a.game.example"}}};
         VariantMap publisher{{"servers", VariantVector{server}}, {"updates", VariantVector{"https://u.example/"}}};
         ASSERT_TRUE(files->writeValueMapToFile(VariantMap{{"QUORVANTIS", publisher}},
@@ -90,13 +76,12 @@ protected:
         engine::AutoreleasePool::getInstance()->clear();
         engine::FileUtils::getInstance()->setSearchPaths({});
         engine::Clock::setSource({});
-        EXPECT_FALSE(env->ExceptionCheck()) << "a Java exception was left";
-        JvmEnvironment::resetJniHelper();
+        JvmSessionFixture::TearDown();
     }
 
     // The server delivers what is due, then the session's update.
     void frame(float dt = kFrame) {
-        g_micros += static_cast<int64_t>(std::lround(dt * 1e6));
+        micros() += static_cast<int64_t>(std::lround(dt * 1e6));
         ScriptedGameServer::advance(dt);
         session->update(dt);
     }
@@ -141,7 +126,6 @@ protected:
 
     static void ban(int seconds) { GamePlayer::getInstance()->getProfile()["BanTimeLeft"] = seconds; }
 
-    JNIEnv* env = nullptr;
     TempDir writable;
     GameServer* session = nullptr;
 };

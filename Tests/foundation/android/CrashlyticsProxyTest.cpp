@@ -73,6 +73,8 @@ TEST_F(CrashlyticsProxyTest, EachCallStaysOneLine) {
 }
 
 TEST_F(CrashlyticsProxyTest, AMissingLibraryOrEntryPointLeavesTheProxyInert) {
+    LogCapture::expect("CrashlyticsProxy::init() -> library not loaded [libcrashlytics-missing.so]");
+    LogCapture::expect("CrashlyticsProxy::init() -> entry point missing [libz.so.1]");
     struct Case {
         const char* library;
         const char* logLine;

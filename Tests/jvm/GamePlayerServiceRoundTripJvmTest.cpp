@@ -104,6 +104,7 @@ class GamePlayerServiceRoundTripTest : public AccountRoundTripFixture {
 // ---- Equipment.
 
 TEST_F(GamePlayerServiceRoundTripTest, ALineUpgradeSendsShipAndLineAndTheReplyStartsItsConstruction) {
+    LogCapture::expect("applyAchievements() -> achievements not found");
     logIn(serviceAccount());
     answer("upgradeShip", VariantMap{{"slot", kNation},
                                      {"steel", 2900},
@@ -238,6 +239,7 @@ TEST_F(GamePlayerServiceRoundTripTest,
 // ---- Consumables.
 
 TEST_F(GamePlayerServiceRoundTripTest, ConsumablesAreBoughtForTheNationsShipAndTheReplySetsTheCount) {
+    LogCapture::expect("applyAchievements() -> achievements not found");
     logIn(serviceAccount());
     const struct {
         const char* what;
@@ -269,6 +271,7 @@ TEST_F(GamePlayerServiceRoundTripTest, ConsumablesAreBoughtForTheNationsShipAndT
 // ---- Crews.
 
 TEST_F(GamePlayerServiceRoundTripTest, ATrainingSendsShipAndTeamWithoutTheNationAndTheReplyStartsIt) {
+    LogCapture::expect("applyAchievements() -> achievements not found");
     logIn(serviceAccount());
     ASSERT_TRUE(player->isSailorReadyForTraining(kCarrierID, 0));
     answer("upgradeSailor", VariantMap{{"slot", kNation},

@@ -1,6 +1,6 @@
 #include "fleets/WofManager.h"
 
-#include "ClanManagerFixture.h"
+#include "../player/ClanManagerFixture.h"
 #include "foundation/Helper.h"
 #include "player/ClanManagerDelegate.h"
 

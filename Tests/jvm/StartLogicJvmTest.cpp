@@ -6,7 +6,10 @@
 // The file sorts after the native-entry test on purpose: that test must be the first
 // in the process to load the product, and this one loads it in its set-up.
 #include "HostDeviceKey.h"
+#include "../foundation/GameLogicTestAccess.h"
+#include "PackageLines.h"
 #include "JvmEnvironment.h"
+#include "JvmSessionFixture.h"
 #include "LogCapture.h"
 #include "ScriptedGameServer.h"
 #include "TempDir.h"
@@ -35,30 +38,17 @@
 namespace {
 
 constexpr const char* kActivity = "ru/dremolin/kvr/AppActivity";
-constexpr int64_t kStart = 1700000000;
 constexpr float kFrame = 1.0f / 30.0f;
-int64_t g_micros = 0;
 
-class GameLogicStartEndToEndTest : public ::testing::Test {
+class GameLogicStartEndToEndTest : public JvmSessionFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(JvmEnvironment::loadProduct());
-        GameLogic::destroyInstance();
-        GamePlayer::destroyInstance();
-        GameServer::end();
-        engine::Director::destroyInstance();
-        Options::destroyInstance();
-        ScriptedGameServer::reset();
-        JvmEnvironment::callStaticVoid(kActivity, "resetDevice", "()V");
-        jobject activity = JvmEnvironment::newObject(kActivity);
-        engine::JniHelper::setActivity(activity);
-        JvmEnvironment::env()->DeleteLocalRef(activity);
-        PlatformHelper::init();
-        g_micros = kStart * 1000000;
-        engine::Clock::setSource([] { return g_micros; });
+        JvmSessionFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         engine::FileUtils* files = engine::FileUtils::getInstance();
         files->setWritablePath(writable.path());
-        files->setPopupNotify(false);
         VariantMap server{{"id", "eu1"}, {"name", "Europe"}, {"urls", VariantVector{"eu1-a.game.example"}}};
         VariantMap publisher{{"servers", VariantVector{server}},
                              {"updates", VariantVector{"https://updates.example/"}},
@@ -97,7 +87,7 @@ protected:
     static void run(float seconds) {
         const int count = static_cast<int>(std::lround(seconds / kFrame));
         for (int i = 0; i < count; ++i) {
-            g_micros += static_cast<int64_t>(std::lround(kFrame * 1e6));
+            micros() += static_cast<int64_t>(std::lround(kFrame * 1e6));
             ScriptedGameServer::advance(kFrame);
             engine::Director::getInstance()->mainLoop(kFrame);
         }
@@ -130,7 +120,7 @@ protected:
         ScriptedGameServer::answerLogin(7, VariantMap());
         ScriptedGameServer::pushAfterLogin(
             "login", VariantMap{{"result", 0}, {"terminalID", ""}, {"password", ""},
-                                {"outData", VariantMap{{"time", static_cast<int>(kStart)}, {"profile", serverProfile()}}}});
+                                {"outData", VariantMap{{"time", static_cast<int>(kSessionStart)}, {"profile", serverProfile()}}}});
         ScriptedGameServer::joinRoomAfterLogin(5, "Lobby", false);
         ScriptedGameServer::answer("ping", "ping", VariantMap(), 0.0);
     }
@@ -186,7 +176,7 @@ TEST_F(GameLogicStartEndToEndTest, AColdStartLogsInAdoptsAndCachesTheAccountThen
     ASSERT_GE(slots.size(), 1u);
     EXPECT_EQ(slots[0], "extension cmd_profile room=none {cmd: UTF_STRING \"activeSlot\", shipID: INT 0, slot: INT -1}");
     EXPECT_FALSE(logic->_isStarting) << "the start poll ended";
-    EXPECT_TRUE(logic->_loadingScreenShown);
+    EXPECT_TRUE(GameLogicTestAccess::loadingScreenShown(logic));
     const int adopted = log.indexOf("onLogin() -> loading server profile...");
     const int reset = log.indexOf("GameLogic::resetSceneLayer()");
     const int loading = log.indexOfPrefix("MenuLoading create");

@@ -1,0 +1,32 @@
+// The lines the data services log, as they must, when a test starts them on a
+// package without some of the game's data. A test whose subject is not those files
+// declares them here instead of building a whole package; a test of the files
+// themselves asserts the exact lines.
+#pragma once
+
+#include "LogCapture.h"
+
+#include <regex>
+
+namespace PackageLines {
+
+// Every language change first looks for a resource pack's own language folder
+// ("en/Localizable.strings"), which a package without installed packs lacks.
+inline void expectLanguagePackProbe() {
+    LogCapture::expect(std::regex(R"(engine::FileUtils -> file not found \[[A-Za-z-]+/Localizable\.strings\])"));
+}
+
+// No package at all: no game database, crew table, name filters or string tables.
+inline void expectNoPackage() {
+    expectLanguagePackProbe();
+    LogCapture::expect(std::regex(
+        R"(engine::FileUtils -> file not found \[(kvr_dbase\.dbase|sailor_type_info\.plist|name_filter\.txt|bad_filter\.txt|localizable/[A-Za-z-]+/Localizable\.strings)\])"));
+    LogCapture::expect("PureSQLite::open() -> database not found [kvr_dbase.dbase]");
+    LogCapture::expect("Zarezaduv::loadSailorTypeInfo() -> file not found [sailor_type_info.plist]");
+    LogCapture::expect("LocalizationSystem::loadFilters() -> file not found [name_filter.txt]");
+    LogCapture::expect("LocalizationSystem::loadFilters() -> file not found [bad_filter.txt]");
+    LogCapture::expect(
+        std::regex(R"(LocalizationSystem::reloadLocaleTable\(\) -> file not found \[localizable/[A-Za-z-]+/Localizable\.strings\])"));
+}
+
+} // namespace PackageLines
