@@ -4,6 +4,8 @@
 // team and a "weapons" group of land defences.
 #pragma once
 
+#include "PackageLines.h"
+
 #include "../foundation/GameLogicFixture.h"
 #include "battle/scene/BattleScene.h"
 #include "engine/AutoreleasePool.h"
@@ -36,6 +38,7 @@ class BattleFixture : public GameLogicFixture {
 )";
 
     void SetUp() override {
+        PackageLines::expectNoBattleResources();
         resources.write("strait.tmx", kStraitMap);
         GameLogicFixture::SetUp();
         engine::Director::getInstance()->setOpenGLView(

@@ -202,6 +202,8 @@ TEST_F(BattleSceneTest, ACatchUpWindsBackLessThanThirtySecondsAndDropsOlderFrame
 }
 
 TEST_F(BattleSceneTest, HostileTicksNeitherHangNorGrowTheQueue) {
+    LogCapture::expect("BattleScene::addServerFrame() -> tick out of range [-5]");
+    LogCapture::expect("BattleScene::addServerFrame() -> tick out of range [2147483647]");
     BattleScene* battle = sceneAtTick(3000);
     LogCapture log;
     battle->addServerFrame(frameFor(INT_MAX));
@@ -340,6 +342,7 @@ TEST_F(BattleSceneTest, AMapSetsTheWorldBoundsAndTheInnerBox) {
 }
 
 TEST_F(BattleSceneTest, ServerMapNamesLeavingTheMapFoldersLoadAsAMissingMap) {
+    LogCapture::expect("map not found for level: [strait..v2]");
     BattleScene* battle = makeScene();
     for (const char* name : {"../strait", "/strait", "a/../../strait", "a\\..\\strait"}) {
         LogCapture log;

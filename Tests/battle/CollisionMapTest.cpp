@@ -8,6 +8,7 @@
 #include "engine/Texture2D.h"
 
 #include <gtest/gtest.h>
+#include <regex>
 
 #include <cmath>
 #include <cstdint>
@@ -196,6 +197,8 @@ TEST_F(CollisionMapTest, OutsideTheImageEverythingReadsZero) {
 }
 
 TEST_F(CollisionMapTest, WithoutAnImageNothingBlocks) {
+    LogCapture::expect(std::regex(R"(CollisionMap::CollisionMap\(\) \-> no collision image, nothing blocks \[[^ ]*/missing_collision\.png\])"));
+    LogCapture::expect(std::regex(R"(Image::initWithImageFile\(\) \-> cannot read \[[^ ]*/missing_collision\.png\])"));
     const std::string missing = dir.file("missing_collision.png");
     const CollisionMap map(missing, Size(1000, 800));
     EXPECT_EQ(log.lines(), std::vector<std::string>(

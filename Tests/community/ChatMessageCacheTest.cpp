@@ -1,4 +1,5 @@
 #include "community/ChatMessageCache.h"
+#include "PackageLines.h"
 
 #include "LogCapture.h"
 #include "TempDir.h"
@@ -176,6 +177,7 @@ TEST_F(ChatMessageCacheTest, ChatOpensAboveCaptainLevelTwoAndPutsTheViewAwayWhen
 }
 
 TEST_F(ChatMessageCacheTest, HistoryIsAskedOfTheServerByChannelAndTheStoreOwnsTheAnswer) {
+    PackageLines::expectNoPackage();
     GameServer* server = GameServer::getInstance();
     server->_loggedIn = true;
     const char* requests[] = {"requestGlobalMessages", "requestLanguageMessages", "requestClanMessages",

@@ -4,6 +4,7 @@
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
+#include <regex>
 
 #include <cmath>
 #include <cstdlib>
@@ -311,6 +312,9 @@ TEST_F(FileUtilsTest, MalformedListGivesAnEmptyMapAndALogLine) {
 }
 
 TEST_F(FileUtilsTest, ListThatWouldNotLoadAgainIsNotWrittenAndTheOldFileStays) {
+    LogCapture::expect("engine::PropertyList::toXml() -> cannot write a NUL character [/0]");
+    LogCapture::expect("engine::PropertyList::toXml() -> cannot write a control character [/name]");
+    LogCapture::expect("engine::PropertyList::toXml() -> cannot write invalid UTF-8 [/name]");
     const std::string path = writable.file("options.plist");
     ASSERT_TRUE(files->writeValueMapToFile(ValueMap{{"kept", Value(1)}}, path));
     const std::string old = writable.read("options.plist");

@@ -115,6 +115,18 @@ TEST_F(PropertyListTest, EveryTextXmlCarriesRoundTrips) {
 }
 
 TEST_F(PropertyListTest, TextXmlCannotCarryFailsTheWriteWithALogLine) {
+    LogCapture::expect("engine::PropertyList::toXml() -> cannot write a NUL character [/1/0]");
+    LogCapture::expect("engine::PropertyList::toXml() -> cannot write a NUL character [/x/v]");
+    LogCapture::expect("engine::PropertyList::toXml() -> cannot write a NUL character in a key [/x]");
+    LogCapture::expect("engine::PropertyList::toXml() -> cannot write a control character [/1/0]");
+    LogCapture::expect("engine::PropertyList::toXml() -> cannot write a control character [/x/v]");
+    LogCapture::expect("engine::PropertyList::toXml() -> cannot write a control character in a key [/x]");
+    LogCapture::expect("engine::PropertyList::toXml() -> cannot write a noncharacter [/1/0]");
+    LogCapture::expect("engine::PropertyList::toXml() -> cannot write a noncharacter [/x/v]");
+    LogCapture::expect("engine::PropertyList::toXml() -> cannot write a noncharacter in a key [/x]");
+    LogCapture::expect("engine::PropertyList::toXml() -> cannot write invalid UTF-8 [/1/0]");
+    LogCapture::expect("engine::PropertyList::toXml() -> cannot write invalid UTF-8 [/x/v]");
+    LogCapture::expect("engine::PropertyList::toXml() -> cannot write invalid UTF-8 in a key [/x]");
     struct Case {
         std::string text;
         const char* reason;
@@ -153,6 +165,7 @@ TEST_F(PropertyListTest, TextXmlCannotCarryFailsTheWriteWithALogLine) {
 }
 
 TEST_F(PropertyListTest, NestingIsWrittenExactlyAsDeepAsTheReaderReads) {
+    LogCapture::expect("engine::PropertyList::toXml() -> cannot write a value nested deeper than 128 [/a/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0]");
     const ValueMap deepest = nested(PropertyList::kMaxDepth - 2);
     EXPECT_EQ(roundTrip(deepest), deepest);
 

@@ -193,6 +193,17 @@ TEST_F(TMXMapInfoTest, LayersAndGroupsInsideGroupLayersAreRead) {
 }
 
 TEST_F(TMXMapInfoTest, RefusesBrokenMapsWithOneLine) {
+    LogCapture::expect("TMXMapInfo::parse() -> broken base64 tile data in layer [bad]");
+    LogCapture::expect("TMXMapInfo::parse() -> layer size out of range [big]");
+    LogCapture::expect("TMXMapInfo::parse() -> map size out of range [0x2 tiles of 8x8]");
+    LogCapture::expect("TMXMapInfo::parse() -> map size out of range [1x1 tiles of 100000x100000]");
+    LogCapture::expect("TMXMapInfo::parse() -> map size out of range [70000x1 tiles of 1x1]");
+    LogCapture::expect("TMXMapInfo::parse() -> tileset image size out of range [set1]");
+    LogCapture::expect("TMXMapInfo::parse() -> tileset tile size out of range [set1]");
+    LogCapture::expect("TMXMapInfo::parse() -> unknown tile compression [zlib in layer w]");
+    LogCapture::expect("TMXMapInfo::parse() -> unknown tile compression [zstd in layer w]");
+    LogCapture::expect("TMXMapInfo::parse() -> unknown tile encoding [hex in layer w]");
+    LogCapture::expect("TMXMapInfo::parse() -> unsupported orientation [isometric]");
     const std::string fourTiles = tmx_text::csv({1, 1, 1, 1});
     const std::string longZlib = tmx_text::base64Data({1, 1, 1, 1, 1}, "zlib");
     struct Case {

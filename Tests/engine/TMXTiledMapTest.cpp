@@ -125,6 +125,8 @@ TEST_F(TMXTiledMapTest, AMapFileNamesItsImagesFromItsFolder) {
 }
 
 TEST_F(TMXTiledMapTest, MissingOrRefusedMapsGiveNoNode) {
+    LogCapture::expect("TMXMapInfo::create() -> cannot read map [maps/none.tmx]");
+    LogCapture::expect("engine::FileUtils -> file not found [maps/none.tmx]");
     EXPECT_EQ(TMXTiledMap::create("maps/none.tmx"), nullptr);
     EXPECT_EQ(log.lines(), std::vector<std::string>({"engine::FileUtils -> file not found [maps/none.tmx]",
                                                     "TMXMapInfo::create() -> cannot read map [maps/none.tmx]"}));
@@ -137,6 +139,8 @@ TEST_F(TMXTiledMapTest, MissingOrRefusedMapsGiveNoNode) {
 }
 
 TEST_F(TMXTiledMapTest, AMissingTilesetImageLeavesTheLayerWithoutTexture) {
+    LogCapture::expect("TextureCache::addImage() -> file not found [maps/gone.png]");
+    LogCapture::expect("engine::FileUtils -> file not found [maps/gone.png]");
     const std::string text = tmx_text::map(
         2, 1, 8, tmx_text::tileset(1, "maps/gone.png", 8, 16) + tmx_text::layer("islands", 2, 1, tmx_text::csv({1, 1})));
     TMXTiledMap* map = TMXTiledMap::createWithXML(text, "");

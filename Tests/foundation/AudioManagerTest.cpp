@@ -1,6 +1,7 @@
 // Music, effects and voices through the sound-system stand-in, whose channels show what
 // plays: WAV files of known length in the package, 50 ms per update.
 #include "foundation/AudioManager.h"
+#include "PackageLines.h"
 
 #include "LogCapture.h"
 #include "TempDir.h"
@@ -356,6 +357,7 @@ TEST_F(AudioManagerTest, MissingSoundFilesAreLoggedAndPlayNothing) {
 }
 
 TEST_F(AudioManagerTest, SoundsAreLoadedOnceAndUnloadingStopsThem) {
+    LogCapture::expect("FMOD Error [AudioManager.cpp:406] => channel finished or invalid");
     LogCapture::expect("FMOD Error [AudioManager.cpp:404] => channel finished or invalid");
     FMOD::Sound* shot = audio()->preloadSound("shot.wav");
     ASSERT_NE(shot, nullptr);
@@ -375,6 +377,7 @@ TEST_F(AudioManagerTest, SoundsAreLoadedOnceAndUnloadingStopsThem) {
 }
 
 TEST_F(AudioManagerTest, PositionedEffectsFadeWithTheDistanceFromTheCamera) {
+    PackageLines::expectNoBattleResources();
     EXPECT_FLOAT_EQ(audio()->calculateGain(engine::Vec2(0, 0)), 0.0f);
     EXPECT_EQ(audio()->playSound3D("shot.wav", engine::Vec2(0, 0)), 0u);
 

@@ -4,6 +4,7 @@
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
+#include <regex>
 
 #include <filesystem>
 #include <set>
@@ -54,6 +55,7 @@ TEST(BackgroundFileWriterTest, BlocksAreHandedBackForReuse) {
 }
 
 TEST(BackgroundFileWriterTest, AFailedWriteKeepsTheOldFileAndIsReported) {
+    LogCapture::expect(std::regex(R"(engine::FileUtils::writeToFile\(\) \-> cannot open \[[^ ]*/cache\.bin\.tmp\])"));
     TempDir folder;
     std::vector<std::string> failures;
     BackgroundFileWriter writer([&failures](const std::string& path) { failures.push_back(path); });

@@ -79,6 +79,14 @@ TEST_F(GameApplicationTest, ScreenResolutionSetsTheDesignSizeWithShowAll) {
 }
 
 TEST_F(GameApplicationTest, ScreenSideOfZeroKeepsTheLastGoodResolutionOrTheDesignSize) {
+    LogCapture::expect("GameApplication::setScreenResolution() -> bad screen size [-5 10], keeping [1024 680]");
+    LogCapture::expect("GameApplication::setScreenResolution() -> bad screen size [-5 10], keeping [1920 1080]");
+    LogCapture::expect("GameApplication::setScreenResolution() -> bad screen size [0 0], keeping [1024 680]");
+    LogCapture::expect("GameApplication::setScreenResolution() -> bad screen size [0 0], keeping [1920 1080]");
+    LogCapture::expect("GameApplication::setScreenResolution() -> bad screen size [0 1080], keeping [1024 680]");
+    LogCapture::expect("GameApplication::setScreenResolution() -> bad screen size [0 1080], keeping [1920 1080]");
+    LogCapture::expect("GameApplication::setScreenResolution() -> bad screen size [1920 0], keeping [1024 680]");
+    LogCapture::expect("GameApplication::setScreenResolution() -> bad screen size [1920 0], keeping [1920 1080]");
     giveGLView(1920, 1080);
     engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
     const engine::Size bad[] = {{0, 1080}, {1920, 0}, {0, 0}, {-5, 10}};

@@ -1,4 +1,5 @@
 #include "GameLogicTestAccess.h"
+#include "PackageLines.h"
 #include "foundation/GameLogic.h"
 
 #include "LogCapture.h"
@@ -194,6 +195,7 @@ constexpr const char* kStraitMap = R"(<map width="20" height="10" tilewidth="100
 </map>)";
 
 TEST_F(GameLogicStartTest, AnOnlineBattleLoadsItsMapAndStateAndGetsReadyOnItsFirstFrame) {
+    PackageLines::expectNoBattleResources();
     resources.write("strait.tmx", kStraitMap);
     setLoggedIn(true);
     const VariantMap ship{{"TRVQ", Variant(101)}, {"ID", Variant(4)}, {"team", Variant(1)}, {"userID", Variant(12)}};
@@ -222,6 +224,8 @@ TEST_F(GameLogicStartTest, AnOnlineBattleLoadsItsMapAndStateAndGetsReadyOnItsFir
 }
 
 TEST_F(GameLogicStartTest, AnOnlineBattleWithoutReadyTimerCountsFortyAndAForeignMapNameLoadsNothing) {
+    PackageLines::expectNoBattleResources();
+    LogCapture::expect("map not found for level: []");
     setLoggedIn(true);
     LogCapture log;
     logic->loadOnlineBattle(VariantMap{{"mapName", Variant("../x")}});
@@ -234,6 +238,8 @@ TEST_F(GameLogicStartTest, AnOnlineBattleWithoutReadyTimerCountsFortyAndAForeign
 }
 
 TEST_F(GameLogicStartTest, TheReadyCountdownRunsOnWhileTheApplicationIsAway) {
+    PackageLines::expectNoBattleResources();
+    LogCapture::expect("map not found for level: [strait]");
     setLoggedIn(true);
     logic->_isRunning = true;
     logic->loadOnlineBattle(VariantMap{{"mapName", Variant("strait")}, {"readyTimer", Variant(30)}});
@@ -254,6 +260,7 @@ TEST_F(GameLogicStartTest, TheReadyCountdownRunsOnWhileTheApplicationIsAway) {
 }
 
 TEST_F(GameLogicStartTest, TheTutorialOpensBeforeAnythingElse) {
+    PackageLines::expectNoBattleResources();
     player()->getProfile()["TutorialMission"] = 0;
     LogCapture log;
     logic->resetSceneLayer();
@@ -265,6 +272,8 @@ TEST_F(GameLogicStartTest, TheTutorialOpensBeforeAnythingElse) {
 // The Play Games service is set up each time the start screen follows the loading
 // screen, not while the tutorial or the loading screen comes first.
 TEST_F(GameLogicStartTest, TheStartScreenAfterLoadingInitialisesTheGameService) {
+    PackageLines::expectNoBattleResources();
+    LogCapture::expect("BattleScene::init() -> mission not found [MissionTutorialStage1]");
     SocialManager* social = SocialManager::getInstance();
     delete social->gameService;
     auto* service = new RecordingGameService();
@@ -276,7 +285,7 @@ TEST_F(GameLogicStartTest, TheStartScreenAfterLoadingInitialisesTheGameService) 
     EXPECT_EQ(service->initializeCalls, 0) << "the tutorial";
     player()->getProfile()["TutorialMission"] = 1;
     logic->resetSceneLayer();
-    ASSERT_TRUE(logic->_loadingScreenShown);
+    ASSERT_TRUE(GameLogicTestAccess::loadingScreenShown(logic));
     EXPECT_EQ(service->initializeCalls, 0) << "the loading screen";
     logic->resetSceneLayer();
     EXPECT_EQ(service->initializeCalls, 1);

@@ -1,4 +1,5 @@
 #include "foundation/LocalizationSystem.h"
+#include "PackageLines.h"
 
 #include "LogCapture.h"
 #include "TempDir.h"
@@ -176,6 +177,8 @@ TEST_F(LocalizationSystemTest, SettingTheCurrentLanguageAgainDoesNotReload) {
 
 // The chat's channel names are texts of the table: a new packaged table reloads them.
 TEST_F(LocalizationSystemTest, ANewPackagedTableReloadsAnOpenChatView) {
+    PackageLines::expectNoPackage();
+    LogCapture::expect("reloadLocaleTable() -> cannot parse: 'this line has no separator'");
     ls();
     ChatView* view = ChatView::create();
     ls()->setLanguage("de");

@@ -1,4 +1,5 @@
 #include "foundation/Options.h"
+#include "PackageLines.h"
 
 #include "LogCapture.h"
 #include "TempDir.h"
@@ -15,6 +16,7 @@
 #include "ui/MenuSceneLayer.h"
 
 #include <cstdio>
+#include <regex>
 #include <gtest/gtest.h>
 
 namespace {
@@ -247,6 +249,7 @@ TEST_F(OptionsTest, ChatAndFleetSwitchesReachTheirServices) {
 }
 
 TEST_F(OptionsTest, BattleSwitchesReachTheRunningBattle) {
+    PackageLines::expectNoBattleResources();
     Options* options = Options::GetInstance();
     // Without a battle nothing breaks.
     options->SetOption(Options::STORE_AUTO_EVADE, false);

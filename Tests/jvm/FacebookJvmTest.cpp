@@ -3,6 +3,8 @@
 // the scripted game server, the profile the bridge delivers (empty data clear it), and
 // callbacks that find no client. The token never reaches the log.
 #include "server/Facebook.h"
+#include "PackageLines.h"
+#include "LogCapture.h"
 
 #include "SocialJvmFixture.h"
 
@@ -65,6 +67,8 @@ TEST_F(FacebookTest, AtStartTheClientReadsTheTokenAndAsksForTheProfile) {
 }
 
 TEST_F(FacebookTest, ALinkSignsInThenSendsTheNewTokenAndTheNameBecomesTheNickname) {
+    PackageLines::expectNoBattleResources();
+    LogCapture::expect("BattleScene::init() -> mission not found [MissionTutorialStage1]");
     logIn(account());
     SocialManager* social = SocialManager::getInstance();
     frame();

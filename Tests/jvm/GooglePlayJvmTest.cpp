@@ -3,6 +3,8 @@
 // every login callback (a failed one too), the sign-out, and callbacks that find no
 // client. The ID token goes to the server and the protected store, never to the log.
 #include "server/GooglePlay.h"
+#include "PackageLines.h"
+#include "LogCapture.h"
 
 #include "SocialJvmFixture.h"
 
@@ -76,6 +78,8 @@ class GooglePlayTest : public SocialJvmFixture {
 };
 
 TEST_F(GooglePlayTest, RestoringAnotherAccountSignsInSendsTheIDTokenAndRestartsTheScreens) {
+    PackageLines::expectNoBattleResources();
+    LogCapture::expect("BattleScene::init() -> mission not found [MissionTutorialStage1]");
     LogCapture log;
     VariantMap other = account(200, 21);
     other["GooglePlayID"] = "g-7";
@@ -90,6 +94,8 @@ TEST_F(GooglePlayTest, RestoringAnotherAccountSignsInSendsTheIDTokenAndRestartsT
 }
 
 TEST_F(GooglePlayTest, RestoringTheSameAccountShowsNoDialog) {
+    PackageLines::expectNoBattleResources();
+    LogCapture::expect("BattleScene::init() -> mission not found [MissionTutorialStage1]");
     LogCapture log;
     VariantMap same = account(100, 11);
     same["GooglePlayID"] = "g-7";
@@ -101,6 +107,8 @@ TEST_F(GooglePlayTest, RestoringTheSameAccountShowsNoDialog) {
 }
 
 TEST_F(GooglePlayTest, AFailedSignInStillReadsTheAccountButSendsNothing) {
+    PackageLines::expectNoBattleResources();
+    LogCapture::expect("BattleScene::init() -> mission not found [MissionTutorialStage1]");
     logIn(account(100, 11));
     SocialManager* social = SocialManager::getInstance();
     frame();
@@ -127,6 +135,8 @@ TEST_F(GooglePlayTest, AFailedSignInStillReadsTheAccountButSendsNothing) {
 }
 
 TEST_F(GooglePlayTest, SigningOutForgetsTheTokenAndTheProfile) {
+    PackageLines::expectNoBattleResources();
+    LogCapture::expect("BattleScene::init() -> mission not found [MissionTutorialStage1]");
     logIn(account(100, 11));
     SocialManager* social = SocialManager::getInstance();
     setUserAccount();

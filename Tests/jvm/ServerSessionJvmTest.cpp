@@ -192,6 +192,8 @@ protected:
 // ---- Connecting and logging in.
 
 TEST_F(GameServerTest, ColdConnectLogsInWithEveryParameterAndCountsAsLoggedInAtTheRoomJoin) {
+    PackageLines::expectNoBattleResources();
+    LogCapture::expect("BattleScene::init() -> mission not found [MissionTutorialStage1]");
     VariantMap& profile = GamePlayer::getInstance()->getProfile();
     profile["ActiveSlot"] = 2;
     profile["ActiveShipID"] = 77;
@@ -429,6 +431,8 @@ TEST_F(GameServerTest, EachLoginResultDoesItsOwnStep) {
 }
 
 TEST_F(GameServerTest, AnInvalidTerminalPasswordForgetsTheIdentityAndTellsThePlayer) {
+    PackageLines::expectNoBattleResources();
+    LogCapture::expect("BattleScene::init() -> mission not found [MissionTutorialStage1]");
     LogCapture::expect("GameServer::handleLogin() -> fatal error: the terminal password is invalid");
     server->setTerminalID("T1", "P1");
     GamePlayer::getInstance()->getProfile()["ID"] = 41;
@@ -461,6 +465,8 @@ TEST_F(GameServerTest, AStoppedServerLeavesToTheMaintenanceScreen) {
 }
 
 TEST_F(GameServerTest, ABlockedAccountShowsItsTimeLeftUnlessTheBlockHasNoEnd) {
+    PackageLines::expectNoBattleResources();
+    LogCapture::expect("BattleScene::init() -> mission not found [MissionTutorialStage1]");
     struct Case {
         int timeLeft;
         bool timeLine;

@@ -136,14 +136,14 @@ protected:
     // The protected store as the host sets it up: its file in the writable folder and
     // the device key the host read (none: a key of this run).
     void useProtectedStore(const std::string& key) {
-        JNIEnv* env = JvmEnvironment::env();
-        jstring text = key.empty() ? nullptr : env->NewStringUTF(key.c_str());
+        JNIEnv* jni = JvmEnvironment::env();
+        jstring text = key.empty() ? nullptr : jni->NewStringUTF(key.c_str());
         JvmEnvironment::callStaticVoid(kActivity, "useKeychainKey", "(Ljava/lang/String;)V", text);
-        jstring folder = env->NewStringUTF(writable.path().c_str());
+        jstring folder = jni->NewStringUTF(writable.path().c_str());
         JvmEnvironment::callStaticVoid(kActivity, "useKeychainFolder", "(Ljava/lang/String;)V", folder);
         for (jstring ref : {text, folder}) {
             if (ref != nullptr) {
-                env->DeleteLocalRef(ref);
+                jni->DeleteLocalRef(ref);
             }
         }
     }

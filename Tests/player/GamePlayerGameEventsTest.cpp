@@ -1,4 +1,5 @@
 #include "player/GamePlayer.h"
+#include "PackageLines.h"
 
 #include "LogCapture.h"
 #include "PlayerFixture.h"
@@ -179,6 +180,7 @@ TEST_F(GamePlayerGameEventsTest, OffTheHarbourBannersStillShowWhileTheirEffectsW
 }
 
 TEST_F(GamePlayerGameEventsTest, NoBannerShowsAndNoCountdownRunsWhileABattleHoldsTheScreen) {
+    PackageLines::expectNoBattleResources();
     struct Case {
         const char* name;
         std::function<std::shared_ptr<void>()> hold;

@@ -243,6 +243,9 @@ TEST_F(GamePlayerStatePushesTest, AnActiveSlotCaptainWithAValueOfTheWrongKindKee
 }
 
 TEST_F(GamePlayerStatePushesTest, StatesWithAValueOfTheWrongKindKeepWhatTheAccountHolds) {
+    LogCapture::expect("GamePlayer::handleBanPlayerInChat() -> ignored, wrong kind [timeLeft]");
+    LogCapture::expect("GamePlayer::handleShipUpdateState() -> ignored, wrong kind [Condition]");
+    LogCapture::expect("GamePlayer::handleShipUpdateState() -> ignored, wrong kind [Fuel]");
     ship()["Fuel"] = 55;
     LogCapture log;
     push("ShipUpdateState", VariantMap{{"Slot", 0}, {"ShipState", shipState({{"Fuel", "full"}})}});
@@ -267,6 +270,7 @@ TEST_F(GamePlayerStatePushesTest, StatesWithAValueOfTheWrongKindKeepWhatTheAccou
 }
 
 TEST_F(GamePlayerStatePushesTest, AnAssaultResultWithAValueOfTheWrongKindChangesNothing) {
+    LogCapture::expect("GamePlayer::handleFinishHarbourOnlineBattle() -> ignored, wrong kind [fuel]");
     captain()["Steel"] = 500;
     ship()["Fuel"] = 60;
     LogCapture log;

@@ -20,6 +20,7 @@
 #include "server/SocialManager.h"
 
 #include <gtest/gtest.h>
+#include <regex>
 
 #include <fstream>
 #include <functional>
@@ -155,6 +156,7 @@ TEST_F(GamePlayerTest, ACacheOfAnotherVersionOrDamagedGivesAnEmptyProfileAndALog
 }
 
 TEST_F(GamePlayerTest, AProfileWithATextTooLongForTheCacheKeepsTheOldCache) {
+    LogCapture::expect("saveProfile() -> error saving profile into binary");
     player()->getProfile()["TerminalID"] = "term-1";
     ASSERT_TRUE(player()->saveProfile());
     const std::string before = cacheBytes();
@@ -169,6 +171,8 @@ TEST_F(GamePlayerTest, AProfileWithATextTooLongForTheCacheKeepsTheOldCache) {
 }
 
 TEST_F(GamePlayerTest, AFailedWriteKeepsTheOldCache) {
+    LogCapture::expect(std::regex(R"(engine::FileUtils::writeToFile\(\) \-> cannot open \[[^ ]*/player_local_default\.bin\.tmp\])"));
+    LogCapture::expect(std::regex(R"(saveProfile\(\) \-> error writing profile file \[[^ ]*/player_local_default\.bin\])"));
     player()->getProfile()["ID"] = 7;
     ASSERT_TRUE(player()->saveProfile());
     const std::string before = cacheBytes();

@@ -357,6 +357,9 @@ TEST_F(GamePaymentTest, ReplyLackingARequiredKeyChangesNothing) {
 // The purchase stays pending rather than being finished with days or gold the account
 // could not take: the next verification credits it.
 TEST_F(GamePaymentTest, ReplyWithAValueOfTheWrongKindChangesNothingAndFinishesNothing) {
+    LogCapture::expect("GamePayment::handleVerifyIAP() -> ignored, wrong kind [extraBoostDays]");
+    LogCapture::expect("GamePayment::handleVerifyIAP() -> ignored, wrong kind [gold]");
+    LogCapture::expect("GamePayment::handleVerifyIAP() -> ignored, wrong kind [premiumDays]");
     ready();
     imp->onPurchasesUpdated(0, "", {purchase("token-1")});
     GamePlayer* player = GamePlayer::getInstance();

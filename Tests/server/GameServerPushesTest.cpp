@@ -2,6 +2,7 @@
 // account on the fixture game database (the resource setters clamp to the depots it
 // defines), delivered as the session delivers them.
 #include "../foundation/GameLogicTestAccess.h"
+#include "PackageLines.h"
 #include "server/GameServer.h"
 
 #include "LogCapture.h"
@@ -181,6 +182,10 @@ TEST_F(GameServerPushesTest, ResourcesForASlotWithoutCaptainAreLoggedAndDropped)
 
 // A value the account cannot take as a number drops the push: nothing of it becomes a 0.
 TEST_F(GameServerPushesTest, ResourcesOfTheWrongKindKeepEveryStoredValue) {
+    LogCapture::expect("GameServer::handleResources() -> ignored, wrong kind [CrewPoints]");
+    LogCapture::expect("GameServer::handleResources() -> ignored, wrong kind [Debris]");
+    LogCapture::expect("GameServer::handleResources() -> ignored, wrong kind [Gold]");
+    LogCapture::expect("GameServer::handleResources() -> ignored, wrong kind [Steel]");
     struct Case {
         const char* name;
         VariantMap push;
@@ -325,6 +330,7 @@ TEST_F(GameServerPushesTest, EachInvitationTypeShowsItsBannerOrNothing) {
 }
 
 TEST_F(GameServerPushesTest, AnInvitationIsDroppedWhenThePlayerCannotOrWillNotAnswerIt) {
+    PackageLines::expectNoBattleResources();
     const struct {
         const char* what;
         std::function<void()> arrange;
@@ -375,6 +381,7 @@ TEST_F(GameServerPushesTest, AnInvitationDuringAHarbourAttackOrWithoutShipIsDrop
 }
 
 TEST_F(GameServerPushesTest, ALeagueInvitationDuringABattleWarnsAndJoinsAtOnce) {
+    PackageLines::expectNoBattleResources();
     enterBattle();
     LogCapture log;
     push("battleInvite", VariantMap{{"onlineBattleType", 10}});
@@ -398,6 +405,7 @@ TEST_F(GameServerPushesTest, ALeagueInvitationOutsideABattleOnlyJoins) {
 }
 
 TEST_F(GameServerPushesTest, ADuelCallLeavesTheBattleAndJoins) {
+    PackageLines::expectNoBattleResources();
     enterBattle();
     LogCapture log;
     push("battleInvite", VariantMap{{"onlineBattleType", 4}});
@@ -434,6 +442,7 @@ TEST_F(GameServerPushesTest, ADuelInvitationShowsItsBannerOnlyToItsRecipient) {
 }
 
 TEST_F(GameServerPushesTest, ADuelInvitationToAnUnreadyOrFightingPlayerShowsNothing) {
+    PackageLines::expectNoBattleResources();
     LogCapture::expect("handleBattleInvite() -> Invalid params slot[0] shipID[0]");
     const VariantMap invite{{"inviter", VariantMap{{"ID", 8}}},
                             {"recipient", VariantMap{{"ID", kSelfID}}},
@@ -473,6 +482,10 @@ TEST_F(GameServerPushesTest, ADuelInvitationWithoutItsMapsOrIdsIsLoggedAndIgnore
 // ---- "loadBattle", "shipState", "serverMaintenance".
 
 TEST_F(GameServerPushesTest, LoadBattleShowsTheLoadingBoxAndLoadsASecondLater) {
+    PackageLines::expectNoBattleResources();
+    LogCapture::expect("engine::FileUtils -> file not found [strait.tmx]");
+    LogCapture::expect("engine::FileUtils -> file not found [strait_collision.png]");
+    LogCapture::expect("map not found for level: [strait]");
     LogCapture::expect("engine::FileUtils -> file not found [sounds/ui/battle_alarm.ogg]");
     LogCapture::expect("preloadSound() -> file 'sounds/ui/battle_alarm.ogg' not found");
     push("loadBattle", VariantMap{{"mapName", "strait"}});
@@ -485,6 +498,7 @@ TEST_F(GameServerPushesTest, LoadBattleShowsTheLoadingBoxAndLoadsASecondLater) {
 }
 
 TEST_F(GameServerPushesTest, ShipStateSetsFuelConditionAndServiceLock) {
+    LogCapture::expect("GameServer::handleShipState() -> ignored, wrong kind [fuel]");
     push("shipState", VariantMap{{"shipID", kShipID}, {"fuel", 40}, {"condition", 55}, {"timeToServiceUnlock", 90}});
     EXPECT_EQ(player()->getShipFuelPercent(kShipID), 40);
     EXPECT_EQ(player()->getShipConditionPercent(kShipID), 55);

@@ -392,6 +392,7 @@ TEST_F(GameServerTest, TheSessionWaitsForItsOwnPushesFromTheStart) {
 }
 
 TEST_F(GameServerTest, APlayerLeavingABattleRoomLosesTheirShip) {
+    PackageLines::expectNoBattleResources();
     GameServer* server = start("QUORVANTIS", "eu1");
     BattleScene* battle = BattleScene::create(std::string(), VariantMap(), false, true);
     ASSERT_NE(battle, nullptr);

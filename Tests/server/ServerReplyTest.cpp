@@ -63,6 +63,8 @@ TEST(ServerReplyTest, NumbersAreNumberKindsOrTextsThatAreWhollyANumber) {
 }
 
 TEST(ServerReplyTest, TheFirstValueOfTheWrongKindIsLoggedWithTheHandlerAndAbsentKeysPass) {
+    LogCapture::expect("GamePlayer::handleBuySteel() -> ignored, wrong kind [steel]");
+    LogCapture::expect("ServerReply::hasKeys() -> [buySteel] ignored, missing key [oil]");
     LogCapture log;
     const VariantMap reply{{"gold", 5}, {"steel", "much"}, {"fuel", Variant()}};
     EXPECT_TRUE(ServerReply::hasNumbers("GamePlayer::handleBuySteel()", reply, {"gold", "oil"}));

@@ -29,4 +29,15 @@ inline void expectNoPackage() {
         std::regex(R"(LocalizationSystem::reloadLocaleTable\(\) -> file not found \[localizable/[A-Za-z-]+/Localizable\.strings\])"));
 }
 
+// A battle scene built on a package without the battle's atlases, music and alarm
+// sound: each is looked up, logged as missing, and the battle goes on without it.
+inline void expectNoBattleResources() {
+    LogCapture::expect(std::regex(
+        R"(SpriteFrameCache::addSpriteFramesWithFile\(\) -> file not found \[menu/(menu_buttons_def|ui_battle)\.plist\])"));
+    LogCapture::expect(std::regex(
+        R"(engine::FileUtils -> file not found \[(menu/menu_buttons_def\.plist|menu/ui_battle\.plist|music/battle2\.ogg|sounds/ui/battle_alarm\.ogg)\])"));
+    LogCapture::expect("playMusic() -> file 'music/battle2.ogg' not found");
+    LogCapture::expect("preloadSound() -> file 'sounds/ui/battle_alarm.ogg' not found");
+}
+
 } // namespace PackageLines

@@ -1,4 +1,5 @@
 #include "ui/MenuLayoutTabs.h"
+#include "PackageLines.h"
 
 #include "engine/Director.h"
 #include "ui/ButtonToggle.h"
@@ -31,6 +32,7 @@ protected:
 };
 
 TEST_F(MenuLayoutTabsTest, EachButtonCarriesItsIndexAndContent) {
+    PackageLines::expectNoPackage();
     EXPECT_EQ(tabs->getTabCount(), 3u);
     EXPECT_EQ(tabs->getContentSize(), engine::Size(98, 10)) << "the strip is a row of its buttons";
     EXPECT_EQ(tabs->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
@@ -47,6 +49,7 @@ TEST_F(MenuLayoutTabsTest, EachButtonCarriesItsIndexAndContent) {
 }
 
 TEST_F(MenuLayoutTabsTest, SelectingATabSwitchesButtonsAndContents) {
+    PackageLines::expectNoPackage();
     tabs->setSelectedTab(5);
     tabs->setSelectedTab(-1);
     EXPECT_TRUE(calls.empty()) << "out of range: nothing";

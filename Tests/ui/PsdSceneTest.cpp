@@ -1,4 +1,5 @@
 #include "ui/PsdScene.h"
+#include "PackageLines.h"
 
 #include "LogCapture.h"
 #include "TempDir.h"
@@ -106,6 +107,7 @@ protected:
 };
 
 TEST_F(PsdSceneTest, EachLayoutHoldsItsAtlasWhileItLives) {
+    PackageLines::expectNoPackage();
     LogCapture::expect("SpriteFrameCache::addSpriteFramesWithFile() -> file not found [menu/menu_buttons_def.plist]");
     PsdScene* first = PsdScene::create("menu_psd/port.xml");
     ASSERT_NE(first, nullptr);
@@ -128,12 +130,14 @@ TEST_F(PsdSceneTest, EachLayoutHoldsItsAtlasWhileItLives) {
 }
 
 TEST_F(PsdSceneTest, AMissingLayoutGivesNullAndHoldsNothing) {
+    PackageLines::expectNoPackage();
     EXPECT_EQ(PsdScene::create("menu_psd/none.xml"), nullptr);
     EXPECT_TRUE(log.contains("PsdScene::init() -> cannot load 'menu_psd/none.xml'"));
     EXPECT_EQ(GameLogic::getInstance()->getAtlasUserCount("menu_psd/none.plist"), 0);
 }
 
 TEST_F(PsdSceneTest, LayersStartWithTheDocumentDefaultsAndTheTopmostDrawsLast) {
+    PackageLines::expectNoPackage();
     PsdScene* scene = openKit();
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->getVisibleRect(), Rect(0, 0, 200, 100));
@@ -154,6 +158,7 @@ TEST_F(PsdSceneTest, LayersStartWithTheDocumentDefaultsAndTheTopmostDrawsLast) {
 }
 
 TEST_F(PsdSceneTest, AnchorSuffixesKeepTheLayersRectangle) {
+    PackageLines::expectNoPackage();
     PsdScene* scene = openKit();
     ASSERT_NE(scene, nullptr);
     engine::Node* icon = scene->getChildByName("icon_left_top");
@@ -169,6 +174,7 @@ TEST_F(PsdSceneTest, AnchorSuffixesKeepTheLayersRectangle) {
 }
 
 TEST_F(PsdSceneTest, ImageLayersBecomeSpritesPatternsAndNineSlicesOrNamedNodes) {
+    PackageLines::expectNoPackage();
     PsdScene* scene = openKit();
     ASSERT_NE(scene, nullptr);
     auto* icon = dynamic_cast<engine::Sprite*>(scene->getChildByName("icon_left_top"));
@@ -203,6 +209,7 @@ TEST_F(PsdSceneTest, ImageLayersBecomeSpritesPatternsAndNineSlicesOrNamedNodes) 
 }
 
 TEST_F(PsdSceneTest, TextLayersShowTheirLocalisedOrDesignText) {
+    PackageLines::expectNoPackage();
     PsdScene* scene = openKit();
     ASSERT_NE(scene, nullptr);
     auto* title = dynamic_cast<engine::Label*>(scene->getChildByName("title_LS_OK"));
@@ -227,6 +234,7 @@ TEST_F(PsdSceneTest, TextLayersShowTheirLocalisedOrDesignText) {
 }
 
 TEST_F(PsdSceneTest, LookupsFollowNamesAndPaths) {
+    PackageLines::expectNoPackage();
     PsdScene* scene = openKit();
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->getChildByPath("rows/row/row_icon"), scene->getChildByNameRecursive("row_icon"));
@@ -249,6 +257,7 @@ TEST_F(PsdSceneTest, LookupsFollowNamesAndPaths) {
 }
 
 TEST_F(PsdSceneTest, TemplatesBuildAFreshTreeEveryTime) {
+    PackageLines::expectNoPackage();
     PsdScene* scene = openKit();
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->createNodeTreeByTemplate("rows/nothing"), nullptr);
@@ -266,6 +275,7 @@ TEST_F(PsdSceneTest, TemplatesBuildAFreshTreeEveryTime) {
 }
 
 TEST_F(PsdSceneTest, LayersKeepTheirIdentityWhenASiblingMovesOrGoes) {
+    PackageLines::expectNoPackage();
     EditablePsdScene* scene = EditablePsdScene::create("menu_psd/kit.xml");
     ASSERT_NE(scene, nullptr);
     const PsdScene::Layer* row = scene->findLayersSubTree("rows/row");
@@ -286,6 +296,8 @@ TEST_F(PsdSceneTest, LayersKeepTheirIdentityWhenASiblingMovesOrGoes) {
 }
 
 TEST_F(PsdSceneTest, CheckLayerLogsThePathOfAFailedAssertion) {
+    PackageLines::expectNoPackage();
+    LogCapture::expect("[checkLayer] FAILED");
     PsdScene* scene = openKit();
     ASSERT_NE(scene, nullptr);
     const PsdScene::Layer* icon = scene->findLayersSubTree("rows/row/row_icon");
@@ -298,6 +310,8 @@ TEST_F(PsdSceneTest, CheckLayerLogsThePathOfAFailedAssertion) {
 }
 
 TEST_F(PsdSceneTest, DeepNestingFailsToReadInsteadOfOverflowing) {
+    PackageLines::expectNoPackage();
+    LogCapture::expect("SpriteFrameCache::addSpriteFramesWithFile() -> file not found [menu_psd/deep.plist]");
     // Each layer level is a dictionary and an array in the property list.
     resources.write("menu_psd/deep.xml", nestedDocument(100));
     EXPECT_EQ(PsdScene::create("menu_psd/deep.xml"), nullptr);
@@ -317,6 +331,7 @@ TEST_F(PsdSceneTest, DeepNestingFailsToReadInsteadOfOverflowing) {
 }
 
 TEST_F(PsdSceneTest, DebugDataOutlinesEveryNode) {
+    PackageLines::expectNoPackage();
     PsdScene* scene = openKit();
     ASSERT_NE(scene, nullptr);
     engine::Node* row = scene->getChildByPath("rows/row");
