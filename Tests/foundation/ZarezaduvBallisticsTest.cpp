@@ -248,6 +248,9 @@ TEST_F(ZarezaduvBallisticsTest, ElevationForARangeTakesTheLowSolutionOfTheTable)
     for (const auto& row : cases) {
         EXPECT_FLOAT_EQ(data().getAngleFromDistances(row.distance, kSurfaceGun), row.elevation) << row.why;
     }
+    // At a table range the interpolation adds nothing to that column's elevation.
+    EXPECT_EQ(data().getAngleFromDistances(100.0f, kSurfaceGun), data().getAngleFromIndex(1));
+    EXPECT_EQ(data().getAngleFromDistances(2670.0f, kSurfaceGun), 30.0f);
 }
 
 TEST_F(ZarezaduvBallisticsTest, ElevationAtOrBeyondTheLongestRangeIsTheGunsSteepest) {
