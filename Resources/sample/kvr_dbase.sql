@@ -311,7 +311,7 @@ INSERT INTO WEATHER_STATE (Probability, Interval, S1, S2, S3) VALUES (60, 600, 1
 INSERT INTO WEATHER_STATE (Probability, Interval, S1, S2, S3) VALUES (40, 300, 1, 2, 3);
 
 -- Ranges and flight times of the destroyer's gun.
-INSERT INTO DIST VALUES (4012, 0.0, 1200.0, 2300.0, 1.5, 2.8, 18000.0, 60.0, NULL, NULL);
+INSERT INTO DIST (Serial_TRVQ, altitude, a10, a20, t10, t20, a9000, t9000, a9500, t9500) VALUES (4012, 0.0, 1200.0, 2300.0, 1.5, 2.8, 18000.0, 60.0, NULL, NULL);
 
 INSERT INTO SHIP (Serial_TRVQ, FrameName, Class, Grade, Nation, Type, Shop, Req_CapLevel, Req_CCLevel, DP_Default,
     BuildTime, ValueDefault, Fuel, CrewTrainFactor, No_of_Mount, CodeWeapon1, FCS, Engine, Turn_Differ, AA_Def)
@@ -321,7 +321,7 @@ INSERT INTO SHIP (Serial_TRVQ, FrameName, Class, Grade, Nation, Type, Shop, Req_
     VALUES (40, 'ship_bb_40', 3, 6, 1, 0, 1, 5, 3, 9000, 600, 400, 1, 4012, 2001, 3001);
 INSERT INTO FCS VALUES (2001, 500, 800, 0, 0.05, 0.1);
 INSERT INTO ENGINE VALUES (3001, 32, 36, 30);
-INSERT INTO GUN VALUES (4012, 'LS_GUN_4012', 0, 127.0, 12000);
+INSERT INTO GUN (Serial_TRVQ, Name, ShellType, Caliber, Range) VALUES (4012, 'LS_GUN_4012', 0, 127.0, 12000);
 INSERT INTO ASSET_SHIP VALUES (1, 'ships/dd_1', 'qv/dd_1', 'qv/dd_basic');
 INSERT INTO ASSET_SHIP VALUES (40, 'ships/bb_40', 'qv/bb_40', 'NO');
 INSERT INTO ACCURACY VALUES (0, 0.9, 0.6, 0.3);

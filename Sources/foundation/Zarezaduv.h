@@ -4,12 +4,14 @@
 // Rows come back as VariantMaps keyed by column name; a missing row is an empty map,
 // 0 or an empty string, never an error. One instance, created on first use and
 // replaced whole by restart() (references into the old caches die with it); engine
-// thread only.
+// thread only. It also keeps the guns' ballistics tables, built on first use per gun
+// and per anti-aircraft height bucket and kept until the service is replaced.
 #pragma once
 
 #include "foundation/EShipClass.h"
 #include "foundation/PureSQLite.h"
 #include "foundation/Variant.h"
+#include "foundation/ZarezaduvBallisticsTypes.h"
 #include "foundation/ZarezaduvTypes.h"
 
 #include <array>
@@ -291,6 +293,42 @@ public:
     // The file name is bound as a parameter, so any character in it is safe.
     VariantMap getMapData(int battleType, const std::string& file);
 
+    // ---- Gun ballistics (ZarezaduvBallistics.cpp). Path units are 19 per world unit and
+    // a path step is 1/20 s; angles are degrees.
+    static constexpr float kPathUnitsPerWorldUnit = 19.0f;
+    static constexpr float kPathStepsPerSecond = 20.0f;
+    // Where a shell leaves the barrel when its caller names no height (world units).
+    static constexpr float kDefaultPathStartHeight = 0.1f;
+    // A real shell lands within a minute; a path or climb that runs longer comes from
+    // broken gun data and is cut here, so no path grows without end.
+    static constexpr int kMaxPathPoints = 20 * 60 * 5;
+
+    // One integration step in place; `calibreFactor` is the calibre x 0.254.
+    static void updateZarezaduvPoint(SZarezaduvPoint& point, float calibreFactor, float mass);
+    // The same step into a new point, with the air density of the height before it.
+    static SZarezaduvPoint calculateNextZarezaduvPoint(const SZarezaduvPoint& point, float calibreFactor,
+                                                       float mass);
+    // Replaces `points` by the path of a shell fired at `angle` from `startHeight` until it
+    // first reaches the surface; returns the number of points. The list keeps its storage
+    // between calls.
+    static int getZarezaduvPath(std::vector<SZarezaduvPoint>& points, float angle, float speed, float calibre,
+                                float mass, float startHeight = kDefaultPathStartHeight);
+    // The rising part of a path from the surface, up to the first point that falls or
+    // passes `height` (world units).
+    static int getZarezaduvPathAAW(std::vector<SZarezaduvPoint>& points, float angle, float speed,
+                                   float calibre, float mass, float height);
+
+    // Null for a serial that is not a main gun.
+    const SZarezaduvGunData* getZarezaduvGunData(int serial);
+    float getAngleFromDistances(float distance, int serial);
+    // Seconds.
+    float getTimeFromDistance(float distance, int serial);
+    // The table of the height's bucket of 10 units; null for a serial that is not a main gun.
+    const SZarezaduvAAWGunData* getZarezaduvAAWGunData(int serial, int height);
+    static float getAngleFromDistancesAAW(const SZarezaduvAAWGunData* data, float distance);
+    // The elevation of the i-th DIST column; 0 outside the list.
+    float getAngleFromIndex(int index) const;
+
     // ---- Crews, sailors and skills (ZarezaduvCrews.cpp). Sailor types (crew teams) run
     // 0 to 6, sailor levels 0 to 4 (4: master); skill types 0 to 11, a type above 11
     // meaning all of them.
@@ -341,6 +379,11 @@ private:
     static std::string whereClause(const std::vector<Condition>& conditions);
 
     void createArrayZarezaduvAnglesFromTable();
+    SZarezaduvGunData createZarezaduvGunData(int serial);
+    void addZarezaduvDataDistanceTimesFromDB(SZarezaduvGunData& data);
+    SZarezaduvAAWGunData createZarezaduvAAWGunData(int serial, int bucketHeight);
+    // The elevation of an entry of a gun's table; a second DIST row repeats the columns.
+    float angleOfEntry(size_t entry) const;
     void loadSailorTypeInfo();
     void loadGachaData();
     void loadCrewData();
@@ -372,6 +415,9 @@ private:
     std::unique_ptr<PureSQLite> _db;
     std::vector<float> _angles;
     std::vector<std::string> _angleColumns;
+    std::map<int, SZarezaduvGunData> _zarezaduvGunData;
+    // Gun serial to height bucket to table.
+    std::map<int, std::map<int, SZarezaduvAAWGunData>> _zarezaduvAAWGunData;
     std::vector<VariantMap> _timeCostData;
     std::vector<VariantMap> _levelData;
     std::vector<VariantMap> _rankData;

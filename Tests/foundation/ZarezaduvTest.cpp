@@ -146,12 +146,19 @@ TEST_F(ZarezaduvTest, OneInstanceAndRestartOnlyReplacesAnExistingOne) {
 }
 
 TEST_F(ZarezaduvTest, ElevationAnglesComeFromTheDistColumnsUpToNinetyDegrees) {
-    // Columns: Serial_TRVQ, altitude, a10, a20, t10, t20, a9000, t9000, a9500, t9500.
-    EXPECT_EQ(Z::angleColumns(), (std::vector<std::string>{"a10", "a20", "a9000"}));
-    ASSERT_EQ(Z::angles().size(), 3u);
-    EXPECT_FLOAT_EQ(Z::angles()[0], 0.1f);
-    EXPECT_FLOAT_EQ(Z::angles()[1], 0.2f);
-    EXPECT_FLOAT_EQ(Z::angles()[2], 90.0f);
+    // Columns: Serial_TRVQ, altitude, a10, a20, t10, t20, then the pairs a500/t500 to
+    // a7500/t7500, a9000, t9000, a9500, t9500.
+    EXPECT_EQ(Z::angleColumns(), (std::vector<std::string>{"a10", "a20", "a500", "a1000", "a1500", "a2000",
+                                                           "a3000", "a4500", "a6000", "a7500", "a9000"}));
+    const std::vector<float> expected = {0.1f,  0.2f,  5.0f,  10.0f, 15.0f, 20.0f,
+                                         30.0f, 45.0f, 60.0f, 75.0f, 90.0f};
+    ASSERT_EQ(Z::angles().size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_FLOAT_EQ(Z::angles()[i], expected[i]) << "column " << i;
+        EXPECT_FLOAT_EQ(Z::z().getAngleFromIndex(static_cast<int>(i)), expected[i]) << "column " << i;
+    }
+    EXPECT_EQ(Z::z().getAngleFromIndex(-1), 0.0f);
+    EXPECT_EQ(Z::z().getAngleFromIndex(static_cast<int>(expected.size())), 0.0f);
 }
 
 TEST_F(ZarezaduvTest, SmallTablesAreCachedInTableOrder) {
