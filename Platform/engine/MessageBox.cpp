@@ -1,6 +1,5 @@
 #include "engine/MessageBox.h"
 
-#include "engine/Log.h"
 
 #include <utility>
 
@@ -24,7 +23,6 @@ MessageBox::Handler& handler() {
 } // namespace
 
 void MessageBox::show(const std::string& message, const std::string& title) {
-    log("MessageBox [%s] [%s]", title.c_str(), message.c_str());
     if (shownList().size() < kMaxKept) {
         shownList().push_back(Shown{title, message});
     }

@@ -1,5 +1,5 @@
 // The engine's modal message box: a title and a text shown over whatever runs.
-// Headless: each box is logged and kept in a list a test or the host can read;
+// Headless: each box is kept in a list a test or the host can read;
 // a handler, when set, shows it for real (the activity's dialog). Engine thread.
 #pragma once
 
