@@ -77,6 +77,22 @@ TEST_F(ShipBatchCacheTest, ACreatedBatchIsCreatedAgainWithAnAssertLine) {
     EXPECT_EQ(cache.getBatch("ships/twice"), again);
 }
 
+TEST_F(ShipBatchCacheTest, AFrameListOfAnUnknownFormatIsAnAssertAndGivesNoFrames) {
+    writeAtlas("ships/new", {"a"});
+    std::string text = map_files::atlas({"a"});
+    text.replace(text.find("<integer>1</integer>"), 20, "<integer>4</integer>");
+    resources.write("ships/new.plist", text);
+    ShipBatchCache cache;
+    LogCapture log;
+    engine::SpriteBatchNode* batch = cache.createBatch("ships/new");
+    ASSERT_NE(batch, nullptr);
+    EXPECT_TRUE(static_cast<const ShipBatchCache::FrameList*>(batch->getUserData())->empty());
+    const std::vector<std::string> lines = log.lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("assert: ", 0), 0u);
+    EXPECT_EQ(lines[1], "SpriteFrameCache -> unknown frame list format [4]");
+}
+
 TEST_F(ShipBatchCacheTest, TheRegistryAddsABatchToThe2dWorldOnce) {
     writeAtlas("ships/reg", {"a"});
     BattleScene* battle = makeScene();
