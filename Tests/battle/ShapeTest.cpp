@@ -19,12 +19,12 @@ using engine::DrawNode;
 using engine::Vec2;
 
 VariantMap rect(const char* type, float x, float y, float width, float height) {
-    return VariantMap{{"name", Variant("r")},        {"type", Variant(type)},          {"x", Variant(x)},
-                      {"y", Variant(y)},             {"width", Variant(width)},         {"height", Variant(height)}};
+    return VariantMap{{"name", Variant("r")}, {"type", Variant(type)},   {"x", Variant(x)},
+                      {"y", Variant(y)},      {"width", Variant(width)}, {"height", Variant(height)}};
 }
 
 class ShapeTest : public PlainMapFixture {
-protected:
+  protected:
     static VariantMap withPoints(const char* key, float x, float y, const std::vector<Vec2>& points) {
         return PlainMapFixture::withPoints(key, "p", x, y, points);
     }
@@ -66,7 +66,8 @@ TEST_F(ShapeTest, AnEllipseHoldsItsBoundary) {
 
 TEST_F(ShapeTest, APolygonTestsItsBoundingBoxFirstThenItsOutline) {
     // A right triangle: (0,0), (100,0), (0,-100) in file pixels (y down).
-    std::unique_ptr<Shape> shape = map->createShape(withPoints("points", 100, 100, {Vec2(0, 0), Vec2(100, 0), Vec2(0, -100)}));
+    std::unique_ptr<Shape> shape =
+        map->createShape(withPoints("points", 100, 100, {Vec2(0, 0), Vec2(100, 0), Vec2(0, -100)}));
     ASSERT_NE(shape, nullptr);
     ASSERT_EQ(shape->getType(), SHAPE_POLYGON);
     const auto* polygon = static_cast<const PolygonShape*>(shape.get());
@@ -95,7 +96,8 @@ TEST_F(ShapeTest, APolygonWithoutPointsDoesNotLoad) {
 }
 
 TEST_F(ShapeTest, APolylineContainsNothing) {
-    std::unique_ptr<Shape> shape = map->createShape(withPoints("polylinePoints", 0, 0, {Vec2(0, 0), Vec2(100, 0), Vec2(0, -100)}));
+    std::unique_ptr<Shape> shape =
+        map->createShape(withPoints("polylinePoints", 0, 0, {Vec2(0, 0), Vec2(100, 0), Vec2(0, -100)}));
     ASSERT_NE(shape, nullptr);
     ASSERT_EQ(shape->getType(), SHAPE_POLYLINE);
     EXPECT_FALSE(shape->contains(shape->getPosition()));
@@ -143,7 +145,8 @@ TEST_F(ShapeTest, EachKindExportsItsOwnKeys) {
     std::unique_ptr<Shape> polygon = map->createShape(cases[2].object);
     const VariantVector points = polygon->exportData().at("points").asValueVector();
     ASSERT_EQ(points.size(), 3u);
-    EXPECT_EQ(points[1].asValueMap().at("x").asFloat(), static_cast<PolygonShape*>(polygon.get())->getPoints()[1].x)
+    EXPECT_EQ(points[1].asValueMap().at("x").asFloat(),
+              static_cast<PolygonShape*>(polygon.get())->getPoints()[1].x)
         << "the stored world offsets";
 }
 
@@ -156,9 +159,11 @@ TEST_F(ShapeTest, DebugDrawingIsInScreenCoordinates) {
     map->createShape(rect("box", 100, 100, 40, 20))->draw(node, camera, colour);
     std::unique_ptr<Shape> ellipse = map->createShape(rect("ellipse", 0, 0, 40, 20));
     ellipse->draw(node, camera, colour);
-    std::unique_ptr<Shape> polygon = map->createShape(withPoints("points", 0, 0, {Vec2(0, 0), Vec2(10, 0), Vec2(0, -10)}));
+    std::unique_ptr<Shape> polygon =
+        map->createShape(withPoints("points", 0, 0, {Vec2(0, 0), Vec2(10, 0), Vec2(0, -10)}));
     polygon->draw(node, camera, colour);
-    map->createShape(withPoints("polylinePoints", 0, 0, {Vec2(0, 0), Vec2(10, 0)}))->draw(node, camera, colour);
+    map->createShape(withPoints("polylinePoints", 0, 0, {Vec2(0, 0), Vec2(10, 0)}))
+        ->draw(node, camera, colour);
     PolygonShape empty(battle);
     empty.draw(node, camera, colour);
 

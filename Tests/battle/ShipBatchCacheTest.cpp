@@ -12,7 +12,7 @@
 namespace {
 
 class ShipBatchCacheTest : public BattleFixture {
-protected:
+  protected:
     void writeAtlas(const std::string& name, const std::vector<std::string>& frames) {
         map_files::png(resources, name + ".png", static_cast<int>(frames.size()) * 2, 2);
         resources.write(name + ".plist", map_files::atlas(frames));
@@ -44,7 +44,8 @@ TEST_F(ShipBatchCacheTest, MissingAtlasesGiveNullAndAreTriedAgain) {
     {
         LogCapture log;
         EXPECT_EQ(cache.createBatch("ships/late"), nullptr) << "no image";
-        EXPECT_EQ(log.lines(), std::vector<std::string>({"TextureCache::addImage() -> file not found [ships/late.png]"}));
+        EXPECT_EQ(log.lines(),
+                  std::vector<std::string>({"TextureCache::addImage() -> file not found [ships/late.png]"}));
     }
     EXPECT_EQ(cache.getBatch("ships/late"), nullptr);
     map_files::png(resources, "ships/late.png", 2, 2);

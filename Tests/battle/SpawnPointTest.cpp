@@ -16,20 +16,27 @@ using engine::DrawNode;
 using engine::Vec2;
 
 class SpawnPointTest : public PlainMapFixture {
-protected:
-    static VariantMap line(const std::vector<Vec2>& points) { return withPoints("polylinePoints", "path", 100, 50, points); }
+  protected:
+    static VariantMap line(const std::vector<Vec2>& points) {
+        return withPoints("polylinePoints", "path", 100, 50, points);
+    }
 };
 
 TEST_F(SpawnPointTest, AnObjectGivesItsMiddleAndItsRotProperty) {
     SpawnPoint point;
-    EXPECT_TRUE(point.load(map.get(), VariantMap{{"name", Variant("a")}, {"x", Variant(100)}, {"y", Variant(50)},
-                                                 {"width", Variant(20)}, {"height", Variant(10)}, {"rot", Variant("90")}}));
+    EXPECT_TRUE(point.load(map.get(), VariantMap{{"name", Variant("a")},
+                                                 {"x", Variant(100)},
+                                                 {"y", Variant(50)},
+                                                 {"width", Variant(20)},
+                                                 {"height", Variant(10)},
+                                                 {"rot", Variant("90")}}));
     EXPECT_EQ(point.getName(), "a");
     EXPECT_EQ(point.getPosition(), map->mapToWorld(Vec2(110, 55)));
     EXPECT_EQ(point.getRotation(), 90.0f);
 
     SpawnPoint plain;
-    EXPECT_TRUE(plain.load(map.get(), VariantMap{{"name", Variant("b")}, {"x", Variant(10)}, {"y", Variant(10)}}));
+    EXPECT_TRUE(
+        plain.load(map.get(), VariantMap{{"name", Variant("b")}, {"x", Variant(10)}, {"y", Variant(10)}}));
     EXPECT_EQ(plain.getRotation(), 0.0f) << "no rot, no rotation";
     EXPECT_EQ(plain.getPosition(), map->mapToWorld(Vec2(10, 10)));
 }

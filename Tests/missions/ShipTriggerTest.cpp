@@ -17,20 +17,20 @@ namespace {
 using engine::Vec2;
 
 class Recorder : public ShipTriggerListener {
-public:
+  public:
     void shipTriggerShipEnterred(ShipTrigger*, Ship* ship) override { add("entered", ship); }
     void shipTriggerShipInside(ShipTrigger*, Ship* ship) override { add("inside", ship); }
     void shipTriggerShipExited(ShipTrigger*, Ship* ship) override { add("exited", ship); }
 
     std::vector<std::string> take() { return std::exchange(events, {}); }
 
-private:
+  private:
     void add(const char* what, Ship* ship) { events.push_back(std::string(what) + " " + ship->getName()); }
     std::vector<std::string> events;
 };
 
 class ShipTriggerTest : public BattleFixture {
-protected:
+  protected:
     void SetUp() override {
         BattleFixture::SetUp();
         battle = makeScene();
@@ -39,7 +39,9 @@ protected:
     // A box of 200 x 200 world units around the origin.
     Shape* box() const {
         auto* shape = new BoxShape(battle);
-        shape->load(nullptr, VariantMap{{"x", Variant(-100)}, {"y", Variant(-100)}, {"width", Variant(200)},
+        shape->load(nullptr, VariantMap{{"x", Variant(-100)},
+                                        {"y", Variant(-100)},
+                                        {"width", Variant(200)},
                                         {"height", Variant(200)}});
         return shape;
     }

@@ -13,10 +13,14 @@
 
 Shape* Shape::create(BattleScene* scene, EShapeType type) {
     switch (type) {
-    case SHAPE_BOX: return new (std::nothrow) BoxShape(scene);
-    case SHAPE_ELLIPSE: return new (std::nothrow) EllipseShape(scene);
-    case SHAPE_POLYGON: return new (std::nothrow) PolygonShape(scene);
-    case SHAPE_POLYLINE: return new (std::nothrow) PolylineShape(scene);
+    case SHAPE_BOX:
+        return new (std::nothrow) BoxShape(scene);
+    case SHAPE_ELLIPSE:
+        return new (std::nothrow) EllipseShape(scene);
+    case SHAPE_POLYGON:
+        return new (std::nothrow) PolygonShape(scene);
+    case SHAPE_POLYLINE:
+        return new (std::nothrow) PolylineShape(scene);
     }
     return nullptr;
 }
@@ -27,9 +31,12 @@ bool Shape::load(const LevelMap* /*map*/, const VariantMap& object) {
 }
 
 VariantMap Shape::exportData() const {
-    return VariantMap{{"type", Variant(static_cast<int>(_type))}, {"name", Variant(_name)},
-                      {"posx", Variant(_position.x)},           {"posy", Variant(_position.y)},
-                      {"centerx", Variant(_center.x)},          {"centery", Variant(_center.y)}};
+    return VariantMap{{"type", Variant(static_cast<int>(_type))},
+                      {"name", Variant(_name)},
+                      {"posx", Variant(_position.x)},
+                      {"posy", Variant(_position.y)},
+                      {"centerx", Variant(_center.x)},
+                      {"centery", Variant(_center.y)}};
 }
 
 engine::Vec2 Shape::loadRect(const LevelMap* map, const VariantMap& object) {
