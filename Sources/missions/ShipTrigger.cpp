@@ -25,13 +25,19 @@ void ShipTrigger::Update(float /*dt*/) {
     if (!_enabled || !_scene || !_scene->shipCache) {
         return;
     }
-    // A copy: a listener may create or delete ships while it is told.
-    const std::vector<Ship*> ships = _scene->shipCache->getShips();
-    for (Ship* ship : ships) {
+    // The ids first: a listener may create or delete ships while it is told, and a
+    // deleted ship is then skipped instead of read after it is gone.
+    ShipCache* registry = _scene->shipCache;
+    std::vector<int> ids;
+    ids.reserve(registry->getShips().size());
+    for (const Ship* ship : registry->getShips()) {
+        ids.push_back(ship->getLocalID());
+    }
+    for (const int id : ids) {
+        Ship* ship = registry->getShipByID(id);
         if (!ship || !ship->isAlive()) {
             continue;
         }
-        const int id = ship->getLocalID();
         const bool inside = Contains(ship->getPosition());
         const bool known = _shipsInside.count(id) != 0;
         if (inside && !known) {

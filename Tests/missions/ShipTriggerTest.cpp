@@ -4,11 +4,13 @@
 #include "battle/world/BoxShape.h"
 #include "battle/world/PolylineShape.h"
 #include "battle/world/Ship.h"
+#include "battle/world/ShipCache.h"
 #include "battle/world/SpawnPoint.h"
 #include "missions/ShipTriggerListener.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -109,6 +111,30 @@ TEST_F(ShipTriggerTest, WithoutAListenerTheSetStillFollowsTheShips) {
     EXPECT_EQ(trigger.getShipsInside().count(ship->getLocalID()), 1u);
     EXPECT_TRUE(trigger.Contains(Vec2(99, 99)));
     EXPECT_FALSE(trigger.Contains(Vec2(100, 0)));
+}
+
+class Sinker : public Recorder {
+  public:
+    Sinker(BattleScene* scene, int victim) : _scene(scene), _victim(victim) {}
+    void shipTriggerShipEnterred(ShipTrigger* trigger, Ship* ship) override {
+        Recorder::shipTriggerShipEnterred(trigger, ship);
+        _scene->shipCache->deleteShipByID(_victim);
+    }
+
+  private:
+    BattleScene* _scene;
+    int _victim;
+};
+
+TEST_F(ShipTriggerTest, AShipDeletedByTheListenerIsSkippedInTheSameUpdate) {
+    Ship* first = battle->createShip(101, 0, "a", SpawnPoint(Vec2(0, 0), 0));
+    Ship* second = battle->createShip(101, 0, "b", SpawnPoint(Vec2(10, 0), 0));
+    Sinker sinker(battle, second->getLocalID());
+    ShipTrigger trigger(battle, "gate", box(), &sinker);
+    trigger._enabled = true;
+    trigger.Update(0.1f);
+    EXPECT_EQ(sinker.take(), std::vector<std::string>({"entered a", "inside a"}));
+    EXPECT_EQ(trigger.getShipsInside(), std::set<int>({first->getLocalID()}));
 }
 
 } // namespace
