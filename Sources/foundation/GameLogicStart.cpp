@@ -12,6 +12,7 @@
 #include "battle/view/GuiLayer.h"
 #include "battle/view/GuiTopInfo.h"
 #include "battle/world/LevelMap.h"
+#include "engine/TMXLayer.h"
 #include "community/ChatMessageCache.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"

@@ -16,8 +16,8 @@ class BattleFixture : public GameLogicFixture {
   protected:
     static constexpr const char* kStraitMap = R"(<?xml version="1.0"?>
 <map width="20" height="10" tilewidth="100" tileheight="50">
- <layer name="islands"/>
- <layer name="safeZone_a"/>
+ <layer name="islands" width="1" height="1"><data encoding="csv">0</data></layer>
+ <layer name="safeZone_a" width="1" height="1"><data encoding="csv">0</data></layer>
  <objectgroup name="team0">
   <object name="a0" x="1000" y="250"><properties><property name="rot" value="90"/></properties></object>
   <object name="a1" x="1100" y="250"/>

@@ -10,6 +10,7 @@
 #include "battle/view/GuiTopInfo.h"
 #include "battle/world/CollisionMap.h"
 #include "battle/world/LevelMap.h"
+#include "engine/TMXTiledMap.h"
 #include "battle/world/ShipCache.h"
 #include "battle/world/SpawnPoint.h"
 #include "battle/view/Weather.h"

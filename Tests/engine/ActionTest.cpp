@@ -2,6 +2,7 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/ActionManager.h"
+#include "engine/RepeatForever.h"
 
 #include "LogCapture.h"
 #include "engine/AutoreleasePool.h"
@@ -230,6 +231,40 @@ TEST_F(ActionTest, AnActionCanRunOnOneTargetAtATime) {
     EXPECT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.indexOfPrefix("ActionManager::addAction() -> action already running ["), 0);
     log.clear();
+}
+
+TEST_F(ActionTest, RepeatForeverRunsABlinkRoundAfterRoundWithTheSpareTimeCarriedOn) {
+    engine::Node* node = runningNode();
+    node->setOpacity(0);
+    auto* repeat = engine::RepeatForever::create(engine::Sequence::create(
+        {engine::FadeIn::create(1.0f), engine::DelayTime::create(5.0f), engine::FadeOut::create(0.5f),
+         engine::DelayTime::create(0.5f)}));
+    node->runAction(repeat);
+    frame(0.5f);
+    EXPECT_NEAR(node->getOpacity(), 127, 1);
+    frame(0.5f);
+    EXPECT_EQ(node->getOpacity(), 255);
+    frame(5.25f);
+    EXPECT_NEAR(node->getOpacity(), 127, 1);
+    frame(0.25f);
+    EXPECT_EQ(node->getOpacity(), 0);
+    frame(1.0f);
+    EXPECT_EQ(repeat->getRounds(), 1);
+    EXPECT_NEAR(node->getOpacity(), 127, 1) << "half a second into the second fade-in";
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u) << "never done";
+    node->stopAllActions();
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionTest, RepeatForeverRunsARoundThatTakesNoTimeOncePerStep) {
+    engine::Node* node = runningNode();
+    int calls = 0;
+    node->runAction(engine::RepeatForever::create(engine::CallFunc::create([&calls] { ++calls; })));
+    frame(0.1f);
+    EXPECT_EQ(calls, 1);
+    frame(0.1f);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(engine::RepeatForever::create(nullptr), nullptr);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "battle/view/GuiLayer.h"
 #include "battle/view/GuiTopInfo.h"
 #include "battle/world/LevelMap.h"
+#include "engine/TMXLayer.h"
 #include "battle/world/ShipCache.h"
 #include "community/ChatMessageCache.h"
 #include "engine/Application.h"
@@ -190,8 +191,8 @@ TEST_F(GameLogicStartTest, TheStartPollWaitsForLoginPopupsAndAPendingVersion) {
 
 // A 2000 x 500 pixel map with a royal safe-zone layer.
 constexpr const char* kStraitMap = R"(<map width="20" height="10" tilewidth="100" tileheight="50">
- <layer name="islands"/>
- <layer name="royal_safeZone_1"/>
+ <layer name="islands" width="1" height="1"><data encoding="csv">0</data></layer>
+ <layer name="royal_safeZone_1" width="1" height="1"><data encoding="csv">0</data></layer>
 </map>)";
 
 TEST_F(GameLogicStartTest, AnOnlineBattleLoadsItsMapAndStateAndGetsReadyOnItsFirstFrame) {

@@ -11,6 +11,7 @@
 #include "battle/world/CollisionMap.h"
 #include "battle/world/FogOfWar.h"
 #include "battle/world/LevelMap.h"
+#include "engine/TMXTiledMap.h"
 #include "battle/world/PolygonShape.h"
 #include "battle/world/Ship.h"
 #include "battle/world/ShipCache.h"

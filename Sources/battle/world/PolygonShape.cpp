@@ -8,40 +8,70 @@
 #include <algorithm>
 
 bool PolygonShape::contains(const engine::Vec2& point) const {
-    return Helper::polygonContains(_points, point - _position);
+    const engine::Vec2 offset = point - _position;
+    if (offset.x < _bboxMin.x || offset.x > _bboxMax.x || offset.y < _bboxMin.y || offset.y > _bboxMax.y) {
+        return false;
+    }
+    return Helper::polygonContains(_points, offset);
 }
 
-void PolygonShape::draw(engine::DrawNode* node, const GameCamera* camera, const engine::Color4F& color) const {
-    if (!node || !camera) {
-        return;
+void PolygonShape::draw(engine::DrawNode* node, const GameCamera* camera,
+                        const engine::Color4F& color) const {
+    const std::vector<engine::Vec2> screen = getScreenPoints(camera);
+    if (node && !screen.empty()) {
+        node->drawSolidPoly(screen, color);
     }
-    node->drawSolidPoly(getScreenPoints(camera), color);
 }
 
 std::vector<engine::Vec2> PolygonShape::getScreenPoints(const GameCamera* camera) const {
     std::vector<engine::Vec2> screen;
-    for (const engine::Vec2& point : getWorldPoints()) {
-        screen.push_back(camera->worldToScreen(point));
+    if (!camera || camera->getScale() == 0.0f) {
+        return screen;
+    }
+    const engine::Vec2 centre = camera->worldToScreen(_position);
+    const float k = 1.0f / camera->getScale();
+    screen.reserve(_points.size());
+    for (const engine::Vec2& point : _points) {
+        screen.push_back(centre + camera->worldToIsometry(point) * k);
     }
     return screen;
 }
 
-// Object points are offsets from the object's corner in map pixels.
+// Object points are offsets from the object's anchor in map pixels, y down.
 bool PolygonShape::load(const LevelMap* map, const VariantMap& object) {
     Shape::load(map, object);
     const char* key = _type == SHAPE_POLYLINE ? "polylinePoints" : "points";
-    const engine::Vec2 corner(Helper::getMapFloat(object, "x"), Helper::getMapFloat(object, "y"));
+    if (!object.count(key)) {
+        return false;
+    }
+    _position =
+        mapToWorld(map, engine::Vec2(Helper::getMapFloat(object, "x"), Helper::getMapFloat(object, "y")));
     std::vector<engine::Vec2> points;
     for (const Variant& value : Helper::getMapVector(object, key)) {
         if (value.getType() != Variant::Type::MAP) {
             continue;
         }
         const VariantMap& p = value.asValueMap();
-        const engine::Vec2 mapPoint = corner + engine::Vec2(Helper::getMapFloat(p, "x"), Helper::getMapFloat(p, "y"));
-        points.push_back((map ? map->mapToWorld(mapPoint) : mapPoint) - _position);
+        points.push_back(
+            isometryToWorld(engine::Vec2(Helper::getMapFloat(p, "x"), -Helper::getMapFloat(p, "y"))));
     }
     setPoints(points);
-    return true;
+    return !_points.empty();
+}
+
+VariantMap PolygonShape::exportData() const {
+    VariantMap data = Shape::exportData();
+    VariantVector points;
+    points.reserve(_points.size());
+    for (const engine::Vec2& point : _points) {
+        points.push_back(Variant(VariantMap{{"x", Variant(point.x)}, {"y", Variant(point.y)}}));
+    }
+    data["points"] = Variant(std::move(points));
+    data["minPointx"] = Variant(_bboxMin.x);
+    data["minPointy"] = Variant(_bboxMin.y);
+    data["maxPointx"] = Variant(_bboxMax.x);
+    data["maxPointy"] = Variant(_bboxMax.y);
+    return data;
 }
 
 void PolygonShape::setPoints(const std::vector<engine::Vec2>& points) {

@@ -1,6 +1,7 @@
 #include "battle/world/ShipCache.h"
 
 #include "battle/scene/BattleScene.h"
+#include "engine/SpriteBatchNode.h"
 #include "foundation/Helper.h"
 #include "foundation/KVLog.h"
 
@@ -31,6 +32,17 @@ Ship* ShipCache::createShip(int trvq, int dbID, int team, const std::string& nam
     _shipsByID.push_back(ship);
     _ships.push_back(ship);
     return ship;
+}
+
+engine::SpriteBatchNode* ShipCache::getBatch(const std::string& name, int z) {
+    if (engine::SpriteBatchNode* batch = _batchCache.getBatch(name)) {
+        return batch;
+    }
+    engine::SpriteBatchNode* batch = _batchCache.createBatch(name);
+    if (batch && _scene) {
+        _scene->addToWorld2d(batch, z);
+    }
+    return batch;
 }
 
 // Positions come in hundredths of a unit, angles in thousandths of a degree.

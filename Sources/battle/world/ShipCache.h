@@ -4,10 +4,12 @@
 // aircraft and boxes of the server's start state, and records the ticks and frame
 // updates it is given without advancing anything; team lists, visibility,
 // contacts and the spatial queries other than the bullet test are not built.
+// Sprite batches are fetched through getBatch, which makes them on first use.
 // Owned by the battle scene for one battle; the registry of the running battle is
 // _instance. Engine thread.
 #pragma once
 
+#include "battle/view/ShipBatchCache.h"
 #include "battle/world/Ship.h"
 #include "foundation/Variant.h"
 
@@ -60,6 +62,10 @@ public:
     void lateUpdate(float dt);
     void skippedFramesClear() { ++_skippedFramesClears; }
 
+    // The batch of an atlas, made on first use and added to the 2D world at `z`;
+    // null when the atlas is missing.
+    engine::SpriteBatchNode* getBatch(const std::string& name, int z);
+
     bool isNightMap() const { return _nightMap; }
     void setNightMap(bool night) { _nightMap = night; }
 
@@ -73,6 +79,7 @@ public:
 
 private:
     BattleScene* _scene;
+    ShipBatchCache _batchCache;
     // Indexed by local id; deleted ships leave an empty slot, ids are never reused.
     std::vector<Ship*> _shipsByID;
     // Live ships in creation order.

@@ -1,7 +1,7 @@
 // A named world position with a heading, read from a map object: where ships
-// start, the waypoints of computer ships, the ends of land-defence polylines.
-// For now load() takes the object's corner as the position and draw() a plain
-// circle with a heading line; nothing is exported. Plain value; engine thread.
+// start, the waypoints of computer ships, the ends of land-defence polylines. A
+// polyline object gives its first point, turned towards its second; any other
+// object its middle and its "rot" property. Plain value; engine thread.
 #pragma once
 
 #include "engine/Types.h"
@@ -16,12 +16,14 @@ class GameCamera;
 class LevelMap;
 
 class SpawnPoint {
-public:
+  public:
     SpawnPoint() = default;
     SpawnPoint(const engine::Vec2& position, float rotation) : _position(position), _rotation(rotation) {}
 
-    // Reads "name", the object's corner and the "rot" property (degrees, 0 when missing).
+    // Always true: an object that gives nothing usable leaves a point at its middle.
     bool load(const LevelMap* map, const VariantMap& object);
+    // "name", "x", "y", "rot".
+    VariantMap exportData() const;
     // A filled circle with a heading line, in screen coordinates.
     void draw(engine::DrawNode* node, const GameCamera* camera, const engine::Color4F& fill,
               const engine::Color4F& line) const;
@@ -30,10 +32,13 @@ public:
     void setName(const std::string& name) { _name = name; }
     const engine::Vec2& getPosition() const { return _position; }
     void setPosition(const engine::Vec2& position) { _position = position; }
+    // Degrees.
     float getRotation() const { return _rotation; }
     void setRotation(float degrees) { _rotation = degrees; }
 
-private:
+  private:
+    bool loadFromPolyline(const LevelMap* map, const VariantMap& object);
+
     std::string _name;
     engine::Vec2 _position;
     float _rotation = 0.0f;
