@@ -2,7 +2,7 @@
 // singletons, with a small map written to the resources: "strait" is 2000 x 500
 // pixels (a world of 2000 x 1000) with a "safeZone_a" layer, two spawn points per
 // team and a "weapons" group of land defences. The game data holds the battle ship
-// types of kvr_dbase_battle.sql (serials 1001 to 1007) beside the fixture's own.
+// types of kvr_dbase_battle.sql (serials 1001 to 1008) beside the fixture's own.
 #pragma once
 
 #include "../foundation/GameLogicFixture.h"
