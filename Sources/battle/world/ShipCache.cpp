@@ -30,9 +30,9 @@ constexpr int kZSinkEffect = 100;
 
 const std::vector<int> kNoMembers;
 
-template <typename T> void eraseValue(std::list<T>& list, const T& value) {
-    list.erase(std::remove(list.begin(), list.end(), value), list.end());
-}
+// Unlinks the value's own node, so that iterators to the other elements stay valid:
+// the tick deletes objects while it walks these lists.
+template <typename T> void eraseValue(std::list<T>& list, const T& value) { list.remove(value); }
 
 } // namespace
 
