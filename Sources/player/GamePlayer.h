@@ -96,6 +96,12 @@ public:
     // Test only: the saves encoded since construction.
     int getSaveProfileCount() const { return _saveProfileCount; }
 
+    // ---- Battle.
+    // The local player's team in the current battle; the battle registry sets it when
+    // it builds the player's online ship, battle code compares ship teams with it.
+    int getBattleTeam() const { return _battleTeam; }
+    void setBattleTeam(int team) { _battleTeam = team; }
+
     // ---- Account-level keys.
     int getPlayerID() const;
     std::string getName() const;
@@ -788,4 +794,5 @@ private:
     // the captain, the list or the entry is missing.
     static VariantMap* buildingOf(VariantMap* captain, int type);
     static VariantMap* weaponOf(VariantMap* captain, int type);
+    int _battleTeam = 0;
 };

@@ -1,12 +1,15 @@
 // A battle scene on a 1280 x 720 window over the application controller's fresh
 // singletons, with a small map written to the resources: "strait" is 2000 x 500
 // pixels (a world of 2000 x 1000) with a "safeZone_a" layer, two spawn points per
-// team and a "weapons" group of land defences.
+// team and a "weapons" group of land defences. The game data holds the battle ship
+// types of kvr_dbase_battle.sql (serials 1001 to 1008) beside the fixture's own.
 #pragma once
 
 #include "PackageLines.h"
 
 #include "../foundation/GameLogicFixture.h"
+#include "GameDataInstall.h"
+#include "ShipStates.h"
 #include "battle/scene/BattleScene.h"
 #include "engine/AutoreleasePool.h"
 
@@ -40,6 +43,7 @@ class BattleFixture : public GameLogicFixture {
     void SetUp() override {
         PackageLines::expectNoBattleResources();
         resources.write("strait.tmx", kStraitMap);
+        installGameData(resources, {"kvr_dbase_battle.sql"});
         GameLogicFixture::SetUp();
         engine::Director::getInstance()->setOpenGLView(
             engine::GLView::createWithRect("test", engine::Rect(0, 0, 1280, 720)));
@@ -67,6 +71,8 @@ class BattleFixture : public GameLogicFixture {
         }
         engine::AutoreleasePool::getInstance()->clear();
     }
+
+    static VariantMap shipState(int trvq, int id, int team) { return onlineShipState(trvq, id, team); }
 
     BattleScene* scene = nullptr;
 };

@@ -233,9 +233,8 @@ TEST_F(BattleSceneTest, AnOfflineTickAdvancesTheRegistryWithAnEmptyFrame) {
 TEST_F(BattleSceneTest, AFrameAppliesItsGrenadesHitsCaptureAndDebugData) {
     BattleScene* battle = sceneAtTick(9);
     battle->loadInitialServerState(VariantMap{
-        {"ships", Variant(VariantVector{Variant(VariantMap{{"TRVQ", Variant(101)}, {"ID", Variant(7)}, {"team", Variant(1)}}),
-                                        Variant(VariantMap{{"TRVQ", Variant(102)}, {"ID", Variant(8)}, {"team", Variant(0)}})})},
-        {"floatingBoxes", Variant(VariantVector{Variant(VariantMap{{"ID", Variant(1)}})})}});
+        {"ships", Variant(VariantVector{Variant(shipState(101, 7, 1)), Variant(shipState(102, 8, 0))})},
+        {"floatingBoxes", Variant(VariantVector{Variant(VariantMap{{"ID", Variant(1)}, {"x", Variant(0)}, {"y", Variant(0)}, {"z", Variant(0)}})})}});
     VariantMap frame = frameFor(10);
     frame["bullets"] = VariantVector{
         Variant(VariantMap{{"ID", Variant(31)}, {"x", Variant(150)}, {"y", Variant(-250)}, {"z", Variant(0)}, {"beh", Variant(1)}, {"grenade", Variant(true)}}),
@@ -273,7 +272,7 @@ TEST_F(BattleSceneTest, AFrameAppliesItsGrenadesHitsCaptureAndDebugData) {
     EXPECT_EQ(topInfo->getCaptureSeconds(), 5);
     ASSERT_EQ(battle->debugShips.size(), 1u);
     EXPECT_EQ(battle->debugShips[0].position, Vec2(5, 6));
-    EXPECT_EQ(battle->shipCache->getFloatingBoxCount(), 1);
+    EXPECT_EQ(battle->shipCache->getFloatingBoxes().size(), 1u);
 }
 
 TEST_F(BattleSceneTest, SetUpBuildsTheLayersCameraHudAndTheEvasionTimer) {
@@ -372,7 +371,7 @@ TEST_F(BattleSceneTest, EdgesAreCrossedOnlyFromInsideAndTheNearestObstacleWins) 
     const Vec2 to(800, 0);
     EXPECT_EQ(battle->findIntersectWithMapEdgesShips(from, to, out, -1, false), BattleScene::OBSTACLE_NONE);
     EXPECT_EQ(battle->findIntersectWithMapEdgesShips(from, to, out, -1, true), BattleScene::OBSTACLE_EDGE);
-    Ship* ship = battle->createShip(101, 1, "target", SpawnPoint(Vec2(500, 0), 90));
+    Ship* ship = battle->createShip(1001, 1, "target", SpawnPoint(Vec2(500, 0), 90));
     EXPECT_EQ(battle->findIntersectWithMapEdgesShips(from, to, out, -1, true), BattleScene::OBSTACLE_SHIP);
     EXPECT_NEAR(out.x, 480.0f, 1e-3f);
     EXPECT_NEAR(out.y, 0.0f, 1e-3f);
@@ -414,7 +413,7 @@ TEST_F(BattleSceneTest, MineFieldsNetsAndLandDefencesComeFromTheMapShapes) {
     battle->loadWeapons("weapons", 1);
     EXPECT_EQ(battle->bulletCache->getNets().size(), 1u);
     EXPECT_EQ(battle->bulletCache->getBulletsInUse().size() - bulletsBefore, 4u + 1u) << "a field at spacing 50, a net";
-    const std::vector<Ship*>& ships = battle->shipCache->getShips();
+    const std::vector<Ship*> ships(battle->shipCache->getShips().begin(), battle->shipCache->getShips().end());
     ASSERT_EQ(ships.size(), 2u) << "the polyline named mine and the unknown name are skipped";
     EXPECT_EQ(ships[0]->getTRVQ(), 201);
     EXPECT_EQ(ships[1]->getTRVQ(), 535);

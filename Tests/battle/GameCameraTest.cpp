@@ -94,7 +94,7 @@ TEST_F(GameCameraTest, FollowingAShipKeepsTheOffsetAndStopsWhenItGoesOrTheCamera
     camera()->setDesiredPosition(Vec2(50, 0));
     camera()->attachToShip(ship->getLocalID());
     EXPECT_NEAR(camera()->getDesiredPosition().x, 50.0f, 1e-3f) << "the same ship is not centred again";
-    ship->setPosition(Vec2(130, 0));
+    ship->setWorldPosition(Vec2(130, 0));
     camera()->update(0.1f);
     EXPECT_NEAR(camera()->getDesiredPosition().x, 80.0f, 1e-3f) << "the ship's movement is followed";
 

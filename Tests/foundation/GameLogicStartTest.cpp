@@ -5,6 +5,8 @@
 #include "LogCapture.h"
 #include "GameLogicFixture.h"
 #include "RecordingGameService.h"
+#include "ShipStates.h"
+#include "GameDataInstall.h"
 #include "battle/scene/BattleScene.h"
 #include "battle/scene/GameControllerClient.h"
 #include "battle/scene/GameControllerServer.h"
@@ -199,7 +201,9 @@ TEST_F(GameLogicStartTest, AnOnlineBattleLoadsItsMapAndStateAndGetsReadyOnItsFir
     PackageLines::expectNoBattleResources();
     resources.write("strait.tmx", kStraitMap);
     setLoggedIn(true);
-    const VariantMap ship{{"TRVQ", Variant(101)}, {"ID", Variant(4)}, {"team", Variant(1)}, {"userID", Variant(12)}};
+    ASSERT_TRUE(installGameData(resources, {"kvr_dbase_battle.sql"}));
+    VariantMap ship = onlineShipState(1001, 4, 1);
+    ship["userID"] = Variant(12);
     logic->loadOnlineBattle(VariantMap{{"mapName", Variant("strait")},
                                        {"readyTimer", Variant(25)},
                                        {"initialState", Variant(VariantMap{{"ships", Variant(VariantVector{Variant(ship)})}})}});

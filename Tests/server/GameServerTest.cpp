@@ -6,6 +6,8 @@
 #include "server/GameServer.h"
 
 #include "LogCapture.h"
+#include "GameDataInstall.h"
+#include "ShipStates.h"
 #include "TempDir.h"
 
 #include "battle/scene/BattleScene.h"
@@ -14,6 +16,7 @@
 #include "engine/FileUtils.h"
 #include "foundation/GameLogic.h"
 #include "foundation/Options.h"
+#include "foundation/Zarezaduv.h"
 
 #include <gtest/gtest.h>
 
@@ -393,12 +396,20 @@ TEST_F(GameServerTest, TheSessionWaitsForItsOwnPushesFromTheStart) {
 
 TEST_F(GameServerTest, APlayerLeavingABattleRoomLosesTheirShip) {
     PackageLines::expectNoBattleResources();
+    TempDir gameData;
+    ASSERT_TRUE(installGameData(gameData, {"kvr_dbase_battle.sql"}));
+    engine::FileUtils::getInstance()->setSearchPaths({kManifestDir, gameData.path() + "/"});
+    Zarezaduv::destroyInstance();
     GameServer* server = start("QUORVANTIS", "eu1");
     BattleScene* battle = BattleScene::create(std::string(), VariantMap(), false, true);
     ASSERT_NE(battle, nullptr);
     battle->retain();
     ShipCache& ships = *battle->shipCache;
-    ships.setShipUser(5, 30);
+    VariantMap state = onlineShipState(1001, 12, 1);
+    state["userID"] = Variant(5);
+    Ship* ship = ships.createShipServer(state);
+    ASSERT_NE(ship, nullptr);
+    const int shipID = ship->getLocalID();
     SmartFox::User other;
     other.id = 5;
     other.name = "Ada";
@@ -410,15 +421,17 @@ TEST_F(GameServerTest, APlayerLeavingABattleRoomLosesTheirShip) {
     room.isGame = true;
 
     server->onUserExitRoom(nullptr, other, room);
-    EXPECT_EQ(ships.getShipIDByUserID(5), 30) << "a room not flagged as a battle changes nothing";
+    EXPECT_EQ(ships.getShipIDByUserID(5), shipID) << "a room not flagged as a battle changes nothing";
     room.isBattle = true;
     server->onUserExitRoom(nullptr, me, room);
-    EXPECT_EQ(ships.getShipIDByUserID(5), 30) << "the player's own exit changes nothing";
+    EXPECT_EQ(ships.getShipIDByUserID(5), shipID) << "the player's own exit changes nothing";
     LogCapture log;
     server->onUserExitRoom(nullptr, other, room);
     EXPECT_EQ(ships.getShipIDByUserID(5), -1);
-    EXPECT_TRUE(log.contains("GameServer::onUserExitRoom() delete user 5 Ada shipID 30"));
+    EXPECT_EQ(ships.getShipByID(shipID), nullptr);
+    EXPECT_TRUE(log.contains("GameServer::onUserExitRoom() delete user 5 Ada shipID " + std::to_string(shipID)));
     battle->release();
+    Zarezaduv::destroyInstance();
 }
 
 } // namespace

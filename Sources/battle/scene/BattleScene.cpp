@@ -446,7 +446,7 @@ Ship* BattleScene::createShip(int serial, int team, const std::string& name, con
     if (!ship) {
         return nullptr;
     }
-    ship->setPosition(spawnPoint.getPosition());
+    ship->setWorldPosition(spawnPoint.getPosition());
     ship->setAngle(spawnPoint.getRotation() - 90.0f);
     ship->setDesiredAngle(spawnPoint.getRotation() - 90.0f);
     ship->createBehavior();

@@ -21,3 +21,7 @@ bool BlastCache::init(BattleScene* scene) {
 }
 
 void BlastCache::update(float /*dt*/) { ++_updates; }
+
+void BlastCache::createSink(const engine::Vec3& position, float angle, float length, float breadth) {
+    _sinks.push_back(Sink{position, angle, length, breadth});
+}

@@ -1,9 +1,13 @@
-// The battle's blast visuals: impacts, splashes, explosions, hit marks and flying
-// numbers. For now an empty node that counts its frame updates. Child of the
-// battle's 2D world at z 21; engine thread.
+// The battle's blast visuals: impacts, splashes, explosions, hit marks, flying
+// numbers and sinkings. For now an empty node that counts its frame updates and
+// records the sinkings it is asked for without drawing them. Child of the battle's
+// 2D world at z 21; engine thread.
 #pragma once
 
 #include "engine/Node.h"
+#include "engine/Types.h"
+
+#include <vector>
 
 class BattleScene;
 
@@ -11,7 +15,17 @@ class BlastCache : public engine::Node {
 public:
     static BlastCache* create(BattleScene* scene);
 
+    // A sinking ship's foam and debris at a world point, along its heading.
+    struct Sink {
+        engine::Vec3 position;
+        float angle = 0.0f;
+        float length = 0.0f;
+        float breadth = 0.0f;
+    };
+
     void update(float dt) override;
+    void createSink(const engine::Vec3& position, float angle, float length, float breadth);
+    const std::vector<Sink>& getSinks() const { return _sinks; }
     int getUpdateCount() const { return _updates; }
 
 protected:
@@ -22,4 +36,5 @@ protected:
 private:
     BattleScene* _scene = nullptr;
     int _updates = 0;
+    std::vector<Sink> _sinks;
 };

@@ -1,28 +1,101 @@
-// One warship or land unit of a battle: its identities, team, position and
-// heading, and the hits it takes. For now the ship is only its identities and
-// pose: it does not move, steer, fire or sink; its hull is a circle; hits are
-// recorded; the evasion and the computer behaviour are not built (updateEvasion
-// applies a turn a caller set with setPendingEvasionTurn, createBehavior records
-// the request). Owned by the battle's registry (ShipCache); engine thread.
+// One warship or land unit of a battle: the player's own ship, the computer's ships
+// of an offline mission and the mirrors of other players' ships online. It holds its
+// identities, the static battle parameters of its type scaled by the hull's
+// condition, its live state and its five components. A ship is client-simulated
+// when this program computes its state itself (every ship offline; online a ship
+// whose server id is negative); the others follow the server's frames.
+//
+// For now the steps of later work are stand-ins: fixedUpdate only takes the smoke
+// state, update, lateUpdate, applyServerFrame and rollbackTicks only count their
+// calls (no movement, interpolation, frame state or deletion flag from the server);
+// the turning radius stays 0 and the current view distance is the loaded one; hits
+// are recorded, not applied; the evasion applies a turn a caller set with
+// setPendingEvasionTurn; createBehavior records the request; createBuff makes no
+// buff; the 2D layers, sink animations, sounds and sonar markers are not built.
+// Created, owned and deleted by the battle's registry (ShipCache); engine thread.
 #pragma once
 
 #include "foundation/EShipClass.h"
+#include "foundation/Variant.h"
 #include "engine/Types.h"
 
+#include <array>
+#include <list>
 #include <string>
 #include <vector>
 
+namespace engine {
+class Animation;
+class Node;
+class Sprite;
+} // namespace engine
+
 class BattleScene;
+class ComponentAircraftControl;
+class ComponentFireControl;
+class ComponentItemsControl;
+class ComponentRestoreControl;
+class ComponentVisualEffects;
+class Projector;
+class ShipBuff;
+
+// The ship's ability factors, in the order of the server's and the game data's keys.
+enum AbilityType {
+    ABILITY_ACCURACY = 0,
+    ABILITY_GUN_RELOAD = 1,
+    ABILITY_TORPEDO_RELOAD = 2,
+    ABILITY_REPAIR_SPEED = 3,
+    ABILITY_REPAIR = 4,
+    ABILITY_REDUCE_DAMAGE = 5,
+    ABILITY_SKILL_COOLTIME = 6,
+    ABILITY_AIR_LAUNCH_TIME = 7,
+    ABILITY_AIR_FUEL = 8,
+    ABILITY_AIR_SPEED = 9,
+    ABILITY_AIR_SIGHT_RANGE = 10,
+    ABILITY_COUNT = 11,
+};
+
+// The server key of an ability; empty above the last one.
+std::string getAbilityKeyName(AbilityType type);
+
+enum ESubmarineState { SUBMARINE_SURFACED = 0, SUBMARINE_PERISCOPE = 1, SUBMARINE_DEEP = 2 };
+
+// The server's last "sync" values of a ship, integers as the server sends them.
+struct SShipSyncState {
+    int x = 0;
+    int y = 0;
+    int angle = 0;
+    int desiredAngle = 0;
+    int power = 0;
+    int speed = 0;
+    int overTicks = 0;
+    int health = 0;
+    int repairDP = 0;
+    int maxSpeed = 0;
+    int maxOverSpeed = 0;
+    int maxOverTicks = 0;
+    int subState = 0;
+    int depth = 0;
+    int setDepth = 0;
+    int oxygen = 0;
+};
 
 class Ship {
 public:
-    // What the account or the mission gives a ship beyond its game data.
+    // The start data of a ship beyond its game data: from the account for the player's
+    // own ship of a mission, the defaults for every other ship.
     struct InitData {
+        InitData() = default;
+        // Reads the account's record of the ship with that account id.
+        explicit InitData(int accountShipID);
+
         int smokes = 0;
         int repairs = 0;
         int condition = 100;
         int fuel = 100;
         int strength = 0;
+        std::vector<int> upgrades;
+        std::vector<float> abilityFactors;
     };
 
     // One hit as the ship recorded it.
@@ -34,37 +107,159 @@ public:
         engine::Vec3 position;
     };
 
-    // The hull of a ship that is not built yet.
-    static constexpr float kStandInHullRadius = 20.0f;
+    // Below this fuel (percent) the engine does not start.
+    static constexpr int kMinFuelPercent = 5;
+    // The depths a submarine dives to, and the depth from which it counts as submerged.
+    static constexpr float kPeriscopeDepth = 12.0f;
+    static constexpr float kDeepDepth = 50.0f;
+    // A ship burns at a quarter of its hit points or less.
+    static constexpr float kBurningHealthFraction = 0.25f;
+    // The damage that repairs itself over time starts at this part of the health.
+    static constexpr float kRepairPoolFraction = 0.7f;
+    // One anti-air engagement per this much anti-air strength.
+    static constexpr float kAawPerShot = 40.0f;
 
-    static Ship* create(BattleScene* scene, int trvq, int dbID, int localID, int team, const std::string& name,
-                        const std::string& playerName, const InitData& initData);
+    static Ship* create(BattleScene* scene, int serial, int accountShipID, int localID, int team,
+                        const std::string& name, const std::string& playerName, const InitData& initData);
+    ~Ship();
+
+    Ship(const Ship&) = delete;
+    Ship& operator=(const Ship&) = delete;
+
     // The short class name used in column names of the game data ("TargetDD" ...);
     // "UNK" for a value above the last class.
     static std::string classToAbbr(EShipClass shipClass);
+    // Only the seven ship classes have an abbreviation that reads back; 19 otherwise.
+    static EShipClass classFromAbbr(const std::string& abbr);
+    static bool isRealShipClass(EShipClass shipClass);
+    static bool isLandClass(EShipClass shipClass);
+    // An angle in degrees moved into [0, 360).
+    static float wrapAngle(float degrees);
 
-    int getTRVQ() const { return _trvq; }
+    void loadDefaultData(const VariantMap& data);
+    void loadDefaultShieldData(const VariantMap& data);
+    void updateDerivedParameters();
+    void applyInitialState(const VariantMap& state);
+    // The condition factor K: 1.0 from 75 %, 0.8 from 50 %, 0.5 from 20 %, 0.1 below.
+    float getGlobalAbilityFactor() const;
+
+    // ---- Ticks and frames.
+    void fixedUpdate(float dt);
+    void applyServerFrame(const VariantMap& frame);
+    void rollbackTicks(int ticks);
+    void update(float dt);
+    void lateUpdate(float dt);
+    ShipBuff* createBuff(int buffType, float seconds);
+
+    // ---- Identities and state.
+    int getTRVQ() const { return _serial; }
+    int getAccountShipID() const { return _accountShipID; }
     int getLocalID() const { return _localID; }
     int getServerID() const { return _serverID; }
-    void setServerID(int id) { _serverID = id; }
     int getUserID() const { return _userID; }
-    void setUserID(int id) { _userID = id; }
+    int getPlayerID() const { return _playerID; }
+    bool isGodMode() const { return _godMode; }
+    bool isClientSimulated() const { return _clientSimulated; }
     int getTeam() const { return _team; }
+    // Only the registry changes a team (ShipCache::setShipTeam).
     void setTeam(int team) { _team = team; }
     const std::string& getName() const { return _name; }
+    const std::string& getTypeName() const { return _typeName; }
+    const std::string& getPlayerName() const { return _playerName; }
+    int getClanIcon() const { return _clanIcon; }
+    int getClanID() const { return _clanID; }
+    const std::string& getClanShortName() const { return _clanShortName; }
+    EShipClass getShipClass() const { return _shipClass; }
+    EShipClass getBasicClass() const { return _basicClass; }
+    int getGrade() const { return _grade; }
+    int getNation() const { return _nation; }
     bool isAlive() const { return _alive; }
-    void setAlive(bool alive) { _alive = alive; }
-    bool isPlayer() const { return _player; }
-    void setPlayer(bool player) { _player = player; }
+    void setEnabled(bool enabled);
+    bool isPlayer() const { return _isPlayer; }
+    void setPlayer(bool player) { _isPlayer = player; }
+    void setCriticalLevel(int level) { _criticalLevel = level; }
+    int getCriticalLevel() const { return _criticalLevel; }
+    // Set by the server's frames once the ship is gone; the registry deletes it then.
+    bool isDeleteFlag() const { return _deleteFlag; }
+    void setDeleteFlag(bool flag) { _deleteFlag = flag; }
 
     const engine::Vec2& getPosition() const { return _position; }
-    void setPosition(const engine::Vec2& position) { _position = position; }
+    void setWorldPosition(const engine::Vec2& position);
     // Degrees from +y, counter-clockwise, in [0, 360).
     float getAngle() const { return _angle; }
     void setAngle(float degrees);
     float getDesiredAngle() const { return _desiredAngle; }
     void setDesiredAngle(float degrees);
+    static engine::Vec2 getDirection(float degrees);
+    engine::Vec2 getDirection() const { return getDirection(_angle); }
+    void setTargetMove(const engine::Vec2& point);
+    void resetTargetMove() { _hasMoveTarget = false; }
+    bool hasTargetMove() const { return _hasMoveTarget; }
+    Ship* getTargetShip();
+    void setTargetShipID(int id) { _targetShipID = id; }
 
+    float getHealth() const { return _health; }
+    float getTotalHealth() const { return _totalHealth; }
+    float getRepairPool() const { return _repairPool; }
+    int getCondition() const { return _condition; }
+    bool hasFuel() const { return _hasFuel; }
+    float getMaxSpeed() const { return _maxSpeed; }
+    float getMaxSpeedDefault() const { return _maxSpeedDefault; }
+    float getMaxOverSpeed() const { return _maxOverSpeed; }
+    int getMaxOverTicks() const { return _maxOverTicks; }
+    int getOverheatTicks() const { return _overheatTicks; }
+    float getViewDistance() const { return _viewDistance; }
+    float getCurrentViewDistance() const { return _viewDistance; }
+    float getRadarRange() const { return _radarRange; }
+    float getSonarRange() const { return _sonarRange; }
+    float getDiveTime() const { return _diveTime; }
+    float getOxygen() const { return _oxygen; }
+    float getTurnForce() const { return _turnForce; }
+    float getAaw() const { return _aaw; }
+    int getAawRange() const { return _aawRange; }
+    int getAawShots() const { return _aawShots; }
+    int getCriticalBonus() const { return _criticalBonus; }
+    int getAccuracyBonus() const { return _accuracyBonus; }
+    int getXPBonus() const { return _xpBonus; }
+    int getBulge() const { return _bulge; }
+    const std::array<int, 16>& getBeltArmour() const { return _beltArmour; }
+    const std::array<int, 16>& getDeckArmour() const { return _deckArmour; }
+    float getAbility(AbilityType type) const;
+    float getLength() const { return _length; }
+    float getBreadth() const { return _breadth; }
+    const SShipSyncState& getSyncState() const { return _sync; }
+
+    bool isSubmarine() const { return _isSubmarine; }
+    ESubmarineState getSubState() const { return _subState; }
+    void setSubmarineState(ESubmarineState state, float depth);
+    float getDepth() const { return _depth; }
+    bool isSubmerged() const { return _isSubmarine && _depth >= kPeriscopeDepth; }
+    bool isDeep() const { return _isSubmarine && _subState == SUBMARINE_DEEP; }
+    bool isBurning() const { return _health <= kBurningHealthFraction * _totalHealth; }
+    bool isInSmoke() const { return _inSmoke; }
+
+    // ---- Who hit the ship last.
+    int getLastAttackerID() const { return _lastAttackerID; }
+    void setLastAttacker(int shipID, int team, int weaponClass);
+
+    // ---- Components and searchlights.
+    ComponentFireControl* getFireControl() const { return _fireControl; }
+    ComponentAircraftControl* getAircraftControl() const { return _aircraftControl; }
+    ComponentItemsControl* getItemsControl() const { return _itemsControl; }
+    ComponentRestoreControl* getRestoreControl() const { return _restoreControl; }
+    ComponentVisualEffects* getVisualEffects() const { return _visualEffects; }
+    void setProjectorsEnabled(bool enabled);
+    bool isProjectorsEnabled() const { return _searchlightsOn; }
+    // The sinking animations by heading sector; empty until the sprites are built.
+    const std::vector<engine::Animation*>& getSinkAnimations() const { return _sinkAnimations; }
+
+    // ---- Geometry, in the ship's frame.
+    bool isInsideBox2D(const engine::Vec2& point) const;
+    // Where the segment first crosses the hull box, written to `out` (zero on a miss).
+    bool isIntersect(engine::Vec3& out, const engine::Vec3& from, const engine::Vec3& to) const;
+    bool isIntersectCircle(const engine::Vec2& centre, float radius, float scaleX, float scaleY) const;
+
+    // ---- Stand-ins of later steps.
     void addBullet(int damage, int critical, int shooterID, int weaponClass, const engine::Vec3& position,
                    float delay);
     const std::vector<Hit>& getHits() const { return _hits; }
@@ -75,29 +270,135 @@ public:
     void createBehavior(const std::vector<engine::Vec2>& points);
     int getBehaviorRequests() const { return _behaviorRequests; }
     const std::vector<engine::Vec2>& getBehaviorPoints() const { return _behaviorPoints; }
-    // Where the segment first crosses the hull (at any height), written to `hitPoint`.
-    bool isIntersect(engine::Vec3& hitPoint, const engine::Vec3& from, const engine::Vec3& to) const;
+    int getFixedUpdates() const { return _fixedUpdates; }
+    int getFramesApplied() const { return _framesApplied; }
+    int getRollbacks() const { return _rollbacks; }
+    int getUpdates() const { return _updates; }
+    int getLateUpdates() const { return _lateUpdates; }
 
 private:
-    Ship() = default;
+    explicit Ship(BattleScene* scene);
+    void init(int serial, int accountShipID, int localID, int team, const std::string& name,
+              const std::string& playerName, const InitData& initData);
+    engine::Vec2 toShipFrame(const engine::Vec2& point) const;
 
-    BattleScene* _scene = nullptr;
-    int _trvq = 0;
-    int _dbID = 0;
-    int _localID = -1;
+    BattleScene* _scene;
+    EShipClass _shipClass = SHIP_CLASS_MAX;
+    EShipClass _basicClass = SHIP_CLASS_MAX;
+    int _grade = 0;
+    int _localID = 0;
     int _serverID = -1;
     int _userID = -1;
+    int _playerID = 0;
+    bool _godMode = false;
+    bool _isPlayer = false;
+    bool _clientSimulated = true;
+    SShipSyncState _sync;
+    int _contactFlags = 0;
+    int _criticalLevel = 0;
+    bool _blockedAhead = false;
+    bool _edgeAhead = false;
+    bool _outsideMapRect = false;
+    bool _inSmoke = false;
+    int _serial = 0;
+    int _accountShipID = 0;
     int _team = 0;
     std::string _name;
+    std::string _typeName;
+    int _nation = 0;
     std::string _playerName;
-    InitData _initData;
+    int _clanIcon = 0;
+    int _clanID = 0;
+    std::string _clanShortName;
     bool _alive = true;
-    bool _player = false;
+    bool _deathReported = false;
+    engine::Vec2 _prevPosition;
+    engine::Vec2 _nextPosition;
+    float _prevAngle = 0.0f;
+    float _nextAngle = 0.0f;
     engine::Vec2 _position;
     float _angle = 0.0f;
     float _desiredAngle = 0.0f;
+    int _power = 0;
+    float _speed = 0.0f;
+    int _overheatTicks = 0;
+    bool _overheated = false;
+    float _health = 0.0f;
+    std::array<int, 16> _beltArmour{};
+    std::array<int, 16> _deckArmour{};
+    int _bulge = 0;
+    float _repairPool = 0.0f;
+    std::array<float, ABILITY_COUNT> _abilities{};
+    engine::Vec2 _collisionPoint;
+    engine::Vec2 _moveTarget;
+    bool _hasMoveTarget = false;
+    float _length = 0.0f;
+    float _breadth = 0.0f;
+    float _hullDepth = 0.0f;
+    engine::Vec3 _boxMin;
+    engine::Vec3 _boxMax;
+    float _turnRadius = 0.0f;
+    float _turnForce = 0.0f;
+    float _totalHealth = 0.0f;
+    int _condition = 100;
+    bool _hasFuel = false;
+    float _aaw = 0.0f;
+    int _aawRange = 0;
+    int _aawShots = 0;
+    float _aawSoundTimer = 0.0f;
+    float _maxSpeed = 0.0f;
+    float _maxSpeedDefault = 0.0f;
+    float _maxOverSpeed = 0.0f;
+    int _maxOverTicks = 0;
+    float _viewDistance = 0.0f;
+    float _radarRange = 0.0f;
+    float _sonarRange = 0.0f;
+    int _criticalBonus = 0;
+    int _accuracyBonus = 0;
+    bool _isSubmarine = false;
+    ESubmarineState _subState = SUBMARINE_SURFACED;
+    float _depth = 0.0f;
+    float _targetDepth = 0.0f;
+    float _oxygen = 0.0f;
+    float _diveTime = 0.0f;
+    float _surfaceCooldown = 0.0f;
+    int _xpBonus = 0;
+    std::list<ShipBuff*> _buffs;
+    int _targetShipID = -1;
+    std::vector<Projector*> _searchlights;
+    bool _searchlightsOn = false;
+    bool _alwaysVisible = false;
+    bool _visible = true;
+    bool _sonarVisible = false;
+    bool _radarVisible = false;
+    engine::Vec2 _radarPosition;
+    bool _positionEnabled = true;
+    float _fade = 1.0f;
+    engine::Color3B _deckColor{255, 255, 255};
+    ComponentFireControl* _fireControl = nullptr;
+    ComponentAircraftControl* _aircraftControl = nullptr;
+    ComponentItemsControl* _itemsControl = nullptr;
+    ComponentRestoreControl* _restoreControl = nullptr;
+    ComponentVisualEffects* _visualEffects = nullptr;
+    int _frameIndex = -1;
+    std::vector<engine::Animation*> _sinkAnimations;
+    int _engineSoundID = -1;
+    float _engineSoundStart = 0.0f;
+    int _lastAttackerID = -1;
+    int _lastAttackerTeam = 0;
+    int _lastWeaponClass = 0;
+    int _lastShellType = 0;
+    bool _lastHitFromAircraft = false;
+    int _lastSalvoID = -1;
+
+    bool _deleteFlag = false;
     float _pendingEvasionTurn = 0.0f;
     int _behaviorRequests = 0;
     std::vector<engine::Vec2> _behaviorPoints;
     std::vector<Hit> _hits;
+    int _fixedUpdates = 0;
+    int _framesApplied = 0;
+    int _rollbacks = 0;
+    int _updates = 0;
+    int _lateUpdates = 0;
 };

@@ -1,36 +1,90 @@
 #include "battle/world/ShipCache.h"
 
+#include "battle/scene/Aircraft.h"
 #include "battle/scene/BattleScene.h"
 #include "engine/SpriteBatchNode.h"
+#include "battle/scene/BlastCache.h"
+#include "battle/view/GameCamera.h"
+#include "battle/view/SmokeCloud.h"
+#include "battle/world/BattleObject.h"
+#include "battle/world/ComponentAircraftControl.h"
+#include "battle/world/FloatingBox.h"
+#include "battle/world/ParachuteBox.h"
+#include "foundation/AudioManager.h"
 #include "foundation/Helper.h"
 #include "foundation/KVLog.h"
+#include "foundation/LocalizationSystem.h"
+#include "foundation/Zarezaduv.h"
+#include "player/GamePlayer.h"
+#include "server/GameServer.h"
+#include "server/ServerReply.h"
 
 #include <algorithm>
 #include <iterator>
 
+namespace {
+
+const char* const kSinkEffect = "QVBattle/Battle_ShipSunk.csb";
+const char* const kSinkSoundSubmarine = "sounds/ship_sunk_ss.ogg";
+const char* const kSinkSoundShip = "sounds/ship_sunk_all.ogg";
+constexpr int kZSinkEffect = 100;
+
+const std::vector<int> kNoMembers;
+
+// Unlinks the value's own node, so that iterators to the other elements stay valid:
+// the tick deletes objects while it walks these lists.
+template <typename T> void eraseValue(std::list<T>& list, const T& value) { list.remove(value); }
+
+} // namespace
+
 ShipCache* ShipCache::_instance = nullptr;
 
-ShipCache::ShipCache(BattleScene* scene) : _scene(scene) { _instance = this; }
+ShipCache::ShipCache(BattleScene* scene) : _scene(scene) {
+    KVLog("ShipCache create (%p)", static_cast<void*>(this));
+    _instance = this;
+}
 
 ShipCache::~ShipCache() {
+    KVLog("ShipCache destroy (%p)", static_cast<void*>(this));
+    for (SmokeCloud* cloud : _smokeClouds) {
+        delete cloud;
+    }
     for (Ship* ship : _ships) {
         delete ship;
+    }
+    for (Aircraft* aircraft : _aircraft) {
+        delete aircraft;
+    }
+    for (BattleObject* box : _floatingBoxes) {
+        delete box;
+    }
+    for (BattleObject* box : _parachuteBoxes) {
+        delete box;
     }
     if (_instance == this) {
         _instance = nullptr;
     }
 }
 
+int ShipCache::playerTeam() const { return _scene ? _scene->playerTeam : 0; }
+
+int ShipCache::playerShipID() const { return _scene ? _scene->playerShipID : -1; }
+
+// ---- Ships.
+
 Ship* ShipCache::createShip(int trvq, int dbID, int team, const std::string& name, const std::string& playerName,
                             const Ship::InitData& initData) {
     KVLog("createShip() -> TRVQ:%i team:%i", trvq, team);
-    const int localID = static_cast<int>(_shipsByID.size());
+    const int localID = _nextShipID++;
     Ship* ship = Ship::create(_scene, trvq, dbID, localID, team, name, playerName, initData);
+    // The slot is taken even without a ship, so that slot and local id stay one number.
+    _shipsByID.push_back(ship);
     if (!ship) {
         return nullptr;
     }
-    _shipsByID.push_back(ship);
     _ships.push_back(ship);
+    setShipTeam(localID, team);
+    ship->setProjectorsEnabled(_nightMap);
     return ship;
 }
 
@@ -45,50 +99,303 @@ engine::SpriteBatchNode* ShipCache::getBatch(const std::string& name, int z) {
     return batch;
 }
 
-// Positions come in hundredths of a unit, angles in thousandths of a degree.
 Ship* ShipCache::createShipServer(const VariantMap& state) {
-    Ship* ship = createShip(Helper::getMapInt(state, "TRVQ"), Helper::getMapInt(state, "DBID"),
-                            Helper::getMapInt(state, "team"), Helper::getMapString(state, "shipName"),
-                            Helper::getMapString(state, "playerName"), Ship::InitData());
+    static const char* const kCommand = "ShipCache::createShipServer()";
+    if (!ServerReply::hasKeys(kCommand, state, {"TRVQ", "team", "shipName", "playerName"}) ||
+        !ServerReply::hasKeys(kCommand, state,
+                              {"ID", "userID", "x", "y", "angle", "totalHealth", "condition", "hasFuel", "AAW",
+                               "AAWRange", "turnForce", "maxSpeed", "maxOverSpeed", "maxOverTicks", "viewDistance",
+                               "radarDistance", "sonarRange", "diveTime"})) {
+        return nullptr;
+    }
+    const int trvq = Helper::getMapInt(state, "TRVQ");
+    std::string shipName = Helper::getMapString(state, "shipName");
+    if (shipName.empty()) {
+        shipName = Zarezaduv::getInstance()->getShipName(trvq);
+    }
+    LocalizationSystem* texts = LocalizationSystem::getInstance();
+    Ship* ship = createShip(trvq, Helper::getMapInt(state, "DBID"), Helper::getMapInt(state, "team"),
+                            texts->getLocalizedString(shipName),
+                            texts->getLocalizedString(Helper::getMapString(state, "playerName")), Ship::InitData());
     if (!ship) {
         return nullptr;
     }
-    ship->setServerID(Helper::getMapInt(state, "ID", -1));
-    ship->setUserID(Helper::getMapInt(state, "userID", -1));
-    const float x = static_cast<float>(Helper::getMapInt(state, "x")) / 100.0f;
-    const float y = static_cast<float>(Helper::getMapInt(state, "y")) / 100.0f;
-    ship->setPosition(engine::Vec2(x, y));
-    ship->setAngle(static_cast<float>(Helper::getMapInt(state, "angle")) / 1000.0f);
+    ship->applyInitialState(state);
+    ship->update(0.0f);
+    ship->lateUpdate(0.0f);
     if (ship->getUserID() >= 0) {
         _userShips[ship->getUserID()] = ship->getLocalID();
+    }
+    if (isPlayerShip(ship)) {
+        GamePlayer::getInstance()->setBattleTeam(ship->getTeam());
+        if (_scene) {
+            _scene->setPlayerTeam(ship->getTeam());
+            _scene->setPlayerShipID(ship->getLocalID());
+            if (_scene->camera) {
+                _scene->camera->setDesiredPosition(ship->getPosition() + engine::Vec2(0.0f, kStartCameraOffset));
+            }
+        }
     }
     return ship;
 }
 
-void ShipCache::createAircraftServer(const VariantMap& /*state*/) { ++_aircraftCount; }
-
-void ShipCache::createFloatingBoxServer(const VariantMap& /*state*/) { ++_floatingBoxCount; }
-
-void ShipCache::createParachuteBoxServer(const VariantMap& /*state*/) { ++_parachuteBoxCount; }
-
 void ShipCache::deleteShipByID(int shipID) {
-    for (auto it = _userShips.begin(); it != _userShips.end();) {
-        it = it->second == shipID ? _userShips.erase(it) : std::next(it);
-    }
     Ship* ship = getShipByID(shipID);
     if (!ship) {
         return;
     }
+    if (ship->isAlive()) {
+        if (ship->getLastAttackerID() >= 0 && ship->getLastAttackerID() == playerShipID()) {
+            if (Ship::isLandClass(ship->getShipClass())) {
+                ++_landUnitsSunkByPlayer;
+            } else {
+                ++_shipsSunkByPlayer;
+            }
+        }
+        createShipSinkEffect(ship);
+    }
     _shipsByID[static_cast<size_t>(shipID)] = nullptr;
-    _ships.erase(std::remove(_ships.begin(), _ships.end(), ship), _ships.end());
+    eraseValue(_ships, ship);
+    removeFromTeam(_teamShips, ship->getTeam(), shipID);
+    for (auto it = _userShips.begin(); it != _userShips.end();) {
+        it = it->second == shipID ? _userShips.erase(it) : std::next(it);
+    }
+    _skippedShips.erase(ship);
     delete ship;
 }
+
+void ShipCache::removeFromTeam(std::map<int, std::vector<int>>& teams, int team, int id) {
+    auto members = teams.find(team);
+    if (members == teams.end()) {
+        return;
+    }
+    std::vector<int>& ids = members->second;
+    ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
+}
+
+void ShipCache::setShipTeam(int shipID, int team) {
+    Ship* ship = getShipByID(shipID);
+    if (!ship) {
+        KVLog("setShipTeam() -> ship with ID[%i] not found", shipID);
+        return;
+    }
+    removeFromTeam(_teamShips, ship->getTeam(), shipID);
+    ship->setTeam(team);
+    _teamShips[team].push_back(shipID);
+    if (team >= _teamCount) {
+        _teamCount = team + 1;
+    }
+}
+
+bool ShipCache::isPlayerShip(const Ship* ship) {
+    if (!ship || ship->getUserID() < 0) {
+        return false;
+    }
+    if (ship->getPlayerID() != 0) {
+        return ship->getPlayerID() == GamePlayer::getInstance()->getPlayerID();
+    }
+    GameServer* server = GameServer::getInstanceIfExists();
+    return server && server->getUserByIDFromLastJoinedRoom(ship->getUserID()).isItMe;
+}
+
+int ShipCache::getSinkAnimationIndex(float heading) {
+    int index = static_cast<int>(heading / kSinkSectorDegrees + 0.5f) % kSinkDirections;
+    if (index < 0) {
+        index += kSinkDirections;
+    }
+    return index;
+}
+
+void ShipCache::createShipSinkEffect(const Ship* ship) {
+    if (!_scene) {
+        return;
+    }
+    const engine::Vec2& position = ship->getPosition();
+    if (_scene->blastCache) {
+        _scene->blastCache->createSink(engine::Vec3(position.x, position.y, 0.0f), ship->getAngle(),
+                                       ship->getLength(), ship->getBreadth());
+    }
+    const engine::Vec2 isometric = _scene->camera ? _scene->camera->worldToIsometry(position) : position;
+    // The sink animation and the wreck come with the ship's sprites; without them the
+    // sinking shows the effect and plays its sound.
+    if (engine::Node* effect = Helper::createAndRunEffectCSB(kSinkEffect, false, true)) {
+        effect->setPosition(isometric);
+        _scene->addToWorld2d(effect, kZSinkEffect);
+    }
+    AudioManager::getInstance()->playSound3D(ship->isSubmarine() ? kSinkSoundSubmarine : kSinkSoundShip, position);
+}
+
+// ---- Aircraft.
+
+Aircraft* ShipCache::createAircraft(int trvq, int type, Ship* carrier, int team, int serverID) {
+    Aircraft* aircraft = Aircraft::create(_scene, type, trvq, carrier);
+    if (!aircraft) {
+        return nullptr;
+    }
+    const int localID = static_cast<int>(_aircraftByID.size());
+    _aircraftByID.push_back(aircraft);
+    _aircraft.push_back(aircraft);
+    aircraft->setClientSimulated(serverID < 0);
+    aircraft->setLocalID(localID);
+    aircraft->setServerID(serverID);
+    setAircraftTeam(localID, team);
+    return aircraft;
+}
+
+Aircraft* ShipCache::createAircraftServer(const VariantMap& state) {
+    if (!ServerReply::hasKeys("ShipCache::createAircraftServer()", state,
+                              {"TRVQ", "type", "shipID", "team", "ID", "x", "y", "z", "angle"})) {
+        return nullptr;
+    }
+    Aircraft* aircraft = createAircraft(Helper::getMapInt(state, "TRVQ"), Helper::getMapInt(state, "type"),
+                                        getShipByServerID(Helper::getMapInt(state, "shipID")),
+                                        Helper::getMapInt(state, "team"), -1);
+    if (!aircraft) {
+        KVLog("ShipCache::createAircraftServer() -> ignored, unknown type [%d]", Helper::getMapInt(state, "type"));
+        return nullptr;
+    }
+    aircraft->applyInitialState(state);
+    aircraft->update(0.0f);
+    aircraft->lateUpdate(0.0f);
+    return aircraft;
+}
+
+void ShipCache::setAircraftTeam(int aircraftID, int team) {
+    Aircraft* aircraft = getAircraftByID(aircraftID);
+    if (!aircraft) {
+        KVLog("setAircraftTeam()-> aircraft with ID[%i] not found", aircraftID);
+        return;
+    }
+    removeFromTeam(_teamAircraft, aircraft->getTeam(), aircraftID);
+    aircraft->setTeam(team);
+    _teamAircraft[team].push_back(aircraftID);
+}
+
+void ShipCache::deleteAircraftByID(int aircraftID) {
+    if (Aircraft* aircraft = getAircraftByID(aircraftID)) {
+        aircraft->setDeleteFlag(true);
+    }
+}
+
+void ShipCache::deleteAircraftData(Aircraft* aircraft) {
+    if (!aircraft) {
+        return;
+    }
+    const int id = aircraft->getLocalID();
+    if (id < 0 || static_cast<size_t>(id) >= _aircraftByID.size()) {
+        return;
+    }
+    _aircraftByID[static_cast<size_t>(id)] = nullptr;
+    removeFromTeam(_teamAircraft, aircraft->getTeam(), id);
+    if (Ship* carrier = getShipByID(aircraft->getCarrierID())) {
+        if (ComponentAircraftControl* deck = carrier->getAircraftControl()) {
+            deck->deleteAircraftFromSlot(aircraft->getSlot(), id);
+        }
+    }
+    _skippedAircraft.erase(aircraft);
+    delete aircraft;
+}
+
+// ---- Boxes, clouds, salvos.
+
+BattleObject* ShipCache::addBox(BattleObject* box, int& lastID, std::list<BattleObject*>& boxList,
+                                std::map<int, BattleObject*>& boxMap) {
+    if (!box) {
+        return nullptr;
+    }
+    const int id = ++lastID;
+    box->setID(id);
+    boxList.push_back(box);
+    boxMap[id] = box;
+    return box;
+}
+
+BattleObject* ShipCache::createFloatingBox(const engine::Vec3& position) {
+    return addBox(FloatingBox::create(_scene, position), _lastFloatingBoxID, _floatingBoxes, _floatingBoxByID);
+}
+
+BattleObject* ShipCache::createParachuteBox(const engine::Vec3& position) {
+    return addBox(ParachuteBox::create(_scene, position), _lastParachuteBoxID, _parachuteBoxes, _parachuteBoxByID);
+}
+
+// Coordinates come in whole hundredths of a unit.
+BattleObject* ShipCache::createBoxServer(const VariantMap& state, bool parachute) {
+    if (!ServerReply::hasKeys(parachute ? "ShipCache::createParachuteBoxServer()" : "ShipCache::createFloatingBoxServer()",
+                              state, {"ID", "x", "y", "z"})) {
+        return nullptr;
+    }
+    const engine::Vec3 position(static_cast<float>(Helper::getMapInt(state, "x")) / 100.0f,
+                                static_cast<float>(Helper::getMapInt(state, "y")) / 100.0f,
+                                static_cast<float>(Helper::getMapInt(state, "z")) / 100.0f);
+    BattleObject* box = parachute ? createParachuteBox(position) : createFloatingBox(position);
+    if (box) {
+        box->setServerID(Helper::getMapInt(state, "ID"));
+    }
+    return box;
+}
+
+BattleObject* ShipCache::createFloatingBoxServer(const VariantMap& state) { return createBoxServer(state, false); }
+
+BattleObject* ShipCache::createParachuteBoxServer(const VariantMap& state) { return createBoxServer(state, true); }
+
+void ShipCache::deleteBoxByID(std::map<int, BattleObject*>& boxMap, std::list<BattleObject*>& boxList, int boxID) {
+    if (boxID < 1) {
+        return;
+    }
+    auto found = boxMap.find(boxID);
+    if (found == boxMap.end()) {
+        return;
+    }
+    BattleObject* box = found->second;
+    boxMap.erase(found);
+    eraseValue(boxList, box);
+    delete box;
+}
+
+SmokeCloud* ShipCache::createSmokeCloud(const engine::Vec2& position) {
+    auto* cloud = new SmokeCloud(_scene, position, kSmokeCloudRadius, kSmokeCloudLifetime);
+    _smokeClouds.push_back(cloud);
+    return cloud;
+}
+
+Salvo* ShipCache::createSalvo(int weaponClass, int shooterShipID, int targetShipID) {
+    Salvo salvo;
+    salvo.id = _nextSalvoID++;
+    salvo.weaponClass = weaponClass;
+    salvo.shooterShipID = shooterShipID;
+    salvo.targetShipID = targetShipID;
+    auto stored = _salvos.insert(_salvos.end(), salvo);
+    _salvoByID[salvo.id] = stored;
+    return &*stored;
+}
+
+Salvo* ShipCache::getSalvoByID(int salvoID) {
+    auto found = _salvoByID.find(salvoID);
+    return found == _salvoByID.end() ? nullptr : &*found->second;
+}
+
+void ShipCache::deleteSalvoByID(int salvoID) {
+    auto found = _salvoByID.find(salvoID);
+    if (found != _salvoByID.end()) {
+        _salvos.erase(found->second);
+        _salvoByID.erase(found);
+    }
+}
+
+// ---- Look-ups.
 
 Ship* ShipCache::getShipByID(int shipID) const {
     if (shipID < 0 || static_cast<size_t>(shipID) >= _shipsByID.size()) {
         return nullptr;
     }
     return _shipsByID[static_cast<size_t>(shipID)];
+}
+
+Ship* ShipCache::getPlayerShip() const { return getShipByID(playerShipID()); }
+
+bool ShipCache::isPlayerShipSubmerged() const {
+    const Ship* ship = getPlayerShip();
+    return ship && ship->isSubmerged();
 }
 
 Ship* ShipCache::getShipByServerID(int serverID) const {
@@ -113,6 +420,53 @@ int ShipCache::getShipIDByUserID(int userID) const {
     return found == _userShips.end() ? -1 : found->second;
 }
 
+int ShipCache::getEnemyShipsCount(int team, bool countAll) const {
+    return static_cast<int>(std::count_if(_ships.begin(), _ships.end(), [team, countAll](const Ship* ship) {
+        return ship->getTeam() != team && (countAll || Ship::isRealShipClass(ship->getShipClass()));
+    }));
+}
+
+Aircraft* ShipCache::getAircraftByID(int aircraftID) const {
+    if (aircraftID < 0 || static_cast<size_t>(aircraftID) >= _aircraftByID.size()) {
+        return nullptr;
+    }
+    return _aircraftByID[static_cast<size_t>(aircraftID)];
+}
+
+Aircraft* ShipCache::getAircraftByServerID(int serverID) const {
+    for (Aircraft* aircraft : _aircraft) {
+        if (aircraft->getServerID() == serverID) {
+            return aircraft;
+        }
+    }
+    return nullptr;
+}
+
+int ShipCache::getAircraftIDByServerID(int serverID) const {
+    const Aircraft* aircraft = getAircraftByServerID(serverID);
+    return aircraft ? aircraft->getLocalID() : -1;
+}
+
+BattleObject* ShipCache::getFloatingBoxByID(int boxID) const {
+    auto found = _floatingBoxByID.find(boxID);
+    return boxID > 0 && found != _floatingBoxByID.end() ? found->second : nullptr;
+}
+
+BattleObject* ShipCache::getParachuteBoxByID(int boxID) const {
+    auto found = _parachuteBoxByID.find(boxID);
+    return boxID > 0 && found != _parachuteBoxByID.end() ? found->second : nullptr;
+}
+
+const std::vector<int>& ShipCache::getTeamShips(int team) const {
+    auto found = _teamShips.find(team);
+    return found == _teamShips.end() ? kNoMembers : found->second;
+}
+
+const std::vector<int>& ShipCache::getTeamAircraft(int team) const {
+    auto found = _teamAircraft.find(team);
+    return found == _teamAircraft.end() ? kNoMembers : found->second;
+}
+
 Ship* ShipCache::findShipCollisionByBullet(engine::Vec3& hitPoint, const engine::Vec3& from,
                                            const engine::Vec3& to, int shooterID) const {
     for (Ship* ship : _ships) {
@@ -123,14 +477,20 @@ Ship* ShipCache::findShipCollisionByBullet(engine::Vec3& hitPoint, const engine:
     return nullptr;
 }
 
-void ShipCache::fixedUpdate(float /*dt*/, const VariantMap& frame, bool skipped) {
-    TickRecord record;
-    record.frameTick = frame.empty() ? -1 : Helper::getMapInt(frame, "tick");
-    record.skipped = skipped;
-    record.skippedTickCount = _scene ? _scene->skippedTickCount : 0;
-    _ticks.push_back(record);
+// ---- Counters.
+
+void ShipCache::addAttackPoints(int points, int targetID, int shooterID) {
+    const Ship* target = getShipByID(targetID);
+    const Ship* shooter = getShipByID(shooterID);
+    if (!target || !shooter || target->getTeam() == shooter->getTeam()) {
+        return;
+    }
+    if (shooter->getTeam() == playerTeam()) {
+        _playerTeamAttackPoints += points;
+    } else {
+        _enemyTeamAttackPoints += points;
+    }
+    if (shooter->isPlayer()) {
+        _playerAttackPoints += points;
+    }
 }
-
-void ShipCache::update(float /*dt*/) { ++_updates; }
-
-void ShipCache::lateUpdate(float /*dt*/) { ++_lateUpdates; }

@@ -1,22 +1,50 @@
-// The battle's registry of live objects: ships (and land units), aircraft, boxes,
-// smoke clouds and salvos, found by local, server and user ids. For now it holds
-// ships only (created, looked up, mapped to SmartFox users, deleted), counts the
-// aircraft and boxes of the server's start state, and records the ticks and frame
-// updates it is given without advancing anything; team lists, visibility,
-// contacts and the spatial queries other than the bullet test are not built.
-// Sprite batches are fetched through getBatch, which makes them on first use.
+// The battle's registry of live objects: ships (and land units, which fight as
+// ships), aircraft, floating and parachute boxes, smoke clouds and salvos. It
+// creates them (locally or from the server's start state), finds them by local,
+// server and user id, moves ships and aircraft between teams, removes them (with the
+// sinking of a ship and the player's counters), advances them every tick with the
+// server's frame of that tick (and again in a catch-up of late frames) and every
+// drawn frame, and works out what each team sees, hears by sonar and finds by radar.
+// Other objects keep local ids only and look the objects up again, because an
+// object may go between two ticks.
+//
+// Server-made objects are built only from a complete state map: a map without a
+// required key is logged and builds nothing. Team passes visit the teams that have
+// members, so a server's team number never sets how long a pass runs.
+//
+// Sprite batches are made on first use through getBatch. For now a sinking shows
+// neither its wreck nor an animation the ship does not have, and the spatial queries
+// other than the bullet test are not built. Every tick is also noted in a short journal for the
+// clock's diagnostics.
+//
 // Owned by the battle scene for one battle; the registry of the running battle is
 // _instance. Engine thread.
 #pragma once
 
 #include "battle/view/ShipBatchCache.h"
+#include "battle/world/Salvo.h"
 #include "battle/world/Ship.h"
 #include "foundation/Variant.h"
 
+#include <deque>
+#include <list>
+#include <map>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
+class Aircraft;
+class BattleObject;
 class BattleScene;
+class SmokeCloud;
+
+// One contact of a team: 0 seen, 1 heard by sonar, 2 radar echo.
+struct SContact {
+    int kind = 0;
+    int shipID = -1;
+    float age = 0.0f;
+    engine::Vec2 position;
+};
 
 class ShipCache {
 public:
@@ -29,6 +57,27 @@ public:
         int skippedTickCount = 0;
     };
 
+    // The clouds of a smoke screen: how far they hide and how long they stand.
+    static constexpr int kSmokeCloudRadius = 300;
+    static constexpr int kSmokeCloudLifetime = 20;
+    // Team contacts are rebuilt once a second and forgotten ten seconds after the
+    // last confirmation.
+    static constexpr float kContactPeriod = 1.0f;
+    static constexpr float kContactMaxAge = 10.0f;
+    // A point is fully seen within 80 % of an observer's range and fades out over the rest.
+    static constexpr float kFogClearFraction = 0.8f;
+    // A submerged ship sees torpedoes only at 80 % of the distance.
+    static constexpr float kSubmergedTorpedoFraction = 0.8f;
+    // Off-screen hits shake the screen at most once in this many seconds.
+    static constexpr float kShakeCooldown = 8.0f;
+    // The camera looks this far up the map from the player's ship at the start.
+    static constexpr float kStartCameraOffset = 200.0f;
+    // Sink animations, one per 40 degrees of heading.
+    static constexpr int kSinkDirections = 9;
+    static constexpr float kSinkSectorDegrees = 40.0f;
+    // The tick journal keeps the last ticks only.
+    static constexpr size_t kTickJournalSize = 4096;
+
     // The running battle's registry, or null outside battles.
     static ShipCache* _instance;
 
@@ -38,29 +87,106 @@ public:
     ShipCache(const ShipCache&) = delete;
     ShipCache& operator=(const ShipCache&) = delete;
 
+    // ---- Ships.
     Ship* createShip(int trvq, int dbID, int team, const std::string& name, const std::string& playerName,
                      const Ship::InitData& initData);
+    // Null, with a log line, for a state without one of the required keys.
     Ship* createShipServer(const VariantMap& state);
-    void createAircraftServer(const VariantMap& state);
-    void createFloatingBoxServer(const VariantMap& state);
-    void createParachuteBoxServer(const VariantMap& state);
     void deleteShipByID(int shipID);
+    void setShipTeam(int shipID, int team);
+    static bool isPlayerShip(const Ship* ship);
+    void createShipSinkEffect(const Ship* ship);
+    // The sink animation of a heading: heading / 40 rounded, modulo 9.
+    static int getSinkAnimationIndex(float heading);
 
+    // ---- Aircraft.
+    // Null, registering nothing, for a type outside the plane types.
+    Aircraft* createAircraft(int trvq, int type, Ship* carrier, int team, int serverID);
+    Aircraft* createAircraftServer(const VariantMap& state);
+    void setAircraftTeam(int aircraftID, int team);
+    void deleteAircraftByID(int aircraftID);
+    void deleteAircraftData(Aircraft* aircraft);
+
+    // ---- Boxes, clouds, salvos.
+    BattleObject* createFloatingBox(const engine::Vec3& position);
+    BattleObject* createParachuteBox(const engine::Vec3& position);
+    BattleObject* createFloatingBoxServer(const VariantMap& state);
+    BattleObject* createParachuteBoxServer(const VariantMap& state);
+    void deleteBoxByID(std::map<int, BattleObject*>& boxMap, std::list<BattleObject*>& boxList, int boxID);
+    SmokeCloud* createSmokeCloud(const engine::Vec2& position);
+    Salvo* createSalvo(int weaponClass, int shooterShipID, int targetShipID);
+    Salvo* getSalvoByID(int salvoID);
+    void deleteSalvoByID(int salvoID);
+
+    // ---- Look-ups.
     Ship* getShipByID(int shipID) const;
+    Ship* getPlayerShip() const;
+    bool isPlayerShipSubmerged() const;
     Ship* getShipByServerID(int serverID) const;
     int getShipIDByServerID(int serverID) const;
     void setShipUser(int userID, int shipID) { _userShips[userID] = shipID; }
     // -1 when the user has no ship.
     int getShipIDByUserID(int userID) const;
-    const std::vector<Ship*>& getShips() const { return _ships; }
+    int getEnemyShipsCount(int team, bool countAll) const;
+    Aircraft* getAircraftByID(int aircraftID) const;
+    Aircraft* getAircraftByServerID(int serverID) const;
+    int getAircraftIDByServerID(int serverID) const;
+    BattleObject* getFloatingBoxByID(int boxID) const;
+    BattleObject* getParachuteBoxByID(int boxID) const;
+    const std::list<Ship*>& getShips() const { return _ships; }
+    const std::list<Aircraft*>& getAircrafts() const { return _aircraft; }
+    const std::list<BattleObject*>& getFloatingBoxes() const { return _floatingBoxes; }
+    const std::list<BattleObject*>& getParachuteBoxes() const { return _parachuteBoxes; }
+    const std::list<SmokeCloud*>& getSmokeClouds() const { return _smokeClouds; }
+    // The members of a team in the order they joined it; empty for a team without ships.
+    const std::vector<int>& getTeamShips(int team) const;
+    const std::vector<int>& getTeamAircraft(int team) const;
+    int getTeamCount() const { return _teamCount; }
     // The first alive ship other than the shooter whose hull the segment crosses.
     Ship* findShipCollisionByBullet(engine::Vec3& hitPoint, const engine::Vec3& from, const engine::Vec3& to,
                                     int shooterID) const;
 
+    // ---- Counters.
+    void addAttackPoints(int points, int targetID, int shooterID);
+    int getShipsSunkByPlayer() const { return _shipsSunkByPlayer; }
+    int getLandUnitsSunkByPlayer() const { return _landUnitsSunkByPlayer; }
+    int getPlayerAttackPoints() const { return _playerAttackPoints; }
+    int getPlayerTeamAttackPoints() const { return _playerTeamAttackPoints; }
+    int getEnemyTeamAttackPoints() const { return _enemyTeamAttackPoints; }
+
+    // ---- Ticks and frames (ShipCacheTick.cpp).
     void fixedUpdate(float dt, const VariantMap& frame, bool skipped);
+    void fixedUpdateShips(float dt, const VariantMap& ships, bool skipped);
+    void fixedUpdateAircrafts(float dt, const VariantMap& aircraft, bool skipped);
+    void fixedUpdateBoxes(std::map<int, BattleObject*>& boxMap, std::list<BattleObject*>& boxList,
+                          const VariantMap& frameBoxes);
+    void fixedUpdateSmokes();
+    void skippedFramesClear();
     void update(float dt);
     void lateUpdate(float dt);
-    void skippedFramesClear() { ++_skippedFramesClears; }
+    float getTime() const { return _time; }
+
+    // ---- Team contacts and visibility (ShipCacheTick.cpp).
+    void updateTeamContacts(float dt);
+    std::vector<SContact>& getTeamContact(int team) { return _teamContacts[team]; }
+    std::vector<SContact>& getTeamContactHistory(int team) { return _teamContactHistory[team]; }
+    std::vector<int>& getTeamContactVisibleShips(int team) { return _teamVisibleShips[team]; }
+    std::vector<int>& getTeamContactSonarShips(int team) { return _teamSonarShips[team]; }
+    std::vector<engine::Vec2>& getTeamContactRadarPoints(int team) { return _teamRadarPoints[team]; }
+    bool isShipVisibleForTeam(int team, int shipID) const;
+    bool isShipVisibleSonarForTeam(int team, int shipID) const;
+    bool isShipVisibleRadarForTeam(int team, int shipID) const;
+    bool isShipVisibleForPlayerTeam(int shipID) const;
+    bool isShipVisibleSonarForPlayerTeam(int shipID) const;
+    bool isShipVisibleRadarForPlayerTeam(int shipID) const;
+    bool isPointVisible(const engine::Vec2& point, int team) const;
+    bool isPointVisibleByPlayerTeam(const engine::Vec2& point) const;
+    bool isPointVisibleBySonar(const engine::Vec2& point, int team) const;
+    bool isPointVisibleByRadar(const engine::Vec2& point, int team) const;
+    bool isTorpedoVisible(const engine::Vec2& point, int team, float distance) const;
+    bool isShipInSmokes(const Ship* ship) const;
+    float getFogOfWarDensity(const engine::Vec2& point, int team) const;
+    void shipHitted(const Ship* ship);
 
     // The batch of an atlas, made on first use and added to the 2D world at `z`;
     // null when the atlas is missing.
@@ -69,28 +195,63 @@ public:
     bool isNightMap() const { return _nightMap; }
     void setNightMap(bool night) { _nightMap = night; }
 
-    const std::vector<TickRecord>& getTicks() const { return _ticks; }
+    const std::deque<TickRecord>& getTicks() const { return _ticks; }
     int getUpdateCount() const { return _updates; }
     int getLateUpdateCount() const { return _lateUpdates; }
     int getSkippedFramesClears() const { return _skippedFramesClears; }
-    int getAircraftCount() const { return _aircraftCount; }
-    int getFloatingBoxCount() const { return _floatingBoxCount; }
-    int getParachuteBoxCount() const { return _parachuteBoxCount; }
 
 private:
+    void removeFromTeam(std::map<int, std::vector<int>>& teams, int team, int id);
+    void updateTimeContacts(std::vector<SContact>& contacts, float dt, float maxAge);
+    void sightTeamContacts(int team);
+    void rebuildTeamLists(int team);
+    int playerTeam() const;
+    int playerShipID() const;
+    BattleObject* addBox(BattleObject* box, int& lastID, std::list<BattleObject*>& boxList,
+                         std::map<int, BattleObject*>& boxMap);
+    BattleObject* createBoxServer(const VariantMap& state, bool parachute);
+    void noteTick(const VariantMap& frame, bool skipped);
+
     BattleScene* _scene;
     ShipBatchCache _batchCache;
-    // Indexed by local id; deleted ships leave an empty slot, ids are never reused.
+    int _nextShipID = 0;
     std::vector<Ship*> _shipsByID;
-    // Live ships in creation order.
-    std::vector<Ship*> _ships;
+    std::list<Ship*> _ships;
+    int _teamCount = 0;
+    std::map<int, std::vector<int>> _teamShips;
+    float _contactTimer = 0.0f;
+    std::map<int, std::vector<SContact>> _teamContacts;
+    std::map<int, std::vector<int>> _teamVisibleShips;
+    std::map<int, std::vector<int>> _teamSonarShips;
+    std::map<int, std::vector<engine::Vec2>> _teamRadarPoints;
+    std::map<int, std::vector<SContact>> _teamContactHistory;
     std::unordered_map<int, int> _userShips;
+    std::set<Ship*> _skippedShips;
+    std::vector<Aircraft*> _aircraftByID;
+    std::list<Aircraft*> _aircraft;
+    std::map<int, std::vector<int>> _teamAircraft;
+    std::set<Aircraft*> _skippedAircraft;
+    int _lastFloatingBoxID = 0;
+    std::list<BattleObject*> _floatingBoxes;
+    std::map<int, BattleObject*> _floatingBoxByID;
+    int _lastParachuteBoxID = 0;
+    std::list<BattleObject*> _parachuteBoxes;
+    std::map<int, BattleObject*> _parachuteBoxByID;
+    std::list<SmokeCloud*> _smokeClouds;
+    float _time = 0.0f;
+    float _shakeCooldown = 0.0f;
     bool _nightMap = false;
-    std::vector<TickRecord> _ticks;
+    int _shipsSunkByPlayer = 0;
+    int _landUnitsSunkByPlayer = 0;
+    int _playerAttackPoints = 0;
+    int _playerTeamAttackPoints = 0;
+    int _enemyTeamAttackPoints = 0;
+    int _nextSalvoID = 0;
+    std::list<Salvo> _salvos;
+    std::map<int, std::list<Salvo>::iterator> _salvoByID;
+
+    std::deque<TickRecord> _ticks;
     int _updates = 0;
     int _lateUpdates = 0;
     int _skippedFramesClears = 0;
-    int _aircraftCount = 0;
-    int _floatingBoxCount = 0;
-    int _parachuteBoxCount = 0;
 };

@@ -1,0 +1,447 @@
+#include "battle/world/ShipCache.h"
+
+#include "BattleFixture.h"
+#include "LogCapture.h"
+#include "battle/scene/Aircraft.h"
+#include "battle/scene/BlastCache.h"
+#include "battle/view/GameCamera.h"
+#include "battle/view/SmokeCloud.h"
+#include "battle/world/ComponentAircraftControl.h"
+#include "battle/world/BattleObject.h"
+#include "foundation/Options.h"
+#include "player/GamePlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr const char* kSinkEffectMissing =
+    "createAndRunEffectCSB() -> effect [QVBattle/Battle_ShipSunk.csb] not found";
+constexpr const char* kCloudAtlasMissing =
+    "SpriteFrameCache::addSpriteFramesWithFile() -> file not found [menu/ui_battle.plist]";
+
+class ShipCacheTest : public BattleFixture {
+  protected:
+    void SetUp() override {
+        BattleFixture::SetUp();
+        ASSERT_NE(makeScene(), nullptr);
+        ships = scene->shipCache;
+    }
+
+    Ship* make(int team, int serial = 1001, const Vec2& position = Vec2()) {
+        Ship* ship = ships->createShip(serial, 0, team, std::string(), std::string(), Ship::InitData());
+        ship->setWorldPosition(position);
+        return ship;
+    }
+
+    // One tick with a frame of ships by server id.
+    void tick(const VariantMap& frameShips, bool skipped) {
+        ships->fixedUpdate(0.1f, VariantMap{{"ships", Variant(frameShips)}}, skipped);
+    }
+
+    static VariantMap entry(int serverID) { return VariantMap{{"ID", Variant(serverID)}}; }
+
+    ShipCache* ships = nullptr;
+};
+
+TEST_F(ShipCacheTest, LocalIDsCountUpAndADeletedSlotStaysEmpty) {
+    EXPECT_EQ(make(0)->getLocalID(), 0);
+    EXPECT_EQ(make(0)->getLocalID(), 1);
+    LogCapture log;
+    ships->deleteShipByID(0);
+    EXPECT_TRUE(log.contains(kSinkEffectMissing)) << "an alive ship sinks";
+    EXPECT_EQ(ships->getShipByID(0), nullptr);
+    EXPECT_EQ(make(0)->getLocalID(), 2);
+    EXPECT_EQ(ships->getShips().size(), 2u);
+    EXPECT_EQ(ships->getTeamShips(0), (std::vector<int>{1, 2}));
+    for (int id : {-1, 3, 99}) {
+        EXPECT_EQ(ships->getShipByID(id), nullptr) << id;
+    }
+}
+
+TEST_F(ShipCacheTest, ATeamChangeMovesTheShipToTheEndOfItsNewTeam) {
+    make(0);
+    make(1);
+    make(0);
+    EXPECT_EQ(ships->getTeamCount(), 2);
+    ships->setShipTeam(0, 1);
+    EXPECT_EQ(ships->getTeamShips(0), (std::vector<int>{2}));
+    EXPECT_EQ(ships->getTeamShips(1), (std::vector<int>{1, 0}));
+    EXPECT_EQ(ships->getShipByID(0)->getTeam(), 1);
+    EXPECT_EQ(ships->getTeamCount(), 2);
+    ships->setShipTeam(1, 1);
+    EXPECT_EQ(ships->getTeamShips(1), (std::vector<int>{0, 1})) << "its own team again: to the end";
+    LogCapture log;
+    ships->setShipTeam(7, 3);
+    EXPECT_TRUE(log.contains("setShipTeam() -> ship with ID[7] not found"));
+    EXPECT_EQ(ships->getTeamCount(), 2);
+}
+
+TEST_F(ShipCacheTest, ServerShipsAreFoundByUserAndServerID) {
+    VariantMap state = shipState(1001, 40, 1);
+    state["userID"] = Variant(5);
+    state["DBID"] = Variant(77);
+    Ship* ship = ships->createShipServer(state);
+    ASSERT_NE(ship, nullptr);
+    EXPECT_EQ(ships->getShipIDByUserID(5), ship->getLocalID());
+    EXPECT_EQ(ships->getShipIDByUserID(6), -1);
+    EXPECT_EQ(ships->getShipByServerID(40), ship);
+    EXPECT_EQ(ships->getShipIDByServerID(41), -1);
+    EXPECT_EQ(ships->getShipByServerID(-1), nullptr);
+    EXPECT_EQ(ship->getAccountShipID(), 77);
+    EXPECT_EQ(ship->getName(), "ship_dd_1001") << "an empty name takes the type's name key";
+    EXPECT_EQ(ship->getUpdates(), 1) << "one update and late update at creation";
+    EXPECT_EQ(ship->getLateUpdates(), 1);
+    EXPECT_FALSE(ShipCache::isPlayerShip(ship)) << "no local user in a room";
+    ships->deleteShipByID(-1);
+    EXPECT_EQ(ships->getShips().size(), 1u);
+}
+
+TEST_F(ShipCacheTest, SinkingsCountOnlyAliveShipsLastHitByThePlayer) {
+    Ship* player = make(0);
+    scene->setPlayerShipID(player->getLocalID());
+    Ship* byPlayer = make(1);
+    Ship* landByPlayer = make(1, 1007);
+    Ship* byOther = make(1);
+    Ship* dead = make(1);
+    byPlayer->setLastAttacker(player->getLocalID(), 0, 0);
+    landByPlayer->setLastAttacker(player->getLocalID(), 0, 0);
+    byOther->setLastAttacker(dead->getLocalID(), 1, 0);
+    dead->setLastAttacker(player->getLocalID(), 0, 0);
+    dead->setEnabled(false);
+    byPlayer->setAngle(350);
+
+    LogCapture log;
+    ships->deleteShipByID(byPlayer->getLocalID());
+    EXPECT_EQ(ships->getShipsSunkByPlayer(), 1);
+    ASSERT_EQ(scene->blastCache->getSinks().size(), 1u);
+    EXPECT_FLOAT_EQ(scene->blastCache->getSinks()[0].angle, 350.0f);
+    EXPECT_FLOAT_EQ(scene->blastCache->getSinks()[0].length, 100.0f);
+    ships->deleteShipByID(landByPlayer->getLocalID());
+    EXPECT_EQ(ships->getLandUnitsSunkByPlayer(), 1);
+    EXPECT_EQ(ships->getShipsSunkByPlayer(), 1);
+    ships->deleteShipByID(byOther->getLocalID());
+    EXPECT_EQ(ships->getShipsSunkByPlayer(), 1);
+    EXPECT_EQ(scene->blastCache->getSinks().size(), 3u) << "sunk by another: shown, not counted";
+    const int deadID = dead->getLocalID();
+    ships->deleteShipByID(deadID);
+    EXPECT_EQ(scene->blastCache->getSinks().size(), 3u) << "a ship already sunk plays nothing";
+    EXPECT_EQ(ships->getShipsSunkByPlayer(), 1);
+    EXPECT_EQ(ships->getShipByID(deadID), nullptr);
+    EXPECT_TRUE(log.contains(kSinkEffectMissing));
+    ships->deleteShipByID(deadID);
+}
+
+TEST_F(ShipCacheTest, SinkAnimationsFollowTheHeadingInFortyDegreeSectors) {
+    struct Case {
+        float heading;
+        int index;
+    };
+    for (const Case& c : {Case{350, 0}, Case{0, 0}, Case{19, 0}, Case{20, 1}, Case{180, 5}, Case{339, 8}}) {
+        EXPECT_EQ(ShipCache::getSinkAnimationIndex(c.heading), c.index) << c.heading;
+    }
+}
+
+TEST_F(ShipCacheTest, AircraftStayUntilTheNextTickAndUnknownTypesRegisterNothing) {
+    Ship* carrier = ships->createShipServer(shipState(1005, 3, 0));
+    VariantMap plane{{"TRVQ", Variant(6101)}, {"type", Variant(2)}, {"shipID", Variant(3)}, {"team", Variant(0)},
+                     {"ID", Variant(11)},     {"x", Variant(100)},  {"y", Variant(200)},    {"z", Variant(5000)},
+                     {"angle", Variant(-45000)}};
+    Aircraft* aircraft = ships->createAircraftServer(plane);
+    ASSERT_NE(aircraft, nullptr);
+    EXPECT_EQ(aircraft->getLocalID(), 0);
+    EXPECT_EQ(aircraft->getServerID(), 11);
+    EXPECT_FALSE(aircraft->isClientSimulated());
+    EXPECT_EQ(aircraft->getCarrierID(), carrier->getLocalID());
+    EXPECT_EQ(aircraft->getPosition(), Vec3(1, 2, 50));
+    EXPECT_FLOAT_EQ(aircraft->getAngle(), 315.0f);
+    EXPECT_EQ(ships->getTeamAircraft(0), (std::vector<int>{0}));
+
+    LogCapture log;
+    plane["type"] = Variant(9);
+    EXPECT_EQ(ships->createAircraftServer(plane), nullptr);
+    EXPECT_TRUE(log.contains("ShipCache::createAircraftServer() -> ignored, unknown type [9]"));
+    plane.erase("angle");
+    plane["type"] = Variant(1);
+    EXPECT_EQ(ships->createAircraftServer(plane), nullptr);
+    EXPECT_TRUE(log.contains("ServerReply::hasKeys() -> [ShipCache::createAircraftServer()] ignored, missing key [angle]"));
+    EXPECT_EQ(ships->getAircrafts().size(), 1u);
+    EXPECT_EQ(ships->createAircraft(0, 2, nullptr, 1, -1)->getLocalID(), 1) << "no id taken by a refused plane";
+
+    ships->deleteAircraftByID(0);
+    EXPECT_EQ(ships->getAircraftByID(0), aircraft) << "findable until the next tick";
+    ships->fixedUpdate(0.1f, VariantMap(), false);
+    EXPECT_EQ(ships->getAircraftByID(0), nullptr);
+    EXPECT_EQ(ships->getAircrafts().size(), 1u);
+    EXPECT_TRUE(ships->getTeamAircraft(0).empty());
+    EXPECT_EQ(carrier->getAircraftControl()->getDeletedFromSlots(), 1);
+    ships->setAircraftTeam(0, 1);
+    EXPECT_TRUE(log.contains("setAircraftTeam()-> aircraft with ID[0] not found"));
+}
+
+TEST_F(ShipCacheTest, BoxesCountFromOneAndSalvosFromZero) {
+    LogCapture log;
+    BattleObject* box = ships->createFloatingBoxServer(
+        VariantMap{{"ID", Variant(8)}, {"x", Variant(150)}, {"y", Variant(-250)}, {"z", Variant(0)}});
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getID(), 1);
+    EXPECT_EQ(box->getServerID(), 8);
+    EXPECT_EQ(box->getWorldPosition(), Vec3(1.5f, -2.5f, 0));
+    EXPECT_EQ(ships->getFloatingBoxByID(1), box);
+    EXPECT_EQ(ships->getFloatingBoxByID(0), nullptr);
+    EXPECT_EQ(ships->createParachuteBox(Vec3())->getID(), 1) << "each kind counts apart";
+    EXPECT_EQ(ships->createFloatingBoxServer(VariantMap{{"ID", Variant(9)}, {"x", Variant(0)}, {"y", Variant(0)}}),
+              nullptr);
+    EXPECT_TRUE(log.contains("ServerReply::hasKeys() -> [ShipCache::createFloatingBoxServer()] ignored, missing key [z]"));
+    EXPECT_EQ(ships->createFloatingBox(Vec3())->getID(), 2);
+
+    ships->fixedUpdate(0.1f, VariantMap{{"floatingBoxes", Variant(VariantMap{{"8", Variant(VariantMap{{"delete", Variant(true)}})}})}},
+                       false);
+    EXPECT_EQ(ships->getFloatingBoxByID(1), nullptr) << "the server's delete removes it after the tick";
+    EXPECT_EQ(ships->getFloatingBoxes().size(), 1u);
+
+    EXPECT_EQ(ships->getSalvoByID(-1), nullptr);
+    EXPECT_EQ(ships->createSalvo(1, 0, 1)->id, 0);
+    Salvo* second = ships->createSalvo(2, 1, 0);
+    EXPECT_EQ(second->id, 1);
+    EXPECT_EQ(ships->getSalvoByID(1), second);
+    ships->deleteSalvoByID(0);
+    EXPECT_EQ(ships->getSalvoByID(0), nullptr);
+    EXPECT_EQ(ships->getSalvoByID(1), second) << "other records stay where they are";
+}
+
+TEST_F(ShipCacheTest, IncompleteServerStatesBuildNothingAndTakeNoID) {
+    LogCapture log;
+    VariantMap state = shipState(1001, 1, 0);
+    state.erase("maxSpeed");
+    EXPECT_EQ(ships->createShipServer(state), nullptr);
+    EXPECT_TRUE(log.contains("ServerReply::hasKeys() -> [ShipCache::createShipServer()] ignored, missing key [maxSpeed]"));
+    VariantMap noName = shipState(1001, 1, 0);
+    noName.erase("playerName");
+    EXPECT_EQ(ships->createShipServer(noName), nullptr);
+    EXPECT_TRUE(log.contains("ServerReply::hasKeys() -> [ShipCache::createShipServer()] ignored, missing key [playerName]"));
+    EXPECT_TRUE(ships->getShips().empty());
+
+    VariantMap noFire = shipState(1001, 2, 0);
+    noFire.erase("fire");
+    noFire.erase("maxSpeedDefault");
+    Ship* ship = ships->createShipServer(noFire);
+    ASSERT_NE(ship, nullptr) << "the component maps may be missing";
+    EXPECT_EQ(ship->getLocalID(), 0);
+}
+
+TEST_F(ShipCacheTest, HugeAndNegativeServerTeamsCostNothingInTheContactPass) {
+    Ship* huge = ships->createShipServer(shipState(1001, 1, 2000000000));
+    Ship* negative = ships->createShipServer(shipState(1001, 2, -1));
+    ASSERT_NE(huge, nullptr);
+    ASSERT_NE(negative, nullptr);
+    EXPECT_EQ(ships->getTeamCount(), 2000000001);
+    ships->update(0.1f);
+    EXPECT_EQ(ships->getTeamContact(2000000000).size(), 1u) << "the team sees the other ship";
+    EXPECT_TRUE(ships->getTeamContact(-1).empty()) << "a negative team runs no pass";
+    EXPECT_TRUE(ships->isShipVisibleForTeam(-1, negative->getLocalID()));
+}
+
+TEST_F(ShipCacheTest, AttackPointsGoToThePlayersTeamOrTheEnemy) {
+    Ship* player = make(0);
+    Ship* mate = make(0);
+    Ship* enemy = make(1);
+    scene->setPlayerShipID(player->getLocalID());
+    ships->addAttackPoints(10, enemy->getLocalID(), player->getLocalID());
+    ships->addAttackPoints(5, enemy->getLocalID(), mate->getLocalID());
+    ships->addAttackPoints(7, player->getLocalID(), enemy->getLocalID());
+    ships->addAttackPoints(100, mate->getLocalID(), player->getLocalID());
+    ships->addAttackPoints(100, 42, player->getLocalID());
+    EXPECT_EQ(ships->getPlayerAttackPoints(), 10);
+    EXPECT_EQ(ships->getPlayerTeamAttackPoints(), 15);
+    EXPECT_EQ(ships->getEnemyTeamAttackPoints(), 7);
+    EXPECT_EQ(ships->getEnemyShipsCount(0, true), 1);
+    make(1, 1007);
+    EXPECT_EQ(ships->getEnemyShipsCount(0, true), 2);
+    EXPECT_EQ(ships->getEnemyShipsCount(0, false), 1) << "a land unit is no ship";
+}
+
+// ---- Ticks.
+
+TEST_F(ShipCacheTest, AnEmptyFrameStillAdvancesEveryShip) {
+    Ship* a = make(0);
+    Ship* b = make(1);
+    ships->fixedUpdate(0.1f, VariantMap(), false);
+    for (Ship* ship : {a, b}) {
+        EXPECT_EQ(ship->getFixedUpdates(), 1);
+        EXPECT_EQ(ship->getFramesApplied(), 0);
+    }
+    b->setDeleteFlag(true);
+    LogCapture log;
+    ships->fixedUpdate(0.1f, VariantMap(), false);
+    EXPECT_EQ(ships->getShips().size(), 1u) << "a ship flagged for deletion goes in the tick";
+    EXPECT_EQ(a->getFixedUpdates(), 2);
+}
+
+TEST_F(ShipCacheTest, TheCatchUpRollsEachNamedShipBackOnceThenAdvancesIt) {
+    Ship* a = ships->createShipServer(shipState(1001, 1, 0));
+    Ship* b = ships->createShipServer(shipState(1001, 2, 1));
+    Ship* c = ships->createShipServer(shipState(1001, 3, 1));
+    scene->skippedTickCount = 3;
+    ships->skippedFramesClear();
+    tick(VariantMap(), true);
+    EXPECT_EQ(a->getFixedUpdates() + b->getFixedUpdates() + a->getFramesApplied(), 0)
+        << "an empty catch-up touches nobody";
+
+    tick(VariantMap{{"1", Variant(entry(1))}}, true);
+    EXPECT_EQ(a->getRollbacks(), 1);
+    EXPECT_EQ(a->getFramesApplied(), 1);
+    EXPECT_EQ(a->getFixedUpdates(), 0);
+    scene->skippedTickCount = 2;
+    tick(VariantMap{{"1", Variant(entry(1))}, {"2", Variant(entry(2))}}, true);
+    EXPECT_EQ(a->getRollbacks(), 1) << "rolled back only once";
+    EXPECT_EQ(a->getFixedUpdates(), 1) << "then advanced with the re-run ticks";
+    EXPECT_EQ(a->getFramesApplied(), 2);
+    EXPECT_EQ(b->getRollbacks(), 1) << "first named in the second re-run tick";
+    EXPECT_EQ(b->getFixedUpdates(), 0);
+    scene->skippedTickCount = 1;
+    tick(VariantMap{{"2", Variant(entry(2))}}, true);
+    EXPECT_EQ(b->getRollbacks(), 1);
+    EXPECT_EQ(b->getFixedUpdates(), 1);
+    EXPECT_EQ(c->getFixedUpdates() + c->getRollbacks() + c->getFramesApplied(), 0) << "never named, never touched";
+
+    LogCapture log;
+    tick(VariantMap{{"9", Variant(entry(9))}}, false);
+    EXPECT_EQ(log.indexOfPrefix("fixedUpdateShips()"), -1) << "the normal pass ignores unknown ships";
+    tick(VariantMap{{"9", Variant(entry(9))}}, true);
+    EXPECT_TRUE(log.contains("fixedUpdateShips() -> ship not found with serverID:9"));
+}
+
+TEST_F(ShipCacheTest, SmokeCloudsHideShipsAndGoWhenFinished) {
+    LogCapture log;
+    Ship* ship = make(0, 1001, Vec2(100, 0));
+    SmokeCloud* cloud = ships->createSmokeCloud(Vec2());
+    EXPECT_TRUE(log.contains(kCloudAtlasMissing));
+    EXPECT_FLOAT_EQ(cloud->getRadius(), 300.0f);
+    EXPECT_TRUE(ships->isShipInSmokes(ship));
+    Ship* garrison = make(0, 1008, Vec2(100, 0));
+    EXPECT_FALSE(ships->isShipInSmokes(garrison));
+    Ship* submarine = make(0, 1006, Vec2(100, 0));
+    EXPECT_TRUE(ships->isShipInSmokes(submarine));
+    submarine->setSubmarineState(SUBMARINE_PERISCOPE, Ship::kPeriscopeDepth);
+    EXPECT_FALSE(ships->isShipInSmokes(submarine)) << "below the surface";
+    ships->fixedUpdate(0.1f, VariantMap(), false);
+    EXPECT_TRUE(ship->isInSmoke());
+
+    for (int i = 0; i < 200; ++i) {
+        ships->update(0.1f);
+        ships->fixedUpdate(0.1f, VariantMap(), false);
+    }
+    EXPECT_TRUE(ships->getSmokeClouds().empty());
+    EXPECT_FALSE(ship->isInSmoke());
+}
+
+// ---- Visibility.
+
+TEST_F(ShipCacheTest, OwnShipsAndAirfieldsAreAlwaysSeenOthersOnlyInSightAndOutOfSmoke) {
+    Ship* observer = make(0);
+    Ship* near = make(1, 1001, Vec2(900, 0));
+    Ship* far = make(1, 1001, Vec2(1100, 0));
+    Ship* garrison = make(1, 1008, Vec2(5000, 0));
+    Ship* submarine = make(0, 1006, Vec2(-5000, 0));
+    submarine->setSubmarineState(SUBMARINE_DEEP, Ship::kDeepDepth);
+    EXPECT_TRUE(ships->isShipVisibleForTeam(0, observer->getLocalID()));
+    EXPECT_TRUE(ships->isShipVisibleForTeam(0, submarine->getLocalID())) << "its own team, deep";
+    EXPECT_TRUE(ships->isShipVisibleForTeam(0, near->getLocalID()));
+    EXPECT_FALSE(ships->isShipVisibleForTeam(0, far->getLocalID()));
+    EXPECT_TRUE(ships->isShipVisibleForTeam(0, garrison->getLocalID())) << "class 12 is seen by all";
+    EXPECT_TRUE(ships->isShipVisibleRadarForTeam(0, far->getLocalID())) << "radar 2000";
+    EXPECT_FALSE(ships->isShipVisibleRadarForTeam(0, garrison->getLocalID())) << "no echo of land";
+
+    LogCapture log;
+    ships->createSmokeCloud(Vec2(900, 0));
+    ships->fixedUpdate(0.1f, VariantMap(), false);
+    ships->update(0.1f);
+    EXPECT_FALSE(ships->isShipVisibleForTeam(0, near->getLocalID())) << "hidden in smoke";
+    const std::vector<SContact>& contacts = ships->getTeamContact(0);
+    ASSERT_EQ(contacts.size(), 2u) << "the garrison is out of sight and gives no echo";
+    EXPECT_EQ(contacts[0].shipID, near->getLocalID());
+    EXPECT_EQ(contacts[0].kind, 0) << "still a seen contact";
+    EXPECT_EQ(contacts[1].shipID, far->getLocalID());
+    EXPECT_EQ(contacts[1].kind, 2);
+    EXPECT_EQ(ships->getTeamContactVisibleShips(0), (std::vector<int>{near->getLocalID()}));
+    EXPECT_EQ(ships->getTeamContactRadarPoints(0).size(), 1u);
+    EXPECT_TRUE(log.contains(kCloudAtlasMissing));
+}
+
+TEST_F(ShipCacheTest, PeriscopeDepthIsHeardAndDeepIsNeither) {
+    make(0);
+    Ship* submarine = make(1, 1006, Vec2(400, 0));
+    submarine->setSubmarineState(SUBMARINE_PERISCOPE, Ship::kPeriscopeDepth);
+    EXPECT_TRUE(ships->isShipVisibleSonarForTeam(0, submarine->getLocalID()));
+    EXPECT_FALSE(ships->isShipVisibleForTeam(0, submarine->getLocalID()));
+    ships->update(0.1f);
+    ASSERT_EQ(ships->getTeamContact(0).size(), 1u);
+    EXPECT_EQ(ships->getTeamContact(0)[0].kind, 1);
+    EXPECT_EQ(ships->getTeamContactSonarShips(0), (std::vector<int>{submarine->getLocalID()}));
+
+    submarine->setSubmarineState(SUBMARINE_DEEP, Ship::kDeepDepth);
+    EXPECT_FALSE(ships->isShipVisibleSonarForTeam(0, submarine->getLocalID()));
+    EXPECT_FALSE(ships->isShipVisibleForTeam(0, submarine->getLocalID()));
+    EXPECT_FALSE(ships->isPointVisibleByRadar(Vec2(), 1)) << "a submerged radar finds nothing";
+}
+
+TEST_F(ShipCacheTest, UnconfirmedContactsAgeByFrameTimeInTheHistory) {
+    make(0);
+    Ship* enemy = make(1, 1001, Vec2(500, 0));
+    ships->update(0.1f);
+    ASSERT_EQ(ships->getTeamContactVisibleShips(0).size(), 1u);
+    enemy->setWorldPosition(Vec2(9000, 0));
+    ships->update(0.5f);
+    EXPECT_EQ(ships->getTeamContactVisibleShips(0).size(), 1u) << "no pass within the second";
+    ships->update(0.6f);
+    ASSERT_EQ(ships->getTeamContactHistory(0).size(), 1u);
+    EXPECT_FLOAT_EQ(ships->getTeamContactHistory(0)[0].age, 0.6f) << "aged by the frame's time only";
+    EXPECT_EQ(ships->getTeamContactHistory(0)[0].position, Vec2(500, 0));
+    EXPECT_TRUE(ships->getTeamContactVisibleShips(0).empty());
+    for (int pass = 0; pass < 9; ++pass) {
+        ships->update(1.0f);
+    }
+    EXPECT_EQ(ships->getTeamContactHistory(0).size(), 1u) << "age 9.6";
+    ships->update(1.0f);
+    EXPECT_TRUE(ships->getTeamContact(0).empty()) << "past ten seconds";
+    EXPECT_NEAR(ships->getTime(), 11.2f, 1e-4f);
+}
+
+TEST_F(ShipCacheTest, FogDensityFadesOverTheLastFifthOfTheViewDistance) {
+    make(0);
+    struct Case {
+        float distance;
+        float density;
+    };
+    for (const Case& c : {Case{0, 1}, Case{800, 1}, Case{900, 0.5f}, Case{1000, 0}, Case{1200, 0}}) {
+        EXPECT_NEAR(ships->getFogOfWarDensity(Vec2(c.distance, 0), 0), c.density, 1e-4f) << c.distance;
+    }
+    EXPECT_EQ(ships->getFogOfWarDensity(Vec2(), 1), 0.0f) << "a team without observers";
+}
+
+TEST_F(ShipCacheTest, OffScreenHitsShakeTheScreenOnceInEightSeconds) {
+    Options::GetInstance()->SetOption(Options::STORE_SCREEN_SHAKING, Variant(true));
+    Ship* player = make(0, 1001, Vec2(100000, 0));
+    Ship* other = make(0, 1001, Vec2(100000, 0));
+    scene->setPlayerShipID(player->getLocalID());
+    scene->camera->setDesiredPosition(Vec2());
+    ships->shipHitted(other);
+    EXPECT_FALSE(scene->camera->isShaking()) << "only the player's ship";
+    ships->shipHitted(player);
+    EXPECT_TRUE(scene->camera->isShaking());
+    scene->camera->stopShaking();
+    ships->update(3.0f);
+    ships->shipHitted(player);
+    EXPECT_FALSE(scene->camera->isShaking()) << "3 s later";
+    ships->update(5.1f);
+    ships->shipHitted(player);
+    EXPECT_TRUE(scene->camera->isShaking()) << "after 8 s";
+}
+
+} // namespace
