@@ -190,6 +190,8 @@ TEST_F(LevelMapTest, PointsPathsAndTheWinTriggerComeFromTheirGroups) {
 }
 
 TEST_F(LevelMapTest, LookUpsByGroupAndName) {
+    LogCapture::expect("loadSpawnPoint() -> layer[h] not found");
+    LogCapture::expect("loadSpawnPoint() -> point['nothing'] not found in layer[g]");
     writeMap("look", {}, R"(
 <objectgroup name="g">
  <object name="box" x="0" y="0" width="8" height="8"/>

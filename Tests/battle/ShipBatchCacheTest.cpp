@@ -37,6 +37,7 @@ TEST_F(ShipBatchCacheTest, FramesComeInByteOrderOfTheirNames) {
 }
 
 TEST_F(ShipBatchCacheTest, MissingAtlasesGiveNullAndAreTriedAgain) {
+    LogCapture::expect("TextureCache::addImage() -> file not found [ships/late.png]");
     ShipBatchCache cache;
     EXPECT_EQ(cache.getBatch("never"), nullptr);
     EXPECT_EQ(cache.createBatch("ships/late"), nullptr) << "no frame list";
@@ -79,6 +80,7 @@ TEST_F(ShipBatchCacheTest, ACreatedBatchIsCreatedAgainWithAnAssertLine) {
 }
 
 TEST_F(ShipBatchCacheTest, AFrameListOfAnUnknownFormatIsAnAssertAndGivesNoFrames) {
+    LogCapture::expect("SpriteFrameCache -> unknown frame list format [4]");
     writeAtlas("ships/new", {"a"});
     std::string text = map_files::atlas({"a"});
     text.replace(text.find("<integer>1</integer>"), 20, "<integer>4</integer>");

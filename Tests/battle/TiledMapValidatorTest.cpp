@@ -136,6 +136,7 @@ TEST_F(TiledMapValidatorTest, ALayerDrawsFromTheLastTilesetItReaches) {
 }
 
 TEST_F(TiledMapValidatorTest, AMissingTilesetImageIsReportedAndNothingDrawn) {
+    LogCapture::expect("TextureCache::addImage() -> file not found [missing.png]");
     std::unique_ptr<TiledMapValidator> check;
     {
         LogCapture log;
@@ -149,6 +150,7 @@ TEST_F(TiledMapValidatorTest, AMissingTilesetImageIsReportedAndNothingDrawn) {
 }
 
 TEST_F(TiledMapValidatorTest, AMapThatNoLongerParsesIsReported) {
+    LogCapture::expect("TMXMapInfo::parse() -> broken XML [Error parsing start element tag at 3]");
     map_files::png(resources, "tiles.png", 256, 256);
     std::unique_ptr<TiledMapValidator> check = validator("gone", {1, 1, 1, 1});
     resources.write("gone.tmx", "<map");

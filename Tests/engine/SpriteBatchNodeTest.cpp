@@ -40,6 +40,8 @@ TEST_F(SpriteBatchNodeTest, KeepsItsTextureCapacityAndBlending) {
 }
 
 TEST_F(SpriteBatchNodeTest, AMissingImageGivesNoBatch) {
+    LogCapture::expect("TextureCache::addImage() -> file not found [none.png]");
+    LogCapture::expect("engine::FileUtils -> file not found [none.png]");
     LogCapture log;
     EXPECT_EQ(engine::SpriteBatchNode::create("none.png"), nullptr);
     EXPECT_EQ(log.lines(),

@@ -362,6 +362,7 @@ TEST_F(ZarezaduvBallisticsTest, HeightTheGunCannotReachGivesAnEmptyTableAndEleva
 }
 
 TEST_F(ZarezaduvBallisticsTest, AntiAircraftTableOfANonGunIsNoneWithALogLine) {
+    LogCapture::expect("getAAWGunData [5001] not a GUN");
     LogCapture log;
     EXPECT_EQ(data().getZarezaduvAAWGunData(kLauncher, 100), nullptr);
     EXPECT_EQ(Zarezaduv::getAngleFromDistancesAAW(nullptr, 100.0f), 0.0f);

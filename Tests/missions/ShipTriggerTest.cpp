@@ -61,7 +61,7 @@ TEST_F(ShipTriggerTest, AShipEntersStaysAndLeavesOnce) {
     EXPECT_EQ(recorder.take(), std::vector<std::string>({"entered a", "inside a"}));
     trigger.Update(0.1f);
     EXPECT_EQ(recorder.take(), std::vector<std::string>({"inside a"}));
-    ship->setPosition(Vec2(500, 0));
+    ship->setWorldPosition(Vec2(500, 0));
     trigger.Update(0.1f);
     EXPECT_EQ(recorder.take(), std::vector<std::string>({"exited a"}));
     trigger.Update(0.1f);
@@ -84,8 +84,8 @@ TEST_F(ShipTriggerTest, SunkShipsAreSkippedAndStayCountedInside) {
     Ship* alive = battle->createShip(101, 1, "alive", SpawnPoint(Vec2(10, 0), 0));
     trigger.Update(0.1f);
     recorder.take();
-    sunk->setAlive(false);
-    sunk->setPosition(Vec2(900, 0));
+    sunk->setEnabled(false);
+    sunk->setWorldPosition(Vec2(900, 0));
     trigger.Update(0.1f);
     EXPECT_EQ(recorder.take(), std::vector<std::string>({"inside alive"}));
     EXPECT_EQ(trigger.getShipsInside().count(sunk->getLocalID()), 1u) << "no exit for a ship that sank";

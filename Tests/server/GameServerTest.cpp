@@ -396,6 +396,7 @@ TEST_F(GameServerTest, TheSessionWaitsForItsOwnPushesFromTheStart) {
 
 TEST_F(GameServerTest, APlayerLeavingABattleRoomLosesTheirShip) {
     PackageLines::expectNoBattleResources();
+    PackageLines::expectNoBattleResources();
     TempDir gameData;
     ASSERT_TRUE(installGameData(gameData, {"kvr_dbase_battle.sql"}));
     engine::FileUtils::getInstance()->setSearchPaths({kManifestDir, gameData.path() + "/"});

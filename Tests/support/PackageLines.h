@@ -38,6 +38,12 @@ inline void expectNoBattleResources() {
         R"(engine::FileUtils -> file not found \[(menu/menu_buttons_def\.plist|menu/ui_battle\.plist|music/battle2\.ogg|sounds/ui/battle_alarm\.ogg)\])"));
     LogCapture::expect("playMusic() -> file 'music/battle2.ogg' not found");
     LogCapture::expect("preloadSound() -> file 'sounds/ui/battle_alarm.ogg' not found");
+    // A sinking's effect and sound, and the smoke cloud's frame.
+    LogCapture::expect("createAndRunEffectCSB() -> effect [QVBattle/Battle_ShipSunk.csb] not found");
+    LogCapture::expect(std::regex(
+        R"(engine::FileUtils -> file not found \[(QVBattle/Battle_ShipSunk\.csb|sounds/ship_sunk_all\.ogg)\])"));
+    LogCapture::expect("preloadSound() -> file 'sounds/ship_sunk_all.ogg' not found");
+    LogCapture::expect("SpriteFrameCache::getSpriteFrameByName() -> frame not found [smoke_clouds_512.png]");
 }
 
 } // namespace PackageLines
