@@ -5,6 +5,7 @@
 #include "engine/SpriteBatchNode.h"
 #include "battle/scene/BlastCache.h"
 #include "battle/view/GameCamera.h"
+#include "battle/view/ShipBatchCache.h"
 #include "battle/view/SmokeCloud.h"
 #include "battle/world/BattleObject.h"
 #include "battle/world/ComponentAircraftControl.h"
@@ -39,7 +40,7 @@ template <typename T> void eraseValue(std::list<T>& list, const T& value) { list
 
 ShipCache* ShipCache::_instance = nullptr;
 
-ShipCache::ShipCache(BattleScene* scene) : _scene(scene) {
+ShipCache::ShipCache(BattleScene* scene) : _scene(scene), _batchCache(std::make_unique<ShipBatchCache>()) {
     KVLog("ShipCache create (%p)", static_cast<void*>(this));
     _instance = this;
 }
@@ -89,10 +90,10 @@ Ship* ShipCache::createShip(int trvq, int dbID, int team, const std::string& nam
 }
 
 engine::SpriteBatchNode* ShipCache::getBatch(const std::string& name, int z) {
-    if (engine::SpriteBatchNode* batch = _batchCache.getBatch(name)) {
+    if (engine::SpriteBatchNode* batch = _batchCache->getBatch(name)) {
         return batch;
     }
-    engine::SpriteBatchNode* batch = _batchCache.createBatch(name);
+    engine::SpriteBatchNode* batch = _batchCache->createBatch(name);
     if (batch && _scene) {
         _scene->addToWorld2d(batch, z);
     }

@@ -21,7 +21,6 @@
 // _instance. Engine thread.
 #pragma once
 
-#include "battle/view/ShipBatchCache.h"
 #include "battle/world/Salvo.h"
 #include "battle/world/Ship.h"
 #include "foundation/Variant.h"
@@ -29,13 +28,19 @@
 #include <deque>
 #include <list>
 #include <map>
+#include <memory>
 #include <set>
 #include <unordered_map>
 #include <vector>
 
+namespace engine {
+class SpriteBatchNode;
+}
+
 class Aircraft;
 class BattleObject;
 class BattleScene;
+class ShipBatchCache;
 class SmokeCloud;
 
 // One contact of a team: 0 seen, 1 heard by sonar, 2 radar echo.
@@ -213,7 +218,7 @@ private:
     void noteTick(const VariantMap& frame, bool skipped);
 
     BattleScene* _scene;
-    ShipBatchCache _batchCache;
+    std::unique_ptr<ShipBatchCache> _batchCache;
     int _nextShipID = 0;
     std::vector<Ship*> _shipsByID;
     std::list<Ship*> _ships;
