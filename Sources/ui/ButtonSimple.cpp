@@ -492,16 +492,22 @@ void ButtonSimple::updateShadowSprite() {
 // ---- Animations.
 
 void ButtonSimple::makeButtonOpenAnimation(float delay, const std::string& soundPath) {
-    setVisible(false);
-    stopAllActions();
-    runAction(engine::Sequence::create(
-        {engine::DelayTime::create(delay), engine::CallFunc::create([this]() { setScaleX(0.0f); }),
-         engine::Show::create(), engine::CallFunc::create([soundPath]() { playSound(soundPath); }),
-         engine::EaseBounceOut::create(engine::ScaleTo::create(kOpenDuration, 1.0f)),
-         engine::CallFunc::create([this]() { makeButtonAnimationIdle(); })}));
+    runOpenAnimation(this, delay, soundPath);
 }
 
-void ButtonSimple::makeButtonAnimationIdle() {
+void ButtonSimple::makeButtonAnimationIdle() { runIdleAnimation(this); }
+
+void ButtonSimple::runOpenAnimation(engine::Node* node, float delay, const std::string& soundPath) {
+    node->setVisible(false);
+    node->stopAllActions();
+    node->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(delay), engine::CallFuncN::create([](engine::Node* target) { target->setScaleX(0.0f); }),
+         engine::Show::create(), engine::CallFunc::create([soundPath]() { playSound(soundPath); }),
+         engine::EaseBounceOut::create(engine::ScaleTo::create(kOpenDuration, 1.0f)),
+         engine::CallFuncN::create([](engine::Node* target) { runIdleAnimation(target); })}));
+}
+
+void ButtonSimple::runIdleAnimation(engine::Node* node) {
     const float bob = kIdleMaxBob * (random01() * 2.0f - 1.0f);
     const float angle = random01() * 2.0f - 1.0f;
     auto step = [](float degrees, float dy) {
@@ -512,6 +518,6 @@ void ButtonSimple::makeButtonAnimationIdle() {
     engine::ActionInterval* rock =
         engine::Sequence::create({engine::DelayTime::create(kIdleJitter * random01()), step(-angle, -bob),
                                   step(angle, bob), step(angle, -bob), step(-angle, bob)});
-    stopAllActions();
-    runAction(engine::RepeatForever::create(rock));
+    node->stopAllActions();
+    node->runAction(engine::RepeatForever::create(rock));
 }

@@ -118,6 +118,9 @@ public:
     void makeButtonOpenAnimation(float delay, const std::string& soundPath);
     // Rocks by up to a degree and bobs by up to 5 points, forever.
     void makeButtonAnimationIdle();
+    // The same two animations on any node (buttons of other kinds share them).
+    static void runOpenAnimation(engine::Node* node, float delay, const std::string& soundPath);
+    static void runIdleAnimation(engine::Node* node);
     // The end of a held press.
     void longTouchAction();
 
