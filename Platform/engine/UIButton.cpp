@@ -152,8 +152,22 @@ void Button::onSizeChanged() {
         // A scalable image stretches its centre over the button; a plain one keeps its size.
         sprite->setPreferredSize(_scale9Enabled ? size : sprite->getOriginalSize());
     }
-    if (_titleLabel) {
+    if (_titleLabel && !_titlePlacedByOwner) {
         _titleLabel->setPosition(centre);
+    }
+}
+
+void Button::setTitleLabel(Label* label) {
+    if (label == _titleLabel) {
+        return;
+    }
+    if (_titleLabel) {
+        removeProtectedChild(_titleLabel);
+    }
+    _titleLabel = label;
+    _titlePlacedByOwner = label != nullptr;
+    if (label) {
+        addProtectedChild(label, kTitleZ);
     }
 }
 

@@ -59,6 +59,9 @@ public:
     void setTitleColor(const Color3B& color);
     // Created with the first title; null before.
     Label* getTitleLabel() const { return _titleLabel; }
+    // Replaces the title with a label placed by the caller, which the button then
+    // no longer centres.
+    void setTitleLabel(Label* label);
 
     // The scale a pressed button grows by (when pressed actions are on).
     void setZoomScale(float scale) { _zoomScale = scale; }
@@ -96,6 +99,7 @@ private:
     Rect _capInsets;
     float _zoomScale = 0.1f;
     bool _pressedActionEnabled = false;
+    bool _titlePlacedByOwner = false;
 };
 
 } // namespace ui
