@@ -1,6 +1,7 @@
 #include "ui/ButtonSimple.h"
 
 #include "ButtonTestFixture.h"
+#include "LogCapture.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "ui/ButtonBack.h"
@@ -180,12 +181,18 @@ TEST_F(ButtonSimpleTest, TheShadowFollowsTheOffsetAndHidesWhilePressed) {
 
 TEST_F(ButtonSimpleTest, MissingPartFramesLeaveThePartOut) {
     ButtonSimple* button = addButton();
+    LogCapture log;
     button->setIcon("no_such_icon.png");
     button->setBlick("no_such_blick.png");
     button->setCoverSpriteName("no_such_cover.png");
     EXPECT_EQ(button->getIconSprite(), nullptr);
     EXPECT_EQ(button->getBlickSprite(), nullptr);
     EXPECT_EQ(button->getCoverSprite(), nullptr);
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                               "Sprite::initWithSpriteFrameName() -> frame not found [no_such_icon.png]",
+                               "Sprite::initWithSpriteFrameName() -> frame not found [no_such_blick.png]",
+                               "Sprite::initWithSpriteFrameName() -> frame not found [no_such_cover.png]",
+                           }));
     button->setBlick("menu_button_blick.png");
     ASSERT_NE(button->getBlickSprite(), nullptr);
     button->setContentSize(engine::Size(300, 80));

@@ -16,6 +16,10 @@ class ButtonTestFixture : public DialogTestFixture {
   protected:
     void SetUp() override {
         AudioManager::destroyInstance();
+        // The game logic the buttons read their clock from keeps its options here.
+        engine::FileUtils::getInstance()->setWritablePath(writable.path());
+        resources.write("name_filter.txt", "");
+        resources.write("bad_filter.txt", "");
         std::filesystem::copy(std::string(KVR_FIXTURES_DIR) + "/ui", resources.path(),
                               std::filesystem::copy_options::recursive);
         for (const char* sound : {"light_typing.ogg", "heavy_button_click.ogg", "metal_button_click.ogg"}) {
@@ -61,4 +65,6 @@ class ButtonTestFixture : public DialogTestFixture {
         }
         return count;
     }
+
+    TempDir writable;
 };
