@@ -8,6 +8,7 @@
 
 #include "ui/ButtonSimple.h"
 
+#include <new>
 #include <string>
 
 class ButtonToggle : public ButtonSimple {
@@ -46,6 +47,21 @@ public:
 
 protected:
     ButtonToggle() = default;
+
+    // For the captioned presets: a toggle of kind T with the two faces and a
+    // highlight strip, autoreleased, or null.
+    template <typename T>
+    static T* createPreset(const std::string& offTitleKey, const std::string& onTitleKey, const char* offImage,
+                           const char* onImage, const char* blick) {
+        auto* button = new (std::nothrow) T();
+        if (button && button->init(offTitleKey, onTitleKey, offImage, onImage, engine::ui::TextureResType::PLIST)) {
+            button->setBlick(blick);
+            button->autorelease();
+            return button;
+        }
+        delete button;
+        return nullptr;
+    }
 
     void onPressStateChangedToNormal() override;
     void onPressStateChangedToPressed() override;

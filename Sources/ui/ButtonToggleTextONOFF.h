@@ -15,5 +15,6 @@ public:
     std::string getDescription() const override;
 
 protected:
+    friend class ButtonToggle;
     ButtonToggleTextONOFF() = default;
 };
