@@ -397,6 +397,13 @@ TEST_F(PsdSceneWideTest, AButtonGroupTakesItsFrameFromTheNormalPart) {
     EXPECT_EQ(button->getChildByName("#normal"), nullptr);
     const std::vector<ButtonSimple*>& buttons = scene->getButtons();
     EXPECT_NE(std::find(buttons.begin(), buttons.end(), button), buttons.end());
+
+    ButtonSimple* hit = find<ButtonSimple>(scene, "#button_hit");
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->touchBounds, Rect(10, 10, 80, 80)) << "a \"#touchBounds\" image gives the rectangle";
+    EXPECT_EQ(scene->getWorldBoundingBox(hit), Rect(420, 100, 100, 50));
+    EXPECT_TRUE(hit->hitTest(scene->convertToWorldSpace(Vec2(470, 185)))) << "above the image, inside the rectangle";
+    EXPECT_FALSE(hit->hitTest(scene->convertToWorldSpace(Vec2(425, 105))));
 }
 
 TEST_F(PsdSceneWideTest, AToggleGroupTakesItsTwoCaptions) {
@@ -448,6 +455,18 @@ TEST_F(PsdSceneWideTest, AHorizontalTableReceivesItsChildrenInReadingOrderWithou
     }
     EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(scene->getChildByNameRecursive("#bounds"), nullptr);
+}
+
+TEST_F(PsdSceneWideTest, AColumnPlacesItsChildrenTopDownWithTheDesignedGap) {
+    PsdScene* scene = openWide();
+    ASSERT_NE(scene, nullptr);
+    auto* column = find<MenuLayoutBoxVerticalReverse>(scene, "#layoutV_column");
+    ASSERT_NE(column, nullptr);
+    engine::Node* top = column->getChildByName("top");
+    engine::Node* bottom = column->getChildByName("bottom");
+    ASSERT_TRUE(top && bottom);
+    EXPECT_GT(bottom->getLocalZOrder(), top->getLocalZOrder()) << "the lowest first: reading order is ascending z";
+    EXPECT_FLOAT_EQ(column->getSpacing(), 20.0f) << "100 high, two children of 40";
 }
 
 TEST_F(PsdSceneWideTest, ScrollContentIsFittedAndPinnedToTheTop) {
