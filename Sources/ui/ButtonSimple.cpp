@@ -317,6 +317,11 @@ void ButtonSimple::setTouchPolygon(PolygonNode* polygon) {
     }
 }
 
+void ButtonSimple::shiftTouchAreas(const engine::Vec2& delta) {
+    _touchPixelsOffset += delta;
+    _touchPolygonOffset += delta;
+}
+
 // ---- The badge.
 
 void ButtonSimple::setLabelNumber(int number) {

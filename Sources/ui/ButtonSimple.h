@@ -113,6 +113,9 @@ public:
     BitMap* getTouchPixels() const { return _touchPixels; }
     void setTouchPolygon(PolygonNode* polygon);
     PolygonNode* getTouchPolygon() const { return _touchPolygon; }
+    // Moves the mask and the polygon with the button's content when its frame is
+    // moved under them (the layout loader re-frames buttons to their normal image).
+    void shiftTouchAreas(const engine::Vec2& delta);
 
     // Hidden, then after `delay` it flips open with `soundPath` and starts idling.
     void makeButtonOpenAnimation(float delay, const std::string& soundPath);

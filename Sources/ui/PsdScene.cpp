@@ -1066,6 +1066,7 @@ void PsdScene::setupButtonLayers(ButtonSimple* button, const Layer& group, bool 
     if (engine::Label* title = button->getTitleLabel()) {
         title->setPosition(title->getPosition() - origin);
     }
+    button->shiftTouchAreas(engine::Vec2() - origin);
     const engine::Rect box = button->getBoundingBox();
     if (button->touchBounds == engine::Rect()) {
         button->touchBounds = engine::Rect(engine::Vec2() - origin, box.size);

@@ -404,6 +404,15 @@ TEST_F(PsdSceneWideTest, AButtonGroupTakesItsFrameFromTheNormalPart) {
     EXPECT_EQ(scene->getWorldBoundingBox(hit), Rect(420, 100, 100, 50));
     EXPECT_TRUE(hit->hitTest(scene->convertToWorldSpace(Vec2(470, 185)))) << "above the image, inside the rectangle";
     EXPECT_FALSE(hit->hitTest(scene->convertToWorldSpace(Vec2(425, 105))));
+
+    // The polygon covers the whole group; the frame moved up to the normal image.
+    ButtonSimple* poly = find<ButtonSimple>(scene, "#button_poly");
+    ASSERT_NE(poly, nullptr);
+    ASSERT_NE(poly->getTouchPolygon(), nullptr);
+    EXPECT_EQ(scene->getWorldBoundingBox(poly), Rect(540, 150, 100, 50));
+    EXPECT_TRUE(poly->hitTest(scene->convertToWorldSpace(Vec2(590, 120)))) << "below the image, inside the polygon";
+    EXPECT_TRUE(poly->hitTest(scene->convertToWorldSpace(Vec2(590, 190))));
+    EXPECT_FALSE(poly->hitTest(scene->convertToWorldSpace(Vec2(590, 210))));
 }
 
 TEST_F(PsdSceneWideTest, AToggleGroupTakesItsTwoCaptions) {
