@@ -10,6 +10,7 @@ public:
     // Autoreleased, or null when the document cannot be read.
     static PsdSceneLight* create(const std::string& path);
 
+    using PsdScene::init;
     bool init(const std::string& path) override;
     std::string getDescription() const override;
 
