@@ -1,5 +1,6 @@
 #include "engine/ActionEase.h"
 
+#include <cmath>
 #include <new>
 
 namespace engine {
@@ -85,6 +86,33 @@ EaseBackOut* EaseBackOut::create(ActionInterval* action) {
 float EaseBackOut::ease(float t) const {
     t -= 1.0f;
     return t * t * ((kBackOvershoot + 1.0f) * t + kBackOvershoot) + 1.0f;
+}
+
+EaseIn* EaseIn::create(ActionInterval* action, float rate) {
+    auto* ease = static_cast<EaseIn*>(finishCreate(new (std::nothrow) EaseIn(), action));
+    if (ease) {
+        ease->_rate = rate;
+    }
+    return ease;
+}
+
+float EaseIn::ease(float t) const { return std::pow(t, _rate); }
+
+EaseElasticOut* EaseElasticOut::create(ActionInterval* action, float period) {
+    auto* ease = static_cast<EaseElasticOut*>(finishCreate(new (std::nothrow) EaseElasticOut(), action));
+    if (ease) {
+        ease->_period = period;
+    }
+    return ease;
+}
+
+float EaseElasticOut::ease(float t) const {
+    if (t <= 0.0f || t >= 1.0f || _period <= 0.0f) {
+        return t <= 0.0f ? 0.0f : 1.0f;
+    }
+    constexpr float kTwoPi = 6.28318530718f;
+    const float shift = _period / 4.0f;
+    return std::pow(2.0f, -10.0f * t) * std::sin((t - shift) * kTwoPi / _period) + 1.0f;
 }
 
 } // namespace engine

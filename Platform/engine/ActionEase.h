@@ -65,4 +65,33 @@ private:
     EaseBackOut() = default;
 };
 
+// Starts slowly and speeds up: progress to the power of `rate`.
+class EaseIn : public ActionEase {
+public:
+    static EaseIn* create(ActionInterval* action, float rate);
+
+protected:
+    float ease(float progress) const override;
+
+private:
+    EaseIn() = default;
+
+    float _rate = 1.0f;
+};
+
+// Shoots past the end and swings back and forth around it, dying away; `period`
+// is the length of one swing as a fraction of the duration.
+class EaseElasticOut : public ActionEase {
+public:
+    static EaseElasticOut* create(ActionInterval* action, float period = 0.3f);
+
+protected:
+    float ease(float progress) const override;
+
+private:
+    EaseElasticOut() = default;
+
+    float _period = 0.3f;
+};
+
 } // namespace engine

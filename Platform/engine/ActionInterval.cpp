@@ -250,4 +250,137 @@ void ScaleTo::update(float progress) {
     _target->setScale(_startX + (_endX - _startX) * progress, _startY + (_endY - _startY) * progress);
 }
 
+RotateBy* RotateBy::create(float duration, float degrees) {
+    auto* action = new (std::nothrow) RotateBy();
+    if (action) {
+        action->initWithDuration(duration);
+        action->_delta = degrees;
+    }
+    return autoreleased(action);
+}
+
+void RotateBy::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    _start = target ? target->getRotation() : 0.0f;
+}
+
+void RotateBy::update(float progress) {
+    if (_target) {
+        _target->setRotation(_start + _delta * progress);
+    }
+}
+
+Spawn* Spawn::create(std::initializer_list<FiniteTimeAction*> actions) {
+    auto* spawn = new (std::nothrow) Spawn();
+    if (!spawn) {
+        return nullptr;
+    }
+    float duration = 0.0f;
+    for (FiniteTimeAction* action : actions) {
+        if (action) {
+            action->retain();
+            spawn->_actions.push_back(action);
+            duration = std::max(duration, action->getDuration());
+        }
+    }
+    if (spawn->_actions.empty()) {
+        delete spawn;
+        return nullptr;
+    }
+    spawn->initWithDuration(duration);
+    return autoreleased(spawn);
+}
+
+Spawn::~Spawn() {
+    for (FiniteTimeAction* action : _actions) {
+        action->release();
+    }
+}
+
+void Spawn::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    _stopped.assign(_actions.size(), false);
+    for (FiniteTimeAction* action : _actions) {
+        action->startWithTarget(target);
+    }
+}
+
+void Spawn::stop() {
+    for (size_t i = 0; i < _actions.size(); ++i) {
+        if (i < _stopped.size() && !_stopped[i]) {
+            _actions[i]->stop();
+            _stopped[i] = true;
+        }
+    }
+    ActionInterval::stop();
+}
+
+float Spawn::advance(float dt) {
+    if (_done) {
+        return dt;
+    }
+    float left = dt;
+    bool allDone = true;
+    for (size_t i = 0; i < _actions.size(); ++i) {
+        if (_stopped[i]) {
+            continue;
+        }
+        left = std::min(left, _actions[i]->advance(dt));
+        if (_actions[i]->isDone()) {
+            _actions[i]->stop();
+            _stopped[i] = true;
+        } else {
+            allDone = false;
+        }
+    }
+    if (!allDone) {
+        _elapsed = std::min(_duration, _elapsed + dt);
+        return 0.0f;
+    }
+    _elapsed = _duration;
+    _done = true;
+    return left;
+}
+
+RepeatForever* RepeatForever::create(ActionInterval* action) {
+    if (!action) {
+        return nullptr;
+    }
+    auto* repeat = new (std::nothrow) RepeatForever();
+    if (repeat) {
+        action->retain();
+        repeat->_inner = action;
+    }
+    return autoreleased(repeat);
+}
+
+RepeatForever::~RepeatForever() {
+    if (_inner) {
+        _inner->release();
+    }
+}
+
+void RepeatForever::startWithTarget(Node* target) {
+    Action::startWithTarget(target);
+    _inner->startWithTarget(target);
+}
+
+void RepeatForever::stop() {
+    _inner->stop();
+    Action::stop();
+}
+
+void RepeatForever::step(float dt) {
+    float left = _inner->advance(dt);
+    while (_inner->isDone() && _target) {
+        _inner->stop();
+        _inner->startWithTarget(_target);
+        // A round that takes no time would never use up the frame.
+        if (left <= 0.0f || _inner->getDuration() <= 0.0f) {
+            return;
+        }
+        left = _inner->advance(left);
+    }
+}
+
 } // namespace engine

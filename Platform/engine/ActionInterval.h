@@ -1,5 +1,6 @@
 // Actions that take time: the effect is spread over the duration, the last step
-// lands exactly on the end value. Sequences, delays, moves, fades and scales.
+// lands exactly on the end value. Sequences, spawns, delays, moves, rotations,
+// fades and scales; RepeatForever runs one of them again and again.
 // Reference counted, autoreleased by create(); engine thread only.
 #pragma once
 
@@ -133,6 +134,60 @@ private:
     float _endY = 1.0f;
     float _startX = 1.0f;
     float _startY = 1.0f;
+};
+
+// Turns the target by `degrees` (clockwise) from its rotation at the start.
+class RotateBy : public ActionInterval {
+public:
+    static RotateBy* create(float duration, float degrees);
+
+    void startWithTarget(Node* target) override;
+    void update(float progress) override;
+
+private:
+    RotateBy() = default;
+
+    float _delta = 0.0f;
+    float _start = 0.0f;
+};
+
+// Runs its actions side by side on the same target; it lasts as long as the
+// longest of them.
+class Spawn : public ActionInterval {
+public:
+    // Null actions are skipped; null when none is left.
+    static Spawn* create(std::initializer_list<FiniteTimeAction*> actions);
+
+    ~Spawn() override;
+
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    float advance(float dt) override;
+
+private:
+    Spawn() = default;
+
+    std::vector<FiniteTimeAction*> _actions;
+    std::vector<bool> _stopped;
+};
+
+// Runs an interval action, starts it again when it ends, and never ends itself.
+class RepeatForever : public Action {
+public:
+    // Null for a null action.
+    static RepeatForever* create(ActionInterval* action);
+
+    ~RepeatForever() override;
+
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void step(float dt) override;
+    bool isDone() const override { return false; }
+
+private:
+    RepeatForever() = default;
+
+    ActionInterval* _inner = nullptr;
 };
 
 } // namespace engine

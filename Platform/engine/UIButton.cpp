@@ -2,6 +2,7 @@
 
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "engine/UIScale9Sprite.h"
 
 #include <new>
 
@@ -59,14 +60,15 @@ void Button::loadTextures(const std::string& normal, const std::string& selected
     loadTextureDisabled(disabled, type);
 }
 
-Sprite* Button::loadRenderer(Sprite* old, const std::string& file, TextureResType type) {
+Scale9Sprite* Button::loadRenderer(Scale9Sprite* old, const std::string& file, TextureResType type) {
     if (old) {
         removeProtectedChild(old);
     }
     if (file.empty()) {
         return nullptr;
     }
-    Sprite* sprite = type == TextureResType::PLIST ? Sprite::createWithSpriteFrameName(file) : Sprite::create(file);
+    Scale9Sprite* sprite = type == TextureResType::PLIST ? Scale9Sprite::createWithSpriteFrameName(file, _capInsets)
+                                                         : Scale9Sprite::create(file, _capInsets);
     if (!sprite) {
         return nullptr;
     }
@@ -97,7 +99,7 @@ void Button::loadTextureDisabled(const std::string& disabled, TextureResType typ
 
 void Button::adaptToNormalImage() {
     if (_ignoreSize && !_scale9Enabled) {
-        adaptContentSize(_normalRenderer ? _normalRenderer->getContentSize() : Size());
+        adaptContentSize(getNormalTextureSize());
     }
     onSizeChanged();
 }
@@ -110,24 +112,62 @@ void Button::setScale9Enabled(bool enabled) {
     adaptToNormalImage();
 }
 
+void Button::setCapInsets(const Rect& insets) {
+    _capInsets = insets;
+    for (Scale9Sprite* sprite : {_normalRenderer, _pressedRenderer, _disabledRenderer}) {
+        if (sprite) {
+            sprite->setCapInsets(insets);
+        }
+    }
+}
+
+void Button::setCapInsetsNormalRenderer(const Rect& insets) {
+    if (_normalRenderer) {
+        _normalRenderer->setCapInsets(insets);
+    }
+}
+
+void Button::setCapInsetsPressedRenderer(const Rect& insets) {
+    if (_pressedRenderer) {
+        _pressedRenderer->setCapInsets(insets);
+    }
+}
+
+void Button::setCapInsetsDisabledRenderer(const Rect& insets) {
+    if (_disabledRenderer) {
+        _disabledRenderer->setCapInsets(insets);
+    }
+}
+
+Size Button::getNormalTextureSize() const { return _normalRenderer ? _normalRenderer->getOriginalSize() : Size(); }
+
 void Button::onSizeChanged() {
     const Size& size = getContentSize();
     const Vec2 centre(size.width * 0.5f, size.height * 0.5f);
-    for (Sprite* sprite : {_normalRenderer, _pressedRenderer, _disabledRenderer}) {
+    for (Scale9Sprite* sprite : {_normalRenderer, _pressedRenderer, _disabledRenderer}) {
         if (!sprite) {
             continue;
         }
         sprite->setPosition(centre);
-        const Size& image = sprite->getContentSize();
-        // A scalable image stretches over the button; a plain one keeps its size.
-        if (_scale9Enabled && image.width > 0.0f && image.height > 0.0f) {
-            sprite->setScale(size.width / image.width, size.height / image.height);
-        } else {
-            sprite->setScale(1.0f);
-        }
+        // A scalable image stretches its centre over the button; a plain one keeps its size.
+        sprite->setPreferredSize(_scale9Enabled ? size : sprite->getOriginalSize());
+    }
+    if (_titleLabel && !_titlePlacedByOwner) {
+        _titleLabel->setPosition(centre);
+    }
+}
+
+void Button::setTitleLabel(Label* label) {
+    if (label == _titleLabel) {
+        return;
     }
     if (_titleLabel) {
-        _titleLabel->setPosition(centre);
+        removeProtectedChild(_titleLabel);
+    }
+    _titleLabel = label;
+    _titlePlacedByOwner = label != nullptr;
+    if (label) {
+        addProtectedChild(label, kTitleZ);
     }
 }
 

@@ -3,9 +3,12 @@
 // unless it is scalable (nine-slice) or given a size by hand; an image-less
 // scalable button is an invisible tap area. Touches are on from the start.
 // Headless: the images are sprites kept as protected children and switched by
-// state. Reference counted; engine thread only.
+// state. The images are nine-slice sprites: a scalable button stretches their
+// centres over its size and keeps their borders. Reference counted; engine
+// thread only.
 #pragma once
 
+#include "engine/UIScale9Sprite.h"
 #include "engine/UIWidget.h"
 
 #include <string>
@@ -40,8 +43,14 @@ public:
 
     void setScale9Enabled(bool enabled);
     bool isScale9Enabled() const { return _scale9Enabled; }
-    void setCapInsets(const Rect& insets) { _capInsets = insets; }
+    // All three images, or one of them.
+    void setCapInsets(const Rect& insets);
     const Rect& getCapInsets() const { return _capInsets; }
+    void setCapInsetsNormalRenderer(const Rect& insets);
+    void setCapInsetsPressedRenderer(const Rect& insets);
+    void setCapInsetsDisabledRenderer(const Rect& insets);
+    // The normal image's own size, whatever the button's; zero without one.
+    Size getNormalTextureSize() const;
 
     void setTitleText(const std::string& text);
     std::string getTitleText() const;
@@ -50,6 +59,9 @@ public:
     void setTitleColor(const Color3B& color);
     // Created with the first title; null before.
     Label* getTitleLabel() const { return _titleLabel; }
+    // Replaces the title with a label placed by the caller, which the button then
+    // no longer centres.
+    void setTitleLabel(Label* label);
 
     // The scale a pressed button grows by (when pressed actions are on).
     void setZoomScale(float scale) { _zoomScale = scale; }
@@ -58,9 +70,9 @@ public:
     bool isPressedActionEnabled() const { return _pressedActionEnabled; }
 
     // The sprite of the state now shown (null when that state has no image).
-    Sprite* getRendererNormal() const { return _normalRenderer; }
-    Sprite* getRendererClicked() const { return _pressedRenderer; }
-    Sprite* getRendererDisabled() const { return _disabledRenderer; }
+    Scale9Sprite* getRendererNormal() const { return _normalRenderer; }
+    Scale9Sprite* getRendererClicked() const { return _pressedRenderer; }
+    Scale9Sprite* getRendererDisabled() const { return _disabledRenderer; }
 
 protected:
     Button() = default;
@@ -71,14 +83,14 @@ protected:
     void onSizeChanged() override;
 
 private:
-    Sprite* loadRenderer(Sprite* old, const std::string& file, TextureResType type);
+    Scale9Sprite* loadRenderer(Scale9Sprite* old, const std::string& file, TextureResType type);
     void showOnly(Sprite* shown);
     void adaptToNormalImage();
     void ensureTitle();
 
-    Sprite* _normalRenderer = nullptr;
-    Sprite* _pressedRenderer = nullptr;
-    Sprite* _disabledRenderer = nullptr;
+    Scale9Sprite* _normalRenderer = nullptr;
+    Scale9Sprite* _pressedRenderer = nullptr;
+    Scale9Sprite* _disabledRenderer = nullptr;
     Label* _titleLabel = nullptr;
     std::string _normalFile;
     std::string _pressedFile;
@@ -87,6 +99,7 @@ private:
     Rect _capInsets;
     float _zoomScale = 0.1f;
     bool _pressedActionEnabled = false;
+    bool _titlePlacedByOwner = false;
 };
 
 } // namespace ui

@@ -26,6 +26,10 @@ Scale9Sprite* Scale9Sprite::create(const std::string& file, const Rect& capInset
     return build(capInsets, [&](Scale9Sprite* s) { return s->initWithFile(file); });
 }
 
+Scale9Sprite* Scale9Sprite::createWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets) {
+    return build(capInsets, [&](Scale9Sprite* s) { return s->initWithSpriteFrame(frame); });
+}
+
 std::string Scale9Sprite::getDescription() const { return "Scale9Sprite"; }
 
 } // namespace ui

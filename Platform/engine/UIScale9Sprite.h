@@ -15,6 +15,7 @@ public:
     // zero cap-inset rectangle stretches the whole picture.
     static Scale9Sprite* createWithSpriteFrameName(const std::string& frameName, const Rect& capInsets = Rect());
     static Scale9Sprite* create(const std::string& file, const Rect& capInsets = Rect());
+    static Scale9Sprite* createWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets = Rect());
 
     std::string getDescription() const override;
 

@@ -50,6 +50,14 @@ void Slider::loadSlidBallTextures(const std::string& normal, const std::string& 
     _ballDisabledFile = disabled;
 }
 
+void Slider::loadSlidBallTextureNormal(const std::string& file, TextureResType /*type*/) { _ballNormalFile = file; }
+
+void Slider::loadSlidBallTexturePressed(const std::string& file, TextureResType /*type*/) { _ballPressedFile = file; }
+
+void Slider::loadSlidBallTextureDisabled(const std::string& file, TextureResType /*type*/) {
+    _ballDisabledFile = file;
+}
+
 void Slider::setPercent(int percent) { _percent = std::clamp(percent, 0, _maxPercent); }
 
 void Slider::setMaxPercent(int maximum) {

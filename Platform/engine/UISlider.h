@@ -29,7 +29,24 @@ public:
                               const std::string& disabled = "", TextureResType type = TextureResType::LOCAL);
     const std::string& getBarFile() const { return _barFile; }
     const std::string& getProgressBarFile() const { return _progressBarFile; }
+    void loadSlidBallTextureNormal(const std::string& file, TextureResType type = TextureResType::LOCAL);
+    void loadSlidBallTexturePressed(const std::string& file, TextureResType type = TextureResType::LOCAL);
+    void loadSlidBallTextureDisabled(const std::string& file, TextureResType type = TextureResType::LOCAL);
     const std::string& getBallNormalFile() const { return _ballNormalFile; }
+    const std::string& getBallPressedFile() const { return _ballPressedFile; }
+    const std::string& getBallDisabledFile() const { return _ballDisabledFile; }
+
+    // Nine-slice centres of the bar and the progress bar.
+    void setCapInsetsBarRenderer(const Rect& insets) { _barCapInsets = insets; }
+    const Rect& getCapInsetsBarRenderer() const { return _barCapInsets; }
+    void setCapInsetProgressBarRenderer(const Rect& insets) { _progressCapInsets = insets; }
+    const Rect& getCapInsetsProgressBarRenderer() const { return _progressCapInsets; }
+    // The thumb image of each state: its nine-slice centre and its size.
+    enum class ThumbState { NORMAL = 0, PRESSED = 1, DISABLED = 2 };
+    void setThumbCapInsets(ThumbState state, const Rect& insets) { _thumbCapInsets[static_cast<int>(state)] = insets; }
+    const Rect& getThumbCapInsets(ThumbState state) const { return _thumbCapInsets[static_cast<int>(state)]; }
+    void setThumbSize(ThumbState state, const Size& size) { _thumbSizes[static_cast<int>(state)] = size; }
+    const Size& getThumbSize(ThumbState state) const { return _thumbSizes[static_cast<int>(state)]; }
 
     // Clamped to 0..maximum.
     void setPercent(int percent);
@@ -61,6 +78,10 @@ private:
     int _percent = 0;
     int _maxPercent = 100;
     bool _scale9Enabled = false;
+    Rect _barCapInsets;
+    Rect _progressCapInsets;
+    Rect _thumbCapInsets[3];
+    Size _thumbSizes[3];
     Callback _callback;
 };
 

@@ -49,6 +49,7 @@ public:
 
     void addClickEventListener(const ClickCallback& callback) { _clickCallback = callback; }
     void addTouchEventListener(const TouchCallback& callback) { _touchCallback = callback; }
+    const ClickCallback& getClickCallback() const { return _clickCallback; }
 
     // `worldPoint` is inside the content rectangle.
     virtual bool hitTest(const Vec2& worldPoint) const;

@@ -1,14 +1,12 @@
 #include "ui/ButtonPrice.h"
 
+#include "foundation/LocalizationSystem.h"
+
 #include <new>
 
-ButtonPrice* ButtonPrice::create(const std::string& text, int resourceType, int price) {
+ButtonPrice* ButtonPrice::create(const std::string& image, const std::string& textKey, int resourceType, int price) {
     auto* button = new (std::nothrow) ButtonPrice();
-    if (button && button->init("", "", "", engine::ui::TextureResType::PLIST)) {
-        button->_text = text;
-        button->_resourceType = resourceType;
-        button->_price = price;
-        button->setTitleText(text);
+    if (button && button->init(image, textKey, resourceType, price)) {
         button->autorelease();
         return button;
     }
@@ -16,11 +14,20 @@ ButtonPrice* ButtonPrice::create(const std::string& text, int resourceType, int 
     return nullptr;
 }
 
-std::string ButtonPrice::getDescription() const { return "ButtonPrice"; }
-
-void ButtonPrice::setPriceValues(const std::string& text, int resourceType, int price) {
-    _text = text;
+bool ButtonPrice::init(const std::string& image, const std::string& textKey, int resourceType, int price) {
+    if (!ButtonSimple::init(image, "", "", engine::ui::TextureResType::PLIST)) {
+        return false;
+    }
+    setScale9Enabled(true);
     _resourceType = resourceType;
     _price = price;
-    setTitleText(text);
+    setText(textKey);
+    return true;
+}
+
+std::string ButtonPrice::getDescription() const { return "ButtonPrice"; }
+
+void ButtonPrice::setText(const std::string& textKey) {
+    _text = textKey;
+    setTitleText(textKey.empty() ? std::string() : LocalizationSystem::getInstance()->getLocalizedString(textKey));
 }

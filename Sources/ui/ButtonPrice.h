@@ -1,5 +1,7 @@
-// A button that shows a price: a resource type and an amount beside its text. For
-// now the values only; the tap goes to the click listener the caller adds.
+// A button that shows a price: a caption, a resource type and an amount. For now
+// the values, the caption as the button's title and the nine-slice face; the icon
+// and amount row, the "enough" check and the buy routing are still missing, and
+// the tap goes to the click listener the caller adds.
 // Engine thread; reference-counted node owned by the scene graph.
 #pragma once
 
@@ -9,10 +11,18 @@
 
 class ButtonPrice : public ButtonSimple {
 public:
-    // Autoreleased, or null.
-    static ButtonPrice* create(const std::string& text, int resourceType, int price);
+    // Autoreleased, or null. `image` is an atlas frame (none for an image-less
+    // button), `textKey` a localisation key.
+    static ButtonPrice* create(const std::string& image, const std::string& textKey, int resourceType, int price);
 
+    using ButtonSimple::init;
+    virtual bool init(const std::string& image, const std::string& textKey, int resourceType, int price);
     std::string getDescription() const override;
+
+    // Each stores the value; the caption shows the localised text.
+    void setText(const std::string& textKey);
+    void setPrice(int price) { _price = price; }
+    void setResType(int resourceType) { _resourceType = resourceType; }
 
     const std::string& getText() const { return _text; }
     int getResourceType() const { return _resourceType; }
@@ -20,9 +30,6 @@ public:
 
 protected:
     ButtonPrice() = default;
-
-    // For the kinds of price button: the values create() sets.
-    void setPriceValues(const std::string& text, int resourceType, int price);
 
 private:
     std::string _text;

@@ -2,10 +2,9 @@
 
 #include <new>
 
-ButtonPriceWhite* ButtonPriceWhite::create(const std::string& text, int resourceType, int price) {
+ButtonPriceWhite* ButtonPriceWhite::create(const std::string& textKey, int resourceType, int price) {
     auto* button = new (std::nothrow) ButtonPriceWhite();
-    if (button && button->init("", "", "", engine::ui::TextureResType::PLIST)) {
-        button->setPriceValues(text, resourceType, price);
+    if (button && button->init(kImage, textKey, resourceType, price)) {
         button->setTitleColor(engine::Color3B(0, 0, 0));
         button->autorelease();
         return button;
@@ -14,6 +13,4 @@ ButtonPriceWhite* ButtonPriceWhite::create(const std::string& text, int resource
     return nullptr;
 }
 
-std::string ButtonPriceWhite::getDescription() const {
-    return "ButtonPriceWhite";
-}
+std::string ButtonPriceWhite::getDescription() const { return "ButtonPriceWhite"; }

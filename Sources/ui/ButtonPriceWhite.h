@@ -10,8 +10,10 @@
 
 class ButtonPriceWhite : public ButtonPrice {
   public:
-    // Autoreleased, or null.
-    static ButtonPriceWhite* create(const std::string& text, int resourceType, int price);
+    static constexpr const char* kImage = "menu_button_white.png";
+
+    // Autoreleased, or null. `textKey` is a localisation key.
+    static ButtonPriceWhite* create(const std::string& textKey, int resourceType, int price);
 
     std::string getDescription() const override;
 

@@ -10,10 +10,13 @@
 // list holds each dictionary through a handle that moves with it, so reordering a
 // list or removing an entry leaves every other layer where it is.
 //
-// For now the layer kinds of labels, polygons, sprites and plain nodes are built;
-// the tagged widget kinds (buttons, toggles, bars, sliders, boxes, scrolls, tables,
-// edit boxes, water, bounds) and the adaptation to the visible rectangle come with
-// the layout node kinds and go in front of them in createNodeForLayer().
+// Designers mark a layer's kind with tags in its name ("#button", "#scroll",
+// "#table" ...) and a widget's parts with tags on its child layers ("#normal",
+// "#title", "#touchBounds" ...); the kinds are tried in a fixed order and parts a
+// widget consumes are not built again as plain children. Once built, the tree
+// adapts to the device's visible rectangle and safe area: full-width and
+// full-height nodes stretch, pinned ones follow their edge, and the rest keep
+// their place in the scene.
 #pragma once
 
 #include "engine/Node.h"
@@ -28,7 +31,12 @@
 
 namespace engine {
 class Label;
-}
+namespace ui {
+class EditBox;
+class ScrollView;
+class Slider;
+} // namespace ui
+} // namespace engine
 class ButtonSimple;
 class PolygonNode;
 
@@ -134,6 +142,22 @@ public:
     // Null without "shape"."points".
     PolygonNode* createLayerPolygon(const Layer& layer) const;
 
+    // ---- Adapting to the device. Both rectangles in design coordinates.
+    void setVisibleRect(const engine::Rect& visibleRect, const engine::Rect& safeAreaRect);
+    // Fits a layout-built scroll view's inner container to its "#content" child and
+    // shows its top; nothing without such a child.
+    static void normalizeScrollContent(engine::ui::ScrollView* scrollView);
+
+    // ---- Widget parts.
+    // Images, hit area and the remaining children of a button group; `refit` makes
+    // the "#normal" image the button's frame.
+    void setupButtonLayers(ButtonSimple* button, const Layer& group, bool refit);
+    void setupLayerButton(const Layer& layer, ButtonSimple* button, ButtonLayer state) const;
+    void setupLayerSlider(const Layer& layer, engine::ui::Slider* slider, SliderLayer part) const;
+    void setupLayerEditBox(const Layer& textLayer, engine::ui::EditBox* editBox, const engine::Rect& rect) const;
+    // The resource type named right after "#buttonPrice" in a layer name, else 0.
+    static int priceResourceTypeOf(const std::string& name);
+
     // Outlines and names every node below `node` (not inside layout boxes).
     void createNodeDebugData(engine::Node* node);
 
@@ -150,9 +174,21 @@ protected:
     engine::Node* processLayer(const Layer& layer, engine::Node* parent, int zOrder, int depth);
     // The layer-kind builders in order of precedence; the first node wins.
     virtual engine::Node* createNodeForLayer(int type, const std::string& name, const Layer& layer);
+    engine::Node* processButtonPrice(int type, const std::string& name, const Layer& layer);
+    engine::Node* processButton(int type, const std::string& name, const Layer& layer);
+    engine::Node* processToggle(int type, const std::string& name, const Layer& layer);
+    engine::Node* processProgressHorizontal(int type, const std::string& name, const Layer& layer);
+    engine::Node* processProgressRadial(int type, const std::string& name, const Layer& layer);
+    engine::Node* processSlider(int type, const std::string& name, const Layer& layer);
+    engine::Node* processLayout(int type, const std::string& name, const Layer& layer);
+    engine::Node* processScroll(int type, const std::string& name, const Layer& layer);
+    engine::Node* processTable(int type, const std::string& name, const Layer& layer);
+    engine::Node* processEditBox(int type, const std::string& name, const Layer& layer);
     engine::Node* processLabel(int type, const std::string& name, const Layer& layer);
     engine::Node* processPolygon(int type, const std::string& name, const Layer& layer);
     engine::Node* processSprite(int type, const std::string& name, const Layer& layer);
+    engine::Node* processWater(int type, const std::string& name, const Layer& layer);
+    engine::Node* processBounds(int type, const std::string& name, const Layer& layer);
     engine::Node* processNode(int type, const std::string& name, const Layer& layer);
 
     // The child list of a group of this document, for builders that reorder it in
@@ -163,6 +199,22 @@ protected:
     bool isLayerProcessed(const Layer* layer) const { return _processedLayers.count(layer) != 0; }
 
 private:
+    // How far each edge of a parent's rectangle moved during one adaptation, in
+    // scene coordinates.
+    struct EdgeShift {
+        float left = 0.0f;
+        float top = 0.0f;
+        float right = 0.0f;
+        float bottom = 0.0f;
+    };
+
+    void adaptNode(engine::Node* node, bool parentStretchedX, bool parentStretchedY, const engine::Rect& visible,
+                   const engine::Rect& safeArea);
+    // Puts the children of a layout box or table in reading order.
+    void sortLayersByCentre(const Layer& group, bool horizontal, bool descending);
+    // The first direct child containing `tag`, consumed; null when none.
+    const Layer* consumePart(const Layer& group, const std::string& tag, const LayerSet& excluded = LayerSet());
+    engine::Label* createPartLabel(const Layer& layer) const;
     template <typename Match>
     static const Layer* findLayerIf(const VariantVector& layers, const LayerSet& excluded, Match match);
     void indexLayerParents(const Layer& group, int depth);
@@ -179,4 +231,7 @@ private:
     std::map<const Layer*, const Layer*> _layerParents;
     LayerSet _processedLayers;
     std::vector<ButtonSimple*> _buttons;
+    std::vector<EdgeShift> _marginStack;
+    // The depth of the layer being built, for builders that build its children.
+    int _layerDepth = 0;
 };

@@ -115,6 +115,8 @@ protected:
         log.clear();
         resources.write("localizable/en/Localizable.strings", "\"LS_OK\" = \"OK\";\n");
         resources.write("name_filter.txt", "");
+        // Buttons play it when pressed.
+        resources.write("sounds/ui/light_typing.ogg", "OggS");
         resources.write("bad_filter.txt", "");
         std::filesystem::create_directories(resources.file("menu"));
         std::filesystem::copy_file(std::string(KVR_FIXTURES_DIR) + "/ui/menu/ui_shadow_gradient_64.png",

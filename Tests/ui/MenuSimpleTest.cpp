@@ -112,6 +112,7 @@ TEST_F(MenuSimpleTest, TheMessageButtonClosesThenCallsWithTheBox) {
 TEST_F(MenuSimpleTest, EnablingAButtonFadesAndBouncesItIn) {
     ButtonSimple* button = ButtonSimple::create();
     scene->addChild(button);
+    frames(30, 0.05f); // the appear bounce is over
     button->setEnabled(true);
     EXPECT_EQ(button->getNumberOfRunningActions(), 0u) << "no change, no animation";
     button->setEnabled(false);
@@ -121,7 +122,7 @@ TEST_F(MenuSimpleTest, EnablingAButtonFadesAndBouncesItIn) {
     frames(5, 0.05f);
     EXPECT_EQ(button->getOpacity(), 255);
     EXPECT_EQ(button->getScale(), 1.0f);
-    button->scaleAnimationsDisabled = true;
+    button->setScaleAnimationsDisabled(true);
     button->setScale(0.8f);
     button->setEnabled(false);
     button->setEnabled(true);

@@ -11,7 +11,18 @@
 #include "engine/Texture2D.h"
 #include "foundation/GameLogic.h"
 #include "foundation/LocalizationSystem.h"
+#include "battle/view/WaterSprite.h"
+#include "engine/ProgressTimer.h"
+#include "engine/UIEditBox.h"
+#include "engine/UILoadingBar.h"
+#include "engine/UIScrollView.h"
+#include "engine/UISlider.h"
+#include "ui/ButtonPrice.h"
+#include "ui/ButtonToggle.h"
+#include "ui/MenuLayoutBoxVerticalReverse.h"
+#include "ui/MenuLayoutTable.h"
 #include "ui/PolygonNode.h"
+#include "ui/PsdSceneLight.h"
 
 #include <gtest/gtest.h>
 
@@ -341,6 +352,209 @@ TEST_F(PsdSceneTest, DebugDataOutlinesEveryNode) {
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->getString(), "row");
     EXPECT_EQ(name->getLocalZOrder(), 100);
+}
+
+// ---- Widget kinds and the adaptation, on a screen laid out at 1136 x 640.
+
+class PsdSceneWideTest : public PsdSceneTest {
+protected:
+    PsdScene* openWide() {
+        PsdScene* scene = PsdScene::create("menu_psd/wide.xml");
+        EXPECT_NE(scene, nullptr);
+        return scene;
+    }
+    template <typename T>
+    static T* find(PsdScene* scene, const std::string& name) {
+        return dynamic_cast<T*>(scene->getChildByNameRecursive(name));
+    }
+};
+
+TEST_F(PsdSceneWideTest, ThePriceTagSuffixNamesTheResourceOnlyRightAfterTheTag) {
+    struct Case {
+        const char* name;
+        int type;
+    };
+    for (const Case& c : {Case{"#buttonPriceGold", 1}, Case{"#buttonPriceXP", 5}, Case{"#buttonPriceCrewXP", 8},
+                          Case{"#buttonPriceCrewPoints", 7}, Case{"#buttonPriceRandomBox_2", 10},
+                          Case{"#buttonPrice_Gold", 0}, Case{"#buttonPriceRandom", 0}, Case{"#button", 0}}) {
+        EXPECT_EQ(PsdScene::priceResourceTypeOf(c.name), c.type) << c.name;
+    }
+    PsdScene* scene = openWide();
+    ASSERT_NE(scene, nullptr);
+    ButtonPrice* xp = find<ButtonPrice>(scene, "#buttonPriceXP");
+    ASSERT_NE(xp, nullptr);
+    EXPECT_EQ(xp->getResourceType(), 5);
+    EXPECT_EQ(xp->getText(), "Buy") << "the title part's name after \"#title\" and its underscores";
+    EXPECT_EQ(scene->getChildByNameRecursive("#title__Buy"), nullptr) << "consumed";
+    ASSERT_NE(find<ButtonPrice>(scene, "#buttonPriceSteel"), nullptr);
+    EXPECT_EQ(find<ButtonPrice>(scene, "#buttonPriceSteel")->getText(), "");
+    EXPECT_EQ(find<ButtonPrice>(scene, "#buttonPriceCrewXP")->getResourceType(), 8);
+    EXPECT_EQ(find<ButtonPrice>(scene, "#buttonPrice_Gold")->getResourceType(), 0);
+    ButtonSimple* close = find<ButtonSimple>(scene, "#button_close#fullRight");
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(dynamic_cast<ButtonPrice*>(close), nullptr) << "a plain button";
+    EXPECT_EQ(close->getNormalFile(), "wide/#button_close#fullRight.png");
+    EXPECT_EQ(close->getPressedFile(), "wide/#button_close#fullRight.png");
+}
+
+TEST_F(PsdSceneWideTest, AButtonGroupTakesItsFrameFromTheNormalPart) {
+    PsdScene* scene = openWide();
+    ASSERT_NE(scene, nullptr);
+    ButtonSimple* button = find<ButtonSimple>(scene, "#button_ok");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getNormalFile(), "wide/#button_ok/#normal.png");
+    EXPECT_EQ(button->getPressedFile(), "wide/#button_ok/#selected.png");
+    EXPECT_EQ(button->getTitleText(), "OK");
+    EXPECT_EQ(scene->getWorldBoundingBox(button), Rect(150, 120, 200, 60)) << "the normal layer's rectangle";
+    EXPECT_EQ(button->touchBounds, Rect(-50, -20, 300, 100)) << "the whole group, in the new frame";
+    engine::Node* deco = button->getChildByName("deco");
+    ASSERT_NE(deco, nullptr);
+    EXPECT_EQ(scene->getWorldBoundingBox(deco), Rect(100, 100, 20, 20)) << "the decoration keeps its place";
+    EXPECT_EQ(button->getChildByName("#normal"), nullptr);
+    const std::vector<ButtonSimple*>& buttons = scene->getButtons();
+    EXPECT_NE(std::find(buttons.begin(), buttons.end(), button), buttons.end());
+
+    ButtonSimple* hit = find<ButtonSimple>(scene, "#button_hit");
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->touchBounds, Rect(10, 10, 80, 80)) << "a \"#touchBounds\" image gives the rectangle";
+    EXPECT_EQ(scene->getWorldBoundingBox(hit), Rect(420, 100, 100, 50));
+    EXPECT_TRUE(hit->hitTest(scene->convertToWorldSpace(Vec2(470, 185)))) << "above the image, inside the rectangle";
+    EXPECT_FALSE(hit->hitTest(scene->convertToWorldSpace(Vec2(425, 105))));
+
+    // The polygon covers the whole group; the frame moved up to the normal image.
+    ButtonSimple* poly = find<ButtonSimple>(scene, "#button_poly");
+    ASSERT_NE(poly, nullptr);
+    ASSERT_NE(poly->getTouchPolygon(), nullptr);
+    EXPECT_EQ(scene->getWorldBoundingBox(poly), Rect(540, 150, 100, 50));
+    EXPECT_TRUE(poly->hitTest(scene->convertToWorldSpace(Vec2(590, 120)))) << "below the image, inside the polygon";
+    EXPECT_TRUE(poly->hitTest(scene->convertToWorldSpace(Vec2(590, 190))));
+    EXPECT_FALSE(poly->hitTest(scene->convertToWorldSpace(Vec2(590, 210))));
+}
+
+TEST_F(PsdSceneWideTest, AToggleGroupTakesItsTwoCaptions) {
+    PsdScene* scene = openWide();
+    ASSERT_NE(scene, nullptr);
+    ButtonToggle* toggle = find<ButtonToggle>(scene, "#toggle_sound");
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(toggle->getTitleText(), "Off");
+    toggle->setToggleState(true);
+    EXPECT_EQ(toggle->getTitleText(), "On");
+}
+
+TEST_F(PsdSceneWideTest, TheEngineWidgetsGetTheDesignedValues) {
+    PsdScene* scene = openWide();
+    ASSERT_NE(scene, nullptr);
+    auto* slider = find<engine::ui::Slider>(scene, "#slider_volume");
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->getBarFile(), "wide/#slider_volume/#back.png");
+    EXPECT_EQ(slider->getCapInsetsBarRenderer(), Rect(4, 4, 10, 10));
+    EXPECT_EQ(slider->getContentSize(), Size(300, 40));
+    EXPECT_EQ(slider->getBallNormalFile(), "wide/#slider_volume/#slidNormal.png");
+    EXPECT_EQ(slider->getThumbSize(engine::ui::Slider::ThumbState::NORMAL), Size(40, 40));
+    auto* bar = find<engine::ui::LoadingBar>(scene, "#progressH_load");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getPercent(), 75.0f);
+    auto* timer = find<engine::ProgressTimer>(scene, "#progressR_timer");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->getPercentage(), 75.0f);
+    auto* edit = find<engine::ui::EditBox>(scene, "#edit_name");
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->getPlaceHolder(), "Fine");
+    EXPECT_EQ(edit->getInputMode(), engine::ui::EditBox::InputMode::SINGLE_LINE) << "40 <= 2.1 x 20";
+    EXPECT_NE(find<WaterSprite>(scene, "#water"), nullptr);
+    EXPECT_NE(find<MenuLayoutBoxVerticalReverse>(scene, "#layoutV_column"), nullptr);
+    auto* scroll = find<engine::ui::ScrollView>(scene, "#scrollV_list");
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->getDirection(), engine::ui::ScrollView::Direction::VERTICAL);
+    EXPECT_TRUE(scroll->isBounceEnabled());
+}
+
+TEST_F(PsdSceneWideTest, AHorizontalTableReceivesItsChildrenInReadingOrderWithoutBounds) {
+    PsdScene* scene = openWide();
+    ASSERT_NE(scene, nullptr);
+    auto* table = find<MenuLayoutTable>(scene, "#tableH");
+    ASSERT_NE(table, nullptr);
+    std::vector<std::string> names;
+    for (engine::Node* item : table->getItems()) {
+        names.push_back(item->getName());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(scene->getChildByNameRecursive("#bounds"), nullptr);
+}
+
+TEST_F(PsdSceneWideTest, AColumnPlacesItsChildrenTopDownWithTheDesignedGap) {
+    PsdScene* scene = openWide();
+    ASSERT_NE(scene, nullptr);
+    auto* column = find<MenuLayoutBoxVerticalReverse>(scene, "#layoutV_column");
+    ASSERT_NE(column, nullptr);
+    engine::Node* top = column->getChildByName("top");
+    engine::Node* bottom = column->getChildByName("bottom");
+    ASSERT_TRUE(top && bottom);
+    EXPECT_GT(bottom->getLocalZOrder(), top->getLocalZOrder()) << "the lowest first: reading order is ascending z";
+    EXPECT_FLOAT_EQ(column->getSpacing(), 20.0f) << "100 high, two children of 40";
+}
+
+TEST_F(PsdSceneWideTest, ScrollContentIsFittedAndPinnedToTheTop) {
+    PsdScene* scene = openWide();
+    ASSERT_NE(scene, nullptr);
+    auto* scroll = find<engine::ui::ScrollView>(scene, "#scrollV_list");
+    ASSERT_NE(scroll, nullptr);
+    PsdScene::normalizeScrollContent(scroll);
+    EXPECT_EQ(scroll->getInnerContainerSize(), Size(300, 500));
+    engine::Node* content = scroll->getInnerContainer()->getChildByName("#content");
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(content->getAnchorPoint(), Vec2(0, 1));
+    EXPECT_EQ(content->getPosition(), Vec2(0, 500));
+    engine::ui::ScrollView* bare = engine::ui::ScrollView::create();
+    PsdScene::normalizeScrollContent(bare); // no "#content": nothing happens
+    PsdScene::normalizeScrollContent(nullptr);
+    EXPECT_EQ(bare->getInnerContainerSize(), bare->getContentSize());
+}
+
+TEST_F(PsdSceneWideTest, AWiderScreenStretchesPinsAndShiftsBySafeArea) {
+    PsdScene* scene = openWide();
+    ASSERT_NE(scene, nullptr);
+    engine::Node* back = scene->getChildByName("back");
+    engine::Node* logo = scene->getChildByName("logo");
+    engine::Node* close = scene->getChildByName("#button_close#fullRight");
+    engine::Node* counter = scene->getChildByName("counter#top");
+    engine::Node* inner = scene->getChildByNameRecursive("inner");
+    ASSERT_TRUE(back && logo && close && counter && inner);
+    const Vec2 logoAt = logo->getPosition();
+    const Vec2 closeAt = close->getPosition();
+    const Vec2 counterAt = counter->getPosition();
+    const Rect innerBox = scene->getWorldBoundingBox(inner);
+    const Rect visible(-100, 0, 1336, 640);
+    const Rect safe(-56, 0, 1248, 620);
+    scene->setVisibleRect(visible, safe);
+    EXPECT_EQ(scene->getWorldBoundingBox(back), visible) << "a full-width background stretches";
+    EXPECT_EQ(logo->getPosition(), logoAt) << "a centred logo stays";
+    EXPECT_EQ(close->getPosition(), closeAt + Vec2(100, 0)) << "follows the right edge";
+    EXPECT_EQ(counter->getPosition(), counterAt + Vec2(0, -20)) << "below the top inset";
+    EXPECT_EQ(scene->getWorldBoundingBox(inner), innerBox) << "keeps its place inside a stretched group";
+    EXPECT_EQ(scene->getVisibleRect(), visible);
+    EXPECT_EQ(scene->getSafeAreaRect(), safe);
+
+    const Rect backBox = scene->getWorldBoundingBox(back);
+    const Vec2 closeNow = close->getPosition();
+    scene->setVisibleRect(visible, safe);
+    EXPECT_EQ(scene->getWorldBoundingBox(back), backBox) << "the same rectangles twice change nothing";
+    EXPECT_EQ(close->getPosition(), closeNow);
+    EXPECT_EQ(scene->getWorldBoundingBox(inner), innerBox);
+
+    scene->setVisibleRect(Rect(0, 0, 1136, 640), Rect(0, 0, 1136, 640));
+    EXPECT_EQ(scene->getWorldBoundingBox(back), Rect(0, 0, 1136, 640)) << "and back again";
+    EXPECT_EQ(close->getPosition(), closeAt);
+    EXPECT_EQ(counter->getPosition(), counterAt);
+}
+
+TEST_F(PsdSceneWideTest, TheLightSceneSkipsTheButtonAtlasAndNamesItselfWhenItFails) {
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    PsdSceneLight* light = PsdSceneLight::create("menu_psd/kit.xml");
+    ASSERT_NE(light, nullptr);
+    EXPECT_EQ(engine::SpriteFrameCache::getInstance()->findSpriteFrame("menu_rounded_white.png"), nullptr);
+    EXPECT_EQ(PsdSceneLight::create("menu_psd/none.xml"), nullptr);
+    EXPECT_TRUE(log.contains("PsdSceneLight::init() -> cannot load 'menu_psd/none.xml'"));
 }
 
 } // namespace
