@@ -342,45 +342,4 @@ float Spawn::advance(float dt) {
     return left;
 }
 
-RepeatForever* RepeatForever::create(ActionInterval* action) {
-    if (!action) {
-        return nullptr;
-    }
-    auto* repeat = new (std::nothrow) RepeatForever();
-    if (repeat) {
-        action->retain();
-        repeat->_inner = action;
-    }
-    return autoreleased(repeat);
-}
-
-RepeatForever::~RepeatForever() {
-    if (_inner) {
-        _inner->release();
-    }
-}
-
-void RepeatForever::startWithTarget(Node* target) {
-    Action::startWithTarget(target);
-    _inner->startWithTarget(target);
-}
-
-void RepeatForever::stop() {
-    _inner->stop();
-    Action::stop();
-}
-
-void RepeatForever::step(float dt) {
-    float left = _inner->advance(dt);
-    while (_inner->isDone() && _target) {
-        _inner->stop();
-        _inner->startWithTarget(_target);
-        // A round that takes no time would never use up the frame.
-        if (left <= 0.0f || _inner->getDuration() <= 0.0f) {
-            return;
-        }
-        left = _inner->advance(left);
-    }
-}
-
 } // namespace engine

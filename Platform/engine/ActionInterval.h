@@ -171,23 +171,4 @@ private:
     std::vector<bool> _stopped;
 };
 
-// Runs an interval action, starts it again when it ends, and never ends itself.
-class RepeatForever : public Action {
-public:
-    // Null for a null action.
-    static RepeatForever* create(ActionInterval* action);
-
-    ~RepeatForever() override;
-
-    void startWithTarget(Node* target) override;
-    void stop() override;
-    void step(float dt) override;
-    bool isDone() const override { return false; }
-
-private:
-    RepeatForever() = default;
-
-    ActionInterval* _inner = nullptr;
-};
-
 } // namespace engine

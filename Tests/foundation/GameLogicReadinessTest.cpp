@@ -155,6 +155,7 @@ TEST_F(GameLogicReadinessTest, AShipIsValidatedInTheOrderBuiltRepairConditionFue
 }
 
 TEST_F(GameLogicReadinessTest, AWornShipGetsTheRepairPopupAndSailsAfterTheRepair) {
+    LogCapture::expect("Sprite::initWithSpriteFrameName() -> frame not found [menu_button_white.png]");
     LogCapture::expect("SpriteFrameCache::addSpriteFramesWithFile() -> file not found [menu/menu_buttons_def.plist]");
     LogCapture::expect("SpriteFrameCache::getSpriteFrameByName() -> frame not found [menu_eq_icon_repair.png]");
     addShip(kShip, 19, 100);
@@ -181,6 +182,7 @@ TEST_F(GameLogicReadinessTest, AWornShipGetsTheRepairPopupAndSailsAfterTheRepair
 }
 
 TEST_F(GameLogicReadinessTest, TheCheckAfterARepairOffersTheRefuelUnlessTheShipyardIsOnTop) {
+    LogCapture::expect("Sprite::initWithSpriteFrameName() -> frame not found [menu_button_white.png]");
     LogCapture::expect("SpriteFrameCache::addSpriteFramesWithFile() -> file not found [menu/menu_buttons_def.plist]");
     LogCapture::expect("SpriteFrameCache::getSpriteFrameByName() -> frame not found [menu_eq_icon_repair.png]");
     LogCapture::expect("SpriteFrameCache::getSpriteFrameByName() -> frame not found [menu_eq_icon_refuel.png]");
@@ -202,6 +204,7 @@ TEST_F(GameLogicReadinessTest, TheCheckAfterARepairOffersTheRefuelUnlessTheShipy
 }
 
 TEST_F(GameLogicReadinessTest, EnoughConditionButAnEmptyTankGetsTheRefuelPopup) {
+    LogCapture::expect("Sprite::initWithSpriteFrameName() -> frame not found [menu_button_white.png]");
     LogCapture::expect("SpriteFrameCache::addSpriteFramesWithFile() -> file not found [menu/menu_buttons_def.plist]");
     LogCapture::expect("SpriteFrameCache::getSpriteFrameByName() -> frame not found [menu_eq_icon_refuel.png]");
     addShip(kShip, 20, 4);
@@ -245,6 +248,7 @@ TEST_F(GameLogicReadinessTest, AServiceLockShowsTheTimeLeftAndNoServicePopup) {
 }
 
 TEST_F(GameLogicReadinessTest, ARunningRepairIsOfferedToFinishForGold) {
+    LogCapture::expect("Sprite::initWithSpriteFrameName() -> frame not found [menu_button_white.png]");
     LogCapture::expect("SpriteFrameCache::addSpriteFramesWithFile() -> file not found [menu/menu_buttons_def.plist]");
     VariantMap& ship = addShip(kShip, 100, 100);
     ship["RepairTime"] = 120;
@@ -261,6 +265,8 @@ TEST_F(GameLogicReadinessTest, ARunningRepairIsOfferedToFinishForGold) {
 }
 
 TEST_F(GameLogicReadinessTest, AFinishedRepairIsCheckedAgainAndMayOfferTheRefuel) {
+    LogCapture::expect("Sprite::initWithSpriteFrameName() -> frame not found [menu_button_white.png]");
+    LogCapture::expect("preloadSound() -> file 'sounds/ui/light_typing.ogg' not found");
     LogCapture::expect("SpriteFrameCache::addSpriteFramesWithFile() -> file not found [menu/menu_buttons_def.plist]");
     LogCapture::expect("SpriteFrameCache::getSpriteFrameByName() -> frame not found [menu_eq_icon_refuel.png]");
     VariantMap& ship = addShip(kShip, 100, 4);
@@ -302,6 +308,7 @@ TEST_F(GameLogicReadinessTest, NothingToRepairOrRefuelSaysSoInAMessage) {
 }
 
 TEST_F(GameLogicReadinessTest, OpeningTheRepairPopupTwiceLeavesOne) {
+    LogCapture::expect("Sprite::initWithSpriteFrameName() -> frame not found [menu_button_white.png]");
     LogCapture::expect("SpriteFrameCache::addSpriteFramesWithFile() -> file not found [menu/menu_buttons_def.plist]");
     LogCapture::expect("SpriteFrameCache::getSpriteFrameByName() -> frame not found [menu_eq_icon_repair.png]");
     addShip(kShip, 19, 100);
@@ -311,6 +318,7 @@ TEST_F(GameLogicReadinessTest, OpeningTheRepairPopupTwiceLeavesOne) {
 }
 
 TEST_F(GameLogicReadinessTest, TheAllShipsPopupsNeedATotalOfTen) {
+    LogCapture::expect("Sprite::initWithSpriteFrameName() -> frame not found [menu_button_white.png]");
     LogCapture::expect("SpriteFrameCache::addSpriteFramesWithFile() -> file not found [menu/menu_buttons_def.plist]");
     LogCapture::expect("SpriteFrameCache::getSpriteFrameByName() -> frame not found [menu_repair_all.png]");
     LogCapture::expect("SpriteFrameCache::getSpriteFrameByName() -> frame not found [menu_refuel_all_button.png]");

@@ -266,6 +266,7 @@ TEST_F(SocialClientTest, RestoringAnotherAccountLoadsItAndOffersARestartThatStay
 }
 
 TEST_F(SocialClientTest, AnIdentityWithoutAccountOffersToLinkTheDevice) {
+    LogCapture::expect("preloadSound() -> file 'sounds/ui/light_typing.ogg' not found");
     client->signedIn = true;
     client->authorize();
     LogCapture log;

@@ -180,6 +180,9 @@ TEST_F(ButtonSimpleTest, TheShadowFollowsTheOffsetAndHidesWhilePressed) {
 }
 
 TEST_F(ButtonSimpleTest, MissingPartFramesLeaveThePartOut) {
+    LogCapture::expect("Sprite::initWithSpriteFrameName() -> frame not found [no_such_blick.png]");
+    LogCapture::expect("Sprite::initWithSpriteFrameName() -> frame not found [no_such_cover.png]");
+    LogCapture::expect("Sprite::initWithSpriteFrameName() -> frame not found [no_such_icon.png]");
     ButtonSimple* button = addButton();
     LogCapture log;
     button->setIcon("no_such_icon.png");

@@ -1,5 +1,6 @@
 // The price dialog, its white price button and the grade mark.
 #include "ui/MenuPriceLayout.h"
+#include "LogCapture.h"
 
 #include "DialogTestFixture.h"
 #include "engine/Director.h"
@@ -39,6 +40,7 @@ class MenuPriceLayoutTest : public DialogTestFixture {
 };
 
 TEST_F(MenuPriceLayoutTest, ATapOnThePriceClosesTheDialogAndPaysOnce) {
+    LogCapture::expect("Sprite::initWithSpriteFrameName() -> frame not found [menu_button_white.png]");
     std::vector<engine::Node*> paid;
     engine::Node* content = engine::Node::create();
     MenuPriceLayout* layout = MenuPriceLayout::create("LS_TITLE", content, "LS_BUY", RESOURCE_STEEL, 250,
@@ -61,6 +63,7 @@ TEST_F(MenuPriceLayoutTest, ATapOnThePriceClosesTheDialogAndPaysOnce) {
 }
 
 TEST_F(MenuPriceLayoutTest, ClosingWithoutTheButtonPaysNothing) {
+    LogCapture::expect("Sprite::initWithSpriteFrameName() -> frame not found [menu_button_white.png]");
     int paid = 0;
     MenuPriceLayout* layout = MenuPriceLayout::create("LS_TITLE", nullptr, "LS_BUY", RESOURCE_FUEL, 3,
                                                       [&paid](engine::Node*) { ++paid; });
@@ -76,6 +79,7 @@ TEST_F(MenuPriceLayoutTest, ClosingWithoutTheButtonPaysNothing) {
 }
 
 TEST_F(MenuPriceLayoutTest, TheWhitePriceButtonKeepsItsValuesAndPricesTheDialog) {
+    LogCapture::expect("Sprite::initWithSpriteFrameName() -> frame not found [menu_button_white.png]");
     ButtonPriceWhite* white = ButtonPriceWhite::create("Finish", RESOURCE_GOLD, 12);
     ASSERT_NE(white, nullptr);
     EXPECT_EQ(white->getText(), "Finish");

@@ -370,6 +370,7 @@ protected:
 };
 
 TEST_F(PsdSceneWideTest, ThePriceTagSuffixNamesTheResourceOnlyRightAfterTheTag) {
+    PackageLines::expectNoPackage();
     struct Case {
         const char* name;
         int type;
@@ -398,6 +399,7 @@ TEST_F(PsdSceneWideTest, ThePriceTagSuffixNamesTheResourceOnlyRightAfterTheTag) 
 }
 
 TEST_F(PsdSceneWideTest, AButtonGroupTakesItsFrameFromTheNormalPart) {
+    PackageLines::expectNoPackage();
     PsdScene* scene = openWide();
     ASSERT_NE(scene, nullptr);
     ButtonSimple* button = find<ButtonSimple>(scene, "#button_ok");
@@ -432,6 +434,7 @@ TEST_F(PsdSceneWideTest, AButtonGroupTakesItsFrameFromTheNormalPart) {
 }
 
 TEST_F(PsdSceneWideTest, AToggleGroupTakesItsTwoCaptions) {
+    PackageLines::expectNoPackage();
     PsdScene* scene = openWide();
     ASSERT_NE(scene, nullptr);
     ButtonToggle* toggle = find<ButtonToggle>(scene, "#toggle_sound");
@@ -442,6 +445,7 @@ TEST_F(PsdSceneWideTest, AToggleGroupTakesItsTwoCaptions) {
 }
 
 TEST_F(PsdSceneWideTest, TheEngineWidgetsGetTheDesignedValues) {
+    PackageLines::expectNoPackage();
     PsdScene* scene = openWide();
     ASSERT_NE(scene, nullptr);
     auto* slider = find<engine::ui::Slider>(scene, "#slider_volume");
@@ -470,6 +474,7 @@ TEST_F(PsdSceneWideTest, TheEngineWidgetsGetTheDesignedValues) {
 }
 
 TEST_F(PsdSceneWideTest, AHorizontalTableReceivesItsChildrenInReadingOrderWithoutBounds) {
+    PackageLines::expectNoPackage();
     PsdScene* scene = openWide();
     ASSERT_NE(scene, nullptr);
     auto* table = find<MenuLayoutTable>(scene, "#tableH");
@@ -483,6 +488,7 @@ TEST_F(PsdSceneWideTest, AHorizontalTableReceivesItsChildrenInReadingOrderWithou
 }
 
 TEST_F(PsdSceneWideTest, AColumnPlacesItsChildrenTopDownWithTheDesignedGap) {
+    PackageLines::expectNoPackage();
     PsdScene* scene = openWide();
     ASSERT_NE(scene, nullptr);
     auto* column = find<MenuLayoutBoxVerticalReverse>(scene, "#layoutV_column");
@@ -495,6 +501,7 @@ TEST_F(PsdSceneWideTest, AColumnPlacesItsChildrenTopDownWithTheDesignedGap) {
 }
 
 TEST_F(PsdSceneWideTest, ScrollContentIsFittedAndPinnedToTheTop) {
+    PackageLines::expectNoPackage();
     PsdScene* scene = openWide();
     ASSERT_NE(scene, nullptr);
     auto* scroll = find<engine::ui::ScrollView>(scene, "#scrollV_list");
@@ -512,6 +519,7 @@ TEST_F(PsdSceneWideTest, ScrollContentIsFittedAndPinnedToTheTop) {
 }
 
 TEST_F(PsdSceneWideTest, AWiderScreenStretchesPinsAndShiftsBySafeArea) {
+    PackageLines::expectNoPackage();
     PsdScene* scene = openWide();
     ASSERT_NE(scene, nullptr);
     engine::Node* back = scene->getChildByName("back");
@@ -549,6 +557,7 @@ TEST_F(PsdSceneWideTest, AWiderScreenStretchesPinsAndShiftsBySafeArea) {
 }
 
 TEST_F(PsdSceneWideTest, TheLightSceneSkipsTheButtonAtlasAndNamesItselfWhenItFails) {
+    PackageLines::expectNoPackage();
     engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
     PsdSceneLight* light = PsdSceneLight::create("menu_psd/kit.xml");
     ASSERT_NE(light, nullptr);
