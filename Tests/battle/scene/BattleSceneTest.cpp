@@ -1,6 +1,6 @@
 #include "battle/scene/BattleScene.h"
 
-#include "BattleFixture.h"
+#include "../BattleFixture.h"
 #include "PngWriter.h"
 #include "LogCapture.h"
 #include "battle/scene/BulletCache.h"

@@ -1,6 +1,6 @@
 #include "battle/world/Shape.h"
 
-#include "PlainMapFixture.h"
+#include "../PlainMapFixture.h"
 #include "battle/view/GameCamera.h"
 #include "battle/world/BoxShape.h"
 #include "battle/world/EllipseShape.h"

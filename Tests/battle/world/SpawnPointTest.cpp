@@ -1,6 +1,6 @@
 #include "battle/world/SpawnPoint.h"
 
-#include "PlainMapFixture.h"
+#include "../PlainMapFixture.h"
 #include "battle/view/GameCamera.h"
 #include "battle/world/LevelMap.h"
 #include "engine/DrawNode.h"

@@ -1,8 +1,8 @@
 #include "battle/view/ShipBatchCache.h"
 
-#include "BattleFixture.h"
+#include "../BattleFixture.h"
 #include "LogCapture.h"
-#include "MapFiles.h"
+#include "../MapFiles.h"
 #include "battle/world/ShipCache.h"
 #include "engine/SpriteBatchNode.h"
 #include "engine/SpriteFrame.h"

@@ -1,8 +1,8 @@
 #include "battle/world/LevelMap.h"
 
-#include "BattleFixture.h"
+#include "../BattleFixture.h"
 #include "LogCapture.h"
-#include "MapFiles.h"
+#include "../MapFiles.h"
 #include "TmxText.h"
 #include "battle/view/GameCamera.h"
 #include "battle/world/BoxShape.h"

@@ -1,8 +1,8 @@
 #include "battle/world/TiledMapValidator.h"
 
-#include "BattleFixture.h"
+#include "../BattleFixture.h"
 #include "LogCapture.h"
-#include "MapFiles.h"
+#include "../MapFiles.h"
 #include "TmxText.h"
 #include "engine/DrawNode.h"
 #include "engine/MessageBox.h"

@@ -1,6 +1,6 @@
 #include "battle/view/SmokeCloud.h"
 
-#include "BattleFixture.h"
+#include "../BattleFixture.h"
 #include "LogCapture.h"
 #include "battle/world/ShipCache.h"
 #include "engine/Sprite.h"

@@ -1,6 +1,6 @@
 #include "battle/world/ShipCache.h"
 
-#include "BattleFixture.h"
+#include "../BattleFixture.h"
 #include "LogCapture.h"
 #include "battle/scene/Aircraft.h"
 #include "battle/scene/BlastCache.h"

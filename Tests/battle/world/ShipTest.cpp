@@ -1,6 +1,6 @@
 #include "battle/world/Ship.h"
 
-#include "BattleFixture.h"
+#include "../BattleFixture.h"
 #include "LogCapture.h"
 #include "battle/world/ComponentItemsControl.h"
 #include "battle/world/ShipCache.h"

@@ -1,6 +1,6 @@
 #include "battle/view/GameCamera.h"
 
-#include "BattleFixture.h"
+#include "../BattleFixture.h"
 #include "battle/world/ShipCache.h"
 #include "battle/world/SpawnPoint.h"
 #include "engine/Camera.h"
