@@ -16,7 +16,7 @@
 #include <string>
 
 class HostDeviceKey {
-  public:
+public:
     static constexpr const char* kFileName = "host_device.key";
     static constexpr const char* kBrokenSuffix = ".broken";
     static constexpr size_t kKeyBytes = 32;
@@ -31,7 +31,7 @@ class HostDeviceKey {
 
     static std::string base64(const unsigned char* bytes, size_t size);
 
-  private:
+private:
     static bool dependsOnKey(const std::string& writableDir);
     static std::string makeKey(const std::string& path, const Log& log);
 };

@@ -5,7 +5,7 @@
 #include <string>
 
 class HostOptions {
-  public:
+public:
     static constexpr double kDefaultSeconds = 5.0;
     static constexpr int kDefaultWidth = 1920;
     static constexpr int kDefaultHeight = 1080;
@@ -29,7 +29,7 @@ class HostOptions {
 
     const std::string& error() const { return _error; }
 
-  private:
+private:
     bool fail(const std::string& message);
     static bool parseSeconds(const std::string& text, double& seconds);
     static bool parseWindow(const std::string& text, int& width, int& height);

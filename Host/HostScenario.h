@@ -14,7 +14,7 @@
 class JavaVirtualMachine;
 
 class HostScenario {
-  public:
+public:
     explicit HostScenario(const JavaVirtualMachine& jvm) : _jvm(jvm) {}
 
     // False with error() saying why; what came before the fault is scripted already.
@@ -27,7 +27,7 @@ class HostScenario {
 
     const std::string& error() const { return _error; }
 
-  private:
+private:
     // The loader's static `method` taking the text's UTF-8 bytes; a local reference or null.
     jobject callWithText(const char* method, const char* signature, const std::string& text);
     // The Java string's text; the reference is deleted.

@@ -4,9 +4,7 @@
 #include <cstdio>
 #include <initializer_list>
 
-JavaVirtualMachine::~JavaVirtualMachine() {
-    destroy();
-}
+JavaVirtualMachine::~JavaVirtualMachine() { destroy(); }
 
 bool JavaVirtualMachine::create(const std::string& classPath, const std::vector<std::string>& options) {
     if (_vm != nullptr) {
@@ -30,8 +28,7 @@ bool JavaVirtualMachine::create(const std::string& classPath, const std::vector<
     JNIEnv* env = nullptr;
     const jint status = JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args);
     if (status != JNI_OK) {
-        std::fprintf(stderr, "JavaVirtualMachine::create() -> the JVM did not start [%d]\n",
-                     static_cast<int>(status));
+        std::fprintf(stderr, "JavaVirtualMachine::create() -> the JVM did not start [%d]\n", static_cast<int>(status));
         return false;
     }
     _vm = vm;
@@ -109,8 +106,7 @@ jobject JavaVirtualMachine::callStaticObject(const char* className, const char* 
     return result;
 }
 
-bool JavaVirtualMachine::callStaticVoid(const char* className, const char* method, const char* signature,
-                                        ...) const {
+bool JavaVirtualMachine::callStaticVoid(const char* className, const char* method, const char* signature, ...) const {
     jclass classID = nullptr;
     jmethodID id = staticMethod(className, method, signature, classID);
     if (id == nullptr) {
@@ -186,7 +182,8 @@ jstring JavaVirtualMachine::newString(const std::string& text) const {
     if (reportException("newString")) {
         result = nullptr;
     }
-    for (jobject local : {static_cast<jobject>(bytes), static_cast<jobject>(stringClass), static_cast<jobject>(charset)}) {
+    for (jobject local :
+         {static_cast<jobject>(bytes), static_cast<jobject>(stringClass), static_cast<jobject>(charset)}) {
         if (local != nullptr) {
             e->DeleteLocalRef(local);
         }
@@ -212,7 +209,8 @@ std::string JavaVirtualMachine::toUtf8(jstring text) const {
             e->GetByteArrayRegion(bytes, 0, static_cast<jsize>(result.size()), reinterpret_cast<jbyte*>(&result[0]));
         }
     }
-    for (jobject local : {static_cast<jobject>(bytes), static_cast<jobject>(stringClass), static_cast<jobject>(charset)}) {
+    for (jobject local :
+         {static_cast<jobject>(bytes), static_cast<jobject>(stringClass), static_cast<jobject>(charset)}) {
         if (local != nullptr) {
             e->DeleteLocalRef(local);
         }

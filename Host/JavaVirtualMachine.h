@@ -10,7 +10,7 @@
 #include <vector>
 
 class JavaVirtualMachine {
-  public:
+public:
     JavaVirtualMachine() = default;
     ~JavaVirtualMachine();
 
@@ -42,9 +42,8 @@ class JavaVirtualMachine {
     // The string's text as UTF-8; the reference stays the caller's.
     std::string toUtf8(jstring text) const;
 
-  private:
-    jmethodID staticMethod(const char* className, const char* method, const char* signature,
-                           jclass& classID) const;
+private:
+    jmethodID staticMethod(const char* className, const char* method, const char* signature, jclass& classID) const;
 
     JavaVM* _vm = nullptr;
 };

@@ -38,8 +38,7 @@ bool prepareFolders(const HostOptions& options) {
     }
     std::filesystem::create_directories(options.writableDir, error);
     if (!std::filesystem::is_directory(options.writableDir, error)) {
-        std::fprintf(stderr, "kvr-host: cannot create the writable folder [%s]\n",
-                     options.writableDir.c_str());
+        std::fprintf(stderr, "kvr-host: cannot create the writable folder [%s]\n", options.writableDir.c_str());
         return false;
     }
     return true;
@@ -55,8 +54,7 @@ jobject launch(const JavaVirtualMachine& jvm, const HostOptions& options) {
                                         options.height, data, writable);
     }
     JNIEnv* env = jvm.env();
-    for (jobject ref :
-         {static_cast<jobject>(library), static_cast<jobject>(data), static_cast<jobject>(writable)}) {
+    for (jobject ref : {static_cast<jobject>(library), static_cast<jobject>(data), static_cast<jobject>(writable)}) {
         if (ref != nullptr)
             env->DeleteLocalRef(ref);
     }
@@ -67,8 +65,7 @@ jobject launch(const JavaVirtualMachine& jvm, const HostOptions& options) {
 // given the time that really passed, as the phone's renderer does.
 bool runFrames(const JavaVirtualMachine& jvm, jobject activity, const HostOptions& options) {
     using Clock = std::chrono::steady_clock;
-    const auto frame =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
+    const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
     double gameTime = 0.0;
     auto last = Clock::now();
     auto deadline = last + frame;
@@ -99,9 +96,8 @@ int run(const HostOptions& options) {
     setenv("KVR_CRASHLYTICS_DIR", options.writableDir.c_str(), 0);
     JavaVirtualMachine jvm;
     std::vector<std::string> jvmOptions{"-Xcheck:jni"};
-    const std::string key = HostDeviceKey::read(options.writableDir, [](const std::string& line) {
-        std::fprintf(stderr, "kvr-host: %s\n", line.c_str());
-    });
+    const std::string key = HostDeviceKey::read(
+        options.writableDir, [](const std::string& line) { std::fprintf(stderr, "kvr-host: %s\n", line.c_str()); });
     if (!key.empty()) {
         jvmOptions.push_back("-Dkvr.keychain.key=" + key);
     }
@@ -112,15 +108,13 @@ int run(const HostOptions& options) {
     if (!options.scenario.empty()) {
         HostScenario scenario(jvm);
         if (!scenario.load(options.scenario)) {
-            std::fprintf(stderr, "kvr-host: scenario [%s]: %s\n", options.scenario.c_str(),
-                         scenario.error().c_str());
+            std::fprintf(stderr, "kvr-host: scenario [%s]: %s\n", options.scenario.c_str(), scenario.error().c_str());
             jvm.destroy();
             return 1;
         }
     }
     jobject activity = launch(jvm, options);
-    bool ok =
-        activity != nullptr && runFrames(jvm, activity, options) && jvm.callVoid(activity, "onPause", "()V");
+    bool ok = activity != nullptr && runFrames(jvm, activity, options) && jvm.callVoid(activity, "onPause", "()V");
     if (activity != nullptr) {
         jvm.env()->DeleteLocalRef(activity);
     }
@@ -133,8 +127,7 @@ int run(const HostOptions& options) {
 int main(int argc, char** argv) {
     HostOptions options;
     if (!options.parse(argc, argv)) {
-        std::fprintf(stderr, "kvr-host: %s\n%s", options.error().c_str(),
-                     HostOptions::usage(argv[0]).c_str());
+        std::fprintf(stderr, "kvr-host: %s\n%s", options.error().c_str(), HostOptions::usage(argv[0]).c_str());
         return 2;
     }
     if (options.help) {

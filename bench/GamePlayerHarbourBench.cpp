@@ -82,10 +82,10 @@ VariantMap makeShip(int id) {
 // The account, in a writable folder of its own, with the clock in the bench's hand and
 // the dispatcher held back by a result screen, so that the events stay in the queue.
 class Account {
-  public:
+public:
     Account() {
-        const std::filesystem::path root = std::filesystem::temp_directory_path() /
-                                           ("kvr-harbour-bench-" + std::to_string(getpid()));
+        const std::filesystem::path root =
+            std::filesystem::temp_directory_path() / ("kvr-harbour-bench-" + std::to_string(getpid()));
         std::filesystem::create_directories(root / "writable");
         _root = root.string();
         engine::setLogSink([](const std::string&) {});
@@ -125,7 +125,7 @@ class Account {
 
     static VariantMap& captain() { return *GamePlayer::getInstance()->getCaptain(0); }
 
-  private:
+private:
     std::string _root;
     std::unique_ptr<MenuResult> _result = std::make_unique<MenuResult>();
 };

@@ -123,9 +123,18 @@ private:
     }
     void writeValue(const Variant& v) {
         switch (v.getType()) {
-        case Variant::Type::BOOLEAN: u8(1); u8(v.asBool() ? 1 : 0); break;
-        case Variant::Type::BYTE: u8(2); u8(v.asByte()); break;
-        case Variant::Type::INTEGER: u8(4); be(static_cast<uint32_t>(v.asInt()), 4); break;
+        case Variant::Type::BOOLEAN:
+            u8(1);
+            u8(v.asBool() ? 1 : 0);
+            break;
+        case Variant::Type::BYTE:
+            u8(2);
+            u8(v.asByte());
+            break;
+        case Variant::Type::INTEGER:
+            u8(4);
+            be(static_cast<uint32_t>(v.asInt()), 4);
+            break;
         case Variant::Type::FLOAT: {
             const float f = v.asFloat();
             uint32_t bits;
@@ -142,7 +151,10 @@ private:
             be(bits, 8);
             break;
         }
-        case Variant::Type::STRING: u8(8); text(v.asString()); break;
+        case Variant::Type::STRING:
+            u8(8);
+            text(v.asString());
+            break;
         case Variant::Type::VECTOR:
             u8(17);
             be(v.asValueVector().size(), 2);
@@ -150,8 +162,12 @@ private:
                 writeValue(element);
             }
             break;
-        case Variant::Type::MAP: writeMap(v.asValueMap()); break;
-        default: u8(0); break;
+        case Variant::Type::MAP:
+            writeMap(v.asValueMap());
+            break;
+        default:
+            u8(0);
+            break;
         }
     }
 

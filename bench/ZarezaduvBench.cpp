@@ -49,9 +49,9 @@ std::string databaseFolder() {
 
 // The statements the service runs while it is built, in its order.
 std::vector<std::string> constructionQueries() {
-    std::vector<std::string> sql = {
-        "SELECT * FROM CONFIG", "PRAGMA table_info(DIST)", "SELECT * FROM TIMECOST", "SELECT * FROM LEVEL",
-        "SELECT * FROM RANK",   "SELECT * FROM NATION",    "SELECT * FROM GACHA"};
+    std::vector<std::string> sql = {"SELECT * FROM CONFIG", "PRAGMA table_info(DIST)", "SELECT * FROM TIMECOST",
+                                    "SELECT * FROM LEVEL",  "SELECT * FROM RANK",      "SELECT * FROM NATION",
+                                    "SELECT * FROM GACHA"};
     for (int shipClass = 0; shipClass < Zarezaduv::kShipClassCount; ++shipClass) {
         sql.push_back("SELECT * FROM CREW WHERE CLASS = " + std::to_string(shipClass));
     }

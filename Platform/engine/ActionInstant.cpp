@@ -8,8 +8,7 @@ namespace engine {
 
 namespace {
 
-template <typename T>
-T* autoreleased(T* action) {
+template <typename T> T* autoreleased(T* action) {
     if (action) {
         action->autorelease();
     }

@@ -9,8 +9,7 @@ namespace engine {
 
 namespace {
 
-template <typename T>
-T* autoreleased(T* action) {
+template <typename T> T* autoreleased(T* action) {
     if (action) {
         action->autorelease();
     }

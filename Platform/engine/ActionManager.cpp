@@ -90,15 +90,18 @@ void ActionManager::removeMatching(Node* target, bool (*match)(const Action*, in
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
-    removeMatching(target, [](const Action* a, int t) { return a->getTag() == t; }, tag, true);
+    removeMatching(
+        target, [](const Action* a, int t) { return a->getTag() == t; }, tag, true);
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
-    removeMatching(target, [](const Action* a, int t) { return a->getTag() == t; }, tag, false);
+    removeMatching(
+        target, [](const Action* a, int t) { return a->getTag() == t; }, tag, false);
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-    removeMatching(target, [](const Action*, int) { return true; }, 0, false);
+    removeMatching(
+        target, [](const Action*, int) { return true; }, 0, false);
 }
 
 void ActionManager::removeAllActions() {
@@ -126,8 +129,8 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
     if (!element) {
         return 0;
     }
-    return static_cast<size_t>(std::count_if(element->slots.begin(), element->slots.end(),
-                                             [](const Slot& slot) { return !slot.removed; }));
+    return static_cast<size_t>(
+        std::count_if(element->slots.begin(), element->slots.end(), [](const Slot& slot) { return !slot.removed; }));
 }
 
 size_t ActionManager::getNumberOfRunningActions() const {

@@ -7,9 +7,9 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
+#include "engine/SingletonRegistry.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
-#include "engine/SingletonRegistry.h"
 
 #include <climits>
 

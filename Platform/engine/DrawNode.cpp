@@ -43,8 +43,8 @@ void DrawNode::drawCircle(const Vec2& center, float radius, float /*angle*/, uns
     shape.closed = drawLineToCenter;
 }
 
-void DrawNode::drawSolidCircle(const Vec2& center, float radius, float /*angle*/, unsigned int segments,
-                               float scaleX, float scaleY, const Color4F& color) {
+void DrawNode::drawSolidCircle(const Vec2& center, float radius, float /*angle*/, unsigned int segments, float scaleX,
+                               float scaleY, const Color4F& color) {
     Shape& shape = add(Kind::SOLID_CIRCLE, color);
     shape.points = {center};
     shape.radius = radius;

@@ -31,7 +31,7 @@ Node* createOfType(const std::string& type, const ValueMap& d) {
         Sprite* sprite = nullptr;
         if (!image.empty()) {
             sprite = SpriteFrameCache::getInstance()->findSpriteFrame(image) ? Sprite::createWithSpriteFrameName(image)
-                                                                               : Sprite::create(image);
+                                                                             : Sprite::create(image);
         }
         return sprite ? sprite : Sprite::create();
     }

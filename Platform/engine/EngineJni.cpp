@@ -69,9 +69,8 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
     return JNI_VERSION_1_6;
 }
 
-JNIEXPORT void JNICALL Java_engine_EngineActivity_nativeInit(JNIEnv* /*env*/, jobject thiz, jint width,
-                                                             jint height, jstring resourceRoot,
-                                                             jstring writablePath) {
+JNIEXPORT void JNICALL Java_engine_EngineActivity_nativeInit(JNIEnv* /*env*/, jobject thiz, jint width, jint height,
+                                                             jstring resourceRoot, jstring writablePath) {
     engine::JniHelper::setActivity(thiz);
     applyFolders(resourceRoot, writablePath);
 

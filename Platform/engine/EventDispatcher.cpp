@@ -124,9 +124,9 @@ EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& 
 // order of registration.
 void EventDispatcher::insertListener(EventListener* listener) {
     auto& list = _listeners[listener->getListenerID()];
-    auto position = std::upper_bound(
-        list.begin(), list.end(), listener->_fixedPriority,
-        [](int priority, const EventListener* other) { return priority < other->_fixedPriority; });
+    auto position =
+        std::upper_bound(list.begin(), list.end(), listener->_fixedPriority,
+                         [](int priority, const EventListener* other) { return priority < other->_fixedPriority; });
     list.insert(position, listener);
 }
 
@@ -251,9 +251,15 @@ void EventDispatcher::dispatchEvent(Event* event) {
         return;
     }
     switch (event->getType()) {
-    case Event::Type::CUSTOM: dispatchToListeners(static_cast<EventCustom*>(event)->getEventName(), event); break;
-    case Event::Type::KEYBOARD: dispatchToListeners(EventListenerKeyboard::kListenerID, event); break;
-    case Event::Type::TOUCH: dispatchTouchEvent(static_cast<EventTouch*>(event)); break;
+    case Event::Type::CUSTOM:
+        dispatchToListeners(static_cast<EventCustom*>(event)->getEventName(), event);
+        break;
+    case Event::Type::KEYBOARD:
+        dispatchToListeners(EventListenerKeyboard::kListenerID, event);
+        break;
+    case Event::Type::TOUCH:
+        dispatchTouchEvent(static_cast<EventTouch*>(event));
+        break;
     }
 }
 
@@ -370,9 +376,9 @@ size_t EventDispatcher::getListenerCount(const std::string& listenerID) const {
         count += static_cast<size_t>(std::count_if(found->second.begin(), found->second.end(),
                                                    [](const EventListener* l) { return l->_registered; }));
     }
-    count += static_cast<size_t>(
-        std::count_if(_toAdd.begin(), _toAdd.end(),
-                      [&listenerID](const EventListener* l) { return l->getListenerID() == listenerID; }));
+    count += static_cast<size_t>(std::count_if(_toAdd.begin(), _toAdd.end(), [&listenerID](const EventListener* l) {
+        return l->getListenerID() == listenerID;
+    }));
     return count;
 }
 

@@ -5,14 +5,13 @@
 #include "engine/SingletonRegistry.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <system_error>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -300,8 +299,7 @@ bool FileUtils::renameFile(const std::string& oldfullpath, const std::string& ne
     fs::rename(withoutSlash(oldfullpath), withoutSlash(newfullpath), error);
     purgeCachedEntries();
     if (error) {
-        log("engine::FileUtils::renameFile() -> cannot rename [%s] to [%s]", oldfullpath.c_str(),
-            newfullpath.c_str());
+        log("engine::FileUtils::renameFile() -> cannot rename [%s] to [%s]", oldfullpath.c_str(), newfullpath.c_str());
         return false;
     }
     return true;
@@ -363,8 +361,7 @@ bool FileUtils::writeStringToFile(const std::string& content, const std::string&
 }
 
 bool FileUtils::writeDataToFile(const Data& data, const std::string& fullPath) {
-    return writeAtomically(data.getBytes(), data.isNull() ? 0 : static_cast<size_t>(data.getSize()),
-                           fullPath);
+    return writeAtomically(data.getBytes(), data.isNull() ? 0 : static_cast<size_t>(data.getSize()), fullPath);
 }
 
 bool FileUtils::writeAtomically(const unsigned char* bytes, size_t size, const std::string& fullPath) {
@@ -455,9 +452,8 @@ ValueVector FileUtils::getValueVectorFromFile(const std::string& filename) const
     ValueVector vector;
     Data data;
     const std::string path = fullPathForFilename(filename);
-    if (readWholeFile(path, &data) &&
-        !PropertyList::parseVector(reinterpret_cast<const char*>(data.getBytes()),
-                                   static_cast<size_t>(data.getSize()), &vector)) {
+    if (readWholeFile(path, &data) && !PropertyList::parseVector(reinterpret_cast<const char*>(data.getBytes()),
+                                                                 static_cast<size_t>(data.getSize()), &vector)) {
         log("engine::FileUtils::getValueVectorFromFile() -> bad property list [%s]", path.c_str());
     }
     return vector;

@@ -21,8 +21,7 @@ GLContextAttrs& contextAttrs() {
 
 } // namespace
 
-GLView::GLView(const std::string& viewName, const Size& frameSize)
-    : _viewName(viewName), _frameSize(frameSize) {
+GLView::GLView(const std::string& viewName, const Size& frameSize) : _viewName(viewName), _frameSize(frameSize) {
     updateDesignResolution();
 }
 
@@ -71,9 +70,14 @@ void GLView::updateDesignResolution() {
     _scaleX = _frameSize.width / _designSize.width;
     _scaleY = _frameSize.height / _designSize.height;
     switch (_policy) {
-    case ResolutionPolicy::EXACT_FIT: break;
-    case ResolutionPolicy::NO_BORDER: _scaleX = _scaleY = std::max(_scaleX, _scaleY); break;
-    case ResolutionPolicy::SHOW_ALL: _scaleX = _scaleY = std::min(_scaleX, _scaleY); break;
+    case ResolutionPolicy::EXACT_FIT:
+        break;
+    case ResolutionPolicy::NO_BORDER:
+        _scaleX = _scaleY = std::max(_scaleX, _scaleY);
+        break;
+    case ResolutionPolicy::SHOW_ALL:
+        _scaleX = _scaleY = std::min(_scaleX, _scaleY);
+        break;
     case ResolutionPolicy::FIXED_HEIGHT:
         _scaleX = _scaleY;
         _designSize.width = std::ceil(_frameSize.width / _scaleX);
@@ -85,8 +89,8 @@ void GLView::updateDesignResolution() {
     }
     const float viewPortWidth = _designSize.width * _scaleX;
     const float viewPortHeight = _designSize.height * _scaleY;
-    _viewPortRect = Rect((_frameSize.width - viewPortWidth) / 2.0f,
-                         (_frameSize.height - viewPortHeight) / 2.0f, viewPortWidth, viewPortHeight);
+    _viewPortRect = Rect((_frameSize.width - viewPortWidth) / 2.0f, (_frameSize.height - viewPortHeight) / 2.0f,
+                         viewPortWidth, viewPortHeight);
 }
 
 Size GLView::getVisibleSize() const {

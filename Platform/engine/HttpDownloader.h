@@ -72,8 +72,7 @@ public:
     // A transfer slower than one byte a second for this long is abandoned.
     void setStallTimeout(int seconds) { _stallTimeout = seconds; }
 
-    void createDownloadFileTask(const std::string& url, const std::string& storagePath,
-                                const std::string& identifier);
+    void createDownloadFileTask(const std::string& url, const std::string& storagePath, const std::string& identifier);
     void createDownloadDataTask(const std::string& url, const std::string& identifier);
 
 private:

@@ -9,8 +9,8 @@
 
 #include "engine/Ref.h"
 
-#include <sys/types.h>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace engine {

@@ -47,13 +47,9 @@ void deleteGlobal(JNIEnv* env, jobject& ref) {
 
 } // namespace
 
-void JniHelper::setJavaVM(JavaVM* vm) {
-    g_vm.store(vm);
-}
+void JniHelper::setJavaVM(JavaVM* vm) { g_vm.store(vm); }
 
-JavaVM* JniHelper::getJavaVM() {
-    return g_vm.load();
-}
+JavaVM* JniHelper::getJavaVM() { return g_vm.load(); }
 
 JNIEnv* JniHelper::getEnv() {
     JavaVM* vm = g_vm.load();
@@ -91,11 +87,9 @@ void JniHelper::setActivity(jobject activity) {
         jclass classClass = env->FindClass("java/lang/Class");
         jclass loaderClass = env->FindClass("java/lang/ClassLoader");
         jmethodID getClassLoader =
-            classClass ? env->GetMethodID(classClass, "getClassLoader", "()Ljava/lang/ClassLoader;")
-                       : nullptr;
-        loadClass = loaderClass
-                        ? env->GetMethodID(loaderClass, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;")
-                        : nullptr;
+            classClass ? env->GetMethodID(classClass, "getClassLoader", "()Ljava/lang/ClassLoader;") : nullptr;
+        loadClass =
+            loaderClass ? env->GetMethodID(loaderClass, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;") : nullptr;
         jobject loader = getClassLoader ? env->CallObjectMethod(activityClass, getClassLoader) : nullptr;
         if (clearException(env) || loader == nullptr || loadClass == nullptr) {
             log("JniHelper::setActivity() -> no class loader, using the default lookup");
@@ -182,8 +176,8 @@ jclass JniHelper::findClass(const char* className) {
     return found;
 }
 
-bool JniHelper::getInfo(JniMethodInfo& info, const char* className, const char* methodName,
-                        const char* signature, bool isStatic) {
+bool JniHelper::getInfo(JniMethodInfo& info, const char* className, const char* methodName, const char* signature,
+                        bool isStatic) {
     info = JniMethodInfo();
     if (methodName == nullptr || signature == nullptr) {
         log("JniHelper::getMethodInfo() -> no method name or signature");
@@ -197,8 +191,8 @@ bool JniHelper::getInfo(JniMethodInfo& info, const char* className, const char* 
     jmethodID methodID = isStatic ? env->GetStaticMethodID(classID, methodName, signature)
                                   : env->GetMethodID(classID, methodName, signature);
     if (clearException(env) || methodID == nullptr) {
-        log("JniHelper::%s() -> method not found [%s.%s %s]",
-            isStatic ? "getStaticMethodInfo" : "getMethodInfo", className, methodName, signature);
+        log("JniHelper::%s() -> method not found [%s.%s %s]", isStatic ? "getStaticMethodInfo" : "getMethodInfo",
+            className, methodName, signature);
         env->DeleteLocalRef(classID);
         return false;
     }

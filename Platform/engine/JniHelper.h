@@ -19,7 +19,7 @@ struct JniMethodInfo {
 };
 
 class JniHelper {
-  public:
+public:
     static void setJavaVM(JavaVM* vm);
     static JavaVM* getJavaVM();
     // The calling thread's environment; attaches the thread when the JVM does not
@@ -45,10 +45,10 @@ class JniHelper {
     // Test only: drops the activity, its class loader and the VM.
     static void reset();
 
-  private:
+private:
     static jclass findClassThroughLoader(JNIEnv* env, const char* className);
-    static bool getInfo(JniMethodInfo& info, const char* className, const char* methodName,
-                        const char* signature, bool isStatic);
+    static bool getInfo(JniMethodInfo& info, const char* className, const char* methodName, const char* signature,
+                        bool isStatic);
 };
 
 } // namespace engine

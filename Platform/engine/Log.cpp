@@ -25,9 +25,9 @@ LogSink& currentSink() {
 // at the start of a word ("fail" also covers "failed" and "taken as Fail"), so that a
 // name such as "operationMissionFailed" or a code word such as "errcode" is no failure.
 const char* const kFailureForms[] = {
-    "error",   "cannot", "can not", "can't",       "fail",    "exception", "missing",  "ignored",
-    "out of range", "damaged", "unreadable", "not found", "invalid", "unknown", "unsupported", "refused",
-    "wrong",   "bad ",   "not a ",  "broken",      "rejected", "corrupt",
+    "error",        "cannot",  "can not",    "can't",     "fail",     "exception", "missing",     "ignored",
+    "out of range", "damaged", "unreadable", "not found", "invalid",  "unknown",   "unsupported", "refused",
+    "wrong",        "bad ",    "not a ",     "broken",    "rejected", "corrupt",
 };
 
 } // namespace

@@ -30,16 +30,10 @@ void MessageBox::show(const std::string& message, const std::string& title) {
     }
 }
 
-const std::vector<MessageBox::Shown>& MessageBox::getShown() {
-    return shownList();
-}
+const std::vector<MessageBox::Shown>& MessageBox::getShown() { return shownList(); }
 
-void MessageBox::clearShown() {
-    shownList().clear();
-}
+void MessageBox::clearShown() { shownList().clear(); }
 
-MessageBox::Handler MessageBox::setHandler(Handler next) {
-    return std::exchange(handler(), std::move(next));
-}
+MessageBox::Handler MessageBox::setHandler(Handler next) { return std::exchange(handler(), std::move(next)); }
 
 } // namespace engine

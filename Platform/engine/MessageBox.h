@@ -10,7 +10,7 @@
 namespace engine {
 
 class MessageBox {
-  public:
+public:
     struct Shown {
         std::string title;
         std::string message;

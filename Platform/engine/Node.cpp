@@ -374,16 +374,13 @@ Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
     return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
 }
 
-Rect Node::getBoundingBox() const {
-    return getNodeToParentTransform().apply(Rect(Vec2(), _contentSize));
-}
+Rect Node::getBoundingBox() const { return getNodeToParentTransform().apply(Rect(Vec2(), _contentSize)); }
 
 // ---- Appearance.
 
 void Node::applyParentAppearance() {
     updateDisplayedOpacity(_parent && _parent->_cascadeOpacityEnabled ? _parent->_displayedOpacity : 255);
-    updateDisplayedColor(_parent && _parent->_cascadeColorEnabled ? _parent->_displayedColor
-                                                                  : Color3B(255, 255, 255));
+    updateDisplayedColor(_parent && _parent->_cascadeColorEnabled ? _parent->_displayedColor : Color3B(255, 255, 255));
 }
 
 void Node::setOpacity(uint8_t opacity) {
@@ -412,8 +409,7 @@ void Node::setCascadeOpacityEnabled(bool enabled) {
 
 void Node::setColor(const Color3B& color) {
     _realColor = color;
-    updateDisplayedColor(_parent && _parent->_cascadeColorEnabled ? _parent->_displayedColor
-                                                                  : Color3B(255, 255, 255));
+    updateDisplayedColor(_parent && _parent->_cascadeColorEnabled ? _parent->_displayedColor : Color3B(255, 255, 255));
 }
 
 void Node::updateDisplayedColor(const Color3B& parentColor) {
@@ -611,9 +607,7 @@ void Node::scheduleOnce(SchedulerFunc callback, float delay, const std::string& 
 
 void Node::unschedule(const std::string& key) { scheduler()->unschedule(key, this); }
 
-bool Node::isScheduled(const std::string& key) const {
-    return scheduler()->isScheduled(key, const_cast<Node*>(this));
-}
+bool Node::isScheduled(const std::string& key) const { return scheduler()->isScheduled(key, const_cast<Node*>(this)); }
 
 void Node::unscheduleAllCallbacks() { scheduler()->unscheduleAllForTarget(this); }
 

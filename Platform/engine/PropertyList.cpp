@@ -398,7 +398,9 @@ bool Writer::value(pugi::xml_node parent, const Value& item, int depth) {
         return false;
     }
     switch (item.getType()) {
-    case Value::Type::NONE: parent.append_child("string"); return true;
+    case Value::Type::NONE:
+        parent.append_child("string");
+        return true;
     case Value::Type::BYTE:
     case Value::Type::INTEGER:
         parent.append_child("integer").text().set(std::to_string(item.asInt()).c_str());
@@ -412,11 +414,17 @@ bool Writer::value(pugi::xml_node parent, const Value& item, int depth) {
     case Value::Type::DOUBLE:
         parent.append_child("real").text().set(shortestText(item.asDouble()).c_str());
         return true;
-    case Value::Type::BOOLEAN: parent.append_child(item.asBool() ? "true" : "false"); return true;
-    case Value::Type::STRING: return text(parent.append_child("string"), item.asString());
-    case Value::Type::VECTOR: return array(parent, item.asValueVector(), depth);
-    case Value::Type::MAP: return dict(parent, item.asValueMap(), depth);
-    case Value::Type::INT_KEY_MAP: return intKeyDict(parent, item.asIntKeyMap(), depth);
+    case Value::Type::BOOLEAN:
+        parent.append_child(item.asBool() ? "true" : "false");
+        return true;
+    case Value::Type::STRING:
+        return text(parent.append_child("string"), item.asString());
+    case Value::Type::VECTOR:
+        return array(parent, item.asValueVector(), depth);
+    case Value::Type::MAP:
+        return dict(parent, item.asValueMap(), depth);
+    case Value::Type::INT_KEY_MAP:
+        return intKeyDict(parent, item.asIntKeyMap(), depth);
     }
     return true;
 }

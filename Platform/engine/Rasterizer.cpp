@@ -127,8 +127,8 @@ void Rasterizer::drawQuad(RenderTexture& target, const SpriteQuad& quad) {
             if (u < 0.0f || v < 0.0f || u >= 1.0f || v >= 1.0f) {
                 continue; // trimmed away: transparent
             }
-            const float tx = quad.rotated ? quad.textureRect.getMinX() + v * trimmedH
-                                          : quad.textureRect.getMinX() + u * trimmedW;
+            const float tx =
+                quad.rotated ? quad.textureRect.getMinX() + v * trimmedH : quad.textureRect.getMinX() + u * trimmedW;
             const float ty = quad.rotated ? quad.textureRect.getMinY() + u * trimmedW
                                           : quad.textureRect.getMinY() + (1.0f - v) * trimmedH;
             const int ix = wrap(static_cast<int>(std::floor(tx)), imageW, params.wrapS);

@@ -90,9 +90,15 @@ void Renderer::render() {
     commands.swap(_commands);
     for (Command& command : commands) {
         switch (command.kind) {
-        case Command::Kind::CLEAR: Rasterizer::clear(*command.target, command.clearColor); break;
-        case Command::Kind::QUAD: Rasterizer::drawQuad(*command.target, command.quad); break;
-        case Command::Kind::MASK: Rasterizer::drawMask(*command.target, command.mask); break;
+        case Command::Kind::CLEAR:
+            Rasterizer::clear(*command.target, command.clearColor);
+            break;
+        case Command::Kind::QUAD:
+            Rasterizer::drawQuad(*command.target, command.quad);
+            break;
+        case Command::Kind::MASK:
+            Rasterizer::drawMask(*command.target, command.mask);
+            break;
         }
         releaseCommand(command);
     }

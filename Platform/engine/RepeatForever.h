@@ -11,7 +11,7 @@ namespace engine {
 class FiniteTimeAction;
 
 class RepeatForever : public Action {
-  public:
+public:
     // Null when `action` is null.
     static RepeatForever* create(FiniteTimeAction* action);
 
@@ -26,7 +26,7 @@ class RepeatForever : public Action {
     // How many rounds have ended so far.
     int getRounds() const { return _rounds; }
 
-  private:
+private:
     RepeatForever() = default;
 
     FiniteTimeAction* _inner = nullptr;

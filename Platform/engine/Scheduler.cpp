@@ -143,8 +143,8 @@ void Scheduler::removeUpdate(void* target) {
     _needsCompact = true;
 }
 
-void Scheduler::schedule(SchedulerFunc callback, void* target, float interval, unsigned int repeat,
-                         float delay, bool paused, const std::string& key) {
+void Scheduler::schedule(SchedulerFunc callback, void* target, float interval, unsigned int repeat, float delay,
+                         bool paused, const std::string& key) {
     if (!target || !callback || key.empty()) {
         log("Scheduler::schedule() -> no target, callback or key [%s]", key.c_str());
         return;
@@ -167,8 +167,7 @@ void Scheduler::schedule(SchedulerFunc callback, void* target, float interval, u
     compact();
 }
 
-void Scheduler::schedule(SchedulerFunc callback, void* target, float interval, bool paused,
-                         const std::string& key) {
+void Scheduler::schedule(SchedulerFunc callback, void* target, float interval, bool paused, const std::string& key) {
     schedule(std::move(callback), target, interval, kRepeatForever, 0.0f, paused, key);
 }
 
@@ -196,9 +195,7 @@ void Scheduler::unscheduleTimer(const std::string& key, void* target) {
     }
 }
 
-bool Scheduler::isScheduled(const std::string& key, void* target) const {
-    return findTimer(key, target) != nullptr;
-}
+bool Scheduler::isScheduled(const std::string& key, void* target) const { return findTimer(key, target) != nullptr; }
 
 Scheduler::TimerEntry* Scheduler::findTimer(const std::string& key, void* target) const {
     auto it = _byTarget.find(target);
@@ -330,10 +327,9 @@ void Scheduler::compact() {
               [](const std::shared_ptr<UpdateEntry>& a, const std::shared_ptr<UpdateEntry>& b) {
                   return a->priority != b->priority ? a->priority < b->priority : a->order < b->order;
               });
-    std::sort(_timers.begin(), _timers.end(),
-              [](const std::shared_ptr<TimerEntry>& a, const std::shared_ptr<TimerEntry>& b) {
-                  return a->order < b->order;
-              });
+    std::sort(
+        _timers.begin(), _timers.end(),
+        [](const std::shared_ptr<TimerEntry>& a, const std::shared_ptr<TimerEntry>& b) { return a->order < b->order; });
 }
 
 } // namespace engine

@@ -62,8 +62,8 @@ public:
     // A timer fires at most once per update(): when a long frame covers several
     // intervals, the time beyond the first is kept, so the missed calls follow one
     // per frame instead of all at once.
-    void schedule(SchedulerFunc callback, void* target, float interval, unsigned int repeat, float delay,
-                  bool paused, const std::string& key);
+    void schedule(SchedulerFunc callback, void* target, float interval, unsigned int repeat, float delay, bool paused,
+                  const std::string& key);
     // Repeats forever with no delay.
     void schedule(SchedulerFunc callback, void* target, float interval, bool paused, const std::string& key);
     // Fires once, `delay` seconds from now (in the next frame for 0).

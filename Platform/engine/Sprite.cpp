@@ -14,8 +14,7 @@ namespace engine {
 
 namespace {
 
-template <typename Init>
-Sprite* build(Sprite* sprite, Init init) {
+template <typename Init> Sprite* build(Sprite* sprite, Init init) {
     if (sprite && init(sprite)) {
         sprite->autorelease();
         return sprite;

@@ -42,8 +42,6 @@ bool SpriteBatchNode::initWithTexture(Texture2D* texture, int capacity) {
     return true;
 }
 
-std::string SpriteBatchNode::getDescription() const {
-    return "SpriteBatchNode";
-}
+std::string SpriteBatchNode::getDescription() const { return "SpriteBatchNode"; }
 
 } // namespace engine

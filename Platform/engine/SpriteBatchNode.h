@@ -15,7 +15,7 @@ namespace engine {
 class Texture2D;
 
 class SpriteBatchNode : public Node {
-  public:
+public:
     static constexpr int kDefaultCapacity = 29;
 
     // The image goes through the texture cache; null (the cache logs it) when it
@@ -33,10 +33,10 @@ class SpriteBatchNode : public Node {
 
     std::string getDescription() const override;
 
-  protected:
+protected:
     SpriteBatchNode() = default;
 
-  private:
+private:
     bool initWithTexture(Texture2D* texture, int capacity);
 
     Texture2D* _texture = nullptr;

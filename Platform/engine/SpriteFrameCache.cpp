@@ -4,10 +4,10 @@
 #include "engine/FileUtils.h"
 #include "engine/GeometryText.h"
 #include "engine/Log.h"
+#include "engine/SingletonRegistry.h"
 #include "engine/SpriteFrame.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
-#include "engine/SingletonRegistry.h"
 
 #include <cmath>
 
@@ -37,12 +37,10 @@ SpriteFrame* readFrame(const ValueMap& frame, int format, Texture2D* texture, co
         const int originalWidth = std::abs(entry(frame, "originalWidth").asInt());
         const int originalHeight = std::abs(entry(frame, "originalHeight").asInt());
         if (originalWidth == 0 || originalHeight == 0) {
-            log("SpriteFrameCache -> frame without its untrimmed size, anchor points will be off [%s]",
-                name.c_str());
+            log("SpriteFrameCache -> frame without its untrimmed size, anchor points will be off [%s]", name.c_str());
         }
-        return SpriteFrame::createWithTexture(texture, rect, false, offset,
-                                              Size(static_cast<float>(originalWidth),
-                                                   static_cast<float>(originalHeight)));
+        return SpriteFrame::createWithTexture(
+            texture, rect, false, offset, Size(static_cast<float>(originalWidth), static_cast<float>(originalHeight)));
     }
     case 1:
     case 2: {
@@ -67,7 +65,8 @@ SpriteFrame* readFrame(const ValueMap& frame, int format, Texture2D* texture, co
                                               pointFromString(entry(frame, "spriteOffset").asString()),
                                               sizeFromString(entry(frame, "spriteSourceSize").asString()));
     }
-    default: return nullptr;
+    default:
+        return nullptr;
     }
 }
 
@@ -95,7 +94,7 @@ void SpriteFrameCache::destroyInstance() {
 SpriteFrameCache::~SpriteFrameCache() { removeSpriteFrames(); }
 
 std::vector<std::pair<std::string, SpriteFrame*>> SpriteFrameCache::createSpriteFrames(const ValueMap& dictionary,
-                                                                                      Texture2D* texture) {
+                                                                                       Texture2D* texture) {
     const int format = formatOf(dictionary);
     if (format < 0 || format > kMaxFormat) {
         log("SpriteFrameCache -> unknown frame list format [%d]", format);
@@ -114,7 +113,7 @@ std::vector<std::pair<std::string, SpriteFrame*>> SpriteFrameCache::createSprite
 }
 
 std::vector<std::pair<std::string, const SpriteFrame*>> SpriteFrameCache::addFrames(const ValueMap& dictionary,
-                                                                                     Texture2D* texture) {
+                                                                                    Texture2D* texture) {
     std::vector<std::pair<std::string, const SpriteFrame*>> added;
     for (const auto& item : createSpriteFrames(dictionary, texture)) {
         addSpriteFrame(item.second, item.first);

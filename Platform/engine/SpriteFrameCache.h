@@ -60,8 +60,7 @@ private:
     ~SpriteFrameCache();
 
     // The names and frames the dictionary brought in (the frames only for identity).
-    std::vector<std::pair<std::string, const SpriteFrame*>> addFrames(const ValueMap& dictionary,
-                                                                      Texture2D* texture);
+    std::vector<std::pair<std::string, const SpriteFrame*>> addFrames(const ValueMap& dictionary, Texture2D* texture);
 
     std::unordered_map<std::string, SpriteFrame*> _frames;
     // Full path of a loaded list -> what it added.

@@ -44,8 +44,8 @@ bool TMXLayer::initWithInfo(TMXTilesetInfo* tileset, const TMXLayerInfo& info, c
     setOpacity(info.opacity);
     // Tiled offsets point down; node space points up.
     setPosition(Vec2(info.offset.x, -info.offset.y));
-    setContentSize(Size(static_cast<float>(info.width) * mapTileSize.width,
-                        static_cast<float>(info.height) * mapTileSize.height));
+    setContentSize(
+        Size(static_cast<float>(info.width) * mapTileSize.width, static_cast<float>(info.height) * mapTileSize.height));
     return true;
 }
 

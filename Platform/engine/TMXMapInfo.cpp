@@ -278,11 +278,10 @@ bool TMXParser::readMap(const pugi::xml_node& map) {
     const int64_t height = map.attribute("height").as_int(0);
     const int64_t tileWidth = map.attribute("tilewidth").as_int(0);
     const int64_t tileHeight = map.attribute("tileheight").as_int(0);
-    if (width <= 0 || height <= 0 || tileWidth <= 0 || tileHeight <= 0 || width * tileWidth > TMXMapInfo::kMaxMapPixels ||
-        height * tileHeight > TMXMapInfo::kMaxMapPixels) {
-        return fail("map size out of range",
-                    std::to_string(width) + "x" + std::to_string(height) + " tiles of " + std::to_string(tileWidth) +
-                        "x" + std::to_string(tileHeight));
+    if (width <= 0 || height <= 0 || tileWidth <= 0 || tileHeight <= 0 ||
+        width * tileWidth > TMXMapInfo::kMaxMapPixels || height * tileHeight > TMXMapInfo::kMaxMapPixels) {
+        return fail("map size out of range", std::to_string(width) + "x" + std::to_string(height) + " tiles of " +
+                                                 std::to_string(tileWidth) + "x" + std::to_string(tileHeight));
     }
     *_mapSize = Size(static_cast<float>(width), static_cast<float>(height));
     *_tileSize = Size(static_cast<float>(tileWidth), static_cast<float>(tileHeight));
@@ -324,9 +323,10 @@ bool TMXParser::readTileset(const pugi::xml_node& node) {
     tileset->margin = node.attribute("margin").as_int(0);
     tileset->tileSize = Size(static_cast<float>(node.attribute("tilewidth").as_int(0)),
                              static_cast<float>(node.attribute("tileheight").as_int(0)));
-    if (tileset->tileSize.width <= 0 || tileset->tileSize.height <= 0 || tileset->tileSize.width > TMXMapInfo::kMaxMapPixels ||
-        tileset->tileSize.height > TMXMapInfo::kMaxMapPixels || tileset->spacing < 0 || tileset->margin < 0 ||
-        tileset->spacing > TMXMapInfo::kMaxMapPixels || tileset->margin > TMXMapInfo::kMaxMapPixels) {
+    if (tileset->tileSize.width <= 0 || tileset->tileSize.height <= 0 ||
+        tileset->tileSize.width > TMXMapInfo::kMaxMapPixels || tileset->tileSize.height > TMXMapInfo::kMaxMapPixels ||
+        tileset->spacing < 0 || tileset->margin < 0 || tileset->spacing > TMXMapInfo::kMaxMapPixels ||
+        tileset->margin > TMXMapInfo::kMaxMapPixels) {
         return fail("tileset tile size out of range", tileset->name);
     }
     const pugi::xml_node image = node.child("image");

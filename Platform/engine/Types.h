@@ -54,8 +54,7 @@ struct Vec2 {
     // Intersects the line through A and B with the line through C and D. On success
     // the crossing is A + s (B - A) = C + t (D - C); false for parallel lines and for
     // a degenerate one (a segment of zero length), leaving s and t untouched.
-    static bool isLineIntersect(const Vec2& A, const Vec2& B, const Vec2& C, const Vec2& D, float* s,
-                                float* t) {
+    static bool isLineIntersect(const Vec2& A, const Vec2& B, const Vec2& C, const Vec2& D, float* s, float* t) {
         const Vec2 ab = B - A;
         const Vec2 cd = D - C;
         if (ab == Vec2() || cd == Vec2()) {
@@ -188,8 +187,7 @@ struct AffineTransform {
             return AffineTransform();
         }
         const float inv = 1.0f / determinant;
-        return AffineTransform(inv * d, -inv * b, -inv * c, inv * a, inv * (c * ty - d * tx),
-                               inv * (b * tx - a * ty));
+        return AffineTransform(inv * d, -inv * b, -inv * c, inv * a, inv * (c * ty - d * tx), inv * (b * tx - a * ty));
     }
 };
 
@@ -226,8 +224,7 @@ struct Color4F {
 
     constexpr Color4F() = default;
     constexpr Color4F(float rr, float gg, float bb, float aa) : r(rr), g(gg), b(bb), a(aa) {}
-    constexpr explicit Color4F(const Color4B& c)
-        : r(c.r / 255.0f), g(c.g / 255.0f), b(c.b / 255.0f), a(c.a / 255.0f) {}
+    constexpr explicit Color4F(const Color4B& c) : r(c.r / 255.0f), g(c.g / 255.0f), b(c.b / 255.0f), a(c.a / 255.0f) {}
     constexpr bool operator==(const Color4F& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
     constexpr bool operator!=(const Color4F& o) const { return !(*this == o); }
 };

@@ -39,8 +39,8 @@ Button* Button::create(const std::string& normalImage, const std::string& select
 
 bool Button::init() { return init("", "", "", TextureResType::LOCAL); }
 
-bool Button::init(const std::string& normalImage, const std::string& selectedImage,
-                  const std::string& disableImage, TextureResType type) {
+bool Button::init(const std::string& normalImage, const std::string& selectedImage, const std::string& disableImage,
+                  TextureResType type) {
     if (!Widget::init()) {
         return false;
     }

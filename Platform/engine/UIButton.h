@@ -28,8 +28,8 @@ public:
                           const std::string& disableImage = "", TextureResType type = TextureResType::LOCAL);
 
     bool init() override;
-    virtual bool init(const std::string& normalImage, const std::string& selectedImage,
-                      const std::string& disableImage, TextureResType type);
+    virtual bool init(const std::string& normalImage, const std::string& selectedImage, const std::string& disableImage,
+                      TextureResType type);
     std::string getDescription() const override;
 
     void loadTextures(const std::string& normal, const std::string& selected, const std::string& disabled,

@@ -15,8 +15,8 @@ EditBox* EditBox::create(const Size& size, const std::string& background, Textur
         return nullptr;
     }
     if (!background.empty()) {
-        Sprite* image = type == TextureResType::PLIST ? Sprite::createWithSpriteFrameName(background)
-                                                      : Sprite::create(background);
+        Sprite* image =
+            type == TextureResType::PLIST ? Sprite::createWithSpriteFrameName(background) : Sprite::create(background);
         if (image) {
             image->setPosition(size.width * 0.5f, size.height * 0.5f);
             box->addProtectedChild(image, -1);

@@ -5,8 +5,7 @@
 namespace engine {
 namespace ui {
 
-template <typename Init>
-Scale9Sprite* Scale9Sprite::build(const Rect& capInsets, Init init) {
+template <typename Init> Scale9Sprite* Scale9Sprite::build(const Rect& capInsets, Init init) {
     auto* sprite = new (std::nothrow) Scale9Sprite();
     if (sprite && init(sprite)) {
         sprite->_originalSize = sprite->getContentSize();

@@ -30,8 +30,7 @@ protected:
     Scale9Sprite() = default;
 
 private:
-    template <typename Init>
-    static Scale9Sprite* build(const Rect& capInsets, Init init);
+    template <typename Init> static Scale9Sprite* build(const Rect& capInsets, Init init);
 
     Size _originalSize;
 };

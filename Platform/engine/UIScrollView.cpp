@@ -35,9 +35,7 @@ void ScrollView::addChild(Node* child) { _innerContainer->addChild(child); }
 
 void ScrollView::addChild(Node* child, int localZOrder) { _innerContainer->addChild(child, localZOrder); }
 
-void ScrollView::addChild(Node* child, int localZOrder, int tag) {
-    _innerContainer->addChild(child, localZOrder, tag);
-}
+void ScrollView::addChild(Node* child, int localZOrder, int tag) { _innerContainer->addChild(child, localZOrder, tag); }
 
 void ScrollView::addChild(Node* child, int localZOrder, const std::string& name) {
     _innerContainer->addChild(child, localZOrder, name);

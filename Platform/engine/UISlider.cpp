@@ -33,7 +33,7 @@ std::string Slider::getDescription() const { return "Slider"; }
 void Slider::loadBarTexture(const std::string& file, TextureResType type) {
     _barFile = file;
     // The bar's image gives the slider its size.
-    Sprite* bar = file.empty() ? nullptr
+    Sprite* bar = file.empty()                    ? nullptr
                   : type == TextureResType::PLIST ? Sprite::createWithSpriteFrameName(file)
                                                   : Sprite::create(file);
     if (bar && _ignoreSize) {
@@ -54,9 +54,7 @@ void Slider::loadSlidBallTextureNormal(const std::string& file, TextureResType /
 
 void Slider::loadSlidBallTexturePressed(const std::string& file, TextureResType /*type*/) { _ballPressedFile = file; }
 
-void Slider::loadSlidBallTextureDisabled(const std::string& file, TextureResType /*type*/) {
-    _ballDisabledFile = file;
-}
+void Slider::loadSlidBallTextureDisabled(const std::string& file, TextureResType /*type*/) { _ballDisabledFile = file; }
 
 void Slider::setPercent(int percent) { _percent = std::clamp(percent, 0, _maxPercent); }
 

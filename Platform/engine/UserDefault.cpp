@@ -24,9 +24,7 @@ void UserDefault::destroyInstance() {
     g_userDefault = nullptr;
 }
 
-std::string UserDefault::getFilePath() const {
-    return FileUtils::getInstance()->getWritablePath() + kFileName;
-}
+std::string UserDefault::getFilePath() const { return FileUtils::getInstance()->getWritablePath() + kFileName; }
 
 // On first use rather than at creation, so the host can set the writable folder
 // first. A missing file is an empty store; a broken one is logged by FileUtils.

@@ -59,9 +59,7 @@ Value::Value(ValueVector&& v) : _type(Type::VECTOR) { _field.vectorVal = new Val
 Value::Value(const ValueMap& v) : _type(Type::MAP) { _field.mapVal = new ValueMap(v); }
 Value::Value(ValueMap&& v) : _type(Type::MAP) { _field.mapVal = new ValueMap(std::move(v)); }
 Value::Value(const ValueMapIntKey& v) : _type(Type::INT_KEY_MAP) { _field.intKeyMapVal = new ValueMapIntKey(v); }
-Value::Value(ValueMapIntKey&& v) : _type(Type::INT_KEY_MAP) {
-    _field.intKeyMapVal = new ValueMapIntKey(std::move(v));
-}
+Value::Value(ValueMapIntKey&& v) : _type(Type::INT_KEY_MAP) { _field.intKeyMapVal = new ValueMapIntKey(std::move(v)); }
 
 Value::Value(const Value& other) {
     _field.intVal = 0;
@@ -97,21 +95,40 @@ Value& Value::operator=(Value&& other) noexcept {
 void Value::copyFrom(const Value& other) {
     _type = other._type;
     switch (other._type) {
-    case Type::STRING: _field.strVal = new std::string(*other._field.strVal); break;
-    case Type::VECTOR: _field.vectorVal = new ValueVector(*other._field.vectorVal); break;
-    case Type::MAP: _field.mapVal = new ValueMap(*other._field.mapVal); break;
-    case Type::INT_KEY_MAP: _field.intKeyMapVal = new ValueMapIntKey(*other._field.intKeyMapVal); break;
-    default: _field = other._field; break;
+    case Type::STRING:
+        _field.strVal = new std::string(*other._field.strVal);
+        break;
+    case Type::VECTOR:
+        _field.vectorVal = new ValueVector(*other._field.vectorVal);
+        break;
+    case Type::MAP:
+        _field.mapVal = new ValueMap(*other._field.mapVal);
+        break;
+    case Type::INT_KEY_MAP:
+        _field.intKeyMapVal = new ValueMapIntKey(*other._field.intKeyMapVal);
+        break;
+    default:
+        _field = other._field;
+        break;
     }
 }
 
 void Value::clear() {
     switch (_type) {
-    case Type::STRING: delete _field.strVal; break;
-    case Type::VECTOR: delete _field.vectorVal; break;
-    case Type::MAP: delete _field.mapVal; break;
-    case Type::INT_KEY_MAP: delete _field.intKeyMapVal; break;
-    default: break;
+    case Type::STRING:
+        delete _field.strVal;
+        break;
+    case Type::VECTOR:
+        delete _field.vectorVal;
+        break;
+    case Type::MAP:
+        delete _field.mapVal;
+        break;
+    case Type::INT_KEY_MAP:
+        delete _field.intKeyMapVal;
+        break;
+    default:
+        break;
     }
     _type = Type::NONE;
     _field.intVal = 0;
@@ -123,11 +140,20 @@ void Value::reset(Type type) {
     }
     clear();
     switch (type) {
-    case Type::STRING: _field.strVal = new std::string(); break;
-    case Type::VECTOR: _field.vectorVal = new ValueVector(); break;
-    case Type::MAP: _field.mapVal = new ValueMap(); break;
-    case Type::INT_KEY_MAP: _field.intKeyMapVal = new ValueMapIntKey(); break;
-    default: break;
+    case Type::STRING:
+        _field.strVal = new std::string();
+        break;
+    case Type::VECTOR:
+        _field.vectorVal = new ValueVector();
+        break;
+    case Type::MAP:
+        _field.mapVal = new ValueMap();
+        break;
+    case Type::INT_KEY_MAP:
+        _field.intKeyMapVal = new ValueMapIntKey();
+        break;
+    default:
+        break;
     }
     _type = type;
 }
@@ -137,17 +163,28 @@ bool Value::operator==(const Value& other) const {
         return false;
     }
     switch (_type) {
-    case Type::NONE: return true;
-    case Type::BYTE: return _field.byteVal == other._field.byteVal;
-    case Type::INTEGER: return _field.intVal == other._field.intVal;
-    case Type::UNSIGNED: return _field.unsignedVal == other._field.unsignedVal;
-    case Type::FLOAT: return _field.floatVal == other._field.floatVal;
-    case Type::DOUBLE: return _field.doubleVal == other._field.doubleVal;
-    case Type::BOOLEAN: return _field.boolVal == other._field.boolVal;
-    case Type::STRING: return *_field.strVal == *other._field.strVal;
-    case Type::VECTOR: return *_field.vectorVal == *other._field.vectorVal;
-    case Type::MAP: return *_field.mapVal == *other._field.mapVal;
-    case Type::INT_KEY_MAP: return *_field.intKeyMapVal == *other._field.intKeyMapVal;
+    case Type::NONE:
+        return true;
+    case Type::BYTE:
+        return _field.byteVal == other._field.byteVal;
+    case Type::INTEGER:
+        return _field.intVal == other._field.intVal;
+    case Type::UNSIGNED:
+        return _field.unsignedVal == other._field.unsignedVal;
+    case Type::FLOAT:
+        return _field.floatVal == other._field.floatVal;
+    case Type::DOUBLE:
+        return _field.doubleVal == other._field.doubleVal;
+    case Type::BOOLEAN:
+        return _field.boolVal == other._field.boolVal;
+    case Type::STRING:
+        return *_field.strVal == *other._field.strVal;
+    case Type::VECTOR:
+        return *_field.vectorVal == *other._field.vectorVal;
+    case Type::MAP:
+        return *_field.mapVal == *other._field.mapVal;
+    case Type::INT_KEY_MAP:
+        return *_field.intKeyMapVal == *other._field.intKeyMapVal;
     }
     return false;
 }
@@ -165,63 +202,96 @@ unsigned char Value::asByte() const { return static_cast<unsigned char>(asInt())
 
 int Value::asInt() const {
     switch (_type) {
-    case Type::BYTE: return _field.byteVal;
-    case Type::INTEGER: return _field.intVal;
-    case Type::UNSIGNED: return static_cast<int>(_field.unsignedVal);
-    case Type::FLOAT: return saturateToInt(_field.floatVal);
-    case Type::DOUBLE: return saturateToInt(_field.doubleVal);
-    case Type::BOOLEAN: return _field.boolVal ? 1 : 0;
-    case Type::STRING: return leadingInt(*_field.strVal);
-    default: return 0;
+    case Type::BYTE:
+        return _field.byteVal;
+    case Type::INTEGER:
+        return _field.intVal;
+    case Type::UNSIGNED:
+        return static_cast<int>(_field.unsignedVal);
+    case Type::FLOAT:
+        return saturateToInt(_field.floatVal);
+    case Type::DOUBLE:
+        return saturateToInt(_field.doubleVal);
+    case Type::BOOLEAN:
+        return _field.boolVal ? 1 : 0;
+    case Type::STRING:
+        return leadingInt(*_field.strVal);
+    default:
+        return 0;
     }
 }
 
 unsigned int Value::asUnsignedInt() const {
     switch (_type) {
-    case Type::UNSIGNED: return _field.unsignedVal;
-    case Type::FLOAT: return static_cast<unsigned int>(static_cast<long long>(_field.floatVal));
-    case Type::DOUBLE: return static_cast<unsigned int>(static_cast<long long>(_field.doubleVal));
+    case Type::UNSIGNED:
+        return _field.unsignedVal;
+    case Type::FLOAT:
+        return static_cast<unsigned int>(static_cast<long long>(_field.floatVal));
+    case Type::DOUBLE:
+        return static_cast<unsigned int>(static_cast<long long>(_field.doubleVal));
     case Type::STRING: {
         unsigned long long value = std::strtoull(_field.strVal->c_str(), nullptr, 10);
         return value > UINT_MAX ? UINT_MAX : static_cast<unsigned int>(value);
     }
-    default: return static_cast<unsigned int>(asInt());
+    default:
+        return static_cast<unsigned int>(asInt());
     }
 }
 
 float Value::asFloat() const {
     switch (_type) {
-    case Type::BYTE: return _field.byteVal;
-    case Type::INTEGER: return static_cast<float>(_field.intVal);
-    case Type::UNSIGNED: return static_cast<float>(_field.unsignedVal);
-    case Type::FLOAT: return _field.floatVal;
-    case Type::DOUBLE: return static_cast<float>(_field.doubleVal);
-    case Type::BOOLEAN: return _field.boolVal ? 1.0f : 0.0f;
-    case Type::STRING: return static_cast<float>(std::atof(_field.strVal->c_str()));
-    default: return 0.0f;
+    case Type::BYTE:
+        return _field.byteVal;
+    case Type::INTEGER:
+        return static_cast<float>(_field.intVal);
+    case Type::UNSIGNED:
+        return static_cast<float>(_field.unsignedVal);
+    case Type::FLOAT:
+        return _field.floatVal;
+    case Type::DOUBLE:
+        return static_cast<float>(_field.doubleVal);
+    case Type::BOOLEAN:
+        return _field.boolVal ? 1.0f : 0.0f;
+    case Type::STRING:
+        return static_cast<float>(std::atof(_field.strVal->c_str()));
+    default:
+        return 0.0f;
     }
 }
 
 double Value::asDouble() const {
     switch (_type) {
-    case Type::FLOAT: return _field.floatVal;
-    case Type::DOUBLE: return _field.doubleVal;
-    case Type::STRING: return std::atof(_field.strVal->c_str());
-    case Type::UNSIGNED: return _field.unsignedVal;
-    default: return asInt();
+    case Type::FLOAT:
+        return _field.floatVal;
+    case Type::DOUBLE:
+        return _field.doubleVal;
+    case Type::STRING:
+        return std::atof(_field.strVal->c_str());
+    case Type::UNSIGNED:
+        return _field.unsignedVal;
+    default:
+        return asInt();
     }
 }
 
 bool Value::asBool() const {
     switch (_type) {
-    case Type::BYTE: return _field.byteVal != 0;
-    case Type::INTEGER: return _field.intVal != 0;
-    case Type::UNSIGNED: return _field.unsignedVal != 0;
-    case Type::FLOAT: return _field.floatVal != 0.0f;
-    case Type::DOUBLE: return _field.doubleVal != 0.0;
-    case Type::BOOLEAN: return _field.boolVal;
-    case Type::STRING: return !(*_field.strVal == "0" || *_field.strVal == "false");
-    default: return false;
+    case Type::BYTE:
+        return _field.byteVal != 0;
+    case Type::INTEGER:
+        return _field.intVal != 0;
+    case Type::UNSIGNED:
+        return _field.unsignedVal != 0;
+    case Type::FLOAT:
+        return _field.floatVal != 0.0f;
+    case Type::DOUBLE:
+        return _field.doubleVal != 0.0;
+    case Type::BOOLEAN:
+        return _field.boolVal;
+    case Type::STRING:
+        return !(*_field.strVal == "0" || *_field.strVal == "false");
+    default:
+        return false;
     }
 }
 
@@ -233,9 +303,12 @@ const std::string& Value::getString() const {
 std::string Value::asString() const {
     char buffer[64];
     switch (_type) {
-    case Type::BYTE: return std::string(1, static_cast<char>(_field.byteVal));
-    case Type::INTEGER: return std::to_string(_field.intVal);
-    case Type::UNSIGNED: return std::to_string(_field.unsignedVal);
+    case Type::BYTE:
+        return std::string(1, static_cast<char>(_field.byteVal));
+    case Type::INTEGER:
+        return std::to_string(_field.intVal);
+    case Type::UNSIGNED:
+        return std::to_string(_field.unsignedVal);
     case Type::FLOAT:
         std::snprintf(buffer, sizeof(buffer), "%.7f", static_cast<double>(_field.floatVal));
         return buffer;
@@ -246,9 +319,12 @@ std::string Value::asString() const {
         std::snprintf(&text[0], text.size() + 1, "%.16f", _field.doubleVal);
         return text;
     }
-    case Type::BOOLEAN: return _field.boolVal ? "true" : "false";
-    case Type::STRING: return *_field.strVal;
-    default: return std::string();
+    case Type::BOOLEAN:
+        return _field.boolVal ? "true" : "false";
+    case Type::STRING:
+        return *_field.strVal;
+    default:
+        return std::string();
     }
 }
 
@@ -257,9 +333,7 @@ ValueVector& Value::asValueVector() {
     return *_field.vectorVal;
 }
 
-const ValueVector& Value::asValueVector() const {
-    return _type == Type::VECTOR ? *_field.vectorVal : ValueVectorNull;
-}
+const ValueVector& Value::asValueVector() const { return _type == Type::VECTOR ? *_field.vectorVal : ValueVectorNull; }
 
 ValueMap& Value::asValueMap() {
     reset(Type::MAP);

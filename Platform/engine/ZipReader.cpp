@@ -6,9 +6,7 @@
 
 namespace engine {
 
-ZipReader::~ZipReader() {
-    close();
-}
+ZipReader::~ZipReader() { close(); }
 
 bool ZipReader::open(const std::string& path) {
     close();

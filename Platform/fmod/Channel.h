@@ -14,7 +14,7 @@ class Sound;
 class System;
 
 class Channel {
-  public:
+public:
     FMOD_RESULT stop();
     // Paused channels still count as playing.
     FMOD_RESULT isPlaying(bool* playing) const;
@@ -38,7 +38,7 @@ class Channel {
     Channel& operator=(const Channel&) = delete;
     ~Channel() = default;
 
-  private:
+private:
     friend class System;
 
     enum class State { Playing, Ended, Stolen };

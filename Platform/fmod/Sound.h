@@ -11,14 +11,14 @@ namespace FMOD {
 class System;
 
 class Sound {
-  public:
+public:
     FMOD_RESULT release();
     FMOD_RESULT getLength(unsigned int* length, FMOD_TIMEUNIT unit) const;
     FMOD_RESULT getMode(FMOD_MODE* mode) const;
     // Sets the length of one pass; for data whose length the stand-in cannot read.
     FMOD_RESULT setLength(unsigned int milliseconds);
 
-  private:
+private:
     friend class System;
     friend class Channel;
 

@@ -10,8 +10,8 @@ namespace {
 constexpr int kMaxChannels = 4095;
 
 uint32_t readLE32(const unsigned char* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
+           (static_cast<uint32_t>(p[3]) << 24);
 }
 
 bool startsWith(const unsigned char* data, size_t size, const char* tag) {
@@ -131,8 +131,7 @@ FMOD_RESULT System::update() {
     return FMOD_OK;
 }
 
-FMOD_RESULT System::createSound(const char* nameOrData, FMOD_MODE mode, FMOD_CREATESOUNDEXINFO* exinfo,
-                                Sound** sound) {
+FMOD_RESULT System::createSound(const char* nameOrData, FMOD_MODE mode, FMOD_CREATESOUNDEXINFO* exinfo, Sound** sound) {
     if (!sound) {
         return FMOD_ERR_INVALID_PARAM;
     }
@@ -221,15 +220,13 @@ FMOD_RESULT System::getChannelsPlaying(int* channels) const {
     if (!channels) {
         return FMOD_ERR_INVALID_PARAM;
     }
-    *channels = static_cast<int>(
-        std::count_if(_slots.begin(), _slots.end(), [](Channel* c) { return c != nullptr; }));
+    *channels = static_cast<int>(std::count_if(_slots.begin(), _slots.end(), [](Channel* c) { return c != nullptr; }));
     return FMOD_OK;
 }
 
 std::vector<Channel*> System::getPlayingChannels() const {
     std::vector<Channel*> playing;
-    std::copy_if(_slots.begin(), _slots.end(), std::back_inserter(playing),
-                 [](Channel* c) { return c != nullptr; });
+    std::copy_if(_slots.begin(), _slots.end(), std::back_inserter(playing), [](Channel* c) { return c != nullptr; });
     return playing;
 }
 

@@ -23,7 +23,7 @@ class System;
 FMOD_RESULT System_Create(System** system, unsigned int headerVersion = FMOD_VERSION);
 
 class System {
-  public:
+public:
     static constexpr int kDefaultPriority = 128;
     // One frame at 30 frames a second.
     static constexpr unsigned int kDefaultUpdateStepMs = 33;
@@ -38,10 +38,8 @@ class System {
 
     // Memory data only (FMOD_OPENMEMORY or FMOD_OPENMEMORY_POINT, `exinfo->length`
     // bytes); a WAV file's length comes from its header.
-    FMOD_RESULT createSound(const char* nameOrData, FMOD_MODE mode, FMOD_CREATESOUNDEXINFO* exinfo,
-                            Sound** sound);
-    FMOD_RESULT createStream(const char* nameOrData, FMOD_MODE mode, FMOD_CREATESOUNDEXINFO* exinfo,
-                             Sound** sound);
+    FMOD_RESULT createSound(const char* nameOrData, FMOD_MODE mode, FMOD_CREATESOUNDEXINFO* exinfo, Sound** sound);
+    FMOD_RESULT createStream(const char* nameOrData, FMOD_MODE mode, FMOD_CREATESOUNDEXINFO* exinfo, Sound** sound);
     FMOD_RESULT playSound(Sound* sound, bool paused, Channel** channel);
 
     // While suspended, update() moves nothing on.
@@ -58,7 +56,7 @@ class System {
     bool isMixerSuspended() const { return _suspended; }
     int getMaxChannels() const { return static_cast<int>(_slots.size()); }
 
-  private:
+private:
     friend FMOD_RESULT System_Create(System** system, unsigned int headerVersion);
     friend class Sound;
     friend class Channel;

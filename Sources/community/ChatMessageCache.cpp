@@ -2,12 +2,12 @@
 
 #include "community/ChatMessageData.h"
 #include "community/ChatView.h"
+#include "engine/SingletonRegistry.h"
 #include "foundation/KVLog.h"
 #include "foundation/Options.h"
 #include "player/ClanManager.h"
 #include "player/GamePlayer.h"
 #include "server/GameServer.h"
-#include "engine/SingletonRegistry.h"
 
 #include <algorithm>
 

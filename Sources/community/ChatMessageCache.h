@@ -9,8 +9,8 @@
 // screens. One instance, created on first use; engine thread.
 #pragma once
 
-#include "foundation/Variant.h"
 #include "foundation/GameServerDelegate.h"
+#include "foundation/Variant.h"
 
 #include <array>
 #include <set>

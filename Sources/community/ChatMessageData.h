@@ -18,12 +18,11 @@ public:
     static ChatMessageData* create(ChatMessageType type, ChatChannel channel, int channelCode, int messageID,
                                    const std::string& text, bool localized, const ChatPlayer& sender,
                                    const ChatPlayer& recipient, int clanID, int status);
-    static ChatMessageData* createRegular(ChatChannel channel, int channelCode, int messageID,
-                                          const std::string& text, bool localized, const ChatPlayer& sender,
-                                          const ChatPlayer& recipient, int clanID, int status);
+    static ChatMessageData* createRegular(ChatChannel channel, int channelCode, int messageID, const std::string& text,
+                                          bool localized, const ChatPlayer& sender, const ChatPlayer& recipient,
+                                          int clanID, int status);
     // A notice of the server (or of the client, as the chat ban line): no players.
-    static ChatMessageData* createServer(ChatChannel channel, int channelCode, const std::string& text,
-                                         bool localized);
+    static ChatMessageData* createServer(ChatChannel channel, int channelCode, const std::string& text, bool localized);
     // A message in its history-record form (a quoted message has that form too).
     static ChatMessageData* createData(ChatMessageType type, const VariantMap& data);
     ~ChatMessageData() override;

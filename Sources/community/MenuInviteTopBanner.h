@@ -6,13 +6,12 @@
 #include "engine/Node.h"
 
 class MenuInviteTopBanner : public engine::Node {
-  protected:
+protected:
     MenuInviteTopBanner() = default;
 
     // Initialises and autoreleases a banner made with new (std::nothrow); null when it
     // could not be made.
-    template <typename Banner>
-    static Banner* make(Banner* banner) {
+    template <typename Banner> static Banner* make(Banner* banner) {
         if (banner && banner->init()) {
             banner->autorelease();
             return banner;

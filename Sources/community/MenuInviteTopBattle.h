@@ -12,7 +12,7 @@
 #include <string>
 
 class MenuInviteTopBattle : public MenuInviteTopBanner {
-  public:
+public:
     static constexpr const char* kDefaultBackground = "menu_panel_back_dark.png";
 
     // Autoreleased, or null.
@@ -24,11 +24,11 @@ class MenuInviteTopBattle : public MenuInviteTopBanner {
     const VariantMap& getInviter() const { return _inviter; }
     const std::string& getBackground() const { return _background; }
 
-  protected:
+protected:
     MenuInviteTopBattle(int type, const VariantMap& inviter, const std::string& background)
         : _battleType(type), _inviter(inviter), _background(background) {}
 
-  private:
+private:
     int _battleType;
     VariantMap _inviter;
     std::string _background;

@@ -6,7 +6,7 @@
 #include "community/MenuInviteTopBattle.h"
 
 class MenuInviteTopBattleExpertRaid : public MenuInviteTopBattle {
-  public:
+public:
     static constexpr int kBattleType = 7;
 
     // Autoreleased, or null.
@@ -14,7 +14,7 @@ class MenuInviteTopBattleExpertRaid : public MenuInviteTopBattle {
         return make(new (std::nothrow) MenuInviteTopBattleExpertRaid(inviter));
     }
 
-  private:
+private:
     explicit MenuInviteTopBattleExpertRaid(const VariantMap& inviter)
         : MenuInviteTopBattle(kBattleType, inviter, kDefaultBackground) {}
 };

@@ -6,7 +6,7 @@
 #include "community/MenuInviteTopBattle.h"
 
 class MenuInviteTopBattleRaid : public MenuInviteTopBattle {
-  public:
+public:
     static constexpr int kBattleType = 5;
 
     // Autoreleased, or null.
@@ -14,7 +14,7 @@ class MenuInviteTopBattleRaid : public MenuInviteTopBattle {
         return make(new (std::nothrow) MenuInviteTopBattleRaid(inviter));
     }
 
-  private:
+private:
     explicit MenuInviteTopBattleRaid(const VariantMap& inviter)
         : MenuInviteTopBattle(kBattleType, inviter, kDefaultBackground) {}
 };

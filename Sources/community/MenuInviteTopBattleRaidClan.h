@@ -6,7 +6,7 @@
 #include "community/MenuInviteTopBattle.h"
 
 class MenuInviteTopBattleRaidClan : public MenuInviteTopBattle {
-  public:
+public:
     static constexpr int kBattleType = 6;
 
     // Autoreleased, or null.
@@ -14,7 +14,7 @@ class MenuInviteTopBattleRaidClan : public MenuInviteTopBattle {
         return make(new (std::nothrow) MenuInviteTopBattleRaidClan(inviter));
     }
 
-  private:
+private:
     explicit MenuInviteTopBattleRaidClan(const VariantMap& inviter)
         : MenuInviteTopBattle(kBattleType, inviter, kDefaultBackground) {}
 };

@@ -6,7 +6,7 @@
 #include "community/MenuInviteTopBattle.h"
 
 class MenuInviteTopBattleRoyal : public MenuInviteTopBattle {
-  public:
+public:
     static constexpr int kBattleType = 9;
 
     // Autoreleased, or null.
@@ -14,7 +14,7 @@ class MenuInviteTopBattleRoyal : public MenuInviteTopBattle {
         return make(new (std::nothrow) MenuInviteTopBattleRoyal(inviter));
     }
 
-  private:
+private:
     explicit MenuInviteTopBattleRoyal(const VariantMap& inviter)
         : MenuInviteTopBattle(kBattleType, inviter, kDefaultBackground) {}
 };

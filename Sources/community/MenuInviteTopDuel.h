@@ -9,7 +9,7 @@
 #include <string>
 
 class MenuInviteTopDuel : public engine::Node {
-  public:
+public:
     // Autoreleased, or null.
     static MenuInviteTopDuel* create(const std::string& inviteKey, int inviterID, const std::string& name, int icon,
                                      int paid, int fleetID, const std::string& fleetName, int fleetIcon);
@@ -26,7 +26,7 @@ class MenuInviteTopDuel : public engine::Node {
     const std::string& getFleetName() const { return _fleetName; }
     int getFleetIcon() const { return _fleetIcon; }
 
-  private:
+private:
     MenuInviteTopDuel() = default;
 
     std::string _inviteKey;

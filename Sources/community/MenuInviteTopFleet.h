@@ -10,7 +10,7 @@
 #include <string>
 
 class MenuInviteTopFleet : public engine::Node {
-  public:
+public:
     // Autoreleased, or null.
     static MenuInviteTopFleet* create(const std::string& inviteKey, int inviterID, const std::string& inviterName,
                                       int inviterIcon, int inviterPaid, int clanID, const std::string& clanName,
@@ -41,7 +41,7 @@ class MenuInviteTopFleet : public engine::Node {
     const std::string& getClanName() const { return _clanName; }
     int getClanIcon() const { return _clanIcon; }
 
-  private:
+private:
     MenuInviteTopFleet() = default;
 
     std::string _inviteKey;

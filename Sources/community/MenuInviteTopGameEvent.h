@@ -9,6 +9,6 @@
 #include <new>
 
 class MenuInviteTopGameEvent : public MenuInviteTopBanner {
-  protected:
+protected:
     MenuInviteTopGameEvent() = default;
 };

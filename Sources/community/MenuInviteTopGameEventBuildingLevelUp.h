@@ -6,7 +6,7 @@
 #include "community/MenuInviteTopGameEvent.h"
 
 class MenuInviteTopGameEventBuildingLevelUp : public MenuInviteTopGameEvent {
-  public:
+public:
     // Autoreleased, or null.
     static MenuInviteTopGameEventBuildingLevelUp* create(int buildingType) {
         return make(new (std::nothrow) MenuInviteTopGameEventBuildingLevelUp(buildingType));
@@ -14,7 +14,7 @@ class MenuInviteTopGameEventBuildingLevelUp : public MenuInviteTopGameEvent {
 
     int getBuildingType() const { return _buildingType; }
 
-  private:
+private:
     explicit MenuInviteTopGameEventBuildingLevelUp(int buildingType) : _buildingType(buildingType) {}
 
     int _buildingType;

@@ -6,7 +6,7 @@
 #include "community/MenuInviteTopGameEvent.h"
 
 class MenuInviteTopGameEventCrewLevelUp : public MenuInviteTopGameEvent {
-  public:
+public:
     // Autoreleased, or null.
     static MenuInviteTopGameEventCrewLevelUp* create(int shipType, int sailorType) {
         return make(new (std::nothrow) MenuInviteTopGameEventCrewLevelUp(shipType, sailorType));
@@ -15,7 +15,7 @@ class MenuInviteTopGameEventCrewLevelUp : public MenuInviteTopGameEvent {
     int getShipType() const { return _shipType; }
     int getSailorType() const { return _sailorType; }
 
-  private:
+private:
     MenuInviteTopGameEventCrewLevelUp(int shipType, int sailorType) : _shipType(shipType), _sailorType(sailorType) {}
 
     int _shipType;

@@ -6,7 +6,7 @@
 #include "community/MenuInviteTopGameEvent.h"
 
 class MenuInviteTopGameEventDefenceLevelUp : public MenuInviteTopGameEvent {
-  public:
+public:
     // Autoreleased, or null.
     static MenuInviteTopGameEventDefenceLevelUp* create(int defWeaponType) {
         return make(new (std::nothrow) MenuInviteTopGameEventDefenceLevelUp(defWeaponType));
@@ -14,7 +14,7 @@ class MenuInviteTopGameEventDefenceLevelUp : public MenuInviteTopGameEvent {
 
     int getDefWeaponType() const { return _defWeaponType; }
 
-  private:
+private:
     explicit MenuInviteTopGameEventDefenceLevelUp(int defWeaponType) : _defWeaponType(defWeaponType) {}
 
     int _defWeaponType;

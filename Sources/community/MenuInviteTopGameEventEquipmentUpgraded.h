@@ -6,7 +6,7 @@
 #include "community/MenuInviteTopGameEvent.h"
 
 class MenuInviteTopGameEventEquipmentUpgraded : public MenuInviteTopGameEvent {
-  public:
+public:
     // Autoreleased, or null.
     static MenuInviteTopGameEventEquipmentUpgraded* create(int shipType, int line) {
         return make(new (std::nothrow) MenuInviteTopGameEventEquipmentUpgraded(shipType, line));
@@ -15,7 +15,7 @@ class MenuInviteTopGameEventEquipmentUpgraded : public MenuInviteTopGameEvent {
     int getShipType() const { return _shipType; }
     int getLine() const { return _line; }
 
-  private:
+private:
     MenuInviteTopGameEventEquipmentUpgraded(int shipType, int line) : _shipType(shipType), _line(line) {}
 
     int _shipType;

@@ -9,7 +9,7 @@
 #include <string>
 
 class MenuInviteTopGameEventJoinedToFleet : public MenuInviteTopGameEvent {
-  public:
+public:
     // Autoreleased, or null.
     static MenuInviteTopGameEventJoinedToFleet* create(const std::string& clanName, int clanIcon) {
         return make(new (std::nothrow) MenuInviteTopGameEventJoinedToFleet(clanName, clanIcon));
@@ -18,7 +18,7 @@ class MenuInviteTopGameEventJoinedToFleet : public MenuInviteTopGameEvent {
     const std::string& getClanName() const { return _clanName; }
     int getClanIcon() const { return _clanIcon; }
 
-  private:
+private:
     MenuInviteTopGameEventJoinedToFleet(const std::string& clanName, int clanIcon)
         : _clanName(clanName), _clanIcon(clanIcon) {}
 

@@ -6,12 +6,10 @@
 #include "community/MenuInviteTopGameEvent.h"
 
 class MenuInviteTopGameEventLevelUp : public MenuInviteTopGameEvent {
-  public:
+public:
     // Autoreleased, or null.
-    static MenuInviteTopGameEventLevelUp* create() {
-        return make(new (std::nothrow) MenuInviteTopGameEventLevelUp());
-    }
+    static MenuInviteTopGameEventLevelUp* create() { return make(new (std::nothrow) MenuInviteTopGameEventLevelUp()); }
 
-  private:
+private:
     MenuInviteTopGameEventLevelUp() = default;
 };

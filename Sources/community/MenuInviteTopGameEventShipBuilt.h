@@ -6,7 +6,7 @@
 #include "community/MenuInviteTopGameEvent.h"
 
 class MenuInviteTopGameEventShipBuilt : public MenuInviteTopGameEvent {
-  public:
+public:
     // Autoreleased, or null.
     static MenuInviteTopGameEventShipBuilt* create(int shipType) {
         return make(new (std::nothrow) MenuInviteTopGameEventShipBuilt(shipType));
@@ -14,7 +14,7 @@ class MenuInviteTopGameEventShipBuilt : public MenuInviteTopGameEvent {
 
     int getShipType() const { return _shipType; }
 
-  private:
+private:
     explicit MenuInviteTopGameEventShipBuilt(int shipType) : _shipType(shipType) {}
 
     int _shipType;

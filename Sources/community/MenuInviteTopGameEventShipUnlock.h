@@ -6,7 +6,7 @@
 #include "community/MenuInviteTopGameEvent.h"
 
 class MenuInviteTopGameEventShipUnlock : public MenuInviteTopGameEvent {
-  public:
+public:
     // Autoreleased, or null.
     static MenuInviteTopGameEventShipUnlock* create(int shipType) {
         return make(new (std::nothrow) MenuInviteTopGameEventShipUnlock(shipType));
@@ -14,7 +14,7 @@ class MenuInviteTopGameEventShipUnlock : public MenuInviteTopGameEvent {
 
     int getShipType() const { return _shipType; }
 
-  private:
+private:
     explicit MenuInviteTopGameEventShipUnlock(int shipType) : _shipType(shipType) {}
 
     int _shipType;

@@ -1,8 +1,8 @@
 #include "fleets/ConquerManager.h"
 
+#include "engine/SingletonRegistry.h"
 #include "foundation/Helper.h"
 #include "player/GamePlayer.h"
-#include "engine/SingletonRegistry.h"
 
 #include <string>
 

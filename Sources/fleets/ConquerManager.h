@@ -6,13 +6,13 @@
 // process. Engine thread only.
 #pragma once
 
-#include "foundation/Variant.h"
 #include "foundation/GameServerDelegate.h"
+#include "foundation/Variant.h"
 
 #include <functional>
 
 class ConquerManager : public GameServerDelegate {
-  public:
+public:
     static ConquerManager* getInstance();
     // Test only: destroys the instance.
     static void destroyInstance();
@@ -34,7 +34,7 @@ class ConquerManager : public GameServerDelegate {
     bool isClanInWar(int clanID) const;
     bool isClanInPillage(int clanID) const;
 
-  private:
+private:
     ConquerManager() = default;
 
     // The owning fleet of a city; 0 when no country holds it.

@@ -7,7 +7,7 @@
 #include "ui/MenuSceneLayer.h"
 
 class MenuClanInventory : public MenuSceneLayer {
-  public:
+public:
     static constexpr Type kType = 28;
 
     // The open fleet inventory, or null.
@@ -23,7 +23,7 @@ class MenuClanInventory : public MenuSceneLayer {
     void updateGold();
     int getShownGold() const { return _shownGold; }
 
-  private:
+private:
     MenuClanInventory();
 
     int _shownGold = 0;

@@ -1,9 +1,9 @@
 #include "fleets/WofManager.h"
 
+#include "engine/SingletonRegistry.h"
 #include "foundation/Helper.h"
 #include "player/ClanManager.h"
 #include "player/GamePlayer.h"
-#include "engine/SingletonRegistry.h"
 
 WofManager* WofManager::_instance = nullptr;
 

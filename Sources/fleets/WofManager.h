@@ -4,13 +4,13 @@
 // use and kept to the end of the process. Engine thread only.
 #pragma once
 
-#include "foundation/Variant.h"
 #include "foundation/GameServerDelegate.h"
+#include "foundation/Variant.h"
 
 #include <string>
 
 class WofManager : public GameServerDelegate {
-  public:
+public:
     static WofManager* getInstance();
     // Test only: destroys the instance.
     static void destroyInstance();
@@ -22,7 +22,7 @@ class WofManager : public GameServerDelegate {
     void updateWar(const VariantMap& war, bool clear, const std::string& reason, int senderID);
     static bool clanParticipatesInWar(int clanID, const VariantMap& war);
 
-  private:
+private:
     WofManager() = default;
 
     static WofManager* _instance;

@@ -18,9 +18,7 @@
 
 namespace {
 
-std::string withSlash(const std::string& path) {
-    return !path.empty() && path.back() == '/' ? path : path + "/";
-}
+std::string withSlash(const std::string& path) { return !path.empty() && path.back() == '/' ? path : path + "/"; }
 
 std::string withoutSlash(std::string path) {
     while (path.size() > 1 && path.back() == '/') {
@@ -29,9 +27,7 @@ std::string withoutSlash(std::string path) {
     return path;
 }
 
-engine::FileUtils* files() {
-    return engine::FileUtils::getInstance();
-}
+engine::FileUtils* files() { return engine::FileUtils::getInstance(); }
 
 } // namespace
 
@@ -51,18 +47,11 @@ AssetsManager* AssetsManager::create(const std::string& base, const std::string&
 
 AssetsManager::AssetsManager(const std::string& base, const std::string& name, const std::string& storage,
                              bool versioned, const std::string& versionKey)
-    : _name(name),
-      _storage(withSlash(storage)),
-      _versioned(versioned),
-      _versionKey(versionKey),
-      _versionFileURL(base + name + ".version"),
-      _packageBaseURL(base + name),
-      _localVersionFile(_storage + name + "-version.txt"),
-      _packageFile(_storage + name + "-update-temp-package.zip"),
-      _tempFolder(_storage + name + "-temp-folder/"),
-      _packFolder(_storage + name + "/"),
-      _scheduler(engine::Director::getInstance()->getScheduler()),
-      _alive(std::make_shared<bool>(true)) {
+    : _name(name), _storage(withSlash(storage)), _versioned(versioned), _versionKey(versionKey),
+      _versionFileURL(base + name + ".version"), _packageBaseURL(base + name),
+      _localVersionFile(_storage + name + "-version.txt"), _packageFile(_storage + name + "-update-temp-package.zip"),
+      _tempFolder(_storage + name + "-temp-folder/"), _packFolder(_storage + name + "/"),
+      _scheduler(engine::Director::getInstance()->getScheduler()), _alive(std::make_shared<bool>(true)) {
     KVLog("AssetsManager[%s] -> started", _name.c_str());
     // Whatever an interrupted unpack left there goes.
     removeDirectory(_tempFolder);
@@ -274,8 +263,8 @@ void AssetsManager::onTaskProgress(int64_t received, int64_t expected) {
 
 void AssetsManager::onTaskError(const engine::DownloadTask& task, int errorCode, int errorCodeInternal,
                                 const std::string& errorText) {
-    KVLog("AssetsManager[%s]::onTaskError() -> %s code:%i internal:%i str:%s", _name.c_str(),
-          task.identifier.c_str(), errorCode, errorCodeInternal, errorText.c_str());
+    KVLog("AssetsManager[%s]::onTaskError() -> %s code:%i internal:%i str:%s", _name.c_str(), task.identifier.c_str(),
+          errorCode, errorCodeInternal, errorText.c_str());
     GameServer* server = GameServer::getInstanceIfExists();
     const std::string terminalID = server != nullptr ? server->getTerminalID() : std::string();
     KVLog("AssetsManager[%s]::onTaskError() -> terminalID[%s] deviceInfo[%s]", _name.c_str(), terminalID.c_str(),
@@ -328,8 +317,7 @@ bool AssetsManager::unzip() {
     }
     const int64_t count = zip.getEntryCount();
     if (count < 0 || count > INT_MAX) {
-        KVLog("AssetsManager[%s]::unzip() -> can not read file global info of %s", _name.c_str(),
-              _packageFile.c_str());
+        KVLog("AssetsManager[%s]::unzip() -> can not read file global info of %s", _name.c_str(), _packageFile.c_str());
         return false;
     }
     // Every name is checked before anything is written, so a hostile archive leaves

@@ -3,11 +3,11 @@
 #include "battle/scene/BattleScene.h"
 #include "battle/view/GameCamera.h"
 #include "engine/FileUtils.h"
+#include "engine/SingletonRegistry.h"
 #include "fmod/System.h"
 #include "foundation/KVLog.h"
 #include "foundation/Options.h"
 #include "foundation/android/AudioManagerImp.h"
-#include "engine/SingletonRegistry.h"
 
 #define FMOD_CHECK(call) AudioManager::fmodCheck((call), __FILE__, __LINE__)
 
@@ -151,9 +151,7 @@ void AudioManager::stopMusic() {
     _musicData.clear();
 }
 
-bool AudioManager::isMusicPlaying() {
-    return _musicChannel && isChannelPlaying(_musicChannel);
-}
+bool AudioManager::isMusicPlaying() { return _musicChannel && isChannelPlaying(_musicChannel); }
 
 void AudioManager::setMusicPaused(bool paused) {
     if (_musicChannel) {
@@ -166,9 +164,7 @@ void AudioManager::setMusicVolume(float volume) {
     applyMusicVolume();
 }
 
-float AudioManager::getFinalMusicVolume() const {
-    return _musicMuters.empty() ? _musicVolume : 0.0f;
-}
+float AudioManager::getFinalMusicVolume() const { return _musicMuters.empty() ? _musicVolume : 0.0f; }
 
 void AudioManager::applyMusicVolume() {
     if (_musicChannel) {
@@ -238,8 +234,7 @@ FMOD::Sound* AudioManager::preloadSound(const std::string& file) {
     info.length = static_cast<unsigned int>(data.getSize());
     FMOD::Sound* sound = nullptr;
     FMOD_CHECK(_system->createSound(reinterpret_cast<const char*>(data.getBytes()),
-                                    FMOD_OPENMEMORY | FMOD_LOOP_NORMAL | FMOD_2D | FMOD_CREATESAMPLE, &info,
-                                    &sound));
+                                    FMOD_OPENMEMORY | FMOD_LOOP_NORMAL | FMOD_2D | FMOD_CREATESAMPLE, &info, &sound));
     if (sound) {
         _sounds[file] = sound;
     }
@@ -321,13 +316,9 @@ uint32_t AudioManager::playVoiceImp(const std::string& file, float gain) {
     return voice.id;
 }
 
-uint32_t AudioManager::playEffect(const std::string& file) {
-    return playEffectImp(file, false, 1.0f);
-}
+uint32_t AudioManager::playEffect(const std::string& file) { return playEffectImp(file, false, 1.0f); }
 
-uint32_t AudioManager::playEffectLoop(const std::string& file) {
-    return playEffectImp(file, true, 1.0f);
-}
+uint32_t AudioManager::playEffectLoop(const std::string& file) { return playEffectImp(file, true, 1.0f); }
 
 void AudioManager::stopEffect(uint32_t id) {
     auto it = _effects.find(id);
@@ -388,9 +379,7 @@ float AudioManager::calculateGain(const engine::Vec2& position) const {
     return 0.0f;
 }
 
-uint32_t AudioManager::playVoice(const std::string& file) {
-    return playVoiceImp(file, 1.0f);
-}
+uint32_t AudioManager::playVoice(const std::string& file) { return playVoiceImp(file, 1.0f); }
 
 void AudioManager::stopVoice(uint32_t id) {
     auto it = _voices.find(id);
@@ -420,9 +409,7 @@ void AudioManager::resume() {
     _imp->resume();
 }
 
-bool AudioManager::isSuspended() const {
-    return _imp && _imp->isSuspended();
-}
+bool AudioManager::isSuspended() const { return _imp && _imp->isSuspended(); }
 
 bool AudioManager::isInterrupted() {
     ++_interruptedQueries;

@@ -27,7 +27,7 @@ class System;
 class AudioManagerImp;
 
 class AudioManager {
-  public:
+public:
     // One playing effect or voice line.
     struct Effect {
         uint32_t id = 0;
@@ -116,7 +116,7 @@ class AudioManager {
     int getUpdateCount() const { return _updateCount; }
     int getInterruptedQueries() const { return _interruptedQueries; }
 
-  private:
+private:
     AudioManager();
     ~AudioManager();
     AudioManager(const AudioManager&) = delete;

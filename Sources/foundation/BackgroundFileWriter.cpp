@@ -60,8 +60,8 @@ void BackgroundFileWriter::run() {
         _writing = true;
         lock.unlock();
 
-        const bool ok = engine::FileUtils::writeBytesDurably(writing.getBytes(),
-                                                             static_cast<size_t>(writing.getLength()), path);
+        const bool ok =
+            engine::FileUtils::writeBytesDurably(writing.getBytes(), static_cast<size_t>(writing.getLength()), path);
         if (!ok && _onFailure) {
             _onFailure(path);
         }

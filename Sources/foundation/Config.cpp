@@ -71,10 +71,8 @@ const std::string ConfigKey::PillageBreakDurationMin = "PillageBreakDurationMin"
 const std::string ConfigKey::CWLockDurationForPlayerOnClanLeave = "CWLockDurationForPlayerOnClanLeave";
 const std::string ConfigKey::CWLockDurationForCityOnWarCompletion = "CWLockDurationForCityOnWarCompletion";
 const std::string ConfigKey::CWLockDurationForCityClanOnWarFailure = "CWLockDurationForCityClanOnWarFailure";
-const std::string ConfigKey::PillageLockDurationForCityOnPillageSuccess =
-    "PillageLockDurationForCityOnPillageSuccess";
-const std::string ConfigKey::PillageLockDurationForCityOnPillageFailure =
-    "PillageLockDurationForCityOnPillageFailure";
+const std::string ConfigKey::PillageLockDurationForCityOnPillageSuccess = "PillageLockDurationForCityOnPillageSuccess";
+const std::string ConfigKey::PillageLockDurationForCityOnPillageFailure = "PillageLockDurationForCityOnPillageFailure";
 const std::string ConfigKey::PillageLockDurationForClan = "PillageLockDurationForClan";
 const std::string ConfigKey::RatingsPeriodUpdate = "RatingsPeriodUpdate";
 const std::string ConfigKey::RatingsPeriodReset = "RatingsPeriodReset";

@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <type_traits>
-#include <vector>
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/reader.h>
 #include <rapidjson/stringbuffer.h>
+#include <type_traits>
+#include <vector>
 #include <zlib.h>
 
 namespace {
@@ -325,11 +325,13 @@ ParseOutcome parseJson(const std::string& text, Variant& root) {
 // has always shown these lines.
 bool parseJsonLogged(const std::string& text, Variant& root, const char* prefix) {
     switch (parseJson(text, root)) {
-    case ParseOutcome::Ok: return true;
+    case ParseOutcome::Ok:
+        return true;
     case ParseOutcome::TooDeep:
         KVLog("%s -> nesting deeper than %d levels", prefix, DataConverter::kMaxNestingDepth);
         return false;
-    case ParseOutcome::Error: break;
+    case ParseOutcome::Error:
+        break;
     }
     KVLog("%s -> parse error", prefix);
     return false;
@@ -359,7 +361,9 @@ template <typename Writer> void writeJsonVector(Writer& writer, const VariantVec
 template <typename Writer> void writeJsonValue(Writer& writer, const Variant& value) {
     switch (value.getType()) {
     case Variant::Type::BYTE:
-    case Variant::Type::INTEGER: writer.Int(value.asInt()); return;
+    case Variant::Type::INTEGER:
+        writer.Int(value.asInt());
+        return;
     case Variant::Type::FLOAT:
     case Variant::Type::DOUBLE: {
         const double number = value.asDouble();
@@ -371,17 +375,24 @@ template <typename Writer> void writeJsonValue(Writer& writer, const Variant& va
         }
         return;
     }
-    case Variant::Type::BOOLEAN: writer.Bool(value.asBool()); return;
+    case Variant::Type::BOOLEAN:
+        writer.Bool(value.asBool());
+        return;
     case Variant::Type::STRING: {
         const std::string& text = value.getString();
         writer.String(text.c_str(), static_cast<rapidjson::SizeType>(text.size()));
         return;
     }
-    case Variant::Type::VECTOR: writeJsonVector(writer, value.asValueVector()); return;
-    case Variant::Type::MAP: writeJsonMap(writer, value.asValueMap()); return;
+    case Variant::Type::VECTOR:
+        writeJsonVector(writer, value.asValueVector());
+        return;
+    case Variant::Type::MAP:
+        writeJsonMap(writer, value.asValueMap());
+        return;
     case Variant::Type::NONE:
     case Variant::Type::UNSIGNED:
-    case Variant::Type::INT_KEY_MAP: break;
+    case Variant::Type::INT_KEY_MAP:
+        break;
     }
     writer.Null();
 }
@@ -454,8 +465,7 @@ bool DataConverter::binDecodeValueMapAt(DataStream& stream, VariantMap& map, int
 bool DataConverter::binDecodeValueVectorAt(DataStream& stream, VariantVector& vector, int depth) {
     vector.clear();
     size_t count = 0;
-    if (!depthAllowed(depth, "binDecodeValueVector") ||
-        !readCount(stream, kArray, "binDecodeValueVector", count)) {
+    if (!depthAllowed(depth, "binDecodeValueVector") || !readCount(stream, kArray, "binDecodeValueVector", count)) {
         return false;
     }
     vector.reserve(boundedReserve(count, remainingBytes(stream), 1));
@@ -476,7 +486,9 @@ bool DataConverter::binDecodeAt(DataStream& stream, Variant& value, int depth) {
         return false;
     }
     switch (type) {
-    case kNull: value = Variant(); return true;
+    case kNull:
+        value = Variant();
+        return true;
     case kBool: {
         unsigned char b = 0;
         if (!readField(stream, b)) {
@@ -538,21 +550,25 @@ bool DataConverter::binDecodeAt(DataStream& stream, Variant& value, int depth) {
     case kByteArray: {
         size_t length = 0;
         std::string text;
-        const bool lengthRead =
-            type == kString ? readLength<short>(stream, length) : readLength<int>(stream, length);
+        const bool lengthRead = type == kString ? readLength<short>(stream, length) : readLength<int>(stream, length);
         if (!lengthRead || !readBytes(stream, length, text)) {
             return false;
         }
         value = Variant(std::move(text));
         return true;
     }
-    case kBoolArray: return skipArray(stream, 1);
-    case kShortArray: return skipArray(stream, 2);
+    case kBoolArray:
+        return skipArray(stream, 1);
+    case kShortArray:
+        return skipArray(stream, 2);
     case kIntArray:
-    case kFloatArray: return skipArray(stream, 4);
+    case kFloatArray:
+        return skipArray(stream, 4);
     case kLongArray:
-    case kDoubleArray: return skipArray(stream, 8);
-    case kStringArray: return skipStringArray(stream);
+    case kDoubleArray:
+        return skipArray(stream, 8);
+    case kStringArray:
+        return skipStringArray(stream);
     case kText: {
         size_t length = 0;
         return readLength<int>(stream, length) && skip(stream, length);
@@ -563,7 +579,8 @@ bool DataConverter::binDecodeAt(DataStream& stream, Variant& value, int depth) {
     case kObject:
         stream.seek(-1, 1);
         return binDecodeValueMapAt(stream, value.asValueMap(), depth + 1);
-    default: break;
+    default:
+        break;
     }
     KVLog("DataConverter::binDecode() -> unsupported type [%d]", type);
     return false;
@@ -608,9 +625,15 @@ Variant DataConverter::jsonDecode(const rapidjson::Value& json) {
 
 bool DataConverter::jsonDecodeAt(const rapidjson::Value& json, Variant& out, int depth) {
     switch (json.GetType()) {
-    case rapidjson::kNullType: out = Variant(); return true;
-    case rapidjson::kFalseType: out = Variant(false); return true;
-    case rapidjson::kTrueType: out = Variant(true); return true;
+    case rapidjson::kNullType:
+        out = Variant();
+        return true;
+    case rapidjson::kFalseType:
+        out = Variant(false);
+        return true;
+    case rapidjson::kTrueType:
+        out = Variant(true);
+        return true;
     case rapidjson::kStringType:
         // Taken as zero-terminated text: it ends at an embedded U+0000.
         out = Variant(json.GetString());
@@ -691,23 +714,28 @@ rapidjson::Value DataConverter::jsonEncodeValueVector(const VariantVector& vecto
 rapidjson::Value DataConverter::jsonEncode(const Variant& value, rapidjson::Document::AllocatorType& allocator) {
     switch (value.getType()) {
     case Variant::Type::BYTE:
-    case Variant::Type::INTEGER: return rapidjson::Value(value.asInt());
+    case Variant::Type::INTEGER:
+        return rapidjson::Value(value.asInt());
     case Variant::Type::FLOAT:
     case Variant::Type::DOUBLE: {
         const double number = value.asDouble();
         // JSON has no NaN or infinity; the writer would stop in the middle of the text.
         return std::isfinite(number) ? rapidjson::Value(number) : rapidjson::Value();
     }
-    case Variant::Type::BOOLEAN: return rapidjson::Value(value.asBool());
+    case Variant::Type::BOOLEAN:
+        return rapidjson::Value(value.asBool());
     case Variant::Type::STRING: {
         const std::string& text = value.getString();
         return rapidjson::Value(text.c_str(), static_cast<rapidjson::SizeType>(text.size()), allocator);
     }
-    case Variant::Type::VECTOR: return jsonEncodeValueVector(value.asValueVector(), allocator);
-    case Variant::Type::MAP: return jsonEncodeValueMap(value.asValueMap(), allocator);
+    case Variant::Type::VECTOR:
+        return jsonEncodeValueVector(value.asValueVector(), allocator);
+    case Variant::Type::MAP:
+        return jsonEncodeValueMap(value.asValueMap(), allocator);
     case Variant::Type::NONE:
     case Variant::Type::UNSIGNED:
-    case Variant::Type::INT_KEY_MAP: break;
+    case Variant::Type::INT_KEY_MAP:
+        break;
     }
     return rapidjson::Value();
 }
@@ -752,8 +780,7 @@ std::string DataConverter::uncompressToString(const unsigned char* bytes, size_t
     }
     std::string text(std::max<size_t>(size, 1), '\0');
     uLongf inflated = static_cast<uLongf>(size);
-    const int result =
-        uncompress(reinterpret_cast<Bytef*>(&text[0]), &inflated, bytes, static_cast<uLong>(count));
+    const int result = uncompress(reinterpret_cast<Bytef*>(&text[0]), &inflated, bytes, static_cast<uLong>(count));
     if (result != Z_OK) {
         logZlibError(result);
         return std::string();

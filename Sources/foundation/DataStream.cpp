@@ -115,10 +115,18 @@ void DataStream::swap(DataStream& other) noexcept {
 void DataStream::seek(int32_t offset, int origin) {
     int64_t target = 0;
     switch (origin) {
-    case 0: target = offset; break;
-    case 1: target = static_cast<int64_t>(_position) + offset; break;
-    case 2: target = static_cast<int64_t>(_capacity) + offset; break;
-    default: target = 0; break;
+    case 0:
+        target = offset;
+        break;
+    case 1:
+        target = static_cast<int64_t>(_position) + offset;
+        break;
+    case 2:
+        target = static_cast<int64_t>(_capacity) + offset;
+        break;
+    default:
+        target = 0;
+        break;
     }
     _position = static_cast<int32_t>(std::clamp<int64_t>(target, 0, _capacity));
 }
@@ -227,9 +235,7 @@ bool DataStream::readSwap(bool& v) { return read(v); }
 bool DataStream::readSwap(short& v) {
     return kHostIsBigEndian ? readBlock(&v, sizeof(v)) : readBlockSwap(&v, sizeof(v));
 }
-bool DataStream::readSwap(int& v) {
-    return kHostIsBigEndian ? readBlock(&v, sizeof(v)) : readBlockSwap(&v, sizeof(v));
-}
+bool DataStream::readSwap(int& v) { return kHostIsBigEndian ? readBlock(&v, sizeof(v)) : readBlockSwap(&v, sizeof(v)); }
 bool DataStream::readSwap(float& v) {
     return kHostIsBigEndian ? readBlock(&v, sizeof(v)) : readBlockSwap(&v, sizeof(v));
 }
@@ -310,24 +316,37 @@ bool DataStream::writeValueAt(const Variant& v, int depth) {
     switch (type) {
     // The byte itself: storing only its truth would turn every byte value above 1
     // into 1 at each save.
-    case Variant::Type::BYTE: return writeTagged(type, v.asByte());
-    case Variant::Type::INTEGER: return writeTagged(type, v.asInt());
-    case Variant::Type::FLOAT: return writeTagged(type, v.asFloat());
-    case Variant::Type::DOUBLE: return writeTagged(type, v.asDouble());
-    case Variant::Type::BOOLEAN: return writeTagged(type, static_cast<unsigned char>(v.asBool() ? 1 : 0));
-    default: break;
+    case Variant::Type::BYTE:
+        return writeTagged(type, v.asByte());
+    case Variant::Type::INTEGER:
+        return writeTagged(type, v.asInt());
+    case Variant::Type::FLOAT:
+        return writeTagged(type, v.asFloat());
+    case Variant::Type::DOUBLE:
+        return writeTagged(type, v.asDouble());
+    case Variant::Type::BOOLEAN:
+        return writeTagged(type, static_cast<unsigned char>(v.asBool() ? 1 : 0));
+    default:
+        break;
     }
     if (!write(static_cast<unsigned char>(type))) {
         return false;
     }
     switch (type) {
-    case Variant::Type::NONE: return true;
-    case Variant::Type::UNSIGNED: return false;
-    case Variant::Type::STRING: return write(v.getString());
-    case Variant::Type::VECTOR: return writeValueVectorAt(v.asValueVector(), depth + 1);
-    case Variant::Type::MAP: return writeValueMapAt(v.asValueMap(), depth + 1);
-    case Variant::Type::INT_KEY_MAP: return writeValueMapAt(v.asIntKeyMap(), depth + 1);
-    default: break;
+    case Variant::Type::NONE:
+        return true;
+    case Variant::Type::UNSIGNED:
+        return false;
+    case Variant::Type::STRING:
+        return write(v.getString());
+    case Variant::Type::VECTOR:
+        return writeValueVectorAt(v.asValueVector(), depth + 1);
+    case Variant::Type::MAP:
+        return writeValueMapAt(v.asValueMap(), depth + 1);
+    case Variant::Type::INT_KEY_MAP:
+        return writeValueMapAt(v.asIntKeyMap(), depth + 1);
+    default:
+        break;
     }
     return false;
 }
@@ -344,8 +363,7 @@ bool DataStream::writeValueVectorAt(const VariantVector& v, int depth) {
     return true;
 }
 
-bool DataStream::writeValueMapAt(const VariantMap& v, int depth, const std::string* key,
-                                 const Variant* replacement) {
+bool DataStream::writeValueMapAt(const VariantMap& v, int depth, const std::string* key, const Variant* replacement) {
     if (!depthAllowed(depth, "writeValueMap") || !write(static_cast<unsigned int>(v.size()))) {
         return false;
     }
@@ -397,12 +415,18 @@ bool DataStream::readValueInPlace(Variant& v, int depth) {
         return false;
     }
     switch (tagToType(tag)) {
-    case Variant::Type::NONE: return true;
-    case Variant::Type::BYTE: return readScalar<unsigned char>(v);
-    case Variant::Type::INTEGER: return readScalar<int>(v);
-    case Variant::Type::FLOAT: return readScalar<float>(v);
-    case Variant::Type::DOUBLE: return readScalar<double>(v);
-    case Variant::Type::BOOLEAN: return readScalar<bool>(v);
+    case Variant::Type::NONE:
+        return true;
+    case Variant::Type::BYTE:
+        return readScalar<unsigned char>(v);
+    case Variant::Type::INTEGER:
+        return readScalar<int>(v);
+    case Variant::Type::FLOAT:
+        return readScalar<float>(v);
+    case Variant::Type::DOUBLE:
+        return readScalar<double>(v);
+    case Variant::Type::BOOLEAN:
+        return readScalar<bool>(v);
     case Variant::Type::STRING: {
         std::string value;
         if (!read(value)) {
@@ -411,10 +435,14 @@ bool DataStream::readValueInPlace(Variant& v, int depth) {
         v = Variant(std::move(value));
         return true;
     }
-    case Variant::Type::VECTOR: return readValueVectorAt(v.asValueVector(), depth + 1);
-    case Variant::Type::MAP: return readValueMapAt(v.asValueMap(), depth + 1);
-    case Variant::Type::INT_KEY_MAP: return readValueMapAt(v.asIntKeyMap(), depth + 1);
-    case Variant::Type::UNSIGNED: return false;
+    case Variant::Type::VECTOR:
+        return readValueVectorAt(v.asValueVector(), depth + 1);
+    case Variant::Type::MAP:
+        return readValueMapAt(v.asValueMap(), depth + 1);
+    case Variant::Type::INT_KEY_MAP:
+        return readValueMapAt(v.asIntKeyMap(), depth + 1);
+    case Variant::Type::UNSIGNED:
+        return false;
     }
     return false;
 }

@@ -29,9 +29,8 @@ enum EShipClass {
 // The abbreviation the game data uses for a class in its column names ("TargetDD"),
 // "UNK" for a number outside the table.
 inline const char* shipClassAbbreviation(EShipClass shipClass) {
-    static const char* const kAbbreviations[] = {"DD",  "CL",   "CA",   "BB",   "CV", "SS", "APA",
-                                                 "LGA", "LGL",  "AAW",  "AIRF", "TORP", "GARR", "DD",
-                                                 "CL",  "CA",   "BB",   "CV",   "SS"};
+    static const char* const kAbbreviations[] = {"DD",   "CL",   "CA",   "BB", "CV", "SS", "APA", "LGA", "LGL", "AAW",
+                                                 "AIRF", "TORP", "GARR", "DD", "CL", "CA", "BB",  "CV",  "SS"};
     const int index = static_cast<int>(shipClass);
     if (index < 0 || index >= static_cast<int>(sizeof(kAbbreviations) / sizeof(kAbbreviations[0]))) {
         return "UNK";

@@ -19,8 +19,8 @@
 
 GameApplication* GameApplication::_instance = nullptr;
 
-const char* const GameApplication::kDataFolders[6] = {"kvr_dbase",  "data_air",   "data_gun",
-                                                      "data_ship",  "data_extra", "data_map"};
+const char* const GameApplication::kDataFolders[6] = {"kvr_dbase", "data_air",   "data_gun",
+                                                      "data_ship", "data_extra", "data_map"};
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "engine/Label.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
+#include "engine/SingletonRegistry.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
@@ -30,7 +31,6 @@
 #include "ui/MenuMessage.h"
 #include "ui/MenuSceneLayer.h"
 #include "ui/MenuSimple.h"
-#include "engine/SingletonRegistry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -231,12 +231,12 @@ void GameLogic::finishFadeOut(const engine::Color3B& colour, float duration) {
     overlay->stopAllActions();
     overlay->setColor(colour);
     overlay->setOpacity(255);
-    overlay->runAction(engine::Sequence::create({engine::FadeOut::create(duration * 0.5f),
-                                                 engine::CallFunc::create([this]() {
-                                                     _inTransition = false;
-                                                     updateTransitionTouchListener();
-                                                 }),
-                                                 engine::RemoveSelf::create()}));
+    overlay->runAction(
+        engine::Sequence::create({engine::FadeOut::create(duration * 0.5f), engine::CallFunc::create([this]() {
+                                      _inTransition = false;
+                                      updateTransitionTouchListener();
+                                  }),
+                                  engine::RemoveSelf::create()}));
 }
 
 void GameLogic::setCurrScene(engine::Scene* scene) {
@@ -431,9 +431,7 @@ bool GameLogic::updateTransitionTouchListener() {
     return block;
 }
 
-MenuSceneLayer* GameLogic::getTopSceneLayer() const {
-    return _sceneLayers.empty() ? nullptr : _sceneLayers.back();
-}
+MenuSceneLayer* GameLogic::getTopSceneLayer() const { return _sceneLayers.empty() ? nullptr : _sceneLayers.back(); }
 
 engine::Node* GameLogic::getTopmost() const {
     if (!_sceneLayers.empty() && _sceneLayers.back()) {
@@ -520,10 +518,9 @@ void GameLogic::showLoadingScreen(bool show, const std::string& text, bool dark)
     if (!box) {
         return;
     }
-    engine::Label* label =
-        engine::Label::createWithSystemFont(text.empty() ? localized("LS_LOADING") : text, "Roboto-Bold",
-                                            kLoadingFontSize, engine::Size(kLoadingBoxWidth, 0.0f),
-                                            engine::TextHAlignment::CENTER, engine::TextVAlignment::CENTER);
+    engine::Label* label = engine::Label::createWithSystemFont(
+        text.empty() ? localized("LS_LOADING") : text, "Roboto-Bold", kLoadingFontSize,
+        engine::Size(kLoadingBoxWidth, 0.0f), engine::TextHAlignment::CENTER, engine::TextVAlignment::CENTER);
     label->setTextColor(engine::Color4B(255, 255, 255, 255));
     box->addContent(label, false);
     box->setLayerDarkEnabled(dark);
@@ -651,4 +648,3 @@ void GameLogic::onSwipeTouchEnded(engine::Touch* /*touch*/, engine::Event* /*eve
     _swipeActive = false;
     updateTransitionTouchListener();
 }
-

@@ -16,10 +16,10 @@
 #include "engine/EventKeyboard.h"
 #include "engine/IMEDelegate.h"
 #include "engine/Node.h"
-#include "foundation/ShipValidationState.h"
-#include "foundation/Variant.h"
 #include "foundation/GameServerDelegate.h"
 #include "foundation/MenuCallback.h"
+#include "foundation/ShipValidationState.h"
+#include "foundation/Variant.h"
 
 #include <cstdint>
 #include <string>
@@ -133,9 +133,24 @@ public:
     // ---- Start logic and background.
     // The battle modes as the client numbers them.
     enum BattleType {
-        Survival = 0, Campaign = 1, Operation = 2, Tutorial = 3, Historical = 4, HarbourAssault = 5,
-        OnlineBeginner = 6, GreatBattle = 7, Coop = 8, Duel = 9, Raid = 10, FleetRaid = 11, ExpertRaid = 12,
-        OffenseDefense = 13, LeagueExpert = 14, LeagueMaster = 15, ConquestPillage = 16, ConquestBattle = 17,
+        Survival = 0,
+        Campaign = 1,
+        Operation = 2,
+        Tutorial = 3,
+        Historical = 4,
+        HarbourAssault = 5,
+        OnlineBeginner = 6,
+        GreatBattle = 7,
+        Coop = 8,
+        Duel = 9,
+        Raid = 10,
+        FleetRaid = 11,
+        ExpertRaid = 12,
+        OffenseDefense = 13,
+        LeagueExpert = 14,
+        LeagueMaster = 15,
+        ConquestPillage = 16,
+        ConquestBattle = 17,
         Royal = 18,
     };
     // The server's numbering of the online modes, 0 to 13.

@@ -13,13 +13,9 @@ namespace {
 
 constexpr const char* kDamagedSuffix = ".damaged";
 
-int stageCount(const VariantMap& mission) {
-    return static_cast<int>(Helper::getMapVector(mission, "Stages").size());
-}
+int stageCount(const VariantMap& mission) { return static_cast<int>(Helper::getMapVector(mission, "Stages").size()); }
 
-bool isCompleted(const VariantMap& mission) {
-    return Helper::getMapInt(mission, "Stage") >= stageCount(mission);
-}
+bool isCompleted(const VariantMap& mission) { return Helper::getMapInt(mission, "Stage") >= stageCount(mission); }
 
 } // namespace
 
@@ -32,8 +28,8 @@ void GameLogic::loadHistory() {
         const std::string aside = _historyFilePath + kDamagedSuffix;
         files->removeFile(aside);
         const bool kept = files->renameFile(_historyFilePath, aside);
-        KVLog("GameLogic::loadHistory() -> damaged history file, %s [%s]",
-              kept ? "kept aside" : "not movable", _historyFilePath.c_str());
+        KVLog("GameLogic::loadHistory() -> damaged history file, %s [%s]", kept ? "kept aside" : "not movable",
+              _historyFilePath.c_str());
         _history.clear();
     }
     if (!_history.empty()) {

@@ -9,6 +9,7 @@
 #include "foundation/Helper.h"
 #include "foundation/KVLog.h"
 #include "foundation/LocalizationSystem.h"
+#include "foundation/ResourceType.h"
 #include "foundation/Zarezaduv.h"
 #include "player/GamePlayer.h"
 #include "screens/fleet_development/MenuShipyard.h"
@@ -18,7 +19,6 @@
 #include "ui/MenuMessage.h"
 #include "ui/MenuPriceLayout.h"
 #include "ui/MenuSimple.h"
-#include "foundation/ResourceType.h"
 
 namespace {
 
@@ -30,13 +30,9 @@ constexpr float kInfoSpacing = 40.0f;
 constexpr float kInfoTextWidth = 480.0f;
 constexpr float kInfoFontSize = 28.0f;
 
-std::string localized(const std::string& key) {
-    return LocalizationSystem::getInstance()->getLocalizedString(key);
-}
+std::string localized(const std::string& key) { return LocalizationSystem::getInstance()->getLocalizedString(key); }
 
-GamePlayer* player() {
-    return GamePlayer::getInstance();
-}
+GamePlayer* player() { return GamePlayer::getInstance(); }
 
 // The icon beside the explanation of a price popup. A missing frame leaves the text alone.
 engine::Node* createServiceInfo(const std::string& icon, const std::string& textKey) {
@@ -221,14 +217,13 @@ void GameLogic::showShipRefuelPopup(int shipID) {
         return;
     }
     MenuPriceLayout* popup = MenuPriceLayout::create(
-        "LS_SHIP_REFUEL_TITLE", createServiceInfo("menu_eq_icon_refuel.png", "LS_SHIP_REFUEL_INFO"),
-        "LS_SHIP_REFUEL", RESOURCE_FUEL, cost, [this, shipID](engine::Node*) {
-            player()->refuelShip(shipID, player()->getRefuelCostForShip(shipID), this,
-                                 [shipID](const VariantMap&) {
-                                     if (player()->isShipRepaired(shipID)) {
-                                         checkShipConditionAndFuel(shipID, true);
-                                     }
-                                 });
+        "LS_SHIP_REFUEL_TITLE", createServiceInfo("menu_eq_icon_refuel.png", "LS_SHIP_REFUEL_INFO"), "LS_SHIP_REFUEL",
+        RESOURCE_FUEL, cost, [this, shipID](engine::Node*) {
+            player()->refuelShip(shipID, player()->getRefuelCostForShip(shipID), this, [shipID](const VariantMap&) {
+                if (player()->isShipRepaired(shipID)) {
+                    checkShipConditionAndFuel(shipID, true);
+                }
+            });
         });
     showPopup(popup, kRefuelPopupName);
 }
@@ -251,10 +246,8 @@ void GameLogic::showAllShipsRefuelPopup() {
         return;
     }
     loadServiceAtlas();
-    MenuPriceLayout* popup =
-        MenuPriceLayout::create("LS_ALL_SHIPS_REFUEL_TITLE",
-                                createServiceInfo("menu_refuel_all_button.png", "LS_ALL_SHIPS_REFUEL_INFO"),
-                                "LS_ALL_SHIPS_REFUEL_BUTTON", RESOURCE_FUEL, total,
-                                [](engine::Node*) { player()->refuelAllShips(); });
+    MenuPriceLayout* popup = MenuPriceLayout::create(
+        "LS_ALL_SHIPS_REFUEL_TITLE", createServiceInfo("menu_refuel_all_button.png", "LS_ALL_SHIPS_REFUEL_INFO"),
+        "LS_ALL_SHIPS_REFUEL_BUTTON", RESOURCE_FUEL, total, [](engine::Node*) { player()->refuelAllShips(); });
     showPopup(popup, kRefuelPopupName);
 }

@@ -12,7 +12,6 @@
 #include "battle/view/GuiLayer.h"
 #include "battle/view/GuiTopInfo.h"
 #include "battle/world/LevelMap.h"
-#include "engine/TMXLayer.h"
 #include "community/ChatMessageCache.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
@@ -20,6 +19,7 @@
 #include "engine/DrawNode.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/TMXLayer.h"
 #include "foundation/AudioManager.h"
 #include "foundation/Config.h"
 #include "foundation/GameApplication.h"
@@ -310,48 +310,77 @@ void GameLogic::appWillEnterForeground() {
 
 GameLogic::BattleType GameLogic::toBattleType(OnlineBattleType type) {
     switch (type) {
-    case 1: return GreatBattle;
-    case 2: return Coop;
-    case 4: return Duel;
-    case 5: return Raid;
-    case 6: return FleetRaid;
-    case 7: return ExpertRaid;
-    case 8: return OffenseDefense;
-    case 9: return Royal;
-    case 10: return LeagueExpert;
-    case 11: return LeagueMaster;
-    case 12: return ConquestPillage;
-    case 13: return ConquestBattle;
-    default: return OnlineBeginner;
+    case 1:
+        return GreatBattle;
+    case 2:
+        return Coop;
+    case 4:
+        return Duel;
+    case 5:
+        return Raid;
+    case 6:
+        return FleetRaid;
+    case 7:
+        return ExpertRaid;
+    case 8:
+        return OffenseDefense;
+    case 9:
+        return Royal;
+    case 10:
+        return LeagueExpert;
+    case 11:
+        return LeagueMaster;
+    case 12:
+        return ConquestPillage;
+    case 13:
+        return ConquestBattle;
+    default:
+        return OnlineBeginner;
     }
 }
 
 GameLogic::OnlineBattleType GameLogic::toOnlineBattleType(BattleType type) {
     switch (type) {
-    case GreatBattle: return 1;
-    case Coop: return 2;
-    case Duel: return 4;
-    case Raid: return 5;
-    case FleetRaid: return 6;
-    case ExpertRaid: return 7;
-    case OffenseDefense: return 8;
-    case Royal: return 9;
-    case LeagueExpert: return 10;
-    case LeagueMaster: return 11;
-    case ConquestPillage: return 12;
-    case ConquestBattle: return 13;
-    default: return 0;
+    case GreatBattle:
+        return 1;
+    case Coop:
+        return 2;
+    case Duel:
+        return 4;
+    case Raid:
+        return 5;
+    case FleetRaid:
+        return 6;
+    case ExpertRaid:
+        return 7;
+    case OffenseDefense:
+        return 8;
+    case Royal:
+        return 9;
+    case LeagueExpert:
+        return 10;
+    case LeagueMaster:
+        return 11;
+    case ConquestPillage:
+        return 12;
+    case ConquestBattle:
+        return 13;
+    default:
+        return 0;
     }
 }
 
 std::string GameLogic::getBattleName(BattleType type) {
     static const char* const kKeys[] = {
-        "LS_MENU_MODE_SURVIVAL",          "LS_MENU_MODE_CAMPAIGN",          "LS_MENU_MODE_OPERATION",
-        "LS_MENU_TITLE_TUTORIAL",         "LS_MENU_MODE_HISTORICAL",        "LS_MENU_MODE_HARBOUR_ASSAULT",
-        "LS_MENU_MODE_ONLINE_BEGINNER",   "LS_MENU_MODE_GREAT_BATTLE",      "LS_MENU_MODE_ONLINE_COOP",
-        "LS_MENU_MODE_ONLINE_DUEL",       "LS_MENU_MODE_ONLINE_RAID",       "LS_MENU_MODE_ONLINE_FLEET_RAID",
-        "LS_MENU_MODE_ONLINE_EXPERT_RAID", "LS_MENU_MODE_ONLINE_OFFENSE_DEFENSE", "LS_MENU_MODE_ONLINE_WOF_EXPERT",
-        "LS_MENU_MODE_ONLINE_WOF_MASTER", "LS_MENU_MODE_ONLINE_CW_PILLAGE", "LS_MENU_MODE_ONLINE_CW_BATTLE",
+        "LS_MENU_MODE_SURVIVAL",           "LS_MENU_MODE_CAMPAIGN",
+        "LS_MENU_MODE_OPERATION",          "LS_MENU_TITLE_TUTORIAL",
+        "LS_MENU_MODE_HISTORICAL",         "LS_MENU_MODE_HARBOUR_ASSAULT",
+        "LS_MENU_MODE_ONLINE_BEGINNER",    "LS_MENU_MODE_GREAT_BATTLE",
+        "LS_MENU_MODE_ONLINE_COOP",        "LS_MENU_MODE_ONLINE_DUEL",
+        "LS_MENU_MODE_ONLINE_RAID",        "LS_MENU_MODE_ONLINE_FLEET_RAID",
+        "LS_MENU_MODE_ONLINE_EXPERT_RAID", "LS_MENU_MODE_ONLINE_OFFENSE_DEFENSE",
+        "LS_MENU_MODE_ONLINE_WOF_EXPERT",  "LS_MENU_MODE_ONLINE_WOF_MASTER",
+        "LS_MENU_MODE_ONLINE_CW_PILLAGE",  "LS_MENU_MODE_ONLINE_CW_BATTLE",
         "LS_MENU_MODE_ONLINE_ROYAL",
     };
     const int index = static_cast<int>(type);
@@ -428,7 +457,8 @@ void GameLogic::loadOnlineBattle(const VariantMap& startData) {
         hud->createShipIndicators();
         hud->setVisibleUI(false);
         if (hud->topInfo) {
-            hud->topInfo->startTimer(static_cast<float>(Helper::getMapInt(startData, "readyTimer", kDefaultReadySeconds)));
+            hud->topInfo->startTimer(
+                static_cast<float>(Helper::getMapInt(startData, "readyTimer", kDefaultReadySeconds)));
         }
     }
     if (Options::GetInstance()->GetOption(Options::STORE_RENDER_LINES).asBool()) {
@@ -522,9 +552,9 @@ void GameLogic::sendDeviceToken() {
     if (_deviceToken.empty()) {
         return;
     }
-    GameServer::getInstance()->sendProfileCommand(
-        "deviceToken", VariantMap{{"platform", Variant(kDeviceTokenPlatform)}, {"value", Variant(_deviceToken)},
-                                  {"prod", Variant(1)}});
+    GameServer::getInstance()->sendProfileCommand("deviceToken", VariantMap{{"platform", Variant(kDeviceTokenPlatform)},
+                                                                            {"value", Variant(_deviceToken)},
+                                                                            {"prod", Variant(1)}});
 }
 
 // ---- Neighbours in their least form.

@@ -76,7 +76,7 @@ std::vector<std::string> Helper::toStringVector(const VariantVector& values) {
 // ---- Debug output ----
 
 std::string Helper::toString(Variant::Type type) {
-    static const char* const names[] = {"NONE",   "BYTE",   "INTEGER", "UNSIGNED", "FLOAT",      "DOUBLE",
+    static const char* const names[] = {"NONE",    "BYTE",   "INTEGER", "UNSIGNED", "FLOAT",      "DOUBLE",
                                         "BOOLEAN", "STRING", "VECTOR",  "MAP",      "INT_KEY_MAP"};
     const auto index = static_cast<size_t>(type);
     return index < sizeof(names) / sizeof(names[0]) ? names[index] : "UNKNOWN";
@@ -93,7 +93,8 @@ void Helper::printValueMap(const VariantMap& map) {
 void Helper::printValue(const Variant& value, int level, const std::string& key) {
     const std::string indent(level > 0 ? static_cast<size_t>(level) : 0, ' ');
     switch (value.getType()) {
-    case Variant::Type::NONE: return;
+    case Variant::Type::NONE:
+        return;
     case Variant::Type::MAP:
         engine::log("%02d %s %s:<map>", level, indent.c_str(), key.c_str());
         for (const auto& entry : value.asValueMap()) {
@@ -114,6 +115,8 @@ void Helper::printValue(const Variant& value, int level, const std::string& key)
         }
         return;
     }
-    default: engine::log("%02d %s %s:%s", level, indent.c_str(), key.c_str(), value.asString().c_str()); return;
+    default:
+        engine::log("%02d %s %s:%s", level, indent.c_str(), key.c_str(), value.asString().c_str());
+        return;
     }
 }

@@ -112,8 +112,7 @@ public:
     static engine::Node* findNodeByName(engine::Node* root, const std::string& name);
     // The first node of that name, and only when it is a T (or derived from one): a
     // first match of another kind gives null even when a later one would fit.
-    template <typename T>
-    static T* findNodeByName(engine::Node* root, const std::string& name) {
+    template <typename T> static T* findNodeByName(engine::Node* root, const std::string& name) {
         return dynamic_cast<T*>(findNodeByName(root, name));
     }
     // The same walk; `node` must not be null.
@@ -121,13 +120,11 @@ public:
     // Follows the names of a "/"-separated path through direct children (empty names
     // are skipped); `node` itself for an empty path, null for a missing step.
     static engine::Node* getChildByPath(engine::Node* node, const std::string& path);
-    template <typename T>
-    static T* getChildByPath(engine::Node* node, const std::string& path) {
+    template <typename T> static T* getChildByPath(engine::Node* node, const std::string& path) {
         return dynamic_cast<T*>(getChildByPath(node, path));
     }
     // The nearest ancestor (not the node itself) that is a T, or null.
-    template <typename T>
-    static T* findParentNodeWithType(engine::Node* node) {
+    template <typename T> static T* findParentNodeWithType(engine::Node* node) {
         for (engine::Node* parent = node ? node->getParent() : nullptr; parent; parent = parent->getParent()) {
             if (T* found = dynamic_cast<T*>(parent)) {
                 return found;
@@ -208,8 +205,7 @@ public:
 
     // Degrees; pitch is measured from the +z axis.
     static engine::Vec3 yawPitchToDir(float yaw, float pitch);
-    static bool GetIntersection(float d1, float d2, const engine::Vec3& p1, const engine::Vec3& p2,
-                                engine::Vec3& out);
+    static bool GetIntersection(float d1, float d2, const engine::Vec3& p1, const engine::Vec3& p2, engine::Vec3& out);
     // Face test: axis 1 checks y and z, 2 checks x and z, 3 checks x and y.
     static bool InBox(const engine::Vec3& point, const engine::Vec3& min, const engine::Vec3& max, int axis);
     // The first face (in a fixed order, not the nearest) the segment crosses, or `l1`

@@ -94,7 +94,8 @@ std::string Helper::urlForLog(const std::string& url) {
     const size_t schemeEnd = url.find("://");
     const size_t hostStart = schemeEnd == std::string::npos ? 0 : schemeEnd + 3;
     const size_t pathStart = url.find_first_of("/?#", hostStart);
-    std::string authority = url.substr(hostStart, pathStart == std::string::npos ? std::string::npos : pathStart - hostStart);
+    std::string authority =
+        url.substr(hostStart, pathStart == std::string::npos ? std::string::npos : pathStart - hostStart);
     const size_t at = authority.rfind('@');
     if (at != std::string::npos) {
         authority.erase(0, at + 1);

@@ -55,8 +55,7 @@ bool Helper::InBox2D(const engine::Vec2& point, const engine::Vec2& min, const e
     return point.x > min.x && point.x < max.x && point.y > min.y && point.y < max.y;
 }
 
-bool Helper::GetIntersection2D(float d1, float d2, const engine::Vec2& p1, const engine::Vec2& p2,
-                               engine::Vec2& out) {
+bool Helper::GetIntersection2D(float d1, float d2, const engine::Vec2& p1, const engine::Vec2& p2, engine::Vec2& out) {
     if (d1 * d2 >= 0.0f || d1 == d2) {
         return false;
     }
@@ -95,8 +94,7 @@ engine::Vec3 Helper::yawPitchToDir(float yaw, float pitch) {
     return engine::Vec3(std::cos(y) * std::sin(p), std::sin(y) * std::sin(p), std::cos(p));
 }
 
-bool Helper::GetIntersection(float d1, float d2, const engine::Vec3& p1, const engine::Vec3& p2,
-                             engine::Vec3& out) {
+bool Helper::GetIntersection(float d1, float d2, const engine::Vec3& p1, const engine::Vec3& p2, engine::Vec3& out) {
     if (d1 * d2 >= 0.0f || d1 == d2) {
         return false;
     }
@@ -107,10 +105,14 @@ bool Helper::GetIntersection(float d1, float d2, const engine::Vec3& p1, const e
 
 bool Helper::InBox(const engine::Vec3& p, const engine::Vec3& min, const engine::Vec3& max, int axis) {
     switch (axis) {
-    case 1: return p.z > min.z && p.z < max.z && p.y > min.y && p.y < max.y;
-    case 2: return p.z > min.z && p.z < max.z && p.x > min.x && p.x < max.x;
-    case 3: return p.x > min.x && p.x < max.x && p.y > min.y && p.y < max.y;
-    default: return false;
+    case 1:
+        return p.z > min.z && p.z < max.z && p.y > min.y && p.y < max.y;
+    case 2:
+        return p.z > min.z && p.z < max.z && p.x > min.x && p.x < max.x;
+    case 3:
+        return p.x > min.x && p.x < max.x && p.y > min.y && p.y < max.y;
+    default:
+        return false;
     }
 }
 

@@ -293,8 +293,7 @@ engine::Size Helper::calculateContentSize(engine::Node* node) {
     return size;
 }
 
-engine::Size Helper::updateScrollViewInnerContentSize(engine::ui::ScrollView* scrollView,
-                                                      const engine::Size& minSize) {
+engine::Size Helper::updateScrollViewInnerContentSize(engine::ui::ScrollView* scrollView, const engine::Size& minSize) {
     if (!scrollView) {
         return engine::Size();
     }
@@ -364,8 +363,8 @@ engine::Node* Helper::createAndRunEffectCSB(const std::string& file, bool loop, 
         timeline->setFrameEventCallFunc(&Helper::effectAnimationCallback);
         if (removeAtEnd) {
             timeline->setLastFrameCallFunc([node]() {
-                node->runAction(engine::Sequence::create(
-                    {engine::FadeOut::create(kEffectFadeOut), engine::RemoveSelf::create()}));
+                node->runAction(
+                    engine::Sequence::create({engine::FadeOut::create(kEffectFadeOut), engine::RemoveSelf::create()}));
             });
         }
     }
@@ -380,8 +379,8 @@ engine::Node* Helper::createAndRunEffectCSBFullScreenWithDarkLayer(const std::st
     container->setPositionNormalized(kCentre);
     container->setCascadeOpacityEnabled(true);
 
-    engine::LayerColor* dark = engine::LayerColor::create(engine::Color4B(0, 0, 0, kDarkLayerAlpha), window.width,
-                                                          window.height);
+    engine::LayerColor* dark =
+        engine::LayerColor::create(engine::Color4B(0, 0, 0, kDarkLayerAlpha), window.width, window.height);
     dark->setIgnoreAnchorPointForPosition(false);
     dark->setAnchorPoint(kCentre);
     dark->setPositionNormalized(kCentre);
@@ -393,8 +392,8 @@ engine::Node* Helper::createAndRunEffectCSBFullScreenWithDarkLayer(const std::st
     catcher->setContentSize(window);
     catcher->setPositionNormalized(kCentre);
     catcher->addClickEventListener([container](engine::Ref*) {
-        container->runAction(engine::Sequence::create(
-            {engine::FadeTo::create(kFullScreenTapFadeOut, 0), engine::RemoveSelf::create()}));
+        container->runAction(
+            engine::Sequence::create({engine::FadeTo::create(kFullScreenTapFadeOut, 0), engine::RemoveSelf::create()}));
     });
     container->addChild(catcher);
 

@@ -11,8 +11,7 @@
 namespace {
 // 16 KB; the last bytes stay free so a cut text is always terminated.
 constexpr size_t kBufferSize = 16384;
-static_assert(kBufferSize - 3 == static_cast<size_t>(kKVLogMaxChars) + 1,
-              "the cut must leave room for the terminator");
+static_assert(kBufferSize - 3 == static_cast<size_t>(kKVLogMaxChars) + 1, "the cut must leave room for the terminator");
 } // namespace
 
 void KVLog(const char* format, ...) {

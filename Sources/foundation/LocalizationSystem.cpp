@@ -2,10 +2,10 @@
 
 #include "community/ChatView.h"
 #include "engine/FileUtils.h"
+#include "engine/SingletonRegistry.h"
 #include "foundation/KVLog.h"
 #include "foundation/PlatformHelper.h"
 #include "foundation/android/LocalizationSystemImp.h"
-#include "engine/SingletonRegistry.h"
 
 #include <algorithm>
 
@@ -56,9 +56,7 @@ bool fileFound(const std::string& name) {
     return !path.empty() && files->isFileExist(path);
 }
 
-std::string tablePath(const std::string& code) {
-    return kTableFolder + code + kTableFile;
-}
+std::string tablePath(const std::string& code) { return kTableFolder + code + kTableFile; }
 
 // One entry per line. A blank line, or the "\r" a Windows editor leaves, is not an entry:
 // an empty entry would be found inside every name.
@@ -183,8 +181,7 @@ std::string LocalizationSystem::getLocalizedString(const std::string& key) const
     }
     std::string text = it->second;
     const size_t markSize = sizeof(kLineBreakMark) - 1;
-    for (size_t at = text.find(kLineBreakMark); at != std::string::npos;
-         at = text.find(kLineBreakMark, at + 1)) {
+    for (size_t at = text.find(kLineBreakMark); at != std::string::npos; at = text.find(kLineBreakMark, at + 1)) {
         text.replace(at, markSize, "\n");
     }
     return text;
@@ -204,9 +201,8 @@ std::string LocalizationSystem::getLangCode(int index) {
 
 bool LocalizationSystem::containsReservedName(const std::string& text) const {
     const std::string lowered = PlatformHelper::toLowerCase(text);
-    return std::any_of(_reservedNames.begin(), _reservedNames.end(), [&lowered](const std::string& name) {
-        return lowered.find(name) != std::string::npos;
-    });
+    return std::any_of(_reservedNames.begin(), _reservedNames.end(),
+                       [&lowered](const std::string& name) { return lowered.find(name) != std::string::npos; });
 }
 
 bool LocalizationSystem::containsBadWord(const std::string& text) const {

@@ -6,13 +6,13 @@
 #include "community/ChatMessageCache.h"
 #include "engine/Clock.h"
 #include "engine/FileUtils.h"
+#include "engine/SingletonRegistry.h"
 #include "foundation/AudioManager.h"
 #include "foundation/GameLogic.h"
 #include "foundation/KVLog.h"
 #include "player/ClanManager.h"
 #include "player/GamePlayer.h"
 #include "ui/MenuSceneLayer.h"
-#include "engine/SingletonRegistry.h"
 
 #include <algorithm>
 #include <vector>
@@ -156,9 +156,9 @@ void Options::LoadOptionsDefault() {
     for (const auto* key : {&STORE_RENDER_COLLISION, &STORE_RENDER_LINES, &STORE_GOD_MODE, &STORE_NUKE_ENABLED}) {
         _options[*key] = Variant(false);
     }
-    for (const auto* key : {&STORE_ADVANCED_WATER, &STORE_MUSIC, &STORE_SOUND, &STORE_VOICE, &STORE_SHOW_TRANSLATE,
-                            &STORE_CHAT_NOTIFY, &STORE_CLAN_NOTIFICATIONS, &STORE_SCREEN_SHAKING, &STORE_AUTO_EVADE,
-                            &STORE_BATTLE_INVITES}) {
+    for (const auto* key :
+         {&STORE_ADVANCED_WATER, &STORE_MUSIC, &STORE_SOUND, &STORE_VOICE, &STORE_SHOW_TRANSLATE, &STORE_CHAT_NOTIFY,
+          &STORE_CLAN_NOTIFICATIONS, &STORE_SCREEN_SHAKING, &STORE_AUTO_EVADE, &STORE_BATTLE_INVITES}) {
         _options[*key] = Variant(true);
     }
     for (const auto* key : {&STORE_ANIM_NORMAL_WATER, &STORE_CHAT_DISABLE_NOTIFY_CLAN, &STORE_MANUAL_GUN_MODE,
@@ -282,8 +282,7 @@ std::string Options::getLastMsgIDKey(int channel) {
         key += "_" + GamePlayer::getInstance()->getChatLang();
     } else if (channel == kFleetChannel) {
         GamePlayer* player = GamePlayer::getInstance();
-        key += "_" + std::to_string(player->getPlayerID()) +
-               std::to_string(player->getClanManager()->getClanID());
+        key += "_" + std::to_string(player->getPlayerID()) + std::to_string(player->getClanManager()->getClanID());
     }
     return key;
 }

@@ -14,9 +14,7 @@ namespace {
 // The build number of a run without the app's activity.
 int g_buildNumber = 1;
 
-bool java() {
-    return PlatformHelperImp::isJavaAvailable();
-}
+bool java() { return PlatformHelperImp::isJavaAvailable(); }
 
 // The case pair of a code point, for the scripts the shipped languages write names in
 // (Latin with its common accents, Greek, Cyrillic); others stay as they are. Used only
@@ -154,8 +152,7 @@ std::string mapCase(const std::string& text, uint32_t (*map)(uint32_t)) {
     return out;
 }
 
-bool localRegex(const std::string& text, const std::string& pattern, bool ignoreCase, bool whole,
-                const char* caller) {
+bool localRegex(const std::string& text, const std::string& pattern, bool ignoreCase, bool whole, const char* caller) {
     auto flags = std::regex::ECMAScript;
     if (ignoreCase) {
         flags |= std::regex::icase;
@@ -190,8 +187,7 @@ std::string PlatformHelper::getBundleID() {
 }
 
 std::string PlatformHelper::getUniqueDeviceIdentifier() {
-    return java() ? PlatformHelperImp::callStaticString("PlatformHelper::getUniqueDeviceIdentifier()",
-                                                        "getAndroidID")
+    return java() ? PlatformHelperImp::callStaticString("PlatformHelper::getUniqueDeviceIdentifier()", "getAndroidID")
                   : std::string();
 }
 
@@ -201,8 +197,7 @@ std::string PlatformHelper::getDeviceInfo() {
 }
 
 std::string PlatformHelper::getVersionName() {
-    return java() ? PlatformHelperImp::callString("PlatformHelper::getVersionName()", "getVersionName")
-                  : std::string();
+    return java() ? PlatformHelperImp::callString("PlatformHelper::getVersionName()", "getVersionName") : std::string();
 }
 
 int PlatformHelper::getBuildNumber() {
@@ -211,25 +206,21 @@ int PlatformHelper::getBuildNumber() {
         return g_buildNumber;
     }
     int build = 0;
-    return PlatformHelperImp::callInt("PlatformHelper::getBuildNumber()", "getVersionCode", build) ? build
-                                                                                                   : 0;
+    return PlatformHelperImp::callInt("PlatformHelper::getBuildNumber()", "getVersionCode", build) ? build : 0;
 }
 
-void PlatformHelper::setBuildNumber(int buildNumber) {
-    g_buildNumber = buildNumber;
-}
+void PlatformHelper::setBuildNumber(int buildNumber) { g_buildNumber = buildNumber; }
 
 std::string PlatformHelper::getDeviceToken() {
-    return java() ? PlatformHelperImp::callString("PlatformHelper::getDeviceToken()", "getDeviceToken")
-                  : std::string();
+    return java() ? PlatformHelperImp::callString("PlatformHelper::getDeviceToken()", "getDeviceToken") : std::string();
 }
 
 std::string PlatformHelper::getKeychainValue(const std::string& key, const std::string& defaultValue) {
     if (!java()) {
         return defaultValue;
     }
-    const std::string value = PlatformHelperImp::callStringWithString("PlatformHelper::getKeychainValue()",
-                                                                      "getKeychainValue", key);
+    const std::string value =
+        PlatformHelperImp::callStringWithString("PlatformHelper::getKeychainValue()", "getKeychainValue", key);
     return value.empty() ? defaultValue : value;
 }
 
@@ -245,8 +236,7 @@ std::string PlatformHelper::sealValue(const std::string& value) {
 }
 
 std::string PlatformHelper::unsealValue(const std::string& sealed) {
-    return java() ? PlatformHelperImp::callStringWithString("PlatformHelper::unsealValue()", "unsealValue",
-                                                            sealed)
+    return java() ? PlatformHelperImp::callStringWithString("PlatformHelper::unsealValue()", "unsealValue", sealed)
                   : std::string();
 }
 
@@ -264,8 +254,8 @@ bool PlatformHelper::regexContains(const std::string& text, const std::string& p
     if (!java()) {
         return localRegex(text, pattern, ignoreCase, false, "regexContains");
     }
-    return PlatformHelperImp::callStaticRegex("PlatformHelper::regexContains()", "regexContains", text,
-                                              pattern, ignoreCase);
+    return PlatformHelperImp::callStaticRegex("PlatformHelper::regexContains()", "regexContains", text, pattern,
+                                              ignoreCase);
 }
 
 bool PlatformHelper::regexMatches(const std::string& text, const std::string& pattern, bool ignoreCase) {
@@ -282,24 +272,23 @@ bool PlatformHelper::stringContainsNonAlphaNumeric(const std::string& text) {
 }
 
 bool PlatformHelper::stringContainsEmoji(const std::string& text) {
-    return java() && PlatformHelperImp::callStaticTextCheck("PlatformHelper::stringContainsEmoji()",
-                                                            "stringContainsEmoji", text);
+    return java() &&
+           PlatformHelperImp::callStaticTextCheck("PlatformHelper::stringContainsEmoji()", "stringContainsEmoji", text);
 }
 
 std::string PlatformHelper::dateToString(int seconds, const std::string& language) {
-    return java() ? PlatformHelperImp::callStaticDate("PlatformHelper::dateToString()", "dateToString",
+    return java()
+               ? PlatformHelperImp::callStaticDate("PlatformHelper::dateToString()", "dateToString", seconds, language)
+               : std::string();
+}
+
+std::string PlatformHelper::dayOfWeekToString(int seconds, const std::string& language) {
+    return java() ? PlatformHelperImp::callStaticDate("PlatformHelper::dayOfWeekToString()", "dayOfWeekToString",
                                                       seconds, language)
                   : std::string();
 }
 
-std::string PlatformHelper::dayOfWeekToString(int seconds, const std::string& language) {
-    return java() ? PlatformHelperImp::callStaticDate("PlatformHelper::dayOfWeekToString()",
-                                                      "dayOfWeekToString", seconds, language)
-                  : std::string();
-}
-
-void PlatformHelper::showDialog(const std::string& title, const std::string& message,
-                                std::function<void()> onButton) {
+void PlatformHelper::showDialog(const std::string& title, const std::string& message, std::function<void()> onButton) {
     init();
     PlatformHelperImp::getInstance()->setDialogButtonHandler(std::move(onButton));
     if (java()) {
@@ -320,13 +309,10 @@ std::string PlatformHelper::getClipboardText() {
 
 void PlatformHelper::setClipboardText(const std::string& text) {
     if (java()) {
-        PlatformHelperImp::callVoidWithStrings("PlatformHelper::setClipboardText()", "setClipboardText", text,
-                                               nullptr);
+        PlatformHelperImp::callVoidWithStrings("PlatformHelper::setClipboardText()", "setClipboardText", text, nullptr);
     }
 }
 
-bool PlatformHelper::addSkipBackupAttributeToItemAtPath(const std::string& /*path*/) {
-    return true;
-}
+bool PlatformHelper::addSkipBackupAttributeToItemAtPath(const std::string& /*path*/) { return true; }
 
 void PlatformHelper::setNotificationBadgeNumber(int /*number*/) {}

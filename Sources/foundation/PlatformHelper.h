@@ -52,8 +52,7 @@ public:
 
     // Shows the native dialog; `onButton` runs when its button is pressed. The session
     // is kept over the pause the dialog causes.
-    static void showDialog(const std::string& title, const std::string& message,
-                           std::function<void()> onButton);
+    static void showDialog(const std::string& title, const std::string& message, std::function<void()> onButton);
     // A text report of one connection attempt.
     static std::string checkPortOpen(const std::string& host, int port, int timeout);
     static std::string getClipboardText();

@@ -48,13 +48,9 @@ void logPrepareError(sqlite3* database, const std::string& sql) {
 
 } // namespace
 
-PureSQLite::PureSQLite(const std::string& name) : _database(nullptr), _statement(nullptr) {
-    open(name);
-}
+PureSQLite::PureSQLite(const std::string& name) : _database(nullptr), _statement(nullptr) { open(name); }
 
-PureSQLite::~PureSQLite() {
-    close();
-}
+PureSQLite::~PureSQLite() { close(); }
 
 bool PureSQLite::open(const std::string& name) {
     close();
@@ -91,8 +87,7 @@ std::string PureSQLite::resolveInstalledPath(const std::string& name) {
     if (!isPackagePath(path)) {
         return path;
     }
-    KVLog("PureSQLite::open() -> copying database file '%s' to '%s'", getFileName(path).c_str(),
-          copyPath.c_str());
+    KVLog("PureSQLite::open() -> copying database file '%s' to '%s'", getFileName(path).c_str(), copyPath.c_str());
     if (!installPackagedFile(path, copyPath)) {
         return std::string();
     }
@@ -145,8 +140,7 @@ bool PureSQLite::openReadOnly(const std::string& path) {
         sqlite3_db_config(_database, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
         result = sqlite3_exec(_database, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr);
         if (result != SQLITE_OK) {
-            KVLog("PureSQLite::open() -> not a readable database [%s] [%s]", path.c_str(),
-                  sqlite3_errmsg(_database));
+            KVLog("PureSQLite::open() -> not a readable database [%s] [%s]", path.c_str(), sqlite3_errmsg(_database));
         }
     }
     if (result != SQLITE_OK) {
@@ -182,28 +176,24 @@ int PureSQLite::close() {
     return 0;
 }
 
-std::vector<VariantMap> PureSQLite::executeQuery(const std::string& sql) {
-    return executeQuery(sql, {});
-}
+std::vector<VariantMap> PureSQLite::executeQuery(const std::string& sql) { return executeQuery(sql, {}); }
 
-std::vector<VariantMap> PureSQLite::executeQuery(const std::string& sql,
-                                                 const std::vector<std::string>& parameters) {
+std::vector<VariantMap> PureSQLite::executeQuery(const std::string& sql, const std::vector<std::string>& parameters) {
     std::vector<VariantMap> rows;
     if (!_database) {
         // The failed open was logged; one line per query would bury it.
         return rows;
     }
     finalizeStatement();
-    if (sqlite3_prepare_v2(_database, sql.c_str(), static_cast<int>(sql.size()), &_statement, nullptr) !=
-        SQLITE_OK) {
+    if (sqlite3_prepare_v2(_database, sql.c_str(), static_cast<int>(sql.size()), &_statement, nullptr) != SQLITE_OK) {
         logPrepareError(_database, sql);
         finalizeStatement();
         return rows;
     }
     for (size_t i = 0; i < parameters.size(); ++i) {
         const std::string& text = parameters[i];
-        if (sqlite3_bind_text(_statement, static_cast<int>(i) + 1, text.c_str(),
-                              static_cast<int>(text.size()), SQLITE_TRANSIENT) != SQLITE_OK) {
+        if (sqlite3_bind_text(_statement, static_cast<int>(i) + 1, text.c_str(), static_cast<int>(text.size()),
+                              SQLITE_TRANSIENT) != SQLITE_OK) {
             logPrepareError(_database, sql);
             finalizeStatement();
             return rows;
@@ -241,9 +231,7 @@ VariantMap PureSQLite::getTableData(const std::string& table, int serial) {
     return firstRowWhere(table, "Serial_TRVQ", serial);
 }
 
-VariantMap PureSQLite::getTableDataByID(const std::string& table, int id) {
-    return firstRowWhere(table, "ID", id);
-}
+VariantMap PureSQLite::getTableDataByID(const std::string& table, int id) { return firstRowWhere(table, "ID", id); }
 
 VariantMap PureSQLite::firstRowWhere(const std::string& table, const char* column, int value) {
     if (!isPlainName(table)) {
@@ -252,8 +240,8 @@ VariantMap PureSQLite::firstRowWhere(const std::string& table, const char* colum
     }
     // Only an integer is ever formatted into the text; it is quoted so that the column's
     // affinity decides the comparison.
-    std::vector<VariantMap> rows = executeQuery("SELECT * FROM " + table + " WHERE " + column + " = '" +
-                                                std::to_string(value) + "' LIMIT 1");
+    std::vector<VariantMap> rows =
+        executeQuery("SELECT * FROM " + table + " WHERE " + column + " = '" + std::to_string(value) + "' LIMIT 1");
     return rows.empty() ? VariantMap() : std::move(rows.front());
 }
 

@@ -8,8 +8,7 @@
 #include <new>
 #include <utility>
 
-template <typename T>
-class TypedRef : public engine::Ref {
+template <typename T> class TypedRef : public engine::Ref {
 public:
     // Returns the holder autoreleased: the node that takes it as user object keeps it.
     static TypedRef* create(const T& value) {

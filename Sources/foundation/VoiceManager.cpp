@@ -1,12 +1,12 @@
 #include "foundation/VoiceManager.h"
 
 #include "engine/Random.h"
+#include "engine/SingletonRegistry.h"
 #include "foundation/AudioManager.h"
 #include "foundation/Helper.h"
 #include "foundation/KVLog.h"
 #include "foundation/Options.h"
 #include "foundation/Zarezaduv.h"
-#include "engine/SingletonRegistry.h"
 
 VoiceManager* VoiceManager::_instance = nullptr;
 
@@ -99,6 +99,4 @@ void VoiceManager::playVoiceSquadronRTB(int kind, float interval) {
     playSquadronVoice(kSquadronReturn, kind, interval);
 }
 
-void VoiceManager::update(float dt) {
-    _time += dt;
-}
+void VoiceManager::update(float dt) { _time += dt; }

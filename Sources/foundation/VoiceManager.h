@@ -10,7 +10,7 @@
 #include <vector>
 
 class VoiceManager {
-  public:
+public:
     using VoiceType = int;
 
     // Squadron announcements, one type per squadron kind 0 to 6 from these bases.
@@ -41,7 +41,7 @@ class VoiceManager {
     float getTime() const { return _time; }
     const std::map<VoiceType, std::string>& getVoiceFiles() const { return _voiceFiles; }
 
-  private:
+private:
     VoiceManager();
     void playSquadronVoice(VoiceType base, int kind, float interval);
 

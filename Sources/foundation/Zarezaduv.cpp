@@ -1,9 +1,9 @@
 #include "foundation/Zarezaduv.h"
 
 #include "engine/FileUtils.h"
+#include "engine/SingletonRegistry.h"
 #include "foundation/Config.h"
 #include "foundation/KVLog.h"
-#include "engine/SingletonRegistry.h"
 
 #include <algorithm>
 #include <climits>
@@ -69,8 +69,7 @@ float angleOfColumn(const std::string& name) {
     if (name.size() < 2 || name[0] != 'a') {
         return -1.0f;
     }
-    if (!std::all_of(name.begin() + 1, name.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
-        name.size() > 7) {
+    if (!std::all_of(name.begin() + 1, name.end(), [](char c) { return c >= '0' && c <= '9'; }) || name.size() > 7) {
         return -1.0f;
     }
     return static_cast<float>(std::atoi(name.c_str() + 1)) / 100.0f;
@@ -94,9 +93,7 @@ Zarezaduv* Zarezaduv::restart() {
     return getInstance();
 }
 
-void Zarezaduv::destroyInstance() {
-    delete _instance;
-}
+void Zarezaduv::destroyInstance() { delete _instance; }
 
 const std::vector<std::string>& Zarezaduv::getTableCatalogue() {
     static const std::vector<std::string> catalogue(std::begin(kTableCatalogue), std::end(kTableCatalogue));
@@ -140,28 +137,15 @@ Zarezaduv::~Zarezaduv() {
     }
 }
 
-std::vector<VariantMap> Zarezaduv::getConfigData() {
-    return selectAll("CONFIG");
-}
-std::vector<VariantMap> Zarezaduv::getTimeCostData() {
-    return selectAll("TIMECOST");
-}
-std::vector<VariantMap> Zarezaduv::getLevelData() {
-    return selectAll("LEVEL");
-}
-std::vector<VariantMap> Zarezaduv::getRankData() {
-    return selectAll("RANK");
-}
-std::vector<VariantMap> Zarezaduv::getNationsData() {
-    return selectAll("NATION");
-}
+std::vector<VariantMap> Zarezaduv::getConfigData() { return selectAll("CONFIG"); }
+std::vector<VariantMap> Zarezaduv::getTimeCostData() { return selectAll("TIMECOST"); }
+std::vector<VariantMap> Zarezaduv::getLevelData() { return selectAll("LEVEL"); }
+std::vector<VariantMap> Zarezaduv::getRankData() { return selectAll("RANK"); }
+std::vector<VariantMap> Zarezaduv::getNationsData() { return selectAll("NATION"); }
 
-std::vector<VariantMap> Zarezaduv::selectAll(const std::string& table) {
-    return selectRows(table, {});
-}
+std::vector<VariantMap> Zarezaduv::selectAll(const std::string& table) { return selectRows(table, {}); }
 
-std::vector<VariantMap> Zarezaduv::selectRows(const std::string& table,
-                                              const std::vector<Condition>& conditions) {
+std::vector<VariantMap> Zarezaduv::selectRows(const std::string& table, const std::vector<Condition>& conditions) {
     if (!isCatalogueTable(table)) {
         KVLog("Zarezaduv::selectRows() -> unknown table [%s]", table.c_str());
         return {};
@@ -169,14 +153,12 @@ std::vector<VariantMap> Zarezaduv::selectRows(const std::string& table,
     return _db->executeQuery("SELECT * FROM " + table + whereClause(conditions));
 }
 
-int Zarezaduv::countRows(const std::string& table, const char* column,
-                         const std::vector<Condition>& conditions) {
+int Zarezaduv::countRows(const std::string& table, const char* column, const std::vector<Condition>& conditions) {
     if (!isCatalogueTable(table)) {
         KVLog("Zarezaduv::countRows() -> unknown table [%s]", table.c_str());
         return 0;
     }
-    const std::string sql =
-        std::string("SELECT COUNT(") + column + ") FROM " + table + whereClause(conditions);
+    const std::string sql = std::string("SELECT COUNT(") + column + ") FROM " + table + whereClause(conditions);
     const std::vector<VariantMap> rows = _db->executeQuery(sql);
     if (rows.empty() || rows.front().empty()) {
         return 0;

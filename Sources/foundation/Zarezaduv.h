@@ -100,8 +100,8 @@ public:
     // The item installed at `level` (1 to 3) on line `line`; an empty map (and a log
     // line) when the line has no item at that level.
     static VariantMap getEquipmentItemFromLines(const VariantVector& lines, int line, int level);
-    int getEquipmentItemTRVQ(const VariantMap& shipRow, const VariantVector& lines,
-                             const std::vector<int>& levels, int kind);
+    int getEquipmentItemTRVQ(const VariantMap& shipRow, const VariantVector& lines, const std::vector<int>& levels,
+                             int kind);
     int getDefaultEquipmentItemTRVQ(const VariantMap& shipRow, int kind);
     static int getDefaultPrimaryWeaponTRVQ(const VariantMap& shipRow);
     static int getDefaultSecondaryWeaponTRVQ(const VariantMap& shipRow);
@@ -193,8 +193,7 @@ public:
     const std::vector<VariantMap>& getDefenceWeaponsData(int defenceType) const;
     int getDefenceWeaponsDataCount(int defenceType) const;
     const VariantMap& getDefenceWeaponData(int defenceType, int level) const;
-    bool isDefenceWeaponApplicableToShip(int defenceType, int level, int serial, int shipClass,
-                                         int shipLevel) const;
+    bool isDefenceWeaponApplicableToShip(int defenceType, int level, int serial, int shipClass, int shipLevel) const;
 
     // Cached rows, or null.
     const VariantMap* getQuestData(int id) const;
@@ -306,8 +305,7 @@ public:
     // One integration step in place; `calibreFactor` is the calibre x 0.254.
     static void updateZarezaduvPoint(SZarezaduvPoint& point, float calibreFactor, float mass);
     // The same step into a new point, with the air density of the height before it.
-    static SZarezaduvPoint calculateNextZarezaduvPoint(const SZarezaduvPoint& point, float calibreFactor,
-                                                       float mass);
+    static SZarezaduvPoint calculateNextZarezaduvPoint(const SZarezaduvPoint& point, float calibreFactor, float mass);
     // Replaces `points` by the path of a shell fired at `angle` from `startHeight` until it
     // first reaches the surface; returns the number of points. The list keeps its storage
     // between calls.
@@ -315,8 +313,8 @@ public:
                                 float mass, float startHeight = kDefaultPathStartHeight);
     // The rising part of a path from the surface, up to the first point that falls or
     // passes `height` (world units).
-    static int getZarezaduvPathAAW(std::vector<SZarezaduvPoint>& points, float angle, float speed,
-                                   float calibre, float mass, float height);
+    static int getZarezaduvPathAAW(std::vector<SZarezaduvPoint>& points, float angle, float speed, float calibre,
+                                   float mass, float height);
 
     // Null for a serial that is not a main gun.
     const SZarezaduvGunData* getZarezaduvGunData(int serial);

@@ -21,9 +21,7 @@ constexpr int kAAWBucketSize = 10;
 // would otherwise make the AA table walk through any number of elevations.
 constexpr int kSteepestElevation = 90;
 
-float radians(float degrees) {
-    return degrees * kPi / 180.0f;
-}
+float radians(float degrees) { return degrees * kPi / 180.0f; }
 
 SZarezaduvPoint launchPoint(float angle, float speed, float height) {
     const float rad = radians(angle);
@@ -37,13 +35,11 @@ SZarezaduvPoint launchPoint(float angle, float speed, float height) {
 // The direction of flight. A vertical shot leaves with a horizontal speed a hair below
 // zero in single precision; the angle of that backward motion keeps the drag against
 // the flight instead of flipping it, as it is at every other elevation.
-float flightAngle(float vx, float vh) {
-    return vx > 0.0f ? std::atan(vh / vx) : std::atan2(vh, vx);
-}
+float flightAngle(float vx, float vh) { return vx > 0.0f ? std::atan(vh / vx) : std::atan2(vh, vx); }
 
 float dragFactor(float vx, float vh, float height, float calibreFactor, float mass) {
-    return (vx * vx + vh * vh) * std::exp(kAirDensityFalloff * height) * kDragScale *
-           (calibreFactor * calibreFactor) / mass;
+    return (vx * vx + vh * vh) * std::exp(kAirDensityFalloff * height) * kDragScale * (calibreFactor * calibreFactor) /
+           mass;
 }
 
 void applyDrag(SZarezaduvPoint& point, float a, float k) {
@@ -51,9 +47,7 @@ void applyDrag(SZarezaduvPoint& point, float a, float k) {
     point.vh -= kGravityPerStep + std::sin(a) * k;
 }
 
-float fraction(float value, float from, float to) {
-    return (value - from) / (to - from);
-}
+float fraction(float value, float from, float to) { return (value - from) / (to - from); }
 
 } // namespace
 
@@ -64,13 +58,11 @@ void Zarezaduv::updateZarezaduvPoint(SZarezaduvPoint& point, float calibreFactor
     applyDrag(point, a, dragFactor(point.vx, point.vh, point.height, calibreFactor, mass));
 }
 
-SZarezaduvPoint Zarezaduv::calculateNextZarezaduvPoint(const SZarezaduvPoint& point, float calibreFactor,
-                                                       float mass) {
+SZarezaduvPoint Zarezaduv::calculateNextZarezaduvPoint(const SZarezaduvPoint& point, float calibreFactor, float mass) {
     SZarezaduvPoint next = point;
     next.distance += point.vx;
     next.height += point.vh;
-    applyDrag(next, flightAngle(point.vx, point.vh),
-              dragFactor(point.vx, point.vh, point.height, calibreFactor, mass));
+    applyDrag(next, flightAngle(point.vx, point.vh), dragFactor(point.vx, point.vh, point.height, calibreFactor, mass));
     return next;
 }
 
@@ -91,8 +83,8 @@ int Zarezaduv::getZarezaduvPath(std::vector<SZarezaduvPoint>& points, float angl
     return static_cast<int>(points.size());
 }
 
-int Zarezaduv::getZarezaduvPathAAW(std::vector<SZarezaduvPoint>& points, float angle, float speed,
-                                   float calibre, float mass, float height) {
+int Zarezaduv::getZarezaduvPathAAW(std::vector<SZarezaduvPoint>& points, float angle, float speed, float calibre,
+                                   float mass, float height) {
     SZarezaduvPoint point = launchPoint(angle, speed, 0.0f);
     const float c = calibre * kCalibreToFactor;
     const float top = height * kPathUnitsPerWorldUnit;
@@ -144,8 +136,7 @@ SZarezaduvGunData Zarezaduv::createZarezaduvGunData(int serial) {
     data.calibre = Helper::getMapFloat(gun, "Calibre");
     data.shellMass = Helper::getMapFloat(gun, "ShellMass");
     data.angleMaxVertical = Helper::getMapFloat(gun, "AngleMaxVertical");
-    data.muzzleSpeed =
-        static_cast<float>(Helper::getMapInt(gun, "MV_App") + Helper::getMapInt(gun, "VelocityBonus"));
+    data.muzzleSpeed = static_cast<float>(Helper::getMapInt(gun, "MV_App") + Helper::getMapInt(gun, "VelocityBonus"));
     data.heDamage = static_cast<int>(Helper::getMapFloat(gun, "HEDamage"));
     data.shellType = Helper::getMapInt(gun, "ShellType");
     data.taskSpeed = Helper::getMapFloat(gun, "TaskSpeed");
@@ -230,8 +221,7 @@ const SZarezaduvAAWGunData* Zarezaduv::getZarezaduvAAWGunData(int serial, int he
     }
     // Widened so that a height near the int limit still finds its bucket.
     const long long bucket = (static_cast<long long>(height) + kAAWBucketSize / 2) / kAAWBucketSize;
-    const int key =
-        static_cast<int>(std::clamp<long long>(bucket, INT_MIN / kAAWBucketSize, INT_MAX / kAAWBucketSize));
+    const int key = static_cast<int>(std::clamp<long long>(bucket, INT_MIN / kAAWBucketSize, INT_MAX / kAAWBucketSize));
     std::map<int, SZarezaduvAAWGunData>& buckets = _zarezaduvAAWGunData[serial];
     auto it = buckets.find(key);
     if (it == buckets.end()) {
@@ -244,8 +234,7 @@ SZarezaduvAAWGunData Zarezaduv::createZarezaduvAAWGunData(int serial, int bucket
     const VariantMap gun = getGunData(serial);
     const float c = Helper::getMapFloat(gun, "Calibre") * kCalibreToFactor;
     const float mass = Helper::getMapFloat(gun, "ShellMass");
-    const float speed =
-        static_cast<float>(Helper::getMapInt(gun, "MV_App") + Helper::getMapInt(gun, "VelocityBonus"));
+    const float speed = static_cast<float>(Helper::getMapInt(gun, "MV_App") + Helper::getMapInt(gun, "VelocityBonus"));
     const float top = static_cast<float>(bucketHeight) * kPathUnitsPerWorldUnit;
 
     SZarezaduvAAWGunData data;

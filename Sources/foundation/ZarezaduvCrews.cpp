@@ -23,9 +23,7 @@ const Variant* infoEntry(const VariantMap& info, const char* list, int index) {
     return &entries[static_cast<size_t>(index)];
 }
 
-bool isShipClass(int shipClass) {
-    return shipClass >= 0 && shipClass < SHIP_CLASS_MAX;
-}
+bool isShipClass(int shipClass) { return shipClass >= 0 && shipClass < SHIP_CLASS_MAX; }
 
 bool hasLineType(const std::vector<std::string>& lineTypes, const std::string& name) {
     return std::find(lineTypes.begin(), lineTypes.end(), name) != lineTypes.end();
@@ -69,8 +67,7 @@ float Zarezaduv::getSailorAbilityDefault(int shipClass, int type, int ability) c
     if (row == teams.end() || row->second.getType() != Variant::Type::MAP) {
         return 0.0f;
     }
-    return Helper::getMapFloat(row->second.asValueMap(), _abilityColumns[static_cast<size_t>(ability)]) *
-           kPercent;
+    return Helper::getMapFloat(row->second.asValueMap(), _abilityColumns[static_cast<size_t>(ability)]) * kPercent;
 }
 
 std::vector<float> Zarezaduv::getShipAbilityFactorsMaximum(int serial) {
@@ -85,8 +82,7 @@ std::vector<float> Zarezaduv::getShipAbilityFactorsMaximum(int serial) {
     const float highest = getSailorLevelEfficiency(kMasterLevel);
     for (int ability = 0; ability < kAbilityCount; ++ability) {
         for (int type = 0; type < kSailorTypeCount; ++type) {
-            factors[static_cast<size_t>(ability)] +=
-                getSailorAbilityDefault(shipClass, type, ability) * highest;
+            factors[static_cast<size_t>(ability)] += getSailorAbilityDefault(shipClass, type, ability) * highest;
         }
     }
     return factors;
@@ -128,8 +124,7 @@ std::string Zarezaduv::getSailorLevelName(int level) const {
 // ---- Skills.
 
 const std::vector<std::string>& Zarezaduv::getSkillEquipTypes() {
-    static const std::vector<std::string> kTypes = {"FCS",   "Gun",      "AutoGun", "Engine",
-                                                    "Armor", "Launcher", "Aircraft"};
+    static const std::vector<std::string> kTypes = {"FCS", "Gun", "AutoGun", "Engine", "Armor", "Launcher", "Aircraft"};
     return kTypes;
 }
 
@@ -149,10 +144,9 @@ std::vector<VariantMap> Zarezaduv::getAllShipSkills(int serial, int type) {
             }
         }
     }
-    rows.erase(std::remove_if(rows.begin(), rows.end(),
-                              [&excluded](const VariantMap& row) {
-                                  return excluded.count(Helper::getMapInt(row, "Type")) != 0;
-                              }),
+    rows.erase(std::remove_if(
+                   rows.begin(), rows.end(),
+                   [&excluded](const VariantMap& row) { return excluded.count(Helper::getMapInt(row, "Type")) != 0; }),
                rows.end());
     return rows;
 }
@@ -176,11 +170,10 @@ VariantMap Zarezaduv::getSkillByEquipUpgrades(int shipClass, const VariantMap& u
     }
     const int basic = static_cast<int>(getShipClassBasic(static_cast<EShipClass>(shipClass)));
     std::vector<VariantMap> rows = selectRows("SKILL", {{"Class", basic}});
-    rows.erase(std::remove_if(rows.begin(), rows.end(),
-                              [&upgrades](const VariantMap& row) {
-                                  return !isSkillSatisfiedEquipUpgrades(row, upgrades);
-                              }),
-               rows.end());
+    rows.erase(
+        std::remove_if(rows.begin(), rows.end(),
+                       [&upgrades](const VariantMap& row) { return !isSkillSatisfiedEquipUpgrades(row, upgrades); }),
+        rows.end());
     if (rows.empty()) {
         return VariantMap();
     }
@@ -229,10 +222,10 @@ bool Zarezaduv::isSkillTargetShipClass(const VariantMap& skill, int shipClass) {
 }
 
 const std::vector<int>& Zarezaduv::getSkillOrderedTargetShipClasses() {
-    static const std::vector<int> kClasses = {
-        SHIP_CLASS_DD,         SHIP_CLASS_CL,         SHIP_CLASS_CA,         SHIP_CLASS_BB,
-        SHIP_CLASS_CV,         SHIP_CLASS_SS,         SHIP_CLASS_DD_VARIANT, SHIP_CLASS_CL_VARIANT,
-        SHIP_CLASS_CA_VARIANT, SHIP_CLASS_BB_VARIANT, SHIP_CLASS_CV_VARIANT, SHIP_CLASS_SS_VARIANT};
+    static const std::vector<int> kClasses = {SHIP_CLASS_DD,         SHIP_CLASS_CL,         SHIP_CLASS_CA,
+                                              SHIP_CLASS_BB,         SHIP_CLASS_CV,         SHIP_CLASS_SS,
+                                              SHIP_CLASS_DD_VARIANT, SHIP_CLASS_CL_VARIANT, SHIP_CLASS_CA_VARIANT,
+                                              SHIP_CLASS_BB_VARIANT, SHIP_CLASS_CV_VARIANT, SHIP_CLASS_SS_VARIANT};
     return kClasses;
 }
 

@@ -41,9 +41,7 @@ template <size_t N> int tableValue(const int (&values)[N], int index) {
     return (index >= 0 && index < static_cast<int>(N)) ? values[index] : 0;
 }
 
-int clampType(int type, int count) {
-    return std::clamp(type, 1, count);
-}
+int clampType(int type, int count) { return std::clamp(type, 1, count); }
 
 const VariantMap& levelRow(const std::vector<VariantMap>& rows, const char* method, int type, int level) {
     if (rows.empty()) {
@@ -104,8 +102,7 @@ int Zarezaduv::interpolateGold(const char* column, int value) const {
         // Two rows of the same value leave no slope to walk; the upper row's price holds.
         price = highGold;
     } else {
-        const float fraction = static_cast<float>(value - lowValue) /
-                               static_cast<float>(highValue - lowValue) *
+        const float fraction = static_cast<float>(value - lowValue) / static_cast<float>(highValue - lowValue) *
                                static_cast<float>(highGold - lowGold);
         price = lowGold + static_cast<int>(1.0 + static_cast<double>(fraction));
     }
@@ -127,25 +124,13 @@ int Zarezaduv::resourceToGold(int resourceType, int amount) {
     return interpolateGold(column, amount);
 }
 
-bool Zarezaduv::canBuyByGold(int resourceType) {
-    return timeCostColumn(resourceType) != nullptr;
-}
+bool Zarezaduv::canBuyByGold(int resourceType) { return timeCostColumn(resourceType) != nullptr; }
 
-int Zarezaduv::steelToGold(int amount) {
-    return resourceToGold(2, amount);
-}
-int Zarezaduv::fuelToGold(int amount) {
-    return resourceToGold(3, amount);
-}
-int Zarezaduv::debrisToGold(int amount) {
-    return resourceToGold(4, amount);
-}
-int Zarezaduv::crewPointsToGold(int amount) {
-    return resourceToGold(7, amount);
-}
-int Zarezaduv::crewXPToGold(int amount) {
-    return resourceToGold(8, amount);
-}
+int Zarezaduv::steelToGold(int amount) { return resourceToGold(2, amount); }
+int Zarezaduv::fuelToGold(int amount) { return resourceToGold(3, amount); }
+int Zarezaduv::debrisToGold(int amount) { return resourceToGold(4, amount); }
+int Zarezaduv::crewPointsToGold(int amount) { return resourceToGold(7, amount); }
+int Zarezaduv::crewXPToGold(int amount) { return resourceToGold(8, amount); }
 
 int Zarezaduv::getResouceTransferGold(int resourceType, int amount) {
     if (amount == 0) {
@@ -172,8 +157,7 @@ int Zarezaduv::getLevelXP(int level) {
 
 // ---- Gacha
 
-std::map<ShipGrade, VariantMap> Zarezaduv::getShipGradeProbabilityDatasByGacha(int steel, int fuel,
-                                                                               int gold) {
+std::map<ShipGrade, VariantMap> Zarezaduv::getShipGradeProbabilityDatasByGacha(int steel, int fuel, int gold) {
     std::vector<ShipGrade> grades;
     if (gold <= 29) {
         grades.push_back(SHIP_GRADE_E);
@@ -306,8 +290,8 @@ bool Zarezaduv::isDefenceWeaponApplicableToShip(int defenceType, int level, int 
     if (levelFits && defenceGuardsClass(defenceType, shipClass)) {
         return true;
     }
-    KVLog("def weapon (type[%i] level[%i]) not applicable to ship (TRVQ:[%i] class[%i] level[%i])",
-          defenceType, level, serial, shipClass, shipLevel);
+    KVLog("def weapon (type[%i] level[%i]) not applicable to ship (TRVQ:[%i] class[%i] level[%i])", defenceType, level,
+          serial, shipClass, shipLevel);
     if (!levelFits) {
         KVLog("reason shipLevel[%i] > weaponShipLevel[%i]", shipLevel, weaponShipLevel);
     } else {
@@ -374,20 +358,15 @@ void Zarezaduv::getCollectionCompletedShipCount(const VariantMap& collection, co
                                                 int& completed, int& total) {
     const VariantVector& shipTypes = Helper::getMapVector(collection, "ShipTypes");
     total = static_cast<int>(shipTypes.size());
-    completed =
-        static_cast<int>(std::count_if(shipTypes.begin(), shipTypes.end(), [&owned](const Variant& serial) {
-            return owned.count(serial.asInt()) > 0;
-        }));
+    completed = static_cast<int>(std::count_if(shipTypes.begin(), shipTypes.end(), [&owned](const Variant& serial) {
+        return owned.count(serial.asInt()) > 0;
+    }));
 }
 
 std::vector<VariantMap> Zarezaduv::getRatingRewardData(int ratingType) {
     return selectRows("REWARD", {{"Type", ratingType}});
 }
 
-std::vector<VariantMap> Zarezaduv::getProductsDataTable() {
-    return selectAll("PRODUCT");
-}
+std::vector<VariantMap> Zarezaduv::getProductsDataTable() { return selectAll("PRODUCT"); }
 
-std::vector<VariantMap> Zarezaduv::getAchievementData() {
-    return selectAll("ACHIEVEMENT");
-}
+std::vector<VariantMap> Zarezaduv::getAchievementData() { return selectAll("ACHIEVEMENT"); }

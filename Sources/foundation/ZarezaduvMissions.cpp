@@ -8,9 +8,7 @@
 
 namespace {
 
-VariantMap firstRow(std::vector<VariantMap> rows) {
-    return rows.empty() ? VariantMap() : std::move(rows.front());
-}
+VariantMap firstRow(std::vector<VariantMap> rows) { return rows.empty() ? VariantMap() : std::move(rows.front()); }
 
 const std::vector<VariantMap>& emptyRows() {
     static const std::vector<VariantMap> rows;
@@ -29,9 +27,7 @@ VariantMap Zarezaduv::getMissionSurvivalData(int type, int mission) {
     return getMissionTableData("SURVIVAL", type, mission);
 }
 
-int Zarezaduv::getSurvivalCount(int type) {
-    return countRows("SURVIVAL", "Mission", {{"Type", type}});
-}
+int Zarezaduv::getSurvivalCount(int type) { return countRows("SURVIVAL", "Mission", {{"Type", type}}); }
 
 int Zarezaduv::getCampaignChapterCount(int nation) {
     return countRows("CAMPAIGN_CHAPTER", "Chapter", {{"Nation", nation}});
@@ -42,8 +38,7 @@ VariantMap Zarezaduv::getCampaignChapterData(int nation, int chapter) {
 }
 
 VariantMap Zarezaduv::getCampaignMissionData(int nation, int chapter, int mission) {
-    return firstRow(
-        selectRows("CAMPAIGN_MISSION", {{"Nation", nation}, {"Chapter", chapter}, {"Mission", mission}}));
+    return firstRow(selectRows("CAMPAIGN_MISSION", {{"Nation", nation}, {"Chapter", chapter}, {"Mission", mission}}));
 }
 
 int Zarezaduv::getCampaignMissionsCount(int nation, int chapter) {

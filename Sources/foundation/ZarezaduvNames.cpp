@@ -17,9 +17,7 @@ template <size_t N> std::string tableText(const char* const (&texts)[N], int ind
     return (index >= 0 && index < static_cast<int>(N)) ? texts[index] : fallback;
 }
 
-std::string localized(const std::string& key) {
-    return LocalizationSystem::getInstance()->getLocalizedString(key);
-}
+std::string localized(const std::string& key) { return LocalizationSystem::getInstance()->getLocalizedString(key); }
 
 // Class abbreviations of the text keys; the variants 13 to 18 share the keys of 0 to 5.
 const char* const kClassKeySuffixes[] = {
@@ -113,13 +111,9 @@ engine::SpriteFrame* frameFromSheet(const std::string& name, const char* sheet) 
 
 // ---- Enumeration texts
 
-std::string Zarezaduv::getShipClassName(int shipClass) {
-    return shipClassKey("LS_CLASS_NAME_", shipClass);
-}
+std::string Zarezaduv::getShipClassName(int shipClass) { return shipClassKey("LS_CLASS_NAME_", shipClass); }
 
-std::string Zarezaduv::getShipClassNameShort(int shipClass) {
-    return shipClassKey("LS_CLASS_NAME_SHORT_", shipClass);
-}
+std::string Zarezaduv::getShipClassNameShort(int shipClass) { return shipClassKey("LS_CLASS_NAME_SHORT_", shipClass); }
 
 std::string Zarezaduv::getGradeName(int grade) {
     static const char* const kKeys[] = {"LS_GRADE_F", "LS_GRADE_E", "LS_GRADE_D", "LS_GRADE_C",
@@ -130,9 +124,7 @@ std::string Zarezaduv::getGradeName(int grade) {
     return localized(kKeys[grade]);
 }
 
-std::string Zarezaduv::getShipGradeName(int serial) {
-    return getGradeName(getShipGrade(serial));
-}
+std::string Zarezaduv::getShipGradeName(int serial) { return getGradeName(getShipGrade(serial)); }
 
 std::string Zarezaduv::getSignalLampMessageName(int message) {
     // By ESignalLampMessage 1 to 15.
@@ -189,9 +181,7 @@ int Zarezaduv::ratingTypeToLeague(int ratingType) {
     return (ratingType >= 2 && ratingType <= 4) ? ratingType - 1 : 0;
 }
 
-int Zarezaduv::leagueToRatingType(int league) {
-    return (league >= 1 && league <= 3) ? league + 1 : 0;
-}
+int Zarezaduv::leagueToRatingType(int league) { return (league >= 1 && league <= 3) ? league + 1 : 0; }
 
 std::string Zarezaduv::getEquipmentItemTypeName(int kind) {
     return (kind >= 1 && kind < kItemNameCount) ? kItemNames[kind].textKey : "Unknown";
@@ -238,17 +228,11 @@ std::string Zarezaduv::assetShipFolder(int serial, const char* column) {
     return folder + "/";
 }
 
-std::string Zarezaduv::getAssetShipUIFolder(int serial) {
-    return assetShipFolder(serial, "UIFolder");
-}
+std::string Zarezaduv::getAssetShipUIFolder(int serial) { return assetShipFolder(serial, "UIFolder"); }
 
-std::string Zarezaduv::getAssetShipQVFolder(int serial) {
-    return assetShipFolder(serial, "QVFolder");
-}
+std::string Zarezaduv::getAssetShipQVFolder(int serial) { return assetShipFolder(serial, "QVFolder"); }
 
-std::string Zarezaduv::getAssetShipQVBasicFolder(int serial) {
-    return assetShipFolder(serial, "QVBasicFolder");
-}
+std::string Zarezaduv::getAssetShipQVBasicFolder(int serial) { return assetShipFolder(serial, "QVBasicFolder"); }
 
 std::string Zarezaduv::getAssetGunQVFolder(int serial) {
     return Helper::getMapString(_db->getTableData("ASSET_GUN", serial), "QVFolder") + "/";
@@ -280,21 +264,13 @@ std::string Zarezaduv::getNationAdmiralFileName(int nation) const {
     return Helper::getMapString(nationRow(nation), "Admiral");
 }
 
-int Zarezaduv::getNationEnemy(int nation) const {
-    return Helper::getMapInt(nationRow(nation), "EnemyNation");
-}
+int Zarezaduv::getNationEnemy(int nation) const { return Helper::getMapInt(nationRow(nation), "EnemyNation"); }
 
-VariantMap Zarezaduv::getNationData(int id) {
-    return _db->getTableDataByID("NATION", id);
-}
+VariantMap Zarezaduv::getNationData(int id) { return _db->getTableDataByID("NATION", id); }
 
-std::string Zarezaduv::getNationButtonFlag(int id) {
-    return Helper::getMapString(getNationData(id), "ButtonFlag");
-}
+std::string Zarezaduv::getNationButtonFlag(int id) { return Helper::getMapString(getNationData(id), "ButtonFlag"); }
 
-std::vector<VariantMap> Zarezaduv::getVoiceData(int nation) {
-    return selectRows("VOICE", {{"Nation", nation}});
-}
+std::vector<VariantMap> Zarezaduv::getVoiceData(int nation) { return selectRows("VOICE", {{"Nation", nation}}); }
 
 // ---- Sprites
 
@@ -339,9 +315,7 @@ std::vector<VariantMap> Zarezaduv::getAvatarListByGender(int gender) {
     return selectRows("AVATAR", {{"Public", 1}, {"Gender", gender}});
 }
 
-std::vector<VariantMap> Zarezaduv::getClanMarkPubicList() {
-    return selectRows("CLANMARK", {{"Public", 1}});
-}
+std::vector<VariantMap> Zarezaduv::getClanMarkPubicList() { return selectRows("CLANMARK", {{"Public", 1}}); }
 
 int Zarezaduv::getRankType(int rating) const {
     for (int index = static_cast<int>(_rankData.size()) - 1; index >= 0; --index) {
@@ -352,14 +326,8 @@ int Zarezaduv::getRankType(int rating) const {
     return 0;
 }
 
-std::string Zarezaduv::getRankName(int index) const {
-    return Helper::getMapString(rowAt(_rankData, index), "Name");
-}
+std::string Zarezaduv::getRankName(int index) const { return Helper::getMapString(rowAt(_rankData, index), "Name"); }
 
-std::string Zarezaduv::getRankIcon(int index) const {
-    return Helper::getMapString(rowAt(_rankData, index), "Icon");
-}
+std::string Zarezaduv::getRankIcon(int index) const { return Helper::getMapString(rowAt(_rankData, index), "Icon"); }
 
-std::string Zarezaduv::getRatingIconByRating(int rating) const {
-    return getRankIcon(getRankType(rating));
-}
+std::string Zarezaduv::getRatingIconByRating(int rating) const { return getRankIcon(getRankType(rating)); }

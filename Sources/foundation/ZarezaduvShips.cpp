@@ -26,10 +26,9 @@ const char* const kItemTables[] = {
 };
 constexpr int kItemKindCount = static_cast<int>(sizeof(kItemTables) / sizeof(kItemTables[0]));
 
-const char* const kShipShortColumns[] = {"FrameName",   "Req_CapLevel", "Class",        "Grade",
-                                         "Nation",      "Req_CCLevel",  "DP_Default",   "Shop",
-                                         "Type",        "BuildTime",    "ValueDefault", "RepairCost",
-                                         "RestoreTime", "SellSteel",    "XPBonus"};
+const char* const kShipShortColumns[] = {"FrameName",    "Req_CapLevel", "Class",       "Grade",     "Nation",
+                                         "Req_CCLevel",  "DP_Default",   "Shop",        "Type",      "BuildTime",
+                                         "ValueDefault", "RepairCost",   "RestoreTime", "SellSteel", "XPBonus"};
 
 // Keys the ability factors scale: the value becomes int(0.5 + (1 + f) x value).
 const struct {
@@ -76,9 +75,7 @@ std::string itemColumn(int line, int item, const char* field) {
     return name;
 }
 
-std::string mountColumn(const char* prefix, int mount) {
-    return prefix + std::to_string(mount);
-}
+std::string mountColumn(const char* prefix, int mount) { return prefix + std::to_string(mount); }
 
 VariantMap emptyLine() {
     VariantMap line;
@@ -98,8 +95,7 @@ VariantMap pickColumns(const VariantMap& row, const std::vector<std::string>& co
     return picked;
 }
 
-std::vector<VariantMap> pickColumns(const std::vector<VariantMap>& rows,
-                                    const std::vector<std::string>& columns) {
+std::vector<VariantMap> pickColumns(const std::vector<VariantMap>& rows, const std::vector<std::string>& columns) {
     std::vector<VariantMap> picked;
     picked.reserve(rows.size());
     for (const VariantMap& row : rows) {
@@ -125,39 +121,17 @@ int itemSerial(const VariantMap& data, int serial, const char* defaultColumn) {
 
 // ---- Item rows
 
-VariantMap Zarezaduv::getFCSData(int serial) {
-    return _db->getTableData("FCS", serial);
-}
-VariantMap Zarezaduv::getOxygenData(int serial) {
-    return _db->getTableData("OXYGEN", serial);
-}
-VariantMap Zarezaduv::getFlightDeckData(int serial) {
-    return _db->getTableData("FLIGHTDECK", serial);
-}
-VariantMap Zarezaduv::getEngineData(int serial) {
-    return _db->getTableData("ENGINE", serial);
-}
-VariantMap Zarezaduv::getLauncherData(int serial) {
-    return _db->getTableData("LAUNCHER", serial);
-}
-VariantMap Zarezaduv::getAircraftData(int serial) {
-    return _db->getTableData("AIRCRAFT", serial);
-}
-VariantMap Zarezaduv::getShieldData(int serial) {
-    return _db->getTableData("SHIELD", serial);
-}
-VariantMap Zarezaduv::getRestoreData(int serial) {
-    return _db->getTableData("RESTORE", serial);
-}
-VariantMap Zarezaduv::getGunData(int serial) {
-    return _db->getTableData("GUN", serial);
-}
-VariantMap Zarezaduv::getShipData(int serial) {
-    return _db->getTableData("SHIP", serial);
-}
-VariantMap Zarezaduv::getEquipmentData(int serial) {
-    return _db->getTableData("EQUIPMENT", serial);
-}
+VariantMap Zarezaduv::getFCSData(int serial) { return _db->getTableData("FCS", serial); }
+VariantMap Zarezaduv::getOxygenData(int serial) { return _db->getTableData("OXYGEN", serial); }
+VariantMap Zarezaduv::getFlightDeckData(int serial) { return _db->getTableData("FLIGHTDECK", serial); }
+VariantMap Zarezaduv::getEngineData(int serial) { return _db->getTableData("ENGINE", serial); }
+VariantMap Zarezaduv::getLauncherData(int serial) { return _db->getTableData("LAUNCHER", serial); }
+VariantMap Zarezaduv::getAircraftData(int serial) { return _db->getTableData("AIRCRAFT", serial); }
+VariantMap Zarezaduv::getShieldData(int serial) { return _db->getTableData("SHIELD", serial); }
+VariantMap Zarezaduv::getRestoreData(int serial) { return _db->getTableData("RESTORE", serial); }
+VariantMap Zarezaduv::getGunData(int serial) { return _db->getTableData("GUN", serial); }
+VariantMap Zarezaduv::getShipData(int serial) { return _db->getTableData("SHIP", serial); }
+VariantMap Zarezaduv::getEquipmentData(int serial) { return _db->getTableData("EQUIPMENT", serial); }
 
 VariantMap Zarezaduv::getEquipmentItemData(int serial, int kind) {
     if (kind < 1 || kind >= kItemKindCount) {
@@ -213,9 +187,8 @@ EquipmentItemType Zarezaduv::getEquipmentItemTypeFromTRVQ(int serial) {
 
 EquipmentItemType Zarezaduv::getEquipmentItemTypeGunFromTRVQ(int serial) {
     constexpr int kHedgehogShell = 3;
-    return Helper::getMapInt(getGunData(serial), "ShellType") == kHedgehogShell
-               ? EQUIPMENT_ITEM_LAUNCHER_HEDGEHOG
-               : EQUIPMENT_ITEM_MAIN_GUN;
+    return Helper::getMapInt(getGunData(serial), "ShellType") == kHedgehogShell ? EQUIPMENT_ITEM_LAUNCHER_HEDGEHOG
+                                                                                : EQUIPMENT_ITEM_MAIN_GUN;
 }
 
 EquipmentItemType Zarezaduv::getEquipmentItemTypeLauncherFromTRVQ(int serial) {
@@ -386,8 +359,8 @@ VariantMap Zarezaduv::getEquipmentItemFromLines(const VariantVector& lines, int 
     }
     const VariantVector& items = lineItems(lines, static_cast<size_t>(line));
     if (level < 1 || level > static_cast<int>(items.size())) {
-        KVLog("Zarezaduv::getEquipmentItemFromLines() -> no item at level [line %d level %d items %d]", line,
-              level, static_cast<int>(items.size()));
+        KVLog("Zarezaduv::getEquipmentItemFromLines() -> no item at level [line %d level %d items %d]", line, level,
+              static_cast<int>(items.size()));
         return VariantMap();
     }
     return items[static_cast<size_t>(level - 1)].asValueMap();
@@ -396,17 +369,15 @@ VariantMap Zarezaduv::getEquipmentItemFromLines(const VariantVector& lines, int 
 int Zarezaduv::getEquipmentItemTRVQ(const VariantMap& shipRow, const VariantVector& lines,
                                     const std::vector<int>& levels, int kind) {
     const int line = getEquipmentItemTypeIndex(lines, kind);
-    const int level =
-        (line >= 0 && line < static_cast<int>(levels.size())) ? levels[static_cast<size_t>(line)] : 0;
+    const int level = (line >= 0 && line < static_cast<int>(levels.size())) ? levels[static_cast<size_t>(line)] : 0;
     if (level != 0) {
         const VariantVector& items = lineItems(lines, static_cast<size_t>(line));
         if (level >= 1 && level <= static_cast<int>(items.size())) {
             return Helper::getMapInt(items[static_cast<size_t>(level - 1)].asValueMap(), "TRVQ");
         }
         // The levels come from the server; a level the line cannot hold installs nothing.
-        KVLog(
-            "Zarezaduv::getEquipmentItemTRVQ() -> level beyond the line's items [line %d level %d items %d]",
-            line, level, static_cast<int>(items.size()));
+        KVLog("Zarezaduv::getEquipmentItemTRVQ() -> level beyond the line's items [line %d level %d items %d]", line,
+              level, static_cast<int>(items.size()));
     }
     return getDefaultEquipmentItemTRVQ(shipRow, kind);
 }
@@ -463,13 +434,9 @@ int firstMountWeapon(const VariantMap& shipRow, int driveFlag) {
 
 } // namespace
 
-int Zarezaduv::getDefaultPrimaryWeaponTRVQ(const VariantMap& shipRow) {
-    return firstMountWeapon(shipRow, 0);
-}
+int Zarezaduv::getDefaultPrimaryWeaponTRVQ(const VariantMap& shipRow) { return firstMountWeapon(shipRow, 0); }
 
-int Zarezaduv::getDefaultSecondaryWeaponTRVQ(const VariantMap& shipRow) {
-    return firstMountWeapon(shipRow, 1);
-}
+int Zarezaduv::getDefaultSecondaryWeaponTRVQ(const VariantMap& shipRow) { return firstMountWeapon(shipRow, 1); }
 
 std::vector<int> Zarezaduv::getShipUpgradesMaximum(int serial) {
     std::vector<int> maximum;
@@ -481,13 +448,9 @@ std::vector<int> Zarezaduv::getShipUpgradesMaximum(int serial) {
 
 // ---- Ships
 
-int Zarezaduv::getShipNation(int serial) {
-    return Helper::getMapInt(getShipData(serial), "Nation");
-}
+int Zarezaduv::getShipNation(int serial) { return Helper::getMapInt(getShipData(serial), "Nation"); }
 
-EShipClass Zarezaduv::getShipClass(int serial) {
-    return getShipClass(getShipData(serial));
-}
+EShipClass Zarezaduv::getShipClass(int serial) { return getShipClass(getShipData(serial)); }
 
 EShipClass Zarezaduv::getShipClass(const VariantMap& shipRow) {
     const int value = Helper::getMapInt(shipRow, "Class", SHIP_CLASS_MAX);
@@ -498,9 +461,7 @@ EShipClass Zarezaduv::getShipClass(const VariantMap& shipRow) {
     return static_cast<EShipClass>(value);
 }
 
-EShipClass Zarezaduv::getShipClassBasic(int serial) {
-    return getShipClassBasic(getShipClass(serial));
-}
+EShipClass Zarezaduv::getShipClassBasic(int serial) { return getShipClassBasic(getShipClass(serial)); }
 
 EShipClass Zarezaduv::getShipClassBasic(EShipClass shipClass) {
     if (shipClass >= SHIP_CLASS_DD_VARIANT && shipClass <= SHIP_CLASS_SS_VARIANT) {
@@ -518,49 +479,29 @@ ShipGrade Zarezaduv::getShipGrade(int serial) {
     return static_cast<ShipGrade>(value);
 }
 
-std::string Zarezaduv::getShipName(int serial) {
-    return Helper::getMapString(getShipData(serial), "FrameName");
-}
+std::string Zarezaduv::getShipName(int serial) { return Helper::getMapString(getShipData(serial), "FrameName"); }
 
-int Zarezaduv::getShipLevel(int serial) {
-    return getShipCapLevel(getShipData(serial));
-}
+int Zarezaduv::getShipLevel(int serial) { return getShipCapLevel(getShipData(serial)); }
 
-int Zarezaduv::getShipCapLevel(const VariantMap& shipRow) {
-    return Helper::getMapInt(shipRow, "Req_CapLevel");
-}
+int Zarezaduv::getShipCapLevel(const VariantMap& shipRow) { return Helper::getMapInt(shipRow, "Req_CapLevel"); }
 
-int Zarezaduv::getShipFuel(int serial) {
-    return Helper::getMapInt(getShipData(serial), "Fuel");
-}
+int Zarezaduv::getShipFuel(int serial) { return Helper::getMapInt(getShipData(serial), "Fuel"); }
 
-int Zarezaduv::getShipCost(int serial) {
-    return Helper::getMapInt(getShipData(serial), "ValueDefault");
-}
+int Zarezaduv::getShipCost(int serial) { return Helper::getMapInt(getShipData(serial), "ValueDefault"); }
 
-bool Zarezaduv::isShipPremium(int serial) {
-    return Helper::getMapInt(getShipData(serial), "Type") == 1;
-}
+bool Zarezaduv::isShipPremium(int serial) { return Helper::getMapInt(getShipData(serial), "Type") == 1; }
 
-bool Zarezaduv::isShipGacha(int serial) {
-    return Helper::getMapInt(getShipData(serial), "Shop") == 2;
-}
+bool Zarezaduv::isShipGacha(int serial) { return Helper::getMapInt(getShipData(serial), "Shop") == 2; }
 
-int Zarezaduv::getShipRepairCost(int serial) {
-    return Helper::getMapInt(getShipData(serial), "RepairCost");
-}
+int Zarezaduv::getShipRepairCost(int serial) { return Helper::getMapInt(getShipData(serial), "RepairCost"); }
 
-int Zarezaduv::getShipRepairTime(int serial) {
-    return Helper::getMapInt(getShipData(serial), "RestoreTime");
-}
+int Zarezaduv::getShipRepairTime(int serial) { return Helper::getMapInt(getShipData(serial), "RestoreTime"); }
 
 float Zarezaduv::getShipCrewTrainPercent(int serial) {
     return Helper::getMapFloat(getShipData(serial), "CrewTrainFactor");
 }
 
-int Zarezaduv::getShipDP(int serial) {
-    return Helper::getMapInt(getShipData(serial), "DP_Default");
-}
+int Zarezaduv::getShipDP(int serial) { return Helper::getMapInt(getShipData(serial), "DP_Default"); }
 
 std::string Zarezaduv::getNormalShipName(const std::string& name, int serial) {
     return LocalizationSystem::getInstance()->getLocalizedString(name.empty() ? getShipName(serial) : name);
@@ -574,13 +515,11 @@ VariantMap Zarezaduv::getShipDataFields(int serial, const std::vector<std::strin
 }
 
 VariantMap Zarezaduv::getShipDataShort(int serial) {
-    return getShipDataFields(
-        serial, std::vector<std::string>(std::begin(kShipShortColumns), std::end(kShipShortColumns)));
+    return getShipDataFields(serial,
+                             std::vector<std::string>(std::begin(kShipShortColumns), std::end(kShipShortColumns)));
 }
 
-std::vector<VariantMap> Zarezaduv::getShipsData() {
-    return selectAll("SHIP");
-}
+std::vector<VariantMap> Zarezaduv::getShipsData() { return selectAll("SHIP"); }
 
 std::vector<int> Zarezaduv::shipSerials(const std::vector<Condition>& conditions) {
     std::vector<int> serials;
@@ -596,11 +535,9 @@ int Zarezaduv::getShipTRVQ(int nation, int shipClass) {
 }
 
 std::vector<int> Zarezaduv::getShipListByNation(int nation, int shipClass) {
-    std::vector<VariantMap> rows =
-        selectRows("SHIP", {{"Nation", nation}, {"Class", shipClass}, {"Shop", 1}});
-    std::stable_sort(rows.begin(), rows.end(), [](const VariantMap& a, const VariantMap& b) {
-        return getShipCapLevel(a) < getShipCapLevel(b);
-    });
+    std::vector<VariantMap> rows = selectRows("SHIP", {{"Nation", nation}, {"Class", shipClass}, {"Shop", 1}});
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const VariantMap& a, const VariantMap& b) { return getShipCapLevel(a) < getShipCapLevel(b); });
     std::vector<int> serials;
     serials.reserve(rows.size());
     for (const VariantMap& row : rows) {
@@ -611,9 +548,7 @@ std::vector<int> Zarezaduv::getShipListByNation(int nation, int shipClass) {
 
 namespace {
 // Mission ships of the neutral class 6 belong to no nation.
-int missionNation(int nation, int shipClass) {
-    return shipClass == SHIP_CLASS_APA ? 0 : nation;
-}
+int missionNation(int nation, int shipClass) { return shipClass == SHIP_CLASS_APA ? 0 : nation; }
 } // namespace
 
 std::vector<int> Zarezaduv::getShipListByNationForMissionNotInShop(int nation, int shipClass) {
@@ -625,8 +560,7 @@ std::vector<int> Zarezaduv::getShipListByNationForMission(int nation, int shipCl
 }
 
 std::vector<VariantMap> Zarezaduv::getShipsInfoByNation(int nation) {
-    return pickColumns(selectRows("SHIP", {{"Nation", nation}}),
-                       {"Serial_TRVQ", "Req_CapLevel", "Req_CCLevel"});
+    return pickColumns(selectRows("SHIP", {{"Nation", nation}}), {"Serial_TRVQ", "Req_CapLevel", "Req_CCLevel"});
 }
 
 std::vector<VariantMap> Zarezaduv::getShipsInfoByCommandCenterLevel(int nation, int level) {

@@ -11,15 +11,12 @@
 ShipTrigger::ShipTrigger(BattleScene* scene, const std::string& name, Shape* shape)
     : ShipTrigger(scene, name, shape, nullptr) {}
 
-ShipTrigger::ShipTrigger(BattleScene* scene, const std::string& name, Shape* shape,
-                         ShipTriggerListener* listener)
+ShipTrigger::ShipTrigger(BattleScene* scene, const std::string& name, Shape* shape, ShipTriggerListener* listener)
     : _scene(scene), _name(name), _shape(shape), _listener(listener) {}
 
 ShipTrigger::~ShipTrigger() = default;
 
-bool ShipTrigger::Contains(const engine::Vec2& point) const {
-    return _shape && _shape->contains(point);
-}
+bool ShipTrigger::Contains(const engine::Vec2& point) const { return _shape && _shape->contains(point); }
 
 void ShipTrigger::Update(float /*dt*/) {
     if (!_enabled || !_scene || !_scene->shipCache) {

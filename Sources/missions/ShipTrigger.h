@@ -16,7 +16,7 @@ class Ship;
 class ShipTriggerListener;
 
 class ShipTrigger {
-  public:
+public:
     // Takes `shape` (may be null: the trigger then contains nothing).
     ShipTrigger(BattleScene* scene, const std::string& name, Shape* shape);
     ShipTrigger(BattleScene* scene, const std::string& name, Shape* shape, ShipTriggerListener* listener);
@@ -38,7 +38,7 @@ class ShipTrigger {
     // The owner switches the trigger on directly.
     bool _enabled = false;
 
-  private:
+private:
     BattleScene* _scene;
     std::string _name;
     std::unique_ptr<Shape> _shape;

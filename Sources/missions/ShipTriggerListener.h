@@ -7,7 +7,7 @@ class Ship;
 class ShipTrigger;
 
 class ShipTriggerListener {
-  public:
+public:
     virtual ~ShipTriggerListener() = default;
 
     virtual void shipTriggerShipEnterred(ShipTrigger* trigger, Ship* ship) = 0;

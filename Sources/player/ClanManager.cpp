@@ -149,7 +149,8 @@ void ClanManager::setClanLocal(const VariantMap& clan) { getProfile()["Clan"] = 
 // ---- The battle window.
 
 std::pair<int, int> ClanManager::getBattleHourRange(int battleHour) {
-    return {Helper::normalizeHours(battleHour), Helper::normalizeHours(battleHour + Config::cwWarDeclarationIntervalHour)};
+    return {Helper::normalizeHours(battleHour),
+            Helper::normalizeHours(battleHour + Config::cwWarDeclarationIntervalHour)};
 }
 
 bool ClanManager::hourRangeContains(const std::pair<int, int>& range, int hour) {
@@ -215,7 +216,9 @@ int ClanManager::getClanInventoryItemID(const VariantMap& item) { return Helper:
 
 VariantVector& ClanManager::getFavoriteClans() { return vectorAt(getProfile(), "FavoriteClans"); }
 
-const VariantVector& ClanManager::getFavoriteClans() const { return Helper::getMapVector(getProfile(), "FavoriteClans"); }
+const VariantVector& ClanManager::getFavoriteClans() const {
+    return Helper::getMapVector(getProfile(), "FavoriteClans");
+}
 
 std::vector<int> ClanManager::getFavoriteClanIDs() const {
     std::vector<int> ids;
@@ -279,8 +282,7 @@ void ClanManager::checkClanName(const std::string& name, GameServerDelegate* own
 
 void ClanManager::checkClanShortName(const std::string& shortName, GameServerDelegate* owner,
                                      const Callback& callback) {
-    server()->sendProfileCommand("checkClanShortName", VariantMap{{"shortName", Variant(shortName)}}, owner,
-                                 callback);
+    server()->sendProfileCommand("checkClanShortName", VariantMap{{"shortName", Variant(shortName)}}, owner, callback);
 }
 
 // ---- Commands.
@@ -303,11 +305,10 @@ bool ClanManager::clanCreate(bool closed, const std::string& name, const std::st
         KVLog("clanCreate() -> insufficient GOLD");
         return false;
     }
-    const VariantMap params{{"slot", Variant(_owner->getSlot())}, {"closed", Variant(closed)},
-                            {"name", Variant(name)},              {"shortName", Variant(shortName)},
-                            {"desc", Variant(desc)},              {"icon", Variant(icon)}};
-    sendWithOwnHandler("clanCreate", params, [this](const VariantMap& reply) { handleClanCreate(reply); }, owner,
-                       callback);
+    const VariantMap params{{"slot", Variant(_owner->getSlot())}, {"closed", Variant(closed)}, {"name", Variant(name)},
+                            {"shortName", Variant(shortName)},    {"desc", Variant(desc)},     {"icon", Variant(icon)}};
+    sendWithOwnHandler(
+        "clanCreate", params, [this](const VariantMap& reply) { handleClanCreate(reply); }, owner, callback);
     return true;
 }
 
@@ -321,18 +322,17 @@ bool ClanManager::changeClanInfo(bool closed, const std::string& shortName, cons
                             {"shortName", Variant(shortName)},
                             {"desc", Variant(desc)},
                             {"icon", Variant(icon)}};
-    sendWithOwnHandler("changeClanInfo", params, [this](const VariantMap& reply) { handleChangeClanInfo(reply); },
-                       owner, callback);
+    sendWithOwnHandler(
+        "changeClanInfo", params, [this](const VariantMap& reply) { handleChangeClanInfo(reply); }, owner, callback);
     return true;
 }
 
 void ClanManager::clanJoin(int clanID, int inviterPlayerID, const std::string& inviteKey, GameServerDelegate* owner,
                            const Callback& callback) {
-    const VariantMap params{{"clanID", Variant(clanID)},
-                            {"inviterPlayerID", Variant(inviterPlayerID)},
-                            {"inviteKey", Variant(inviteKey)}};
-    sendWithOwnHandler("clanJoin", params, [this](const VariantMap& reply) { handleClanJoin(reply); }, owner,
-                       callback);
+    const VariantMap params{
+        {"clanID", Variant(clanID)}, {"inviterPlayerID", Variant(inviterPlayerID)}, {"inviteKey", Variant(inviteKey)}};
+    sendWithOwnHandler(
+        "clanJoin", params, [this](const VariantMap& reply) { handleClanJoin(reply); }, owner, callback);
 }
 
 void ClanManager::clanLeave(int playerID) {
@@ -407,8 +407,12 @@ bool ClanManager::distributeClanResources(const std::vector<int>& memberIDs,
         return false;
     }
     static const std::pair<ResourceType, const char*> kKeys[] = {
-        {RESOURCE_GOLD, "gold"},     {RESOURCE_STEEL, "steel"},           {RESOURCE_FUEL, "fuel"},
-        {RESOURCE_DEBRIS, "debris"}, {RESOURCE_CREW_POINTS, "crewPoints"}, {RESOURCE_CREW_XP, "crewXP"},
+        {RESOURCE_GOLD, "gold"},
+        {RESOURCE_STEEL, "steel"},
+        {RESOURCE_FUEL, "fuel"},
+        {RESOURCE_DEBRIS, "debris"},
+        {RESOURCE_CREW_POINTS, "crewPoints"},
+        {RESOURCE_CREW_XP, "crewXP"},
     };
     VariantVector members;
     for (int id : memberIDs) {
@@ -438,12 +442,11 @@ bool ClanManager::setClanBattleHourGmt(int hour) {
     return true;
 }
 
-void ClanManager::applyClanInventoryItem(int itemID, int charID, GameServerDelegate* owner,
-                                         const Callback& callback) {
+void ClanManager::applyClanInventoryItem(int itemID, int charID, GameServerDelegate* owner, const Callback& callback) {
     const VariantMap params{{"itemID", Variant(itemID)}, {"charID", Variant(charID)}};
-    sendWithOwnHandler("applyClanInventoryItem", params,
-                       [this, itemID](const VariantMap& reply) { handleApplyClanInventoryItem(itemID, reply); },
-                       owner, callback);
+    sendWithOwnHandler(
+        "applyClanInventoryItem", params,
+        [this, itemID](const VariantMap& reply) { handleApplyClanInventoryItem(itemID, reply); }, owner, callback);
 }
 
 // A fleet already bookmarked is not added a second time, so a refusal can take back
@@ -518,9 +521,9 @@ void ClanManager::handleClanJoin(const VariantMap& reply) {
     } else if (result == 1) {
         const int waitTime = Helper::getMapInt(reply, "waitTime");
         if (waitTime > 0) {
-            GameLogic::getInstance()->showMenuMessage(
-                localized("LS_CANNOT_JOIN_CLAN_UNTIL") + " " + Helper::SecondsToTimeString(waitTime),
-                localized("LS_JOIN_CLAN"));
+            GameLogic::getInstance()->showMenuMessage(localized("LS_CANNOT_JOIN_CLAN_UNTIL") + " " +
+                                                          Helper::SecondsToTimeString(waitTime),
+                                                      localized("LS_JOIN_CLAN"));
         }
     }
     _owner->setClanRoleLocal(Helper::getMapInt(reply, "clanRole"));
@@ -531,9 +534,9 @@ void ClanManager::handleClanJoin(const VariantMap& reply) {
 // Only the resources the reply names are written: a missing one keeps its stock.
 void ClanManager::handleApplyClanInventoryItem(int itemID, const VariantMap& reply) {
     if (!ServerReply::hasKeys("applyClanInventoryItem", reply, {"charID"}) ||
-        !ServerReply::hasNumbers("ClanManager::handleApplyClanInventoryItem()", reply,
-                                 {"charID", "gold", "steel", "oil", "debris", "xp", "level", "rangePoints",
-                                  "crewPoints", "crewXP"})) {
+        !ServerReply::hasNumbers(
+            "ClanManager::handleApplyClanInventoryItem()", reply,
+            {"charID", "gold", "steel", "oil", "debris", "xp", "level", "rangePoints", "crewPoints", "crewXP"})) {
         return;
     }
     VariantMap& profile = getProfile();
@@ -600,8 +603,8 @@ void ClanManager::handleAddFavoriteClan(const VariantMap& reply) {
         return;
     }
     VariantVector& favorites = getFavoriteClans();
-    auto it = std::find_if(favorites.begin(), favorites.end(),
-                           [clanID](const Variant& id) { return id.asInt() == clanID; });
+    auto it =
+        std::find_if(favorites.begin(), favorites.end(), [clanID](const Variant& id) { return id.asInt() == clanID; });
     if (it != favorites.end()) {
         favorites.erase(it);
     }

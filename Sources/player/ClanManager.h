@@ -9,12 +9,12 @@
 // The pushes, the observers and updateClan live in ClanManagerPushes.cpp.
 #pragma once
 
+#include "foundation/GameServerDelegate.h"
+#include "foundation/ResourceType.h"
 #include "foundation/Variant.h"
 #include "player/EClanLeague.h"
 #include "player/EClanRole.h"
 #include "server/GameServer.h"
-#include "foundation/GameServerDelegate.h"
-#include "foundation/ResourceType.h"
 
 #include <deque>
 #include <map>
@@ -100,8 +100,7 @@ public:
 
     // ---- Requests whose replies go to the caller.
     void requestClansByIDs(const std::vector<int>& ids, GameServerDelegate* owner, const Callback& callback);
-    void requestClansByNameFilter(const std::string& nameFilter, GameServerDelegate* owner,
-                                  const Callback& callback);
+    void requestClansByNameFilter(const std::string& nameFilter, GameServerDelegate* owner, const Callback& callback);
     void requestClansByLeague(EClanLeague league, GameServerDelegate* owner, const Callback& callback);
     void requestClanInfo(int clanID, GameServerDelegate* owner, const Callback& callback);
     void requestClanMembersWithMinRole(EClanRole role, GameServerDelegate* owner, const Callback& callback);

@@ -31,8 +31,8 @@ std::string localized(const char* key) { return LocalizationSystem::getInstance(
 void ClanManager::registerResponseHandlers() {
     GameServer* server = GameServer::getInstance();
     auto add = [this, server](const char* name, void (ClanManager::*handler)(const VariantMap&)) {
-        server->addResponseHandler(name, this, [this, handler](const VariantMap& push) { (this->*handler)(push); },
-                                   true);
+        server->addResponseHandler(
+            name, this, [this, handler](const VariantMap& push) { (this->*handler)(push); }, true);
     };
     add("clanLeave", &ClanManager::handleClanLeave);
     add("clanInvite", &ClanManager::handleClanInvite);
@@ -194,9 +194,10 @@ void ClanManager::handleClanMessage(const VariantMap& push) {
     if (!ServerReply::hasKeys("clanMessage", sender, {"ClanID"})) {
         return;
     }
-    ChatMessageData* message = ChatMessageData::createRegular(
-        CHAT_CHANNEL_CLAN, kClanChatChannel, Helper::getMapInt(push, "ID"), Helper::getMapString(push, "Text"),
-        Helper::getMapBool(push, "Localized"), ChatPlayer(sender), ChatPlayer(), Helper::getMapInt(sender, "ClanID"), 0);
+    ChatMessageData* message =
+        ChatMessageData::createRegular(CHAT_CHANNEL_CLAN, kClanChatChannel, Helper::getMapInt(push, "ID"),
+                                       Helper::getMapString(push, "Text"), Helper::getMapBool(push, "Localized"),
+                                       ChatPlayer(sender), ChatPlayer(), Helper::getMapInt(sender, "ClanID"), 0);
     if (!message) {
         return;
     }
@@ -217,9 +218,9 @@ void ClanManager::handleClanEvent(const VariantMap& push) {
     std::string text;
     switch (Helper::getMapInt(push, "eventType")) {
     case CLAN_EVENT_JOINED:
-        text = mine ? localized("LS_YOU_JOINED_CLAN") + " " +
-                          Helper::getMapString(Helper::getMapMap(push, "clan"), "Name")
-                    : localized("LS_JOINED_CLAN");
+        text =
+            mine ? localized("LS_YOU_JOINED_CLAN") + " " + Helper::getMapString(Helper::getMapMap(push, "clan"), "Name")
+                 : localized("LS_JOINED_CLAN");
         break;
     case CLAN_EVENT_LEFT:
         text = localized("LS_PLAYER_LEFT_OUR_CLAN");
@@ -234,9 +235,9 @@ void ClanManager::handleClanEvent(const VariantMap& push) {
     default:
         return;
     }
-    ChatMessageData* message = ChatMessageData::createRegular(CHAT_CHANNEL_CLAN, kClanChatChannel, 0, text, false,
-                                                              ChatPlayer(player), ChatPlayer(),
-                                                              Helper::getMapInt(player, "ClanID"), 0);
+    ChatMessageData* message =
+        ChatMessageData::createRegular(CHAT_CHANNEL_CLAN, kClanChatChannel, 0, text, false, ChatPlayer(player),
+                                       ChatPlayer(), Helper::getMapInt(player, "ClanID"), 0);
     if (message) {
         ChatMessageCache::getInstance()->pushMessage(message);
     }

@@ -8,6 +8,8 @@
 #include "engine/Data.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/SingletonRegistry.h"
+#include "fleets/MenuClanInventory.h"
 #include "foundation/BackgroundFileWriter.h"
 #include "foundation/DataStream.h"
 #include "foundation/GameLogic.h"
@@ -16,7 +18,6 @@
 #include "foundation/Options.h"
 #include "foundation/PlatformHelper.h"
 #include "foundation/Zarezaduv.h"
-#include "fleets/MenuClanInventory.h"
 #include "foundation/android/CrashlyticsProxy.h"
 #include "screens/fleet_development/MenuEquipment.h"
 #include "screens/fleet_development/MenuResearch.h"
@@ -27,7 +28,6 @@
 #include "server/GameService.h"
 #include "server/SocialClient.h"
 #include "server/SocialManager.h"
-#include "engine/SingletonRegistry.h"
 
 #include <algorithm>
 #include <array>
@@ -114,9 +114,8 @@ void GamePlayer::destroyInstance() { delete _instance; }
 
 // The instance is published before anything is loaded, so what the load calls finds it.
 GamePlayer::GamePlayer()
-    : _cacheWriter(new BackgroundFileWriter([](const std::string& path) {
-          KVLog("saveProfile() -> error writing profile file [%s]", path.c_str());
-      })) {
+    : _cacheWriter(new BackgroundFileWriter(
+          [](const std::string& path) { KVLog("saveProfile() -> error writing profile file [%s]", path.c_str()); })) {
     _instance = this;
     _clanManager.reset(new ClanManager(this));
     KVLog("GamePlayer() -> loading local profile...");
@@ -464,7 +463,9 @@ void GamePlayer::setProductLocal(const VariantMap& product) {
 
 int GamePlayer::getModifierBits() const { return Helper::getMapInt(_profile, "ModifierBits"); }
 void GamePlayer::setModifierBits(int bits) { _profile["ModifierBits"] = Variant(bits); }
-void GamePlayer::setModifiersTimeLeftLocal(const VariantMap& timeLeft) { _profile["ModifiersTimeLeft"] = Variant(timeLeft); }
+void GamePlayer::setModifiersTimeLeftLocal(const VariantMap& timeLeft) {
+    _profile["ModifiersTimeLeft"] = Variant(timeLeft);
+}
 int GamePlayer::getPremiumDays() const { return Helper::getMapInt(_profile, "PremiumDays"); }
 void GamePlayer::setPremiumDaysLocal(int days) { _profile["PremiumDays"] = Variant(days); }
 int GamePlayer::getExtraBoostDays() const { return Helper::getMapInt(_profile, "ExtraBoostDays"); }
@@ -472,7 +473,9 @@ void GamePlayer::setExtraBoostDaysLocal(int days) { _profile["ExtraBoostDays"] =
 bool GamePlayer::isExtraBoost() const { return getExtraBoostDays() != 0; }
 int GamePlayer::getRandomBox() const { return Helper::getMapInt(_profile, "RandomBox"); }
 void GamePlayer::setRandomBoxLocal(int count) { _profile["RandomBox"] = Variant(count); }
-const VariantVector& GamePlayer::getFavoritePlayers() const { return Helper::getMapVector(_profile, "FavoritePlayers"); }
+const VariantVector& GamePlayer::getFavoritePlayers() const {
+    return Helper::getMapVector(_profile, "FavoritePlayers");
+}
 
 std::vector<int> GamePlayer::getFavoritePlayerIDs() const {
     std::vector<int> ids;
@@ -690,8 +693,8 @@ void GamePlayer::handleCreateNation(const VariantMap& reply) {
 VariantMap GamePlayer::createCaptainImp(int slot) {
     VariantMap captain;
     captain["Slot"] = Variant(slot);
-    for (const char* key : {"ID", "Level", "XP", "Steel", "Oil", "Debris", "RangePoints", "CrewPoints", "CrewXP",
-                            "ActiveShipID"}) {
+    for (const char* key :
+         {"ID", "Level", "XP", "Steel", "Oil", "Debris", "RangePoints", "CrewPoints", "CrewXP", "ActiveShipID"}) {
         captain[key] = Variant(0);
     }
     for (const char* key : {"Ships", "ShipCards", "RewardCollections"}) {
@@ -704,8 +707,8 @@ VariantMap GamePlayer::createCaptainImp(int slot) {
     captain["Time"] = Variant(deviceSeconds());
     VariantVector buildings;
     for (int type = 1; type <= 8; ++type) {
-        VariantMap building{{"Type", Variant(type)}, {"Level", Variant(1)}, {"Built", Variant(true)},
-                            {"ElapsedTime", Variant(0)}};
+        VariantMap building{
+            {"Type", Variant(type)}, {"Level", Variant(1)}, {"Built", Variant(true)}, {"ElapsedTime", Variant(0)}};
         if (type == 2 || type == 4 || type == 6) {
             building["Produced"] = Variant(0);
             building["RealProduced"] = Variant(0);
@@ -716,8 +719,8 @@ VariantMap GamePlayer::createCaptainImp(int slot) {
     captain["Marauders"] = Variant(VariantMap{{"Ships", Variant(emptyShips(6))}});
     VariantVector weapons;
     for (int type = 1; type <= 8; ++type) {
-        weapons.push_back(Variant(VariantMap{{"Type", Variant(type)}, {"Level", Variant(0)}, {"TimeLeft", Variant(0)},
-                                             {"Built", Variant(true)}}));
+        weapons.push_back(Variant(VariantMap{
+            {"Type", Variant(type)}, {"Level", Variant(0)}, {"TimeLeft", Variant(0)}, {"Built", Variant(true)}}));
     }
     captain["Defenders"] = Variant(VariantMap{{"Ships", Variant(emptyShips(6))}, {"Weapons", Variant(weapons)}});
     captain["CampaignChapter"] = Variant(0);
@@ -850,6 +853,5 @@ int GamePlayer::getModifierTimeLeft(ModifierType type) const {
 }
 
 int GamePlayer::getClanEnsignTimeLeft(int since) const {
-    return static_cast<int>(
-        std::clamp<int64_t>(int64_t{since} + kEnsignSeconds - serverSeconds(), 0, INT_MAX));
+    return static_cast<int>(std::clamp<int64_t>(int64_t{since} + kEnsignSeconds - serverSeconds(), 0, INT_MAX));
 }

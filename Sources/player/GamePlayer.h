@@ -8,13 +8,13 @@
 // writer's own thread, which only ever sees encoded bytes.
 #pragma once
 
-#include "foundation/EShipClass.h"
 #include "foundation/DataStream.h"
+#include "foundation/EShipClass.h"
+#include "foundation/GameServerDelegate.h"
 #include "foundation/Variant.h"
 #include "player/EBuildingType.h"
 #include "player/EDefenceWeaponType.h"
 #include "player/EGameEventType.h"
-#include "foundation/GameServerDelegate.h"
 
 #include <array>
 #include <deque>
@@ -246,7 +246,6 @@ public:
     // The tutorial step, sent to the server.
     void setTutorialStep(int step);
 
-
     // ---- Ships of the captains (the player's ships are those of the active captain).
     // Returned pointers stay valid until the same "Ships" vector changes.
     using ShipFilter = std::function<bool(const VariantMap& ship)>;
@@ -302,7 +301,6 @@ public:
     VariantMap* getShipCard(int type);
     bool hasShipCard(int type) { return getShipCard(type) != nullptr; }
 
-
     // ---- Ship commands: each checks locally, sends one profile command and applies the
     // reply to the ship model. The bool ones answer whether the command was sent.
     static constexpr int kRenameShipGold = 10;
@@ -333,7 +331,6 @@ public:
     // Queue the equipment and crew level-up game events of a slot.
     void addEquipmentLevelUpEvent(int slot, int shipType, int line, int level);
     void addSailorLevelUpEvent(int slot, int shipType, int sailorType, int level);
-
 
     // ---- Buildings and defence weapons of the harbour. A level is the one being reached;
     // while not built, the building or weapon still works at the level below.
@@ -411,7 +408,6 @@ public:
     void handleGameEvent(VariantMap event);
     void handleGameEventEffect(VariantMap event);
 
-
     // ---- Equipment lines of the player's ships, their slots, extra slots and hull strength.
     // A line's level counts the upgrades bought, one still under construction included;
     // its built level leaves that one out; its current level is the one in use.
@@ -480,8 +476,7 @@ public:
     void repairShip(int shipID, int steelCost, GameServerDelegate* owner = nullptr,
                     const ServiceCallback& callback = {});
     void repairAllShips(GameServerDelegate* owner = nullptr, const ServiceCallback& callback = {});
-    void finishShipRepair(int shipID, GameServerDelegate* owner = nullptr,
-                          const ServiceCallback& callback = {});
+    void finishShipRepair(int shipID, GameServerDelegate* owner = nullptr, const ServiceCallback& callback = {});
     void refuelShip(int shipID, int fuelCost, GameServerDelegate* owner = nullptr,
                     const ServiceCallback& callback = {});
     void refuelShips(const std::vector<int>& shipIDs, GameServerDelegate* owner = nullptr,
@@ -617,7 +612,6 @@ public:
     void applyStatistic(const VariantMap& statistic);
     void applyAchievements(const VariantVector& achievements);
 
-
     // ---- Statistics, achievements and quests of the captains (GamePlayerStatistics.cpp).
     // Without active captain the getters answer empty values, null or 0 and the setters
     // do nothing. An achievement entry that is asked for is created with 0 values.
@@ -675,7 +669,6 @@ public:
     // Gold, steel, fuel, experience and level of a mission reply, then its achievements.
     void creditMissionRewards(const VariantMap& reply);
 
-
     // ---- Ship cards and reward collections (GamePlayerShipCards.cpp), of the active
     // captain. A card is new for a day after it was drawn (device clock).
     static constexpr int kNewShipCardSeconds = 86400;
@@ -720,10 +713,8 @@ public:
     std::vector<int> getMarauderShipIDs(int slot);
     std::vector<int> getDefenderShipIDs(int slot);
     int getHANewBattles() const;
-    void setMarauderShip(int slot, int position, int shipID, GameServerDelegate* owner,
-                         const ReplyCallback& callback);
-    void setDefenderShip(int slot, int position, int shipID, GameServerDelegate* owner,
-                         const ReplyCallback& callback);
+    void setMarauderShip(int slot, int position, int shipID, GameServerDelegate* owner, const ReplyCallback& callback);
+    void setDefenderShip(int slot, int position, int shipID, GameServerDelegate* owner, const ReplyCallback& callback);
     void requestHarbourLocks(GameServerDelegate* owner, const ReplyCallback& callback);
     void lockHarbour(GameServerDelegate* owner, const ReplyCallback& callback);
     void updateHarbourLock(int harbourCharID, GameServerDelegate* owner, const ReplyCallback& callback);
@@ -774,8 +765,8 @@ private:
     // Sends a profile command whose reply goes to `handler`; a caller's callback then hears
     // the same reply. Nothing waits for a command the session dropped while logged out.
     void sendAccountCommand(const std::string& command, VariantMap params,
-                            void (GamePlayer::*handler)(const VariantMap& reply),
-                            GameServerDelegate* owner = nullptr, const ServiceCallback& callback = {});
+                            void (GamePlayer::*handler)(const VariantMap& reply), GameServerDelegate* owner = nullptr,
+                            const ServiceCallback& callback = {});
     // Sends a purchase of a resource for `gold` of the active nation; false, with the
     // refusal logged under `caller`, when the account has less gold.
     bool buyResourceForGold(const char* command, const char* caller, int gold,
@@ -783,8 +774,7 @@ private:
     // Writes the ship ids a reply lists under "marauderIDs" and "defenderIDs" into the
     // active captain's "Marauders" and "Defenders" positions; `check` first sees each list
     // the reply carries, to log one of an unexpected length.
-    void applyFleetPositions(const VariantMap& reply,
-                             void (*check)(const char* listKey, const VariantVector& ids));
+    void applyFleetPositions(const VariantMap& reply, void (*check)(const char* listKey, const VariantVector& ids));
     // As far as the ids, the positions and the six places all reach.
     static void writePositionIDs(VariantMap& captain, const char* listKey, const VariantVector& ids);
     // The list or map under a key, null when it is missing or of another type.

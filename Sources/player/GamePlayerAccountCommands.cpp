@@ -35,8 +35,8 @@ int mapInt(const VariantMap& map, const char* key) { return Helper::getMapInt(ma
 // A resource bought for gold: the stock the server now holds and the gold left; false
 // for a reply of another nation or without both.
 template <typename SetStock>
-bool applyBoughtResource(GamePlayer& player, const VariantMap& reply, const char* command,
-                         const char* handler, const char* key, SetStock setStock) {
+bool applyBoughtResource(GamePlayer& player, const VariantMap& reply, const char* command, const char* handler,
+                         const char* key, SetStock setStock) {
     if (!player.checkCurrSlot(reply) || !ServerReply::hasNumberKeys(command, handler, reply, {key, "gold"})) {
         return false;
     }
@@ -85,8 +85,7 @@ void GamePlayer::sendAccountCommand(const std::string& command, VariantMap param
 // ---- Identity.
 
 void GamePlayer::upgradeProfile(const std::string& name) {
-    sendAccountCommand("upgradeProfile", VariantMap{{"name", Variant(name)}},
-                       &GamePlayer::handleUpgradeProfile);
+    sendAccountCommand("upgradeProfile", VariantMap{{"name", Variant(name)}}, &GamePlayer::handleUpgradeProfile);
 }
 
 void GamePlayer::handleUpgradeProfile(const VariantMap& reply) {
@@ -105,8 +104,8 @@ void GamePlayer::requestPlayerProfile(int playerID, GameServerDelegate* owner, c
 }
 
 void GamePlayer::changePlayerName(const std::string& name, GameServerDelegate* owner, const ReplyCallback& callback) {
-    sendAccountCommand("changePlayerName", VariantMap{{"name", Variant(name)}},
-                       &GamePlayer::handleChangePlayerName, owner, callback);
+    sendAccountCommand("changePlayerName", VariantMap{{"name", Variant(name)}}, &GamePlayer::handleChangePlayerName,
+                       owner, callback);
 }
 
 void GamePlayer::handleChangePlayerName(const VariantMap& reply) {
@@ -144,8 +143,8 @@ void GamePlayer::handleChangePlayerName(const VariantMap& reply) {
 }
 
 void GamePlayer::changePlayerIcon(int icon, GameServerDelegate* owner, const ReplyCallback& callback) {
-    sendAccountCommand("changePlayerIcon", VariantMap{{"icon", Variant(icon)}},
-                       &GamePlayer::handleChangePlayerIcon, owner, callback);
+    sendAccountCommand("changePlayerIcon", VariantMap{{"icon", Variant(icon)}}, &GamePlayer::handleChangePlayerIcon,
+                       owner, callback);
 }
 
 void GamePlayer::handleChangePlayerIcon(const VariantMap& reply) {
@@ -203,8 +202,8 @@ void GamePlayer::handleSetTranslateLang(const VariantMap& reply) {
 
 void GamePlayer::setChatLang(const std::string& langCode, GameServerDelegate* owner, const ReplyCallback& callback) {
     _profile["ChatLang"] = Variant(langCode);
-    sendAccountCommand("setChatLang", VariantMap{{"chatLang", Variant(langCode)}},
-                       &GamePlayer::handleSetChatLang, owner, callback);
+    sendAccountCommand("setChatLang", VariantMap{{"chatLang", Variant(langCode)}}, &GamePlayer::handleSetChatLang,
+                       owner, callback);
 }
 
 void GamePlayer::handleSetChatLang(const VariantMap& reply) {
@@ -330,8 +329,7 @@ void GamePlayer::pickupReturnBonus() {
 }
 
 void GamePlayer::handlePickupReturnBonus(const VariantMap& reply) {
-    if (!ServerReply::hasNumberKeys("pickupReturnBonus", "GamePlayer::handlePickupReturnBonus()", reply,
-                                    {"gold"})) {
+    if (!ServerReply::hasNumberKeys("pickupReturnBonus", "GamePlayer::handlePickupReturnBonus()", reply, {"gold"})) {
         return;
     }
     _profile["ReturnBonusGold"] = Variant(0);
@@ -366,13 +364,12 @@ void GamePlayer::handlePickupLastRatingGold(const VariantMap& reply) {
 }
 
 void GamePlayer::pickupRoyalLastRatingGold() {
-    sendAccountCommand("pickupRoyalLastRatingGold", VariantMap(),
-                       &GamePlayer::handlePickupRoyalLastRatingGold);
+    sendAccountCommand("pickupRoyalLastRatingGold", VariantMap(), &GamePlayer::handlePickupRoyalLastRatingGold);
 }
 
 void GamePlayer::handlePickupRoyalLastRatingGold(const VariantMap& reply) {
-    if (!ServerReply::hasNumberKeys("pickupRoyalLastRatingGold",
-                                    "GamePlayer::handlePickupRoyalLastRatingGold()", reply, {"gold"})) {
+    if (!ServerReply::hasNumberKeys("pickupRoyalLastRatingGold", "GamePlayer::handlePickupRoyalLastRatingGold()", reply,
+                                    {"gold"})) {
         return;
     }
     setGoldLocal(mapInt(reply, "gold"));
@@ -421,13 +418,11 @@ void GamePlayer::handleShowGold() {
 }
 
 void GamePlayer::confirmShowGold(int gold) {
-    sendAccountCommand("confirmShowGold", VariantMap{{"gold", Variant(gold)}},
-                       &GamePlayer::handleConfirmShowGold);
+    sendAccountCommand("confirmShowGold", VariantMap{{"gold", Variant(gold)}}, &GamePlayer::handleConfirmShowGold);
 }
 
 void GamePlayer::handleConfirmShowGold(const VariantMap& reply) {
-    if (ServerReply::hasNumberKeys("confirmShowGold", "GamePlayer::handleConfirmShowGold()", reply,
-                                   {"showGold"})) {
+    if (ServerReply::hasNumberKeys("confirmShowGold", "GamePlayer::handleConfirmShowGold()", reply, {"showGold"})) {
         setShowGoldLocal(mapInt(reply, "showGold"));
     }
 }
@@ -440,8 +435,7 @@ void GamePlayer::openRandomBox() {
 
 // The box count is the account's, whichever nation opened the box.
 void GamePlayer::handleOpenRandomBox(const VariantMap& reply) {
-    if (!ServerReply::hasNumberKeys("openRandomBox", "GamePlayer::handleOpenRandomBox()", reply,
-                                    {"randomBox"})) {
+    if (!ServerReply::hasNumberKeys("openRandomBox", "GamePlayer::handleOpenRandomBox()", reply, {"randomBox"})) {
         return;
     }
     setRandomBoxLocal(mapInt(reply, "randomBox"));
@@ -449,9 +443,8 @@ void GamePlayer::handleOpenRandomBox(const VariantMap& reply) {
         return;
     }
     const VariantMap& resources = Helper::getMapMap(reply, "resources");
-    if (!ServerReply::hasNumberKeys(
-            "openRandomBox", "GamePlayer::handleOpenRandomBox()", resources,
-            {"gold", "steel", "oil", "debris", "xp", "level", "crewXP", "crewPoints"})) {
+    if (!ServerReply::hasNumberKeys("openRandomBox", "GamePlayer::handleOpenRandomBox()", resources,
+                                    {"gold", "steel", "oil", "debris", "xp", "level", "crewXP", "crewPoints"})) {
         return;
     }
     setGoldLocal(mapInt(resources, "gold"));
@@ -488,16 +481,14 @@ bool GamePlayer::buySteel(int gold) {
 }
 
 void GamePlayer::handleBuySteel(const VariantMap& reply) {
-    const bool applied = applyBoughtResource(*this, reply, "buySteel", "GamePlayer::handleBuySteel()",
-                                             "steel", [this](int steel) { setSteelLocal(steel); });
+    const bool applied = applyBoughtResource(*this, reply, "buySteel", "GamePlayer::handleBuySteel()", "steel",
+                                             [this](int steel) { setSteelLocal(steel); });
     if (applied && MenuDefenceWeaponDetail::_instance) {
         MenuDefenceWeaponDetail::_instance->updateBottomBar();
     }
 }
 
-bool GamePlayer::buyFuel(int gold) {
-    return buyResourceForGold("buyOil", "buyFuel", gold, &GamePlayer::handleBuyFuel);
-}
+bool GamePlayer::buyFuel(int gold) { return buyResourceForGold("buyOil", "buyFuel", gold, &GamePlayer::handleBuyFuel); }
 
 void GamePlayer::handleBuyFuel(const VariantMap& reply) {
     applyBoughtResource(*this, reply, "buyOil", "GamePlayer::handleBuyFuel()", "oil",
@@ -542,9 +533,8 @@ bool GamePlayer::buyResources(int goldSteel, int goldOil, int goldDebris, int go
 }
 
 void GamePlayer::handleBuyResources(const VariantMap& reply) {
-    if (!checkCurrSlot(reply) ||
-        !ServerReply::hasNumberKeys("buyResources", "GamePlayer::handleBuyResources()", reply,
-                                    {"steel", "oil", "debris", "crewPoints", "gold"})) {
+    if (!checkCurrSlot(reply) || !ServerReply::hasNumberKeys("buyResources", "GamePlayer::handleBuyResources()", reply,
+                                                             {"steel", "oil", "debris", "crewPoints", "gold"})) {
         return;
     }
     setSteelLocal(mapInt(reply, "steel"));
@@ -556,8 +546,8 @@ void GamePlayer::handleBuyResources(const VariantMap& reply) {
 
 // ---- Transfers between nations.
 
-bool GamePlayer::transferResources(int steel, int fuel, int debris, int srcSlot, int dstSlot,
-                                   GameServerDelegate* owner, const ReplyCallback& callback) {
+bool GamePlayer::transferResources(int steel, int fuel, int debris, int srcSlot, int dstSlot, GameServerDelegate* owner,
+                                   const ReplyCallback& callback) {
     if (srcSlot == dstSlot || !hasCaptain(srcSlot) || !hasCaptain(dstSlot)) {
         KVLog("transferResources() -> invalid params (srcSlot[%i] dstSlot[%i])", srcSlot, dstSlot);
         return false;
@@ -583,9 +573,9 @@ bool GamePlayer::transferResources(int steel, int fuel, int debris, int srcSlot,
 }
 
 void GamePlayer::handleTransferResources(const VariantMap& reply) {
-    if (!ServerReply::hasNumberKeys("transferResources", "GamePlayer::handleTransferResources()", reply,
-                                    {"gold", "srcSlot", "dstSlot", "srcSteel", "dstSteel", "srcFuel",
-                                     "dstFuel", "srcDebris", "dstDebris"})) {
+    if (!ServerReply::hasNumberKeys(
+            "transferResources", "GamePlayer::handleTransferResources()", reply,
+            {"gold", "srcSlot", "dstSlot", "srcSteel", "dstSteel", "srcFuel", "dstFuel", "srcDebris", "dstDebris"})) {
         return;
     }
     setGoldLocal(mapInt(reply, "gold"));

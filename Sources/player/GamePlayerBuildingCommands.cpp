@@ -129,8 +129,7 @@ void GamePlayer::upgradeBuilding(EBuildingType type) {
 }
 
 void GamePlayer::handleUpgradeBuilding(const VariantMap& reply) {
-    if (!checkCurrSlot(reply) ||
-        !ServerReply::hasKeys("upgradeBuilding", reply, {"buildingState", "steel"}) ||
+    if (!checkCurrSlot(reply) || !ServerReply::hasKeys("upgradeBuilding", reply, {"buildingState", "steel"}) ||
         !ServerReply::hasNumbers("GamePlayer::handleUpgradeBuilding()", reply, {"steel"})) {
         return;
     }
@@ -152,10 +151,8 @@ void GamePlayer::finishBuildingUpgrade(EBuildingType type) {
 // Paying finishes the upgrade at once; a level-up is only told when the upgrade had
 // started counting.
 void GamePlayer::handleFinishBuildingUpgrade(const VariantMap& reply) {
-    if (!checkCurrSlot(reply) ||
-        !ServerReply::hasKeys("finishBuildingUpgrade", reply, {"buildingType", "gold"}) ||
-        !ServerReply::hasNumbers("GamePlayer::handleFinishBuildingUpgrade()", reply,
-                                 {"buildingType", "gold"})) {
+    if (!checkCurrSlot(reply) || !ServerReply::hasKeys("finishBuildingUpgrade", reply, {"buildingType", "gold"}) ||
+        !ServerReply::hasNumbers("GamePlayer::handleFinishBuildingUpgrade()", reply, {"buildingType", "gold"})) {
         return;
     }
     const int type = Helper::getMapInt(reply, "buildingType");
@@ -186,8 +183,8 @@ void GamePlayer::moveProducedSteelToDepot(int amount) {
 }
 
 void GamePlayer::handleMoveProducedSteelToDepot(const VariantMap& reply) {
-    applyDepotMove(*this, reply, "moveProducedSteelToDepot", "GamePlayer::handleMoveProducedSteelToDepot()",
-                   "steel", [this](int steel) { setSteelLocal(steel); });
+    applyDepotMove(*this, reply, "moveProducedSteelToDepot", "GamePlayer::handleMoveProducedSteelToDepot()", "steel",
+                   [this](int steel) { setSteelLocal(steel); });
 }
 
 void GamePlayer::moveProducedOilToDepot(int amount) {
@@ -202,8 +199,8 @@ void GamePlayer::moveProducedOilToDepot(int amount) {
 }
 
 void GamePlayer::handleMoveProducedOilToDepot(const VariantMap& reply) {
-    applyDepotMove(*this, reply, "moveProducedFuelToDepot", "GamePlayer::handleMoveProducedOilToDepot()",
-                   "fuel", [this](int fuel) { setFuelLocal(fuel); });
+    applyDepotMove(*this, reply, "moveProducedFuelToDepot", "GamePlayer::handleMoveProducedOilToDepot()", "fuel",
+                   [this](int fuel) { setFuelLocal(fuel); });
 }
 
 // ---- Defence weapon commands.
@@ -255,16 +252,13 @@ void GamePlayer::finishDefenceWeaponUpgrade(EDefenceWeaponType type) {
 }
 
 void GamePlayer::handleFinishDefenceWeaponUpgrade(const VariantMap& reply) {
-    if (!checkCurrSlot(reply) ||
-        !ServerReply::hasKeys("finishDefenceWeaponUpgrade", reply, {"weaponType", "gold"}) ||
-        !ServerReply::hasNumbers("GamePlayer::handleFinishDefenceWeaponUpgrade()", reply,
-                                 {"weaponType", "gold"})) {
+    if (!checkCurrSlot(reply) || !ServerReply::hasKeys("finishDefenceWeaponUpgrade", reply, {"weaponType", "gold"}) ||
+        !ServerReply::hasNumbers("GamePlayer::handleFinishDefenceWeaponUpgrade()", reply, {"weaponType", "gold"})) {
         return;
     }
     const int type = Helper::getMapInt(reply, "weaponType");
     if (VariantMap* weapon = weaponOf(getCaptain(getSlot()), type)) {
-        const bool counting =
-            !Helper::getMapBool(*weapon, "Built") && Helper::getMapInt(*weapon, "TimeLeft") >= 1;
+        const bool counting = !Helper::getMapBool(*weapon, "Built") && Helper::getMapInt(*weapon, "TimeLeft") >= 1;
         const int level = Helper::getMapInt(*weapon, "Level");
         (*weapon)["TimeLeft"] = 0;
         (*weapon)["Built"] = true;

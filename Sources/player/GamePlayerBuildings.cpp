@@ -12,8 +12,7 @@ constexpr float kFullPercent = 100.0f;
 
 // The map at index `type` - 1 of a list, null when the index is outside it.
 const VariantMap* entryOfType(const VariantVector& list, int type) {
-    if (type < 1 || static_cast<size_t>(type) > list.size() ||
-        list[type - 1].getType() != Variant::Type::MAP) {
+    if (type < 1 || static_cast<size_t>(type) > list.size() || list[type - 1].getType() != Variant::Type::MAP) {
         return nullptr;
     }
     return &list[type - 1].asValueMap();
@@ -56,8 +55,7 @@ int GamePlayer::getBuildingTimeLeft(int slot, EBuildingType type) const {
         return 0;
     }
     const int level = Helper::getMapInt(*building, "Level", 1);
-    const int buildTime =
-        Helper::getMapInt(Zarezaduv::getInstance()->getBuildingData(type, level - 1), "BuildTime");
+    const int buildTime = Helper::getMapInt(Zarezaduv::getInstance()->getBuildingData(type, level - 1), "BuildTime");
     const int left = buildTime - Helper::getMapInt(*building, "ElapsedTime");
     return std::clamp(left, 0, std::max(buildTime, 0));
 }
@@ -91,8 +89,7 @@ int GamePlayer::getProducedRangePoints(int slot) const {
 
 int GamePlayer::getShipCardCapacity(int slot) const {
     const int level = getBuildingBuiltLevel(slot, BUILDING_RESEARCH_CENTER);
-    return Helper::getMapInt(Zarezaduv::getInstance()->getBuildingData(BUILDING_RESEARCH_CENTER, level),
-                             "Special");
+    return Helper::getMapInt(Zarezaduv::getInstance()->getBuildingData(BUILDING_RESEARCH_CENTER, level), "Special");
 }
 
 bool GamePlayer::isAnyBuildingUnderUpgrade() const {
@@ -143,8 +140,7 @@ float GamePlayer::getDefenceWeaponUpgradePercent(EDefenceWeaponType type) const 
         return 0.0f;
     }
     const int buildTime = Helper::getMapInt(
-        Zarezaduv::getInstance()->getDefenceWeaponData(type, Helper::getMapInt(*weapon, "Level")),
-        "BuildTime");
+        Zarezaduv::getInstance()->getDefenceWeaponData(type, Helper::getMapInt(*weapon, "Level")), "BuildTime");
     if (buildTime < 1) {
         return 0.0f;
     }

@@ -21,9 +21,7 @@ constexpr int kRefuelAllMinCondition = 20;
 // Smoke screens and repair kits cost more gold than this.
 constexpr int kConsumableMinGold = 9;
 
-int shipInt(const VariantMap* ship, const char* key) {
-    return ship != nullptr ? Helper::getMapInt(*ship, key) : 0;
-}
+int shipInt(const VariantMap* ship, const char* key) { return ship != nullptr ? Helper::getMapInt(*ship, key) : 0; }
 
 // trunc(0.5 + missing × full) with the missing fraction of a percentage, clamped to 0..1;
 // half a unit or more counts as a whole one.
@@ -49,8 +47,7 @@ int sumOfCosts(GamePlayer& player, const std::vector<int>& shipIDs, ShipCost cos
 }
 
 // Sums the cost over the player's ships that no service lock holds and that `selects`.
-template <typename Selects>
-int sumOfServiceEnabledCosts(GamePlayer& player, ShipCost cost, Selects selects) {
+template <typename Selects> int sumOfServiceEnabledCosts(GamePlayer& player, ShipCost cost, Selects selects) {
     const VariantVector* ships = player.getPlayerShips();
     if (ships == nullptr) {
         return 0;
@@ -134,10 +131,9 @@ void storeShipCount(GamePlayer& player, const VariantMap& reply, const char* rep
     }
 }
 
-void applyBoughtConsumable(GamePlayer& player, const VariantMap& reply, const char* command,
-                           const char* handler, const char* replyKey, const char* shipKey) {
-    if (!player.checkCurrSlot(reply) ||
-        !ServerReply::hasNumberKeys(command, handler, reply, {"gold", replyKey}) ||
+void applyBoughtConsumable(GamePlayer& player, const VariantMap& reply, const char* command, const char* handler,
+                           const char* replyKey, const char* shipKey) {
+    if (!player.checkCurrSlot(reply) || !ServerReply::hasNumberKeys(command, handler, reply, {"gold", replyKey}) ||
         !ServerReply::hasNumbers(handler, reply, {"shipID"})) {
         return;
     }
@@ -147,24 +143,23 @@ void applyBoughtConsumable(GamePlayer& player, const VariantMap& reply, const ch
     updateOpenEquipmentScreen();
 }
 
-void applyUsedConsumable(GamePlayer& player, const VariantMap& reply, const char* command,
-                         const char* handler, const char* replyKey, const char* shipKey) {
+void applyUsedConsumable(GamePlayer& player, const VariantMap& reply, const char* command, const char* handler,
+                         const char* replyKey, const char* shipKey) {
     if (player.checkCurrSlot(reply) && ServerReply::hasNumberKeys(command, handler, reply, {replyKey}) &&
         ServerReply::hasNumbers(handler, reply, {"shipID"})) {
         storeShipCount(player, reply, replyKey, shipKey);
     }
 }
 
-void applyReducedPercent(GamePlayer& player, const VariantMap& reply, const char* command,
-                         const char* handler, void (GamePlayer::*setLocal)(int shipID, int percent)) {
+void applyReducedPercent(GamePlayer& player, const VariantMap& reply, const char* command, const char* handler,
+                         void (GamePlayer::*setLocal)(int shipID, int percent)) {
     if (player.checkCurrSlot(reply) && ServerReply::hasNumberKeys(command, handler, reply, {"percent"}) &&
         ServerReply::hasNumbers(handler, reply, {"shipID"})) {
         (player.*setLocal)(Helper::getMapInt(reply, "shipID"), Helper::getMapInt(reply, "percent"));
     }
 }
 
-void applyRefuelledShips(GamePlayer& player, const VariantMap& reply, const char* command,
-                         const char* handler) {
+void applyRefuelledShips(GamePlayer& player, const VariantMap& reply, const char* command, const char* handler) {
     if (player.checkCurrSlot(reply) && ServerReply::hasKeys(command, reply, {"shipsState", "fuel"}) &&
         ServerReply::hasNumbers(handler, reply, {"fuel"})) {
         player.handleShipsUpdateState(Helper::getMapVector(reply, "shipsState"), true);
@@ -181,29 +176,18 @@ VariantMap GamePlayer::getPlayerShipItems(int shipID) {
     if (ship == nullptr) {
         return VariantMap();
     }
-    return VariantMap{{"Smokes", Variant(shipInt(ship, "Smokes"))},
-                      {"Repairs", Variant(shipInt(ship, "Repairs"))}};
+    return VariantMap{{"Smokes", Variant(shipInt(ship, "Smokes"))}, {"Repairs", Variant(shipInt(ship, "Repairs"))}};
 }
 
-int GamePlayer::getShipFuelPercent(int shipID) {
-    return shipInt(getPlayerShip(shipID), "Fuel");
-}
+int GamePlayer::getShipFuelPercent(int shipID) { return shipInt(getPlayerShip(shipID), "Fuel"); }
 
-int GamePlayer::getShipConditionPercent(int shipID) {
-    return shipInt(getPlayerShip(shipID), "Condition");
-}
+int GamePlayer::getShipConditionPercent(int shipID) { return shipInt(getPlayerShip(shipID), "Condition"); }
 
-int GamePlayer::getShipRepairTime(int shipID) {
-    return shipInt(getPlayerShip(shipID), "RepairTime");
-}
+int GamePlayer::getShipRepairTime(int shipID) { return shipInt(getPlayerShip(shipID), "RepairTime"); }
 
-bool GamePlayer::isShipRepaired(int shipID) {
-    return getShipRepairTime(shipID) == 0;
-}
+bool GamePlayer::isShipRepaired(int shipID) { return getShipRepairTime(shipID) == 0; }
 
-int GamePlayer::getShipTimeToServiceUnlock(int shipID) {
-    return shipInt(getPlayerShip(shipID), "TimeToServiceUnlock");
-}
+int GamePlayer::getShipTimeToServiceUnlock(int shipID) { return shipInt(getPlayerShip(shipID), "TimeToServiceUnlock"); }
 
 void GamePlayer::setShipFuelPercentLocal(int shipID, int percent) {
     if (VariantMap* ship = getPlayerShip(shipID)) {
@@ -270,26 +254,22 @@ void GamePlayer::buyShipSmokes(int shipID) {
 }
 
 void GamePlayer::handleBuyShipSmokes(const VariantMap& reply) {
-    applyBoughtConsumable(*this, reply, "buyShipSmokes", "GamePlayer::handleBuyShipSmokes()", "smokes",
-                          "Smokes");
+    applyBoughtConsumable(*this, reply, "buyShipSmokes", "GamePlayer::handleBuyShipSmokes()", "smokes", "Smokes");
 }
 
 void GamePlayer::buyShipRepairs(int shipID) {
     if (hasGoldForConsumable(*this, "buyShipRepairs")) {
-        sendAccountCommand("buyShipRepairs", slotAndShip(getSlot(), shipID),
-                           &GamePlayer::handleBuyShipRepairs);
+        sendAccountCommand("buyShipRepairs", slotAndShip(getSlot(), shipID), &GamePlayer::handleBuyShipRepairs);
     }
 }
 
 void GamePlayer::handleBuyShipRepairs(const VariantMap& reply) {
-    applyBoughtConsumable(*this, reply, "buyShipRepairs", "GamePlayer::handleBuyShipRepairs()", "repairs",
-                          "Repairs");
+    applyBoughtConsumable(*this, reply, "buyShipRepairs", "GamePlayer::handleBuyShipRepairs()", "repairs", "Repairs");
 }
 
 void GamePlayer::useShipSmoke(int shipID) {
     if (hasConsumable(getPlayerShip(shipID), "Smokes", "useShipSmoke() -> no smokes")) {
-        sendAccountCommand("useShipSmoke", VariantMap{{"shipID", Variant(shipID)}},
-                           &GamePlayer::handleUseShipSmoke);
+        sendAccountCommand("useShipSmoke", VariantMap{{"shipID", Variant(shipID)}}, &GamePlayer::handleUseShipSmoke);
     }
 }
 
@@ -299,14 +279,12 @@ void GamePlayer::handleUseShipSmoke(const VariantMap& reply) {
 
 void GamePlayer::useShipRepair(int shipID) {
     if (hasConsumable(getPlayerShip(shipID), "Repairs", "GamePlayer::useShipRepair() -> no repairs")) {
-        sendAccountCommand("useShipRepair", VariantMap{{"shipID", Variant(shipID)}},
-                           &GamePlayer::handleUseShipRepair);
+        sendAccountCommand("useShipRepair", VariantMap{{"shipID", Variant(shipID)}}, &GamePlayer::handleUseShipRepair);
     }
 }
 
 void GamePlayer::handleUseShipRepair(const VariantMap& reply) {
-    applyUsedConsumable(*this, reply, "useShipRepair", "GamePlayer::handleUseShipRepair()", "repairs",
-                        "Repairs");
+    applyUsedConsumable(*this, reply, "useShipRepair", "GamePlayer::handleUseShipRepair()", "repairs", "Repairs");
 }
 
 // ---- Fuel and condition spent in offline battles.
@@ -327,15 +305,13 @@ void GamePlayer::reduceShipConditionPercent(int shipID, int percent) {
 }
 
 void GamePlayer::handleReduceShipConditionPercent(const VariantMap& reply) {
-    applyReducedPercent(*this, reply, "reduceShipConditionPercent",
-                        "GamePlayer::handleReduceShipConditionPercent()",
+    applyReducedPercent(*this, reply, "reduceShipConditionPercent", "GamePlayer::handleReduceShipConditionPercent()",
                         &GamePlayer::setShipConditionPercentLocal);
 }
 
 // ---- Repair.
 
-void GamePlayer::repairShip(int shipID, int steelCost, GameServerDelegate* owner,
-                            const ServiceCallback& callback) {
+void GamePlayer::repairShip(int shipID, int steelCost, GameServerDelegate* owner, const ServiceCallback& callback) {
     const VariantMap* ship = getPlayerShip(shipID);
     if (ship == nullptr) {
         KVLog("repairShip(shipID:%i) -> ship not found", shipID);
@@ -345,8 +321,8 @@ void GamePlayer::repairShip(int shipID, int steelCost, GameServerDelegate* owner
         return;
     }
     if (canPayService("repairShip", getSteel(), steelCost, "steel")) {
-        sendAccountCommand("repairShip", VariantMap{{"shipID", Variant(shipID)}},
-                           &GamePlayer::handleRepairShip, owner, callback);
+        sendAccountCommand("repairShip", VariantMap{{"shipID", Variant(shipID)}}, &GamePlayer::handleRepairShip, owner,
+                           callback);
     }
 }
 
@@ -390,8 +366,8 @@ void GamePlayer::finishShipRepair(int shipID, GameServerDelegate* owner, const S
     }
     // The screens show the ship repaired at once; the server's next ship state corrects a refusal.
     (*ship)["RepairTime"] = 0;
-    sendAccountCommand("finishShipRepair", slotAndShip(getSlot(), shipID),
-                       &GamePlayer::handleFinishShipRepair, owner, callback);
+    sendAccountCommand("finishShipRepair", slotAndShip(getSlot(), shipID), &GamePlayer::handleFinishShipRepair, owner,
+                       callback);
 }
 
 void GamePlayer::handleFinishShipRepair(const VariantMap& reply) {
@@ -407,14 +383,13 @@ void GamePlayer::handleFinishShipRepair(const VariantMap& reply) {
 
 // ---- Refuel.
 
-void GamePlayer::refuelShip(int shipID, int fuelCost, GameServerDelegate* owner,
-                            const ServiceCallback& callback) {
+void GamePlayer::refuelShip(int shipID, int fuelCost, GameServerDelegate* owner, const ServiceCallback& callback) {
     if (isServiceLocked("refuelShip", shipID, getShipTimeToServiceUnlock(shipID), "refuled")) {
         return;
     }
     if (canPayService("refuelShip", getFuel(), fuelCost, "fuel")) {
-        sendAccountCommand("refuelShip", VariantMap{{"shipID", Variant(shipID)}},
-                           &GamePlayer::handleRefuelShip, owner, callback);
+        sendAccountCommand("refuelShip", VariantMap{{"shipID", Variant(shipID)}}, &GamePlayer::handleRefuelShip, owner,
+                           callback);
     }
 }
 
@@ -426,8 +401,7 @@ void GamePlayer::refuelShips(const std::vector<int>& shipIDs, GameServerDelegate
     bool locked = false;
     for (int shipID : shipIDs) {
         // Every locked ship is logged before the command is refused.
-        locked =
-            isServiceLocked("refuelShips", shipID, getShipTimeToServiceUnlock(shipID), "refuled") || locked;
+        locked = isServiceLocked("refuelShips", shipID, getShipTimeToServiceUnlock(shipID), "refuled") || locked;
     }
     if (locked) {
         return;

@@ -12,13 +12,9 @@
 
 namespace {
 
-bool isLine(int line) {
-    return line >= 0 && line < GamePlayer::kEquipmentLineCount;
-}
+bool isLine(int line) { return line >= 0 && line < GamePlayer::kEquipmentLineCount; }
 
-std::string lineKey(int line, const char* suffix = "") {
-    return GamePlayer::getEquipmentLinePrefix(line) + suffix;
-}
+std::string lineKey(int line, const char* suffix = "") { return GamePlayer::getEquipmentLinePrefix(line) + suffix; }
 
 int lineInt(const VariantMap* ship, int line, const char* suffix = "") {
     return ship != nullptr && isLine(line) ? Helper::getMapInt(*ship, lineKey(line, suffix)) : 0;
@@ -37,8 +33,7 @@ int builtLevel(const VariantMap* ship, int line) {
 }
 
 // A value of each of the six lines of a ship, in line order.
-template <typename ValueOf>
-std::vector<int> perLine(const VariantMap* ship, ValueOf valueOf) {
+template <typename ValueOf> std::vector<int> perLine(const VariantMap* ship, ValueOf valueOf) {
     std::vector<int> values;
     values.reserve(GamePlayer::kEquipmentLineCount);
     for (int line = 0; line < GamePlayer::kEquipmentLineCount; ++line) {
@@ -47,9 +42,7 @@ std::vector<int> perLine(const VariantMap* ship, ValueOf valueOf) {
     return values;
 }
 
-int currentLevel(const VariantMap* ship, int line) {
-    return lineInt(ship, line, "_Current");
-}
+int currentLevel(const VariantMap* ship, int line) { return lineInt(ship, line, "_Current"); }
 
 int sum(const std::vector<int>& values) {
     int total = 0;
@@ -85,9 +78,7 @@ void updateOpenEquipmentScreen() {
     }
 }
 
-VariantVector cardIDList(const std::vector<int>& cardIDs) {
-    return Helper::toValueVector(cardIDs);
-}
+VariantVector cardIDList(const std::vector<int>& cardIDs) { return Helper::toValueVector(cardIDs); }
 
 // The server's answer to a purchase paid with ship cards and gold: the ship's new value,
 // the cards spent and the gold left.
@@ -111,46 +102,27 @@ void applyCardPurchase(GamePlayer& player, const VariantMap& reply, const char* 
 
 // ---- Levels of the lines.
 
-int GamePlayer::getShipUpgrade(int shipID, int line) {
-    return lineInt(getPlayerShip(shipID), line);
-}
+int GamePlayer::getShipUpgrade(int shipID, int line) { return lineInt(getPlayerShip(shipID), line); }
 
 std::vector<int> GamePlayer::getShipUpgrades(int shipID) {
-    return perLine(getPlayerShip(shipID),
-                   [](const VariantMap* ship, int line) { return lineInt(ship, line); });
+    return perLine(getPlayerShip(shipID), [](const VariantMap* ship, int line) { return lineInt(ship, line); });
 }
 
-int GamePlayer::getShipUpgradesCount(int shipID) {
-    return sum(getShipUpgrades(shipID));
-}
+int GamePlayer::getShipUpgradesCount(int shipID) { return sum(getShipUpgrades(shipID)); }
 
-bool GamePlayer::isShipUpgradeBuilt(int shipID, int line) {
-    return lineBuilt(getPlayerShip(shipID), line);
-}
+bool GamePlayer::isShipUpgradeBuilt(int shipID, int line) { return lineBuilt(getPlayerShip(shipID), line); }
 
-int GamePlayer::getShipBuiltUpgrade(int shipID, int line) {
-    return builtLevel(getPlayerShip(shipID), line);
-}
+int GamePlayer::getShipBuiltUpgrade(int shipID, int line) { return builtLevel(getPlayerShip(shipID), line); }
 
-std::vector<int> GamePlayer::getShipBuiltUpgrades(int shipID) {
-    return perLine(getPlayerShip(shipID), builtLevel);
-}
+std::vector<int> GamePlayer::getShipBuiltUpgrades(int shipID) { return perLine(getPlayerShip(shipID), builtLevel); }
 
-int GamePlayer::getShipBuiltUpgradesCount(int shipID) {
-    return sum(getShipBuiltUpgrades(shipID));
-}
+int GamePlayer::getShipBuiltUpgradesCount(int shipID) { return sum(getShipBuiltUpgrades(shipID)); }
 
-int GamePlayer::getShipCurrentUpgrade(int shipID, int line) {
-    return currentLevel(getPlayerShip(shipID), line);
-}
+int GamePlayer::getShipCurrentUpgrade(int shipID, int line) { return currentLevel(getPlayerShip(shipID), line); }
 
-std::vector<int> GamePlayer::getShipCurrentUpgrades(int shipID) {
-    return perLine(getPlayerShip(shipID), currentLevel);
-}
+std::vector<int> GamePlayer::getShipCurrentUpgrades(int shipID) { return perLine(getPlayerShip(shipID), currentLevel); }
 
-int GamePlayer::getShipCurrentUpgradesCount(int shipID) {
-    return sum(getShipCurrentUpgrades(shipID));
-}
+int GamePlayer::getShipCurrentUpgradesCount(int shipID) { return sum(getShipCurrentUpgrades(shipID)); }
 
 // ---- Slots, strength and the running upgrade.
 
@@ -255,8 +227,7 @@ void GamePlayer::upgradeShip(int shipID, int line) {
 }
 
 void GamePlayer::handleUpgradeShip(const VariantMap& reply) {
-    if (!checkCurrSlot(reply) ||
-        !ServerReply::hasKeys("upgradeShip", reply, {"equipmentState", "steel", "gold"}) ||
+    if (!checkCurrSlot(reply) || !ServerReply::hasKeys("upgradeShip", reply, {"equipmentState", "steel", "gold"}) ||
         !ServerReply::hasNumbers("GamePlayer::handleUpgradeShip()", reply, {"steel", "gold"})) {
         return;
     }
@@ -272,11 +243,10 @@ bool GamePlayer::finishShipUpgrade(int shipID, int line) {
         KVLog("finishShipUpgrade() -> ship upgrade already built");
         return false;
     }
-    sendAccountCommand("finishShipUpgrade",
-                       VariantMap{{"slot", Variant(getSlot())},
-                                  {"shipID", Variant(shipID)},
-                                  {"upgradeLine", Variant(line)}},
-                       &GamePlayer::handleFinishShipUpgrade);
+    sendAccountCommand(
+        "finishShipUpgrade",
+        VariantMap{{"slot", Variant(getSlot())}, {"shipID", Variant(shipID)}, {"upgradeLine", Variant(line)}},
+        &GamePlayer::handleFinishShipUpgrade);
     return true;
 }
 
@@ -452,6 +422,6 @@ void GamePlayer::upgradeShipStrength(int shipID, const std::vector<int>& cardIDs
 }
 
 void GamePlayer::handleUpgradeShipStrength(const VariantMap& reply) {
-    applyCardPurchase(*this, reply, "upgradeShipStrength", "GamePlayer::handleUpgradeShipStrength()",
-                      "strength", "Strength");
+    applyCardPurchase(*this, reply, "upgradeShipStrength", "GamePlayer::handleUpgradeShipStrength()", "strength",
+                      "Strength");
 }

@@ -34,8 +34,7 @@ const VariantMap* findByID(const VariantVector& entries, int id) {
 }
 
 // Pairs the map entries of two vectors by position, as far as both reach.
-template <typename Visit>
-void forEachPair(const VariantVector& now, const VariantVector& before, Visit visit) {
+template <typename Visit> void forEachPair(const VariantVector& now, const VariantVector& before, Visit visit) {
     const size_t count = std::min(now.size(), before.size());
     for (size_t i = 0; i < count; ++i) {
         if (now[i].getType() == Variant::Type::MAP && before[i].getType() == Variant::Type::MAP) {

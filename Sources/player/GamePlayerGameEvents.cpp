@@ -207,10 +207,9 @@ void GamePlayer::addEquipmentLevelUpEvent(int slot, int shipType, int line, int 
 }
 
 void GamePlayer::addSailorLevelUpEvent(int slot, int shipType, int sailorType, int level) {
-    addGameEvent(slot, EGameEventType::CrewLevelUp,
-                 VariantMap{{"shipType", Variant(shipType)},
-                            {"sailorType", Variant(sailorType)},
-                            {"level", Variant(level)}});
+    addGameEvent(
+        slot, EGameEventType::CrewLevelUp,
+        VariantMap{{"shipType", Variant(shipType)}, {"sailorType", Variant(sailorType)}, {"level", Variant(level)}});
 }
 
 void GamePlayer::addBuildingLevelUpEvent(int slot, EBuildingType type, int level) {

@@ -50,7 +50,8 @@ int GamePlayer::getCampaignMissionProgress(int chapter, int mission) const {
     if (captain == nullptr) {
         return 0;
     }
-    const VariantMap& chapterData = Helper::getMapMap(Helper::getMapMap(*captain, "CampaignData"), std::to_string(chapter));
+    const VariantMap& chapterData =
+        Helper::getMapMap(Helper::getMapMap(*captain, "CampaignData"), std::to_string(chapter));
     return Helper::getMapInt(chapterData, std::to_string(mission));
 }
 
@@ -241,8 +242,9 @@ void GamePlayer::operationMissionFailed(int mode, int number) {
     if (!hasCaptain(getSlot())) {
         return;
     }
-    server()->sendProfileCommand("operationMissionFailed", VariantMap{{"mode", Variant(mode)}, {"number", Variant(number)}},
-                                 this, [this](const VariantMap& reply) { handleOperationMissionFailed(reply); });
+    server()->sendProfileCommand("operationMissionFailed",
+                                 VariantMap{{"mode", Variant(mode)}, {"number", Variant(number)}}, this,
+                                 [this](const VariantMap& reply) { handleOperationMissionFailed(reply); });
 }
 
 void GamePlayer::handleOperationMissionFailed(const VariantMap& reply) {

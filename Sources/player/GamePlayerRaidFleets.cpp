@@ -16,13 +16,9 @@ namespace {
 constexpr const char* kMarauders = "Marauders";
 constexpr const char* kDefenders = "Defenders";
 
-GameServer* server() {
-    return GameServer::getInstance();
-}
+GameServer* server() { return GameServer::getInstance(); }
 
-int clampPosition(int position) {
-    return std::clamp(position, 0, GamePlayer::kFleetPositionCount - 1);
-}
+int clampPosition(int position) { return std::clamp(position, 0, GamePlayer::kFleetPositionCount - 1); }
 
 VariantMap* fleetOf(VariantMap* captain, const char* key) {
     if (captain == nullptr) {
@@ -51,9 +47,7 @@ VariantMap* positionOf(VariantMap* fleet, int position) {
     return &positions[index].asValueMap();
 }
 
-int idOf(const VariantMap* position) {
-    return position ? Helper::getMapInt(*position, "ID") : 0;
-}
+int idOf(const VariantMap* position) { return position ? Helper::getMapInt(*position, "ID") : 0; }
 
 // The caller's callback waits under the same name, after the account's own handler.
 // Nothing waits when the session dropped the request.
@@ -127,8 +121,7 @@ void sendFleetShip(GamePlayer& player, const FleetCommand& fleet, int slot, int 
         player.setActiveShip(player.getPlayerLastBuiltFreeShipID(shipID));
     }
     server()->sendProfileCommand(
-        fleet.command, VariantMap{{"shipSlot", Variant(position)}, {"shipID", Variant(shipID)}}, &player,
-        onReply);
+        fleet.command, VariantMap{{"shipSlot", Variant(position)}, {"shipID", Variant(shipID)}}, &player, onReply);
     addCallerHandler(fleet.command, owner, callback);
 }
 
@@ -165,49 +158,27 @@ void applyHarbourLockReply(GamePlayer& player, const char* command, const char* 
 
 // ---- Getters.
 
-VariantMap* GamePlayer::getMarauders(int slot) {
-    return fleetOf(getCaptain(slot), kMarauders);
-}
+VariantMap* GamePlayer::getMarauders(int slot) { return fleetOf(getCaptain(slot), kMarauders); }
 
-VariantMap* GamePlayer::getDefenders(int slot) {
-    return fleetOf(getCaptain(slot), kDefenders);
-}
+VariantMap* GamePlayer::getDefenders(int slot) { return fleetOf(getCaptain(slot), kDefenders); }
 
-VariantMap* GamePlayer::getMarauderShip(int slot, int position) {
-    return positionOf(getMarauders(slot), position);
-}
+VariantMap* GamePlayer::getMarauderShip(int slot, int position) { return positionOf(getMarauders(slot), position); }
 
-VariantMap* GamePlayer::getDefenderShip(int slot, int position) {
-    return positionOf(getDefenders(slot), position);
-}
+VariantMap* GamePlayer::getDefenderShip(int slot, int position) { return positionOf(getDefenders(slot), position); }
 
-int GamePlayer::getMarauderShipID(int slot, int position) {
-    return idOf(getMarauderShip(slot, position));
-}
+int GamePlayer::getMarauderShipID(int slot, int position) { return idOf(getMarauderShip(slot, position)); }
 
-int GamePlayer::getDefenderShipID(int slot, int position) {
-    return idOf(getDefenderShip(slot, position));
-}
+int GamePlayer::getDefenderShipID(int slot, int position) { return idOf(getDefenderShip(slot, position)); }
 
-std::vector<int> GamePlayer::getMarauderShipIDs(int slot) {
-    return shipIDsOf(getMarauders(slot));
-}
+std::vector<int> GamePlayer::getMarauderShipIDs(int slot) { return shipIDsOf(getMarauders(slot)); }
 
-std::vector<int> GamePlayer::getDefenderShipIDs(int slot) {
-    return shipIDsOf(getDefenders(slot));
-}
+std::vector<int> GamePlayer::getDefenderShipIDs(int slot) { return shipIDsOf(getDefenders(slot)); }
 
-int GamePlayer::getMaraudersCount(int slot) {
-    return countOf(getMarauderShipIDs(slot));
-}
+int GamePlayer::getMaraudersCount(int slot) { return countOf(getMarauderShipIDs(slot)); }
 
-int GamePlayer::getDefendersCount(int slot) {
-    return countOf(getDefenderShipIDs(slot));
-}
+int GamePlayer::getDefendersCount(int slot) { return countOf(getDefenderShipIDs(slot)); }
 
-bool GamePlayer::hasMarauders(int slot) {
-    return getMaraudersCount(slot) > 0;
-}
+bool GamePlayer::hasMarauders(int slot) { return getMaraudersCount(slot) > 0; }
 
 int GamePlayer::getHANewBattles() const {
     const VariantMap* captain = getCaptain(getSlot());
@@ -224,14 +195,16 @@ void GamePlayer::setHANewBattlesLocal(int count) {
 
 void GamePlayer::setMarauderShip(int slot, int position, int shipID, GameServerDelegate* owner,
                                  const ReplyCallback& callback) {
-    sendFleetShip(*this, kMarauderCommand, slot, position, shipID,
-                  [this, slot](const VariantMap& reply) { handleSetMarauderShip(slot, reply); }, owner, callback);
+    sendFleetShip(
+        *this, kMarauderCommand, slot, position, shipID,
+        [this, slot](const VariantMap& reply) { handleSetMarauderShip(slot, reply); }, owner, callback);
 }
 
 void GamePlayer::setDefenderShip(int slot, int position, int shipID, GameServerDelegate* owner,
                                  const ReplyCallback& callback) {
-    sendFleetShip(*this, kDefenderCommand, slot, position, shipID,
-                  [this, slot](const VariantMap& reply) { handleSetDefenderShip(slot, reply); }, owner, callback);
+    sendFleetShip(
+        *this, kDefenderCommand, slot, position, shipID,
+        [this, slot](const VariantMap& reply) { handleSetDefenderShip(slot, reply); }, owner, callback);
 }
 
 void GamePlayer::handleSetMarauderShip(int slot, const VariantMap& reply) {
@@ -254,23 +227,20 @@ void GamePlayer::lockHarbour(GameServerDelegate* owner, const ReplyCallback& cal
     addCallerHandler("lockHarbour", owner, callback);
 }
 
-void GamePlayer::updateHarbourLock(int harbourCharID, GameServerDelegate* owner,
-                                   const ReplyCallback& callback) {
-    server()->sendProfileCommand("updateHarbourLock", VariantMap{{"harbourCharID", Variant(harbourCharID)}},
-                                 this, [this](const VariantMap& reply) { handleUpdateHarbourLock(reply); });
+void GamePlayer::updateHarbourLock(int harbourCharID, GameServerDelegate* owner, const ReplyCallback& callback) {
+    server()->sendProfileCommand("updateHarbourLock", VariantMap{{"harbourCharID", Variant(harbourCharID)}}, this,
+                                 [this](const VariantMap& reply) { handleUpdateHarbourLock(reply); });
     addCallerHandler("updateHarbourLock", owner, callback);
 }
 
-void GamePlayer::deleteHarbourLock(int harbourCharID, GameServerDelegate* owner,
-                                   const ReplyCallback& callback) {
-    server()->sendProfileCommand("deleteHarbourLock", VariantMap{{"harbourCharID", Variant(harbourCharID)}},
-                                 owner, callback);
+void GamePlayer::deleteHarbourLock(int harbourCharID, GameServerDelegate* owner, const ReplyCallback& callback) {
+    server()->sendProfileCommand("deleteHarbourLock", VariantMap{{"harbourCharID", Variant(harbourCharID)}}, owner,
+                                 callback);
 }
 
 void GamePlayer::requestHarbourBattles(GameServerDelegate* owner, const ReplyCallback& callback) {
     KVLog("GameServer::requestHarbourBattles");
-    server()->sendProfileCommand("requestHarbourBattles", VariantMap{{"slot", Variant(getSlot())}}, owner,
-                                 callback);
+    server()->sendProfileCommand("requestHarbourBattles", VariantMap{{"slot", Variant(getSlot())}}, owner, callback);
 }
 
 void GamePlayer::resetHANewBattles() {
@@ -283,8 +253,7 @@ void GamePlayer::resetHANewBattles() {
 }
 
 void GamePlayer::handleLockHarbour(const VariantMap& reply) {
-    applyHarbourLockReply(*this, "lockHarbour", "GamePlayer::handleLockHarbour()", "handleLockHarbour()",
-                          reply);
+    applyHarbourLockReply(*this, "lockHarbour", "GamePlayer::handleLockHarbour()", "handleLockHarbour()", reply);
 }
 
 void GamePlayer::handleUpdateHarbourLock(const VariantMap& reply) {

@@ -24,9 +24,7 @@ bool sailorBool(const VariantMap* sailor, const char* key) {
     return sailor != nullptr && Helper::getMapBool(*sailor, key);
 }
 
-bool isSailorType(int type) {
-    return type >= 0 && type < GamePlayer::kSailorTypeCount;
-}
+bool isSailorType(int type) { return type >= 0 && type < GamePlayer::kSailorTypeCount; }
 
 // "BattleXP" reached the experience its level needs; a level the server sent outside the
 // sailor's "XPLevels" never is ready.
@@ -55,9 +53,7 @@ VariantMap sailorRow(GamePlayer& player, int shipID, int type) {
     return data->getSailorData(data->getShipClass(player.getPlayerShipType(shipID)), type);
 }
 
-std::string localized(const char* key) {
-    return LocalizationSystem::getInstance()->getLocalizedString(key);
-}
+std::string localized(const char* key) { return LocalizationSystem::getInstance()->getLocalizedString(key); }
 
 } // namespace
 
@@ -133,8 +129,7 @@ std::vector<int> GamePlayer::getPlayerShipSailorLevels(int shipID, bool withoutT
         const VariantMap& sailor = entry.asValueMap();
         const int team = Helper::getMapInt(sailor, "Team");
         if (!isSailorType(team)) {
-            KVLog("GamePlayer::getPlayerShipSailorLevels() -> shipID[%i] sailor type out of range [%i]",
-                  shipID, team);
+            KVLog("GamePlayer::getPlayerShipSailorLevels() -> shipID[%i] sailor type out of range [%i]", shipID, team);
             continue;
         }
         // Like every lookup, the first sailor of a type counts.
@@ -143,8 +138,7 @@ std::vector<int> GamePlayer::getPlayerShipSailorLevels(int shipID, bool withoutT
         }
         seen[static_cast<size_t>(team)] = true;
         const bool inTraining = sailorBool(&sailor, "Training") && sailorInt(&sailor, "TimeLeft") > 0;
-        levels[static_cast<size_t>(team)] =
-            withoutTraining && inTraining ? 0 : getSailorLevelWithMaster(&sailor);
+        levels[static_cast<size_t>(team)] = withoutTraining && inTraining ? 0 : getSailorLevelWithMaster(&sailor);
     }
     return levels;
 }
@@ -193,8 +187,8 @@ std::vector<float> GamePlayer::getShipAbilityFactors(int shipID, const std::vect
         float factor = 0.0f;
         for (int team = 0; team < kSailorTypeCount; ++team) {
             const int level = team < static_cast<int>(levels.size()) ? levels[static_cast<size_t>(team)] : 0;
-            factor += data->getSailorAbilityDefault(shipClass, team, ability) *
-                      Zarezaduv::getSailorLevelEfficiency(level);
+            factor +=
+                data->getSailorAbilityDefault(shipClass, team, ability) * Zarezaduv::getSailorLevelEfficiency(level);
         }
         factors[static_cast<size_t>(ability)] = factor;
     }
@@ -251,8 +245,7 @@ void GamePlayer::upgradeSailor(int shipID, int type, int fuelCost) {
         engine::log("upgradeSailor() -> sailor not ready for training");
         return;
     }
-    sendAccountCommand("upgradeSailor",
-                       VariantMap{{"shipID", Variant(shipID)}, {"sailorType", Variant(type)}},
+    sendAccountCommand("upgradeSailor", VariantMap{{"shipID", Variant(shipID)}, {"sailorType", Variant(type)}},
                        &GamePlayer::handleUpgradeSailor);
 }
 
@@ -270,19 +263,16 @@ bool GamePlayer::finishSailorUpgrade(int shipID, int type) {
     if (commandSailor(*this, "finishSailorUpgrade", shipID, type) == nullptr) {
         return false;
     }
-    sendAccountCommand("finishSailorUpgrade",
-                       VariantMap{{"slot", Variant(getSlot())},
-                                  {"shipID", Variant(shipID)},
-                                  {"sailorType", Variant(type)}},
-                       &GamePlayer::handleFinishSailorUpgrade);
+    sendAccountCommand(
+        "finishSailorUpgrade",
+        VariantMap{{"slot", Variant(getSlot())}, {"shipID", Variant(shipID)}, {"sailorType", Variant(type)}},
+        &GamePlayer::handleFinishSailorUpgrade);
     return true;
 }
 
 void GamePlayer::handleFinishSailorUpgrade(const VariantMap& reply) {
-    if (!checkCurrSlot(reply) ||
-        !ServerReply::hasKeys("finishSailorUpgrade", reply, {"sailorType", "gold"}) ||
-        !ServerReply::hasNumbers("GamePlayer::handleFinishSailorUpgrade()", reply,
-                                 {"shipID", "sailorType", "gold"})) {
+    if (!checkCurrSlot(reply) || !ServerReply::hasKeys("finishSailorUpgrade", reply, {"sailorType", "gold"}) ||
+        !ServerReply::hasNumbers("GamePlayer::handleFinishSailorUpgrade()", reply, {"shipID", "sailorType", "gold"})) {
         return;
     }
     const int shipID = Helper::getMapInt(reply, "shipID");
@@ -315,16 +305,14 @@ void GamePlayer::promoteSailorToExpert(int shipID, int type) {
         KVLog("promoteSailorToExpert() -> insufficient gold");
         return;
     }
-    sendAccountCommand("promoteSailorToExpert",
-                       VariantMap{{"slot", Variant(getSlot())},
-                                  {"shipID", Variant(shipID)},
-                                  {"sailorType", Variant(type)}},
-                       &GamePlayer::handlePromoteSailorToExpert);
+    sendAccountCommand(
+        "promoteSailorToExpert",
+        VariantMap{{"slot", Variant(getSlot())}, {"shipID", Variant(shipID)}, {"sailorType", Variant(type)}},
+        &GamePlayer::handlePromoteSailorToExpert);
 }
 
 void GamePlayer::handlePromoteSailorToExpert(const VariantMap& reply) {
-    if (!ServerReply::hasKeys("promoteSailorToExpert", reply,
-                              {"sailorType", "battleXP", "succeeded", "gold"}) ||
+    if (!ServerReply::hasKeys("promoteSailorToExpert", reply, {"sailorType", "battleXP", "succeeded", "gold"}) ||
         !ServerReply::hasNumbers("GamePlayer::handlePromoteSailorToExpert()", reply,
                                  {"shipID", "sailorType", "battleXP", "gold"})) {
         return;
@@ -366,16 +354,14 @@ void GamePlayer::promoteSailorToMaster(int shipID, int type) {
         KVLog("promoteSailorToMaster() -> insufficient fuel");
         return;
     }
-    sendAccountCommand("promoteSailorToMaster",
-                       VariantMap{{"slot", Variant(getSlot())},
-                                  {"shipID", Variant(shipID)},
-                                  {"sailorType", Variant(type)}},
-                       &GamePlayer::handlePromoteSailorToMaster);
+    sendAccountCommand(
+        "promoteSailorToMaster",
+        VariantMap{{"slot", Variant(getSlot())}, {"shipID", Variant(shipID)}, {"sailorType", Variant(type)}},
+        &GamePlayer::handlePromoteSailorToMaster);
 }
 
 void GamePlayer::handlePromoteSailorToMaster(const VariantMap& reply) {
-    if (!ServerReply::hasKeys("promoteSailorToMaster", reply,
-                              {"sailorType", "masterTimeLeft", "crewPoints"}) ||
+    if (!ServerReply::hasKeys("promoteSailorToMaster", reply, {"sailorType", "masterTimeLeft", "crewPoints"}) ||
         !ServerReply::hasNumbers("GamePlayer::handlePromoteSailorToMaster()", reply,
                                  {"shipID", "sailorType", "masterTimeLeft", "steel", "oil", "crewPoints"})) {
         return;
@@ -411,16 +397,14 @@ void GamePlayer::addSailorCrewXP(int shipID, int type, int crewXP) {
         KVLog("addSailorCrewXP() -> insufficent gold");
         return;
     }
-    sendAccountCommand("addSailorCrewXP",
-                       VariantMap{{"shipID", Variant(shipID)},
-                                  {"sailorType", Variant(type)},
-                                  {"crewXP", Variant(amount)}},
-                       &GamePlayer::handleAddSailorCrewXP);
+    sendAccountCommand(
+        "addSailorCrewXP",
+        VariantMap{{"shipID", Variant(shipID)}, {"sailorType", Variant(type)}, {"crewXP", Variant(amount)}},
+        &GamePlayer::handleAddSailorCrewXP);
 }
 
 void GamePlayer::handleAddSailorCrewXP(const VariantMap& reply) {
-    if (!checkCurrSlot(reply) ||
-        !ServerReply::hasKeys("addSailorCrewXP", reply, {"gold", "crewXP", "sailorState"}) ||
+    if (!checkCurrSlot(reply) || !ServerReply::hasKeys("addSailorCrewXP", reply, {"gold", "crewXP", "sailorState"}) ||
         !ServerReply::hasNumbers("GamePlayer::handleAddSailorCrewXP()", reply, {"gold", "crewXP"})) {
         return;
     }

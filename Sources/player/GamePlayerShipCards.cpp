@@ -30,13 +30,9 @@ constexpr const char* kNewCardSound = "sounds/ui_research_tada.ogg";
 constexpr int kNewCardEffectZ = 200;
 constexpr float kGradeOffsetX = -40.0f;
 
-GameServer* server() {
-    return GameServer::getInstance();
-}
+GameServer* server() { return GameServer::getInstance(); }
 
-int mapInt(const VariantMap& map, const char* key) {
-    return Helper::getMapInt(map, key);
-}
+int mapInt(const VariantMap& map, const char* key) { return Helper::getMapInt(map, key); }
 
 // Calls `visit` with every card map of a list (none for a null list).
 template <typename Visit> void forEachCard(const VariantVector* cards, Visit visit) {
@@ -67,16 +63,14 @@ void showNewShipCard(int shipType) {
             AudioManager::getInstance()->playEffect(kNewCardSound);
         }
         if (auto* name = Helper::findNodeByName<engine::Label>(effect, "LS_SHIPNAME")) {
-            name->setString(
-                LocalizationSystem::getInstance()->getLocalizedString(data->getShipName(shipType)));
+            name->setString(LocalizationSystem::getInstance()->getLocalizedString(data->getShipName(shipType)));
             if (MenuGrade* grade = MenuGrade::create(data->getShipGrade(shipType))) {
                 grade->setPosition(kGradeOffsetX, name->getContentSize().height / 2.0f);
                 name->addChild(grade);
             }
         }
-        Helper::findNodeByNameSetText(
-            effect, "LS_NEW_SHIP_OPEN",
-            LocalizationSystem::getInstance()->getLocalizedString("LS_NEW_SHIP_CARD"));
+        Helper::findNodeByNameSetText(effect, "LS_NEW_SHIP_OPEN",
+                                      LocalizationSystem::getInstance()->getLocalizedString("LS_NEW_SHIP_CARD"));
         if (engine::Node* top = GameLogic::getInstance()->getTopmost()) {
             top->addChild(effect, kNewCardEffectZ);
         }
@@ -110,8 +104,7 @@ int GamePlayer::getShipCardCount() {
 
 int GamePlayer::getShipCardCount(int type) {
     int count = 0;
-    forEachCard(getShipCards(),
-                [&count, type](const VariantMap& card) { count += mapInt(card, "Type") == type; });
+    forEachCard(getShipCards(), [&count, type](const VariantMap& card) { count += mapInt(card, "Type") == type; });
     return count;
 }
 
@@ -182,8 +175,7 @@ void GamePlayer::obtainShipCard(int steelPercent, int fuelPercent, int goldPerce
 
 void GamePlayer::handleObtainShipCard(const VariantMap& reply) {
     if (!checkCurrSlot(reply) ||
-        !ServerReply::hasKeys("obtainShipCard", reply,
-                              {"gold", "steel", "fuel", "debris", "shipCards", "shipType"}) ||
+        !ServerReply::hasKeys("obtainShipCard", reply, {"gold", "steel", "fuel", "debris", "shipCards", "shipType"}) ||
         !ServerReply::hasNumbers("GamePlayer::handleObtainShipCard()", reply,
                                  {"gold", "steel", "fuel", "debris", "shipType"})) {
         return;
@@ -196,8 +188,8 @@ void GamePlayer::handleObtainShipCard(const VariantMap& reply) {
         (*captain)["ShipCards"] = Variant(Helper::getMapVector(reply, "shipCards"));
     }
     const int shipType = mapInt(reply, "shipType");
-    const std::string name = LocalizationSystem::getInstance()->getLocalizedString(
-        Zarezaduv::getInstance()->getShipName(shipType));
+    const std::string name =
+        LocalizationSystem::getInstance()->getLocalizedString(Zarezaduv::getInstance()->getShipName(shipType));
     KVLog("handleObtainShipCard() -> shipType:%i name:%s", shipType, name.c_str());
     showNewShipCard(shipType);
 }
@@ -211,14 +203,12 @@ void GamePlayer::sellShipCard(int type) {
         KVLog("sellShipCard() -> no ship card with shipType[%i]", type);
         return;
     }
-    server()->sendProfileCommand("sellShipCard",
-                                 VariantMap{{"slot", Variant(getSlot())}, {"shipType", Variant(type)}}, this,
-                                 [this](const VariantMap& reply) { handleSellShipCard(reply); });
+    server()->sendProfileCommand("sellShipCard", VariantMap{{"slot", Variant(getSlot())}, {"shipType", Variant(type)}},
+                                 this, [this](const VariantMap& reply) { handleSellShipCard(reply); });
 }
 
 void GamePlayer::handleSellShipCard(const VariantMap& reply) {
-    if (!checkCurrSlot(reply) ||
-        !ServerReply::hasKeys("sellShipCard", reply, {"debris", "shipCards", "shipType"}) ||
+    if (!checkCurrSlot(reply) || !ServerReply::hasKeys("sellShipCard", reply, {"debris", "shipCards", "shipType"}) ||
         !ServerReply::hasNumbers("GamePlayer::handleSellShipCard()", reply, {"debris"})) {
         return;
     }
@@ -292,8 +282,7 @@ VariantVector GamePlayer::getCollections() {
         const int rank = (isRewarded ? 0 : 4) + (isCompleted ? 0 : 2) + (isEmpty ? 1 : 0);
         entries.push_back(Entry{rank, std::move(map)});
     }
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Entry& a, const Entry& b) { return a.rank < b.rank; });
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.rank < b.rank; });
     VariantVector list;
     list.reserve(entries.size());
     for (Entry& entry : entries) {
@@ -324,8 +313,8 @@ void GamePlayer::rewardCollection(int id) {
         return;
     }
     server()->sendProfileCommand("rewardCollection",
-                                 VariantMap{{"slot", Variant(getSlot())}, {"collectionID", Variant(id)}},
-                                 this, [this](const VariantMap& reply) { handleRewardCollection(reply); });
+                                 VariantMap{{"slot", Variant(getSlot())}, {"collectionID", Variant(id)}}, this,
+                                 [this](const VariantMap& reply) { handleRewardCollection(reply); });
 }
 
 void GamePlayer::handleRewardCollection(const VariantMap& reply) {

@@ -43,8 +43,7 @@ void updateOpenShipyardShips() {
 // A shorter list leaves the positions it does not reach as they are.
 void logShortPositionList(const char* listKey, const VariantVector& ids) {
     if (ids.size() < kPositionCount) {
-        KVLog("GamePlayer::handleDisassemblyShip() -> short %s list [%d]", listKey,
-              static_cast<int>(ids.size()));
+        KVLog("GamePlayer::handleDisassemblyShip() -> short %s list [%d]", listKey, static_cast<int>(ids.size()));
     }
 }
 
@@ -56,8 +55,7 @@ void GamePlayer::applyFleetPositions(const VariantMap& reply,
     if (captain == nullptr) {
         return;
     }
-    const std::pair<const char*, const char*> fleets[] = {{"marauderIDs", "Marauders"},
-                                                          {"defenderIDs", "Defenders"}};
+    const std::pair<const char*, const char*> fleets[] = {{"marauderIDs", "Marauders"}, {"defenderIDs", "Defenders"}};
     for (const auto& [replyKey, listKey] : fleets) {
         if (reply.count(replyKey) != 0) {
             const VariantVector& ids = Helper::getMapVector(reply, replyKey);
@@ -89,19 +87,15 @@ bool GamePlayer::buyShip(int type, const std::string& name) {
         KVLog("buyShip() -> ship with type[%i] already bought", type);
         return false;
     }
-    sendAccountCommand("buyShip",
-                       VariantMap{{"slot", Variant(getSlot())},
-                                  {"shipType", Variant(type)},
-                                  {"shipName", Variant(name)}},
-                       &GamePlayer::handleBuyShip);
+    sendAccountCommand(
+        "buyShip", VariantMap{{"slot", Variant(getSlot())}, {"shipType", Variant(type)}, {"shipName", Variant(name)}},
+        &GamePlayer::handleBuyShip);
     return true;
 }
 
 void GamePlayer::handleBuyShip(const VariantMap& reply) {
-    if (!checkCurrSlot(reply) ||
-        !ServerReply::hasKeys("buyShip", reply, {"gold", "steel", "shipType", "shipName"}) ||
-        !ServerReply::hasNumbers("GamePlayer::handleBuyShip()", reply,
-                                 {"gold", "steel", "shipType", "shipID"})) {
+    if (!checkCurrSlot(reply) || !ServerReply::hasKeys("buyShip", reply, {"gold", "steel", "shipType", "shipName"}) ||
+        !ServerReply::hasNumbers("GamePlayer::handleBuyShip()", reply, {"gold", "steel", "shipType", "shipID"})) {
         return;
     }
     const int type = Helper::getMapInt(reply, "shipType");
@@ -114,14 +108,12 @@ void GamePlayer::handleBuyShip(const VariantMap& reply) {
         KVLog("handleBuyShip() -> ship data for type[%i] is empty", type);
         return;
     }
-    createShip(getSlot(), Helper::getMapInt(reply, "shipID"), type, Helper::getMapString(reply, "shipName"),
-               buildTime);
+    createShip(getSlot(), Helper::getMapInt(reply, "shipID"), type, Helper::getMapString(reply, "shipName"), buildTime);
     setSteelLocal(Helper::getMapInt(reply, "steel"));
     setGoldLocal(Helper::getMapInt(reply, "gold"));
     applyAchievementsFromParams(reply);
     if (MenuShopShip::_instance != nullptr) {
-        if (MenuMessage* message =
-                MenuMessage::create("", "LS_CREATED_SHIP_RENAME_FOR_FREE_ONE", "LS_OK", nullptr)) {
+        if (MenuMessage* message = MenuMessage::create("", "LS_CREATED_SHIP_RENAME_FOR_FREE_ONE", "LS_OK", nullptr)) {
             message->setKeepAcrossScenes(true);
             MenuShopShip::_instance->addChild(message, kShopMessageZOrder);
         }
@@ -141,17 +133,14 @@ bool GamePlayer::buildShip(int type) {
     }
     const std::string name =
         LocalizationSystem::getInstance()->getLocalizedString(Zarezaduv::getInstance()->getShipName(type));
-    sendAccountCommand("buildShip",
-                       VariantMap{{"slot", Variant(getSlot())},
-                                  {"shipType", Variant(type)},
-                                  {"shipName", Variant(name)}},
-                       &GamePlayer::handleBuildShip);
+    sendAccountCommand(
+        "buildShip", VariantMap{{"slot", Variant(getSlot())}, {"shipType", Variant(type)}, {"shipName", Variant(name)}},
+        &GamePlayer::handleBuildShip);
     return true;
 }
 
 void GamePlayer::handleBuildShip(const VariantMap& reply) {
-    if (!checkCurrSlot(reply) ||
-        !ServerReply::hasKeys("buildShip", reply, {"gold", "steel", "shipType", "shipName"}) ||
+    if (!checkCurrSlot(reply) || !ServerReply::hasKeys("buildShip", reply, {"gold", "steel", "shipType", "shipName"}) ||
         !ServerReply::hasNumbers("GamePlayer::handleBuildShip()", reply,
                                  {"gold", "steel", "shipType", "shipID", "shipCardID"})) {
         return;
@@ -200,8 +189,7 @@ bool GamePlayer::finishShipBuilding(int shipID) {
         KVLog("finishShipBuilding() -> ship already built");
         return false;
     }
-    sendAccountCommand("finishShipBuilding",
-                       VariantMap{{"slot", Variant(getSlot())}, {"shipID", Variant(shipID)}},
+    sendAccountCommand("finishShipBuilding", VariantMap{{"slot", Variant(getSlot())}, {"shipID", Variant(shipID)}},
                        &GamePlayer::handleFinishShipBuilding);
     return true;
 }
@@ -238,8 +226,7 @@ void GamePlayer::disassemblyShip(int shipID) {
         KVLog("disassemblyShip() -> Ship cannot be disassembled shipID[%i]", shipID);
         return;
     }
-    sendAccountCommand("disassemblyShip",
-                       VariantMap{{"slot", Variant(getSlot())}, {"shipID", Variant(shipID)}},
+    sendAccountCommand("disassemblyShip", VariantMap{{"slot", Variant(getSlot())}, {"shipID", Variant(shipID)}},
                        &GamePlayer::handleDisassemblyShip);
 }
 
@@ -262,8 +249,7 @@ void GamePlayer::handleDisassemblyShip(const VariantMap& reply) {
         setActiveShip(getPlayerLastBuiltFreeShipID(0));
     }
     if (MenuShipyard* shipyard = MenuShipyard::create()) {
-        GameLogic::getInstance()->transitionToSceneLayer(shipyard, kShipyardTransition,
-                                                         engine::Color3B(255, 255, 255));
+        GameLogic::getInstance()->transitionToSceneLayer(shipyard, kShipyardTransition, engine::Color3B(255, 255, 255));
     }
 }
 
@@ -305,11 +291,10 @@ bool GamePlayer::renameActiveShip(const std::string& name) {
         KVLog("renameActiveShip() -> insufficient gold");
         return false;
     }
-    sendAccountCommand("renameShip",
-                       VariantMap{{"slot", Variant(getSlot())},
-                                  {"shipID", Variant(getActiveShipID())},
-                                  {"shipName", Variant(name)}},
-                       &GamePlayer::handleRenameShip);
+    sendAccountCommand(
+        "renameShip",
+        VariantMap{{"slot", Variant(getSlot())}, {"shipID", Variant(getActiveShipID())}, {"shipName", Variant(name)}},
+        &GamePlayer::handleRenameShip);
     return true;
 }
 

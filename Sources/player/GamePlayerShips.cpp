@@ -15,13 +15,9 @@ constexpr int kNewShipSmokes = 10;
 constexpr int kNewShipRepairs = 2;
 constexpr int kFullPercent = 100;
 
-int intOf(const VariantMap& map, const char* key) {
-    return Helper::getMapInt(map, key);
-}
+int intOf(const VariantMap& map, const char* key) { return Helper::getMapInt(map, key); }
 
-VariantMap* shipMapAt(Variant& entry) {
-    return entry.getType() == Variant::Type::MAP ? &entry.asValueMap() : nullptr;
-}
+VariantMap* shipMapAt(Variant& entry) { return entry.getType() == Variant::Type::MAP ? &entry.asValueMap() : nullptr; }
 
 // The first ship of a list whose `key` holds `value`.
 VariantMap* findShip(VariantVector* ships, const char* key, int value) {
@@ -45,8 +41,7 @@ int positionIn(const VariantMap* captain, const char* listKey, int shipID) {
     const VariantVector& positions = Helper::getMapVector(Helper::getMapMap(*captain, listKey), "Ships");
     const size_t count = std::min(positions.size(), static_cast<size_t>(GamePlayer::kFleetPositionCount));
     for (size_t i = 0; i < count; ++i) {
-        if (positions[i].getType() == Variant::Type::MAP &&
-            intOf(positions[i].asValueMap(), "ID") == shipID) {
+        if (positions[i].getType() == Variant::Type::MAP && intOf(positions[i].asValueMap(), "ID") == shipID) {
             return static_cast<int>(i);
         }
     }
@@ -58,8 +53,8 @@ VariantMap createSailor(const VariantMap& crewRow) {
     sailor["Team"] = crewRow.count("TEAM") ? crewRow.at("TEAM") : Variant(0);
     sailor["XPLevels"] = VariantVector{Variant(intOf(crewRow, "XP1")), Variant(intOf(crewRow, "XP2")),
                                        Variant(intOf(crewRow, "XP3")), Variant(0)};
-    sailor["TimeLevels"] = VariantVector{Variant(0), Variant(intOf(crewRow, "TIME1")),
-                                         Variant(intOf(crewRow, "TIME2")), Variant(intOf(crewRow, "TIME3"))};
+    sailor["TimeLevels"] = VariantVector{Variant(0), Variant(intOf(crewRow, "TIME1")), Variant(intOf(crewRow, "TIME2")),
+                                         Variant(intOf(crewRow, "TIME3"))};
     sailor["Level"] = 0;
     sailor["BattleXP"] = 0;
     sailor["Training"] = false;
@@ -83,9 +78,7 @@ VariantVector* GamePlayer::getShips(int slot) {
     return captain ? childVector(*captain, "Ships") : nullptr;
 }
 
-VariantVector* GamePlayer::getPlayerShips() {
-    return getShips(getSlot());
-}
+VariantVector* GamePlayer::getPlayerShips() { return getShips(getSlot()); }
 
 int GamePlayer::getPlayerShipsCount() {
     const VariantVector* ships = getPlayerShips();
@@ -96,9 +89,7 @@ VariantMap* GamePlayer::getCaptainShip(VariantMap& captain, int shipID) {
     return findShip(childVector(captain, "Ships"), "ID", shipID);
 }
 
-VariantMap* GamePlayer::getActiveCaptainShip(int shipID) {
-    return findShip(getPlayerShips(), "ID", shipID);
-}
+VariantMap* GamePlayer::getActiveCaptainShip(int shipID) { return findShip(getPlayerShips(), "ID", shipID); }
 
 VariantMap* GamePlayer::getPlayerShip(int shipID) {
     VariantMap* ship = getActiveCaptainShip(shipID);
@@ -124,8 +115,7 @@ std::string GamePlayer::getShipName(int shipID) {
     if (ship == nullptr) {
         return "";
     }
-    return Zarezaduv::getInstance()->getNormalShipName(Helper::getMapString(*ship, "Name"),
-                                                       intOf(*ship, "Type"));
+    return Zarezaduv::getInstance()->getNormalShipName(Helper::getMapString(*ship, "Name"), intOf(*ship, "Type"));
 }
 
 VariantMap* GamePlayer::getShipByType(int type) {
@@ -288,21 +278,13 @@ bool GamePlayer::isPlayerShipFree(int shipID) {
     return true;
 }
 
-bool GamePlayer::isMarauderShip(int slot, int shipID) {
-    return getMarauderShipSlot(slot, shipID) >= 0;
-}
+bool GamePlayer::isMarauderShip(int slot, int shipID) { return getMarauderShipSlot(slot, shipID) >= 0; }
 
-bool GamePlayer::isDefenderShip(int slot, int shipID) {
-    return getDefenderShipSlot(slot, shipID) >= 0;
-}
+bool GamePlayer::isDefenderShip(int slot, int shipID) { return getDefenderShipSlot(slot, shipID) >= 0; }
 
-int GamePlayer::getMarauderShipSlot(int slot, int shipID) {
-    return positionIn(getCaptain(slot), "Marauders", shipID);
-}
+int GamePlayer::getMarauderShipSlot(int slot, int shipID) { return positionIn(getCaptain(slot), "Marauders", shipID); }
 
-int GamePlayer::getDefenderShipSlot(int slot, int shipID) {
-    return positionIn(getCaptain(slot), "Defenders", shipID);
-}
+int GamePlayer::getDefenderShipSlot(int slot, int shipID) { return positionIn(getCaptain(slot), "Defenders", shipID); }
 
 int GamePlayer::getPlayerLastBuiltFreeShipID(int shipID) {
     VariantVector* ships = getPlayerShips();
@@ -331,13 +313,10 @@ std::string GamePlayer::getPlayerShipCustomName(int shipID) {
     if (ship == nullptr) {
         return "";
     }
-    return Zarezaduv::getInstance()->getNormalShipName(Helper::getMapString(*ship, "Name"),
-                                                       intOf(*ship, "Type"));
+    return Zarezaduv::getInstance()->getNormalShipName(Helper::getMapString(*ship, "Name"), intOf(*ship, "Type"));
 }
 
-std::string GamePlayer::getActiveShipName() {
-    return getPlayerShipCustomName(getActiveShipID());
-}
+std::string GamePlayer::getActiveShipName() { return getPlayerShipCustomName(getActiveShipID()); }
 
 bool GamePlayer::isActiveShipRenamed() {
     const VariantMap* ship = getActiveShip();

@@ -68,8 +68,7 @@ void followStatePush(GamePlayer* player, const char* push, const char* key,
 
 // Applies a state change to the active nation; with `withEvents` the game events it
 // caused are queued after it, from a snapshot taken before it.
-template <typename Apply>
-void applyWithEvents(GamePlayer& player, bool withEvents, Apply apply) {
+template <typename Apply> void applyWithEvents(GamePlayer& player, bool withEvents, Apply apply) {
     const int slot = player.getSlot();
     const VariantMap snapshot = withEvents ? player.getCaptainProfileForGameEvents(slot) : VariantMap();
     apply(slot);
@@ -78,8 +77,7 @@ void applyWithEvents(GamePlayer& player, bool withEvents, Apply apply) {
     }
 }
 
-template <typename Apply>
-void forEachMap(const VariantVector& states, Apply apply) {
+template <typename Apply> void forEachMap(const VariantVector& states, Apply apply) {
     for (const Variant& state : states) {
         if (state.getType() == Variant::Type::MAP) {
             apply(state.asValueMap());
@@ -93,7 +91,8 @@ void forEachMap(const VariantVector& states, Apply apply) {
 
 void GamePlayer::registerResponseHandlers() {
     GameServer* server = GameServer::getInstance();
-    server->addResponseHandler("activeSlot", this, [this](const VariantMap& push) { handleActiveSlot(push); }, true);
+    server->addResponseHandler(
+        "activeSlot", this, [this](const VariantMap& push) { handleActiveSlot(push); }, true);
     followStatePush(this, "ShipsUpdateState", "ShipsState", &GamePlayer::handleShipsUpdateState);
     followStatePush(this, "ShipUpdateState", "ShipState", &GamePlayer::handleShipUpdateState);
     followStatePush(this, "EquipmentUpdateState", "EquipmentState", &GamePlayer::handleEquipmentUpdateState);
@@ -104,8 +103,8 @@ void GamePlayer::registerResponseHandlers() {
                     &GamePlayer::handleDefenceWeaponsUpdateState);
     followStatePush(this, "DefenceWeaponUpdateState", "DefenceWeaponState",
                     &GamePlayer::handleDefenceWeaponUpdateState);
-    server->addResponseHandler("banPlayerInChat", this,
-                               [this](const VariantMap& push) { handleBanPlayerInChat(push); }, true);
+    server->addResponseHandler(
+        "banPlayerInChat", this, [this](const VariantMap& push) { handleBanPlayerInChat(push); }, true);
 }
 
 // ---- Ships, equipment lines and sailors.
@@ -117,8 +116,7 @@ void GamePlayer::handleShipUpdateState(const VariantMap& state, bool withEvents)
         KVLog("handleShipUpdateStates() -> shipID[%i] not found", shipID);
         return;
     }
-    if (!ServerReply::hasKeys("ShipUpdateState", state,
-                              {"TimeLeft", "Built", "Fuel", "Condition", "RepairTime"}) ||
+    if (!ServerReply::hasKeys("ShipUpdateState", state, {"TimeLeft", "Built", "Fuel", "Condition", "RepairTime"}) ||
         !ServerReply::hasNumbers("GamePlayer::handleShipUpdateState()", state,
                                  {"TimeLeft", "Fuel", "Condition", "RepairTime", "TimeToServiceUnlock"})) {
         return;
@@ -183,8 +181,7 @@ void GamePlayer::handleSailorUpdateState(const VariantMap& state, bool withEvent
         const int shipID = mapInt(state, "ShipID");
         const int type = mapInt(state, "Type");
         if (VariantMap* sailor = getPlayerShipSailor(shipID, type)) {
-            (*sailor)["Level"] =
-                Variant(Helper::getMapInt(state, "Level", Helper::getMapInt(*sailor, "Level")));
+            (*sailor)["Level"] = Variant(Helper::getMapInt(state, "Level", Helper::getMapInt(*sailor, "Level")));
             (*sailor)["TimeLeft"] = Variant(mapInt(state, "TimeLeft"));
             (*sailor)["Training"] = Variant(Helper::getMapBool(state, "Training"));
             (*sailor)["MasterTimeLeft"] = Variant(mapInt(state, "MasterTimeLeft"));
@@ -261,20 +258,20 @@ void GamePlayer::handleActiveSlot(const VariantMap& push) {
     logic->_battleJoinTimer = 0.0f;
     // Only the first announcement since start offers the rating rewards.
     if (slot >= 0 && _confirmedSlot == -1 && isProfileUpgraded()) {
-        logic->runAction(engine::Sequence::create({engine::DelayTime::create(kRatingCheckDelay),
-                                                   engine::CallFunc::create([] {
-                                                       if (GamePlayer* player = GamePlayer::getInstanceIfExists()) {
-                                                           player->checkRatingRewards();
-                                                       }
-                                                   })}));
+        logic->runAction(
+            engine::Sequence::create({engine::DelayTime::create(kRatingCheckDelay), engine::CallFunc::create([] {
+                                          if (GamePlayer* player = GamePlayer::getInstanceIfExists()) {
+                                              player->checkRatingRewards();
+                                          }
+                                      })}));
     }
     _confirmedSlot = slot;
     const auto captainPush = push.find("captain");
     if (slot == getSlot() && hasCaptain(slot) && captainPush != push.end() &&
         captainPush->second.getType() == Variant::Type::MAP) {
         const VariantMap& state = captainPush->second.asValueMap();
-        const std::initializer_list<const char*> numbers = {
-            "Steel", "Oil", "Debris", "RangePoints", "CrewPoints", "CrewXP", "XP", "Level", "ActiveShipID"};
+        const std::initializer_list<const char*> numbers = {"Steel",  "Oil", "Debris", "RangePoints", "CrewPoints",
+                                                            "CrewXP", "XP",  "Level",  "ActiveShipID"};
         if (ServerReply::hasKeys("activeSlot", state,
                                  {"shipsUpdateState", "buildingsUpdateState", "defenceWeaponsUpdateState"}) &&
             ServerReply::hasNumbers("GamePlayer::handleActiveSlot()", state, numbers)) {
@@ -304,8 +301,7 @@ void GamePlayer::handleActiveSlot(const VariantMap& push) {
 }
 
 void GamePlayer::handleBanPlayerInChat(const VariantMap& push) {
-    if (ServerReply::hasNumberKeys("banPlayerInChat", "GamePlayer::handleBanPlayerInChat()", push,
-                                   {"timeLeft"})) {
+    if (ServerReply::hasNumberKeys("banPlayerInChat", "GamePlayer::handleBanPlayerInChat()", push, {"timeLeft"})) {
         _profile["BanTimeLeft"] = Variant(mapInt(push, "timeLeft"));
     }
 }
@@ -329,9 +325,8 @@ void GamePlayer::handleFinishHarbourOnlineBattle(const VariantMap& result) {
         getCaptain(getSlot())->operator[]("Quests") = quests->second;
     }
     forEachMap(Helper::getMapVector(result, "attackerShips"), [this](const VariantMap& ship) {
-        if (!ServerReply::hasNumberKeys("finishHarbourOnlineBattle",
-                                        "GamePlayer::handleFinishHarbourOnlineBattle()", ship,
-                                        {"fuelPercent"}) ||
+        if (!ServerReply::hasNumberKeys("finishHarbourOnlineBattle", "GamePlayer::handleFinishHarbourOnlineBattle()",
+                                        ship, {"fuelPercent"}) ||
             !ServerReply::hasNumbers("GamePlayer::handleFinishHarbourOnlineBattle()", ship,
                                      {"ID", "conditionPercent"})) {
             return;

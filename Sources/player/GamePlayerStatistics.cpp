@@ -154,9 +154,7 @@ void GamePlayer::applyAchievementsFromParams(const VariantMap& params) {
     applyAchievements(Helper::getMapVector(params, "achievements"));
 }
 
-int GamePlayer::getRewardsCount() const {
-    return achievementsTable()->GetRewardsCount(getAchievements(), getLevel());
-}
+int GamePlayer::getRewardsCount() const { return achievementsTable()->GetRewardsCount(getAchievements(), getLevel()); }
 
 bool GamePlayer::hasCompletedRewards() const { return achievementsTable()->HasCompletedRewards(getAchievements()); }
 
@@ -182,8 +180,7 @@ void GamePlayer::addAchievRewardLevel(int id) {
 
 void GamePlayer::handleAddAchievRewardLevel(const VariantMap& reply) {
     if (!checkCurrSlot(reply) ||
-        !ServerReply::hasKeys("addAchievRewardLevel", reply,
-                              {"achievID", "rewardLevel", "gold", "xp", "level"}) ||
+        !ServerReply::hasKeys("addAchievRewardLevel", reply, {"achievID", "rewardLevel", "gold", "xp", "level"}) ||
         !ServerReply::hasNumbers("GamePlayer::handleAddAchievRewardLevel()", reply,
                                  {"achievID", "rewardLevel", "gold", "xp", "level"})) {
         return;
@@ -297,9 +294,8 @@ void GamePlayer::rewardQuest(int id) {
 
 void GamePlayer::handleRewardQuest(const VariantMap& reply) {
     if (!hasCaptain(getSlot()) ||
-        !ServerReply::hasKeys(
-            "rewardQuest", reply,
-            {"id", "reward", "gold", "steel", "fuel", "debris", "xp", "level", "crewPoints"}) ||
+        !ServerReply::hasKeys("rewardQuest", reply,
+                              {"id", "reward", "gold", "steel", "fuel", "debris", "xp", "level", "crewPoints"}) ||
         !ServerReply::hasNumbers("GamePlayer::handleRewardQuest()", reply,
                                  {"id", "gold", "steel", "fuel", "debris", "xp", "level", "crewPoints"})) {
         return;

@@ -1,25 +1,25 @@
 #include "server/AchievementsManager.h"
 
+#include "engine/SingletonRegistry.h"
 #include "foundation/Helper.h"
 #include "foundation/KVLog.h"
 #include "foundation/LocalizationSystem.h"
 #include "foundation/Zarezaduv.h"
 #include "server/GameServiceSettings.h"
-#include "engine/SingletonRegistry.h"
 
 #include <algorithm>
 
 namespace {
 
 const char* const kAchievementNames[] = {
-    "UPGRADE_CREW",      "UPGRADE_SHIP",     "SUNK_CAMPAIGN",   "WIN_CAMPAIGN",       "SUNK_SURVIVAL",
-    "WIN_SURVIVAL",      "SUNK_ONLINE",      "WIN_ONLINE",      "UNLOCK_HEAVY",       "FULLSET_BB",
-    "FULLSET_CV",        "FULLSET_SS",       "RESOURCE_STEEL",  "ONLINE_RATING",      "MASTER_BB",
-    "MASTER_CV",         "MASTER_SS",        "RESOURCE_OIL",    "UPGRADE_BUILDING",   "UPGRADE_DEFWEAPON",
-    "WINSTREAK_ONLINE",  "NEVER_GIVE_UP",    "FUEL_RAID",       "STEEL_HEIST",        "MASTER_SMOKE",
-    "MASTER_REPAIR",     "ESCAPE_BEGINNERS", "ON_OFFENSIVE",    "MASTER_MULTIPLAYER", "BATTLE_COMMANDER",
-    "ARCHITECT",         "IMPREGNABLE_DEFENSE", "RICH",         "FLEET_COMMAND",      "WINSTREAK_FLEET",
-    "MASTER_FLEET",      "MASTER_EQUIPMENT", "TRIAL_ERROR",
+    "UPGRADE_CREW",     "UPGRADE_SHIP",        "SUNK_CAMPAIGN",  "WIN_CAMPAIGN",       "SUNK_SURVIVAL",
+    "WIN_SURVIVAL",     "SUNK_ONLINE",         "WIN_ONLINE",     "UNLOCK_HEAVY",       "FULLSET_BB",
+    "FULLSET_CV",       "FULLSET_SS",          "RESOURCE_STEEL", "ONLINE_RATING",      "MASTER_BB",
+    "MASTER_CV",        "MASTER_SS",           "RESOURCE_OIL",   "UPGRADE_BUILDING",   "UPGRADE_DEFWEAPON",
+    "WINSTREAK_ONLINE", "NEVER_GIVE_UP",       "FUEL_RAID",      "STEEL_HEIST",        "MASTER_SMOKE",
+    "MASTER_REPAIR",    "ESCAPE_BEGINNERS",    "ON_OFFENSIVE",   "MASTER_MULTIPLAYER", "BATTLE_COMMANDER",
+    "ARCHITECT",        "IMPREGNABLE_DEFENSE", "RICH",           "FLEET_COMMAND",      "WINSTREAK_FLEET",
+    "MASTER_FLEET",     "MASTER_EQUIPMENT",    "TRIAL_ERROR",
 };
 constexpr int kNamedCount = static_cast<int>(sizeof(kAchievementNames) / sizeof(kAchievementNames[0]));
 
@@ -86,9 +86,7 @@ const VariantMap* AchievementsManager::GetParentAchievement(int id) const {
     return row ? GetAchievementByID(Helper::getMapInt(*row, "PARENT")) : nullptr;
 }
 
-int AchievementsManager::GetAchievementID(const VariantMap& row) {
-    return Helper::getMapInt(row, "ID");
-}
+int AchievementsManager::GetAchievementID(const VariantMap& row) { return Helper::getMapInt(row, "ID"); }
 
 std::string AchievementsManager::GetAchievementName(int id) const {
     const VariantMap* row = GetAchievementByID(id);
@@ -123,13 +121,9 @@ int AchievementsManager::GetAchievementLevelValue(int id, int level) const {
     return levelColumn(id, "VALUE", std::max(0, std::min(level, kMaxLevels - 1)));
 }
 
-int AchievementsManager::GetAchievementXP(int id, int level) const {
-    return levelColumn(id, "XP", level);
-}
+int AchievementsManager::GetAchievementXP(int id, int level) const { return levelColumn(id, "XP", level); }
 
-int AchievementsManager::GetAchievementGold(int id, int level) const {
-    return levelColumn(id, "GOLD", level);
-}
+int AchievementsManager::GetAchievementGold(int id, int level) const { return levelColumn(id, "GOLD", level); }
 
 std::string AchievementsManager::GetAchievementGameServiceID(int id, int level) const {
     const VariantMap* row = GetAchievementByID(id);

@@ -58,7 +58,7 @@ enum ACHIEVEMENT_ID {
 std::string achievIDToString(int id);
 
 class AchievementsManager {
-  public:
+public:
     static constexpr int kMaxLevels = 3;
     // Achievements 1 to this one may have game-service ids.
     static constexpr int kLastServiceAchievement = 17;
@@ -99,7 +99,7 @@ class AchievementsManager {
     int GetRewardsCount(const VariantMap& achievements, int captainLevel) const;
     bool HasCompletedRewards(const VariantMap& achievements) const;
 
-  private:
+private:
     AchievementsManager();
 
     int levelColumn(int id, const char* prefix, int level) const;

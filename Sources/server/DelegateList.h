@@ -7,8 +7,7 @@
 #include <functional>
 #include <list>
 
-template <typename Delegate>
-class DelegateList {
+template <typename Delegate> class DelegateList {
 public:
     // A delegate already registered stays where it is.
     void add(Delegate* delegate) {

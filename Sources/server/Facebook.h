@@ -12,7 +12,7 @@
 class FacebookImp;
 
 class Facebook : public SocialClient {
-  public:
+public:
     // What fetchProfile() asks the Graph API for, and the tag its answer comes back with.
     static constexpr const char* kProfileFields = "id,name,first_name,last_name,email,picture.width(100).height(100)";
     static constexpr const char* kProfileTag = "__profile__";
@@ -37,6 +37,6 @@ class Facebook : public SocialClient {
     // The profile the fetch-profile callback carries: empty data give an empty profile.
     static Profile profileFromData(const VariantMap& data);
 
-  private:
+private:
     std::unique_ptr<FacebookImp> imp;
 };

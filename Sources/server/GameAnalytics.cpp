@@ -1,9 +1,9 @@
 #include "server/GameAnalytics.h"
 
+#include "engine/SingletonRegistry.h"
 #include "foundation/KVLog.h"
 #include "player/GamePlayer.h"
 #include "server/GameAnalyticsImp.h"
-#include "engine/SingletonRegistry.h"
 
 GameAnalytics* GameAnalytics::_instance = nullptr;
 
@@ -25,9 +25,7 @@ GameAnalytics::GameAnalytics() : _imp(new GameAnalyticsImp()) {
     initProgressEventNames();
 }
 
-GameAnalytics::~GameAnalytics() {
-    delete _imp;
-}
+GameAnalytics::~GameAnalytics() { delete _imp; }
 
 void GameAnalytics::initProgressEventNames() {
     _progressEventNames = {
@@ -82,8 +80,7 @@ void GameAnalytics::eventTutorialComplete(int id) {
 
 void GameAnalytics::eventLevel(int level) {
     const int slot = GamePlayer::getInstance()->getSlot();
-    _imp->logAppsFlyerEvent("af_level_achieved",
-                            VariantMap{{"af_level", Variant(level)}, {"af_score", Variant(slot)}});
+    _imp->logAppsFlyerEvent("af_level_achieved", VariantMap{{"af_level", Variant(level)}, {"af_score", Variant(slot)}});
     _imp->logFirebaseEvent("level_up", VariantMap{{"level", Variant(level)}, {"character", Variant(slot)}});
 }
 
@@ -99,8 +96,8 @@ void GameAnalytics::eventRegistration() {
     _imp->logFirebaseEvent("sign_up", VariantMap{{"method", Variant("sign_up")}});
 }
 
-void GameAnalytics::sendCustomPurchase(const char* event, const std::string& product, float price,
-                                       float revenue, const std::string& currency) {
+void GameAnalytics::sendCustomPurchase(const char* event, const std::string& product, float price, float revenue,
+                                       const std::string& currency) {
     const VariantMap parameters{{"p_id", Variant(product)},
                                 {"price", Variant(price)},
                                 {"revenue", Variant(revenue)},
@@ -119,8 +116,7 @@ void GameAnalytics::eventCustomPurchaseFirst(const std::string& product, float p
     sendCustomPurchase("p_first", product, price, revenue, currency);
 }
 
-void GameAnalytics::eventPurchase(const std::string& product, float price, float revenue,
-                                  const std::string& currency) {
+void GameAnalytics::eventPurchase(const std::string& product, float price, float revenue, const std::string& currency) {
     _imp->logAppsFlyerPurchaseEvent(product, price, revenue, currency);
 }
 
@@ -133,6 +129,4 @@ void GameAnalytics::logFirebaseEventGoldSpend(const std::string& item, int amoun
                                                                 {"value", Variant(amount)}});
 }
 
-void GameAnalytics::handleOpenURL(const std::string& url) {
-    _imp->handleOpenURL(url);
-}
+void GameAnalytics::handleOpenURL(const std::string& url) { _imp->handleOpenURL(url); }

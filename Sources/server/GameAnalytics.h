@@ -38,7 +38,7 @@ enum GameProgressStages : int {
 };
 
 class GameAnalytics {
-  public:
+public:
     static GameAnalytics* getInstance();
     // Test only: drops the instance; the next getInstance() makes a fresh one.
     static void resetInstance();
@@ -53,10 +53,8 @@ class GameAnalytics {
     void eventLogin();
     void eventRegistration();
     // A verified purchase by a player who has paid before / who never paid.
-    void eventCustomPurchase(const std::string& product, float price, float revenue,
-                             const std::string& currency);
-    void eventCustomPurchaseFirst(const std::string& product, float price, float revenue,
-                                  const std::string& currency);
+    void eventCustomPurchase(const std::string& product, float price, float revenue, const std::string& currency);
+    void eventCustomPurchaseFirst(const std::string& product, float price, float revenue, const std::string& currency);
     // The store purchase itself, for the attribution service's revenue report.
     void eventPurchase(const std::string& product, float price, float revenue, const std::string& currency);
     // Nothing at all for an amount of 0.
@@ -66,7 +64,7 @@ class GameAnalytics {
     // The event name of a stage; "" when it has none.
     std::string getProgressEventName(int stage) const;
 
-  private:
+private:
     GameAnalytics();
     GameAnalytics(const GameAnalytics&) = delete;
     GameAnalytics& operator=(const GameAnalytics&) = delete;

@@ -111,9 +111,9 @@ jobject GameAnalyticsImp::valueMapToJavaMap(const VariantMap& map) {
     }
     jclass mapClass = JniUtils::loadClass("java/util/TreeMap");
     jmethodID init = mapClass ? env->GetMethodID(mapClass, "<init>", "()V") : nullptr;
-    jmethodID put = mapClass ? env->GetMethodID(mapClass, "put",
-                                                "(Ljava/lang/Object;Ljava/lang/Object;)Ljava/lang/Object;")
-                             : nullptr;
+    jmethodID put = mapClass
+                        ? env->GetMethodID(mapClass, "put", "(Ljava/lang/Object;Ljava/lang/Object;)Ljava/lang/Object;")
+                        : nullptr;
     if (JniUtils::clearException(env, where) || init == nullptr || put == nullptr) {
         return nullptr;
     }

@@ -11,13 +11,12 @@
 #include <string>
 
 class GameAnalyticsImp {
-  public:
+public:
     static constexpr const char* kActivityClass = "ru/dremolin/kvr/AppActivity";
 
     void logAppsFlyerEvent(const std::string& name, const VariantMap& parameters);
     void logFirebaseEvent(const std::string& name, const VariantMap& parameters);
-    void logAppsFlyerPurchaseEvent(const std::string& product, float price, float revenue,
-                                   const std::string& currency);
+    void logAppsFlyerPurchaseEvent(const std::string& product, float price, float revenue, const std::string& currency);
     // Nothing to do on Android: the activity receives the links itself.
     void handleOpenURL(const std::string& url);
 

@@ -7,7 +7,7 @@
 #include <string>
 
 class GameCenter : public SocialClient {
-  public:
+public:
     // The live client, or null.
     static GameCenter* _instance;
 
@@ -20,7 +20,7 @@ class GameCenter : public SocialClient {
     std::string fetchAccessToken() override;
     void fetchProfile() override;
 
-  private:
+private:
     // The provider's player id; there is no provider here to give one.
     std::string playerID;
 };

@@ -1,5 +1,6 @@
 #include "server/GamePayment.h"
 
+#include "engine/SingletonRegistry.h"
 #include "foundation/GameLogic.h"
 #include "foundation/Helper.h"
 #include "foundation/KVLog.h"
@@ -10,7 +11,6 @@
 #include "server/GameAnalytics.h"
 #include "server/ServerReply.h"
 #include "server/android/GamePaymentImp.h"
-#include "engine/SingletonRegistry.h"
 
 GamePayment* GamePayment::_instance = nullptr;
 
@@ -37,13 +37,9 @@ GamePayment::GamePayment() {
     _imp = new GamePaymentImp(this);
 }
 
-GamePayment::~GamePayment() {
-    delete _imp;
-}
+GamePayment::~GamePayment() { delete _imp; }
 
-std::string GamePayment::tokenForLog(const std::string& token) {
-    return token.substr(0, kTokenLogChars);
-}
+std::string GamePayment::tokenForLog(const std::string& token) { return token.substr(0, kTokenLogChars); }
 
 // ---- Products
 
@@ -97,9 +93,7 @@ void GamePayment::requestProducts(GameServerDelegate* owner, GameServer::Respons
 
 // ---- Purchases
 
-bool GamePayment::isProcessing() const {
-    return _imp->processing;
-}
+bool GamePayment::isProcessing() const { return _imp->processing; }
 
 void GamePayment::purchaseProduct(const std::string& inAppID) {
     if (getProductByInAppID(inAppID) == nullptr) {
@@ -109,17 +103,11 @@ void GamePayment::purchaseProduct(const std::string& inAppID) {
     _imp->purchaseProduct(inAppID);
 }
 
-void GamePayment::processPendingTransactions() {
-    _imp->processPendingTransactions();
-}
+void GamePayment::processPendingTransactions() { _imp->processPendingTransactions(); }
 
-void GamePayment::finishTransaction(const std::string& token) {
-    _imp->finishTransaction(token);
-}
+void GamePayment::finishTransaction(const std::string& token) { _imp->finishTransaction(token); }
 
-void GamePayment::update(float dt) {
-    _imp->update(dt);
-}
+void GamePayment::update(float dt) { _imp->update(dt); }
 
 // ---- Verification
 
@@ -129,7 +117,8 @@ void GamePayment::update(float dt) {
 // One standing handler takes every reply instead.
 void GamePayment::sendVerification(const char* command, VariantMap params) {
     GameServer* server = GameServer::getInstance();
-    server->addResponseHandler(command, this, [this](const VariantMap& reply) { handleVerifyIAP(reply); }, true);
+    server->addResponseHandler(
+        command, this, [this](const VariantMap& reply) { handleVerifyIAP(reply); }, true);
     server->sendProfileCommand(command, std::move(params));
 }
 
@@ -150,9 +139,9 @@ void GamePayment::verifyAppleIAP(const std::string& transactionID, const std::st
 }
 
 void GamePayment::handleVerifyIAP(const VariantMap& reply) {
-    if (!ServerReply::hasKeys("verifyIAP", reply,
-                              {"transactions", "gold", "purchasedGold", "showGold", "paid", "modifierBits",
-                               "modifiersTimeLeft"}) ||
+    if (!ServerReply::hasKeys(
+            "verifyIAP", reply,
+            {"transactions", "gold", "purchasedGold", "showGold", "paid", "modifierBits", "modifiersTimeLeft"}) ||
         !ServerReply::hasNumbers(
             "GamePayment::handleVerifyIAP()", reply,
             {"gold", "purchasedGold", "showGold", "paid", "modifierBits", "premiumDays", "extraBoostDays"})) {
@@ -165,8 +154,7 @@ void GamePayment::handleVerifyIAP(const VariantMap& reply) {
     const bool paidBefore = player->getPaid() != 0;
     const VariantVector transactions = Helper::getMapVector(reply, "transactions");
     for (const Variant& item : transactions) {
-        const VariantMap& transaction =
-            item.getType() == Variant::Type::MAP ? item.asValueMap() : engine::ValueMapNull;
+        const VariantMap& transaction = item.getType() == Variant::Type::MAP ? item.asValueMap() : engine::ValueMapNull;
         const std::string id = Helper::getMapString(transaction, "id");
         const std::string productID = Helper::getMapString(transaction, "productID");
         const std::string reason = Helper::getMapString(transaction, "reason");
@@ -174,8 +162,8 @@ void GamePayment::handleVerifyIAP(const VariantMap& reply) {
             finishTransaction(id);
         }
         if (!reason.empty()) {
-            KVLog("handleVerifyIAP() -> transactionID:%s productInAppID:%s failed. Reason:%s",
-                  tokenForLog(id).c_str(), productID.c_str(), reason.c_str());
+            KVLog("handleVerifyIAP() -> transactionID:%s productInAppID:%s failed. Reason:%s", tokenForLog(id).c_str(),
+                  productID.c_str(), reason.c_str());
             continue;
         }
         KVLog("handleVerifyIAP() -> transactionID:%s productID:%s succeeded", tokenForLog(id).c_str(),

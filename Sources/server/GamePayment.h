@@ -6,9 +6,9 @@
 // platform work is done by its bridge, GamePaymentImp. Engine thread only.
 #pragma once
 
+#include "foundation/GameServerDelegate.h"
 #include "foundation/Variant.h"
 #include "server/GameServer.h"
-#include "foundation/GameServerDelegate.h"
 
 #include <string>
 #include <vector>

@@ -3,11 +3,11 @@
 #include "server/GameServer.h"
 
 #include "engine/Clock.h"
+#include "engine/SingletonRegistry.h"
 #include "foundation/Helper.h"
 #include "foundation/KVLog.h"
 #include "foundation/PlatformHelper.h"
 #include "player/GamePlayer.h"
-#include "engine/SingletonRegistry.h"
 
 #include <algorithm>
 #include <limits>
@@ -25,9 +25,20 @@ constexpr int kSecondsPerMinute = 60;
 
 // Both name tables in one: the login results, then the harbour results.
 constexpr const char* kResultNames[] = {
-    "Success",          "Fail",      "NewTerminalPassword", "NewTerminalPasswordInvalid", "TerminalPassword",
-    "TerminalPasswordInvalid", "TerminalRestore", "ServerStopped", "PlayerBlocked",
-    "Success",          "NotFound",  "NoRangePoints",       "Online",                     "Protected",
+    "Success",
+    "Fail",
+    "NewTerminalPassword",
+    "NewTerminalPasswordInvalid",
+    "TerminalPassword",
+    "TerminalPasswordInvalid",
+    "TerminalRestore",
+    "ServerStopped",
+    "PlayerBlocked",
+    "Success",
+    "NotFound",
+    "NoRangePoints",
+    "Online",
+    "Protected",
 };
 constexpr int kLoginResultCount = 9;
 constexpr int kHarbourResultCount = 5;
@@ -52,9 +63,7 @@ GameServer* GameServer::getInstance() {
     return _instance;
 }
 
-void GameServer::end() {
-    delete _instance;
-}
+void GameServer::end() { delete _instance; }
 
 GameServer::GameServer() {
     _instance = this;
@@ -81,9 +90,7 @@ GameServer::TimePoint GameServer::now() {
 
 // ---- Terminal identity.
 
-std::string GameServer::keychainKey(const char* suffix) const {
-    return _serverID + suffix;
-}
+std::string GameServer::keychainKey(const char* suffix) const { return _serverID + suffix; }
 
 const std::string& GameServer::getTerminalID() {
     if (!_terminalID.empty()) {
@@ -156,9 +163,7 @@ int64_t GameServer::getServerSeconds() const {
     return static_cast<int64_t>(Helper::GetCurrentTime()) + _serverTimeOffset;
 }
 
-int GameServer::getServerTime() const {
-    return clampToInt(getServerSeconds());
-}
+int GameServer::getServerTime() const { return clampToInt(getServerSeconds()); }
 
 std::tm GameServer::getServerGmtime() const {
     const std::time_t time = static_cast<std::time_t>(getServerSeconds());
@@ -174,9 +179,7 @@ int GameServer::getTimeLeft(int t) const {
     return left > 0 ? clampToInt(left) : 0;
 }
 
-int GameServer::getTimePoint(int d) const {
-    return clampToInt(getServerSeconds() + d);
-}
+int GameServer::getTimePoint(int d) const { return clampToInt(getServerSeconds() + d); }
 
 // ---- Royal battle hours.
 
@@ -185,9 +188,7 @@ int GameServer::getRoyalBattleCurrHour(const std::tm& tm) const {
     return static_cast<int>((hour % kRoyalCycleHours + kRoyalCycleHours) % kRoyalCycleHours);
 }
 
-bool GameServer::isRoyalBattleOpen() const {
-    return getRoyalBattleCurrHour(getServerGmtime()) == 0;
-}
+bool GameServer::isRoyalBattleOpen() const { return getRoyalBattleCurrHour(getServerGmtime()) == 0; }
 
 int GameServer::getTimeToRoyalBattleOpen() const {
     const std::tm tm = getServerGmtime();
@@ -206,6 +207,4 @@ int GameServer::getTimeToRoyalBattleEnd() const {
     return kSecondsPerHour - kSecondsPerMinute * tm.tm_min;
 }
 
-bool GameServer::isPlayerOnline(int playerID) const {
-    return _onlinePlayers.count(playerID) != 0;
-}
+bool GameServer::isPlayerOnline(int playerID) const { return _onlinePlayers.count(playerID) != 0; }

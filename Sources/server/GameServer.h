@@ -14,8 +14,8 @@
 #pragma once
 
 #include "engine/Types.h"
-#include "foundation/Variant.h"
 #include "foundation/GameServerDelegate.h"
+#include "foundation/Variant.h"
 #include "server/SmartFox.h"
 
 #include <chrono>
@@ -265,8 +265,7 @@ public:
     void onConnectionLost(SmartFox* fox, SmartFox::DisconnectionReason reason) override;
     void onConnectionRetry(SmartFox* fox) override;
     void onConnectionResume(SmartFox* fox) override;
-    void onLogin(SmartFox* fox, const SmartFox::User& user, const std::string& zone,
-                 const VariantMap& data) override;
+    void onLogin(SmartFox* fox, const SmartFox::User& user, const std::string& zone, const VariantMap& data) override;
     void onLoginError(SmartFox* fox, int code, const std::string& message) override;
     void onLogout(SmartFox* fox) override;
     void onRoomJoin(SmartFox* fox, const SmartFox::Room& room) override;
@@ -335,8 +334,8 @@ private:
     // The session's first server: the stored one, or the only one of its publisher.
     void chooseStartServer();
     void registerResponseHandlers();
-    void sendCommandImp(const std::string& extension, std::string command, VariantMap params,
-                        GameServerDelegate* owner, ResponseCallback callback, std::string responseName);
+    void sendCommandImp(const std::string& extension, std::string command, VariantMap params, GameServerDelegate* owner,
+                        ResponseCallback callback, std::string responseName);
     void sendPing();
     void handlePing(const VariantMap& params);
     void loadLoginData();

@@ -42,11 +42,11 @@ void attachQuote(ChatMessageData* message, const VariantMap& params) {
 // staff level too.
 ChatMessageData* createPlayerMessage(const VariantMap& params, ChatChannel channel, int number, bool withRecipient) {
     const VariantMap& sender = Helper::getMapMap(params, "sender");
-    ChatMessageData* message = ChatMessageData::createRegular(
-        channel, number, Helper::getMapInt(params, "id"), Helper::getMapString(params, "message"),
-        Helper::getMapBool(params, "localized"), ChatPlayer(sender),
-        withRecipient ? playerOf(params, "recipient") : ChatPlayer(), Helper::getMapInt(sender, "ClanID"),
-        Helper::getMapInt(sender, "Status"));
+    ChatMessageData* message =
+        ChatMessageData::createRegular(channel, number, Helper::getMapInt(params, "id"),
+                                       Helper::getMapString(params, "message"), Helper::getMapBool(params, "localized"),
+                                       ChatPlayer(sender), withRecipient ? playerOf(params, "recipient") : ChatPlayer(),
+                                       Helper::getMapInt(sender, "ClanID"), Helper::getMapInt(sender, "Status"));
     attachQuote(message, params);
     return message;
 }
@@ -193,13 +193,11 @@ void GameServer::deleteChatMessage(int channel, int msgID) {
 // ---- History and moderation.
 
 void GameServer::requestGlobalMessages(int lastMsgID, GameServerDelegate* owner, ResponseCallback callback) {
-    sendChatCommand("requestGlobalMessages", VariantMap{{"lastMsgID", Variant(lastMsgID)}}, owner,
-                    std::move(callback));
+    sendChatCommand("requestGlobalMessages", VariantMap{{"lastMsgID", Variant(lastMsgID)}}, owner, std::move(callback));
 }
 
 void GameServer::requestAdminMessages(int lastMsgID, GameServerDelegate* owner, ResponseCallback callback) {
-    sendChatCommand("requestAdminMessages", VariantMap{{"lastMsgID", Variant(lastMsgID)}}, owner,
-                    std::move(callback));
+    sendChatCommand("requestAdminMessages", VariantMap{{"lastMsgID", Variant(lastMsgID)}}, owner, std::move(callback));
 }
 
 void GameServer::requestPrivateMessages(int lastMsgID, GameServerDelegate* owner, ResponseCallback callback) {

@@ -72,9 +72,9 @@ void GameServer::addResponseHandler(const std::string& name, GameServerDelegate*
     entry.persistent = persistent;
     entry.serial = ++_nextSerial;
     Responses& list = _responses[name];
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [owner](const Response& other) { return other.delegate == owner; }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [owner](const Response& other) { return other.delegate == owner; }),
+        list.end());
     list.push_back(std::move(entry));
 }
 
@@ -180,8 +180,8 @@ void GameServer::registerResponseHandlers() {
     };
     for (const auto& push : pushes) {
         const Handler handler = push.second;
-        addResponseHandler(push.first, this, [this, handler](const VariantMap& params) { (this->*handler)(params); },
-                           true);
+        addResponseHandler(
+            push.first, this, [this, handler](const VariantMap& params) { (this->*handler)(params); }, true);
     }
 }
 

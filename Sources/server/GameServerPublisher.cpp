@@ -29,9 +29,7 @@ constexpr const char* kUpdates = "updates";
 constexpr const char* kStatusFileName = "statusFileName";
 constexpr const char* kId = "id";
 
-Options* options() {
-    return Options::GetInstance();
-}
+Options* options() { return Options::GetInstance(); }
 
 const Variant& entry(const VariantMap& map, const char* key) {
     auto found = map.find(key);
@@ -108,13 +106,9 @@ std::vector<std::string> GameServer::getPublishers() {
     return names;
 }
 
-VariantVector GameServer::getServers() {
-    return entry(getCurrPublisherInfo(), kServers).asValueVector();
-}
+VariantVector GameServer::getServers() { return entry(getCurrPublisherInfo(), kServers).asValueVector(); }
 
-const VariantMap& GameServer::getCurrPublisherInfo() {
-    return entry(_manifestMap, _publisher.c_str()).asValueMap();
-}
+const VariantMap& GameServer::getCurrPublisherInfo() { return entry(_manifestMap, _publisher.c_str()).asValueMap(); }
 
 void GameServer::chooseStartServer() {
     std::string id = options()->GetOption(Options::STORE_SERVER_ID).asString();
@@ -158,9 +152,7 @@ VariantMap GameServer::getServerByID(const std::string& id) const {
     return found;
 }
 
-bool GameServer::isServerValid(const VariantMap& server) {
-    return server.count(kId) != 0;
-}
+bool GameServer::isServerValid(const VariantMap& server) { return server.count(kId) != 0; }
 
 std::string GameServer::getServerUrlCurr() {
     const VariantVector& urls = entry(_server, kUrls).asValueVector();
@@ -188,8 +180,7 @@ std::string GameServer::getUpdateUrl() {
 }
 
 void GameServer::setUpdateUrlNext() {
-    storeNextIndex(Options::STORE_UPDATE_URL_INDEX,
-                   entry(getCurrPublisherInfo(), kUpdates).asValueVector().size());
+    storeNextIndex(Options::STORE_UPDATE_URL_INDEX, entry(getCurrPublisherInfo(), kUpdates).asValueVector().size());
     KVLog("GameServer::setUpdateUrlNext [%s]", getUpdateUrl().c_str());
 }
 

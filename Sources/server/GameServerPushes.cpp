@@ -171,9 +171,8 @@ void showHarbourBattle(const VariantMap& startData) {
 // ---- Harbour attacks.
 
 void GameServer::startHarbourOnlineBattle(int harbourCharID, int revengeBattleID) {
-    sendProfileCommand("startHarbourOnlineBattle",
-                       VariantMap{{"harbourCharID", Variant(harbourCharID)},
-                                  {"revengeBattleID", Variant(revengeBattleID)}});
+    sendProfileCommand("startHarbourOnlineBattle", VariantMap{{"harbourCharID", Variant(harbourCharID)},
+                                                              {"revengeBattleID", Variant(revengeBattleID)}});
 }
 
 void GameServer::handleStartHarbourOnlineBattle(const VariantMap& params) {
@@ -247,10 +246,20 @@ void GameServer::handleBattleInvite(const VariantMap& params) {
     }
     const int type = Helper::getMapInt(params, "onlineBattleType");
     switch (type) {
-    case 0: case 1: case 2: case 5: case 6: case 7: case 8: case 9:
+    case 0:
+    case 1:
+    case 2:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
         offerBattle(type, params);
         break;
-    case 10: case 11: case 12: case 13:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
         joinCityWar(type);
         break;
     case kDuelBattleType:
@@ -315,11 +324,11 @@ void GameServer::handleDuelInvite(const VariantMap& params) {
     if (BattleScene::_instance || !GameLogic::checkShipConditionAndFuel(player()->getActiveShipID(), false)) {
         return;
     }
-    addOverlay(MenuInviteTopDuel::create(
-        Helper::getMapString(params, "inviteKey"), Helper::getMapInt(inviter, "ID"),
-        Helper::getMapString(inviter, "Name"), Helper::getMapInt(inviter, "Icon"), Helper::getMapInt(inviter, "Paid"),
-        Helper::getMapInt(inviter, "ClanID"), Helper::getMapString(inviter, "ClanName"),
-        Helper::getMapInt(inviter, "ClanIcon")));
+    addOverlay(MenuInviteTopDuel::create(Helper::getMapString(params, "inviteKey"), Helper::getMapInt(inviter, "ID"),
+                                         Helper::getMapString(inviter, "Name"), Helper::getMapInt(inviter, "Icon"),
+                                         Helper::getMapInt(inviter, "Paid"), Helper::getMapInt(inviter, "ClanID"),
+                                         Helper::getMapString(inviter, "ClanName"),
+                                         Helper::getMapInt(inviter, "ClanIcon")));
 }
 
 void GameServer::handleLoadBattle(const VariantMap& params) {
@@ -353,8 +362,8 @@ void GameServer::handleResources(const VariantMap& params) {
     }
     using Setter = void (GamePlayer::*)(int, int);
     const std::pair<const char*, Setter> resources[] = {
-        {"Steel", &GamePlayer::setSteelLocal},   {"Fuel", &GamePlayer::setFuelLocal},
-        {"Debris", &GamePlayer::setDebrisLocal}, {"CrewXP", &GamePlayer::setCrewXPLocal},
+        {"Steel", &GamePlayer::setSteelLocal},           {"Fuel", &GamePlayer::setFuelLocal},
+        {"Debris", &GamePlayer::setDebrisLocal},         {"CrewXP", &GamePlayer::setCrewXPLocal},
         {"CrewPoints", &GamePlayer::setCrewPointsLocal},
     };
     for (const auto& resource : resources) {

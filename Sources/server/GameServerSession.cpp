@@ -24,13 +24,9 @@ constexpr const char* kLoginPush = "login";
 constexpr int kPlatformAndroid = 2;
 constexpr const char* kFaqPath = "/faq/";
 
-std::string localized(const std::string& key) {
-    return LocalizationSystem::getInstance()->getLocalizedString(key);
-}
+std::string localized(const std::string& key) { return LocalizationSystem::getInstance()->getLocalizedString(key); }
 
-GameLogic* logic() {
-    return GameLogic::getInstance();
-}
+GameLogic* logic() { return GameLogic::getInstance(); }
 
 // The controller's logic stops and the loading screen takes over, in its normal or
 // its maintenance mode.
@@ -71,21 +67,13 @@ void GameServer::disconnect() {
     logic()->handleConnectionLost();
 }
 
-bool GameServer::isConnecting() {
-    return _smartFox->isConnecting();
-}
+bool GameServer::isConnecting() { return _smartFox->isConnecting(); }
 
-bool GameServer::isConnected() {
-    return _smartFox->isConnected();
-}
+bool GameServer::isConnected() { return _smartFox->isConnected(); }
 
-SmartFox::User GameServer::getMySelf() {
-    return _smartFox->getMySelf();
-}
+SmartFox::User GameServer::getMySelf() { return _smartFox->getMySelf(); }
 
-SmartFox::Room GameServer::getLastJoinedRoom() {
-    return _smartFox->getLastJoinedRoom();
-}
+SmartFox::Room GameServer::getLastJoinedRoom() { return _smartFox->getLastJoinedRoom(); }
 
 SmartFox::User GameServer::getUserByIDFromLastJoinedRoom(int id) {
     return _smartFox->getUserByIDFromLastJoinedRoom(id);
@@ -162,9 +150,8 @@ void GameServer::handleLogin(const VariantMap& params) {
     case LoginResult::Success: {
         _loginData = Helper::getMapMap(params, "outData");
         const auto time = _loginData.find("time");
-        _serverTimeOffset = time != _loginData.end()
-                                ? static_cast<int64_t>(time->second.asInt()) - Helper::GetCurrentTime()
-                                : 0;
+        _serverTimeOffset =
+            time != _loginData.end() ? static_cast<int64_t>(time->second.asInt()) - Helper::GetCurrentTime() : 0;
         _serverUpgradeTime = static_cast<float>(Helper::getMapInt(_loginData, "timeToServerUpgrade"));
         _resetProfile = false;
         ReplayCache::getInstance()->clearDownloads();
@@ -195,8 +182,7 @@ void GameServer::handleLogin(const VariantMap& params) {
         break;
     case LoginResult::TerminalRestore:
         if (terminalID.empty() || password.empty()) {
-            KVLog("GameServer::handleLogin() -> %s without a terminal id or password, taken as Fail",
-                  toString(result));
+            KVLog("GameServer::handleLogin() -> %s without a terminal id or password, taken as Fail", toString(result));
             break;
         }
         setTerminalID(terminalID, password);
@@ -323,8 +309,8 @@ void GameServer::loadLoginData() {
     _royalChampion = Helper::getMapString(data, "royalChampion");
     _showEventInfo = Helper::getMapInt(data, "showEventInfo");
     if (Helper::getMapBool(data, "restored")) {
-        controller->showMenuMessage(localized("LS_PROFILE_RESTORED_PLAYER_RENAMED"), localized("LS_ATTENTION"), {},
-                                    {}, true);
+        controller->showMenuMessage(localized("LS_PROFILE_RESTORED_PLAYER_RENAMED"), localized("LS_ATTENTION"), {}, {},
+                                    true);
     }
     if (data.count("latestVersion") != 0) {
         const int latest = Helper::getMapInt(data, "latestVersion");
@@ -412,13 +398,9 @@ void GameServer::onConnectionLost(SmartFox* /*fox*/, SmartFox::DisconnectionReas
     disconnect();
 }
 
-void GameServer::onConnectionRetry(SmartFox* /*fox*/) {
-    KVLog("GameServer::onConnectionRetry()");
-}
+void GameServer::onConnectionRetry(SmartFox* /*fox*/) { KVLog("GameServer::onConnectionRetry()"); }
 
-void GameServer::onConnectionResume(SmartFox* /*fox*/) {
-    KVLog("GameServer::onConnectionResume()");
-}
+void GameServer::onConnectionResume(SmartFox* /*fox*/) { KVLog("GameServer::onConnectionResume()"); }
 
 void GameServer::onLoginError(SmartFox* /*fox*/, int code, const std::string& message) {
     KVLog("GameServer::onLoginError() -> code[%i] message[%s]", code, message.c_str());

@@ -2,6 +2,4 @@
 
 #include "server/android/PlayGamesService.h"
 
-GameService* GameService::create() {
-    return new PlayGamesService();
-}
+GameService* GameService::create() { return new PlayGamesService(); }

@@ -7,7 +7,7 @@
 #include <string>
 
 class GameService {
-  public:
+public:
     // The platform's implementation, disabled until initialize().
     static GameService* create();
 

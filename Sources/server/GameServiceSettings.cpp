@@ -51,6 +51,4 @@ std::vector<std::string> GameServiceSettings::getAchievementIDs(int achievementI
     return ids;
 }
 
-void GameServiceSettings::reset() {
-    loaded.reset();
-}
+void GameServiceSettings::reset() { loaded.reset(); }

@@ -15,7 +15,7 @@
 #include <vector>
 
 class GameServiceSettings {
-  public:
+public:
     static constexpr const char* kFileName = "game_service.plist";
 
     GameServiceSettings() = delete;
@@ -27,6 +27,6 @@ class GameServiceSettings {
     // Test only: forgets what was read, so the next query reads the file again.
     static void reset();
 
-  private:
+private:
     static const VariantMap& settings();
 };

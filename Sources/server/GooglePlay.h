@@ -13,7 +13,7 @@
 class GooglePlayImp;
 
 class GooglePlay : public SocialClient {
-  public:
+public:
     // The live client, or null; the bridge's callbacks are dropped while it is null.
     static GooglePlay* _instance;
 
@@ -32,6 +32,6 @@ class GooglePlay : public SocialClient {
     // For the bridge's callbacks.
     GooglePlayImp* getImp() const { return imp.get(); }
 
-  private:
+private:
     std::unique_ptr<GooglePlayImp> imp;
 };

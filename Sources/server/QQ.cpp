@@ -3,6 +3,7 @@
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
+#include "engine/SingletonRegistry.h"
 #include "engine/UserDefault.h"
 #include "foundation/DataConverter.h"
 #include "foundation/GameLogic.h"
@@ -13,7 +14,6 @@
 #include "server/SignInTokenStore.h"
 #include "server/SignInUrl.h"
 #include "server/android/QQImp.h"
-#include "engine/SingletonRegistry.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -90,13 +90,9 @@ QQ::QQ() {
 
 QQ::~QQ() { delete _imp; }
 
-std::string QQ::readStoredToken() {
-    return SignInTokenStore::read(kAccessTokenKey, kTokenMovedLog);
-}
+std::string QQ::readStoredToken() { return SignInTokenStore::read(kAccessTokenKey, kTokenMovedLog); }
 
-void QQ::movePlainToken() {
-    SignInTokenStore::movePlain(kAccessTokenKey, kTokenMovedLog);
-}
+void QQ::movePlainToken() { SignInTokenStore::movePlain(kAccessTokenKey, kTokenMovedLog); }
 
 // ---- Java object
 
@@ -123,8 +119,7 @@ void QQ::logout() {
 
 // ---- Stored login
 
-void QQ::saveCredentials(const std::string& token, int expiry, const std::string& openID,
-                         const std::string& nickname) {
+void QQ::saveCredentials(const std::string& token, int expiry, const std::string& openID, const std::string& nickname) {
     engine::UserDefault* defaults = engine::UserDefault::getInstance();
     const bool same = PlatformHelper::getKeychainValue(kAccessTokenKey, "") == token &&
                       defaults->getIntegerForKey(kExpiresInKey, 0) == expiry &&
@@ -157,12 +152,12 @@ void QQ::verifyOpenID(std::function<void(bool success)> callback) {
     VariantMap params;
     params["token"] = getAccessToken();
     params["openID"] = getOpenID();
-    GameServer::getInstance()->sendProfileCommand(
-        "verifyQQOpenID", std::move(params), this, [callback](const VariantMap& reply) {
-            if (callback) {
-                callback(Helper::getMapBool(reply, "success", false));
-            }
-        });
+    GameServer::getInstance()->sendProfileCommand("verifyQQOpenID", std::move(params), this,
+                                                  [callback](const VariantMap& reply) {
+                                                      if (callback) {
+                                                          callback(Helper::getMapBool(reply, "success", false));
+                                                      }
+                                                  });
 }
 
 void QQ::queue(std::function<void()> fn) {
@@ -260,7 +255,6 @@ void QQ::onCheckLoginWarning(int code) {
 }
 
 void QQ::onCheckLoginError(int code, const std::string& message, const std::string& detail) {
-    KVLog("QQ::onCheckLoginError() -> errCode:%i errMessage:%s errDetail:%s", code, message.c_str(),
-          detail.c_str());
+    KVLog("QQ::onCheckLoginError() -> errCode:%i errMessage:%s errDetail:%s", code, message.c_str(), detail.c_str());
     notify([&](Delegate* d) { d->onQQCheckLoginError(this, code, message, detail); });
 }

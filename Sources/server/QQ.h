@@ -11,9 +11,9 @@
 // request are queued on it.
 #pragma once
 
+#include "foundation/GameServerDelegate.h"
 #include "foundation/Variant.h"
 #include "server/DelegateList.h"
-#include "foundation/GameServerDelegate.h"
 
 #include <functional>
 #include <string>
@@ -21,7 +21,7 @@
 class QQImp;
 
 class QQ : public GameServerDelegate {
-  public:
+public:
     // Where the login is kept. The token lives in the protected store under its key;
     // a plain copy in the user defaults (left by an older build) is moved there.
     static constexpr const char* kAccessTokenKey = "key_qq_access_token";
@@ -37,7 +37,7 @@ class QQ : public GameServerDelegate {
     // An observer of the SDK's results. Registers itself (creating the QQ object when
     // needed) and unregisters when destroyed. Every operation defaults to nothing.
     class Delegate {
-      public:
+    public:
         Delegate();
         virtual ~Delegate();
         Delegate(const Delegate&) = delete;
@@ -78,8 +78,7 @@ class QQ : public GameServerDelegate {
 
     // Stores the four values together (nothing is written when all equal the stored
     // ones); `nickname` becomes the known nickname in either case.
-    void saveCredentials(const std::string& token, int expiry, const std::string& openID,
-                         const std::string& nickname);
+    void saveCredentials(const std::string& token, int expiry, const std::string& openID, const std::string& nickname);
     void saveNickName(const std::string& nickname);
     const std::string& getNickname() const { return _nickname; }
 
@@ -103,7 +102,7 @@ class QQ : public GameServerDelegate {
     // protected store. The start calls it even where no QQ client is ever made.
     static void movePlainToken();
 
-  private:
+private:
     QQ();
     ~QQ() override;
 

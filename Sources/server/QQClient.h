@@ -11,7 +11,7 @@
 #include <string>
 
 class QQClient : public SocialClient, public QQ::Delegate {
-  public:
+public:
     QQClient();
     ~QQClient() override;
 
@@ -30,6 +30,6 @@ class QQClient : public SocialClient, public QQ::Delegate {
     void onQQLoginCancel(QQ* qq) override;
     void onQQLoginError(QQ* qq, int code, const std::string& message, const std::string& detail) override;
 
-  private:
+private:
     static QQClient* _instance;
 };

@@ -54,8 +54,7 @@ bool ServerReply::hasKeys(const std::string& command, const VariantMap& params,
     return true;
 }
 
-bool ServerReply::hasNumbers(const char* handler, const VariantMap& params,
-                             std::initializer_list<const char*> keys) {
+bool ServerReply::hasNumbers(const char* handler, const VariantMap& params, std::initializer_list<const char*> keys) {
     for (const char* key : keys) {
         const auto it = params.find(key);
         if (it != params.end() && !isNumber(it->second)) {

@@ -14,14 +14,12 @@
 class ServerReply {
 public:
     // True when `params` holds every key; otherwise logs the first missing one.
-    static bool hasKeys(const std::string& command, const VariantMap& params,
-                        std::initializer_list<const char*> keys);
+    static bool hasKeys(const std::string& command, const VariantMap& params, std::initializer_list<const char*> keys);
 
     // True when every one of `keys` that `params` holds is a number (see isNumber);
     // otherwise logs "<handler> -> ignored, wrong kind [key]" for the first that is not.
     // Absent keys pass: whether they must be there is hasKeys' question.
-    static bool hasNumbers(const char* handler, const VariantMap& params,
-                           std::initializer_list<const char*> keys);
+    static bool hasNumbers(const char* handler, const VariantMap& params, std::initializer_list<const char*> keys);
 
     // Both checks on the same keys: all there, all numbers.
     static bool hasNumberKeys(const std::string& command, const char* handler, const VariantMap& params,

@@ -54,16 +54,15 @@ public:
         virtual void onConnectionLost(SmartFox* fox, DisconnectionReason reason);
         virtual void onConnectionRetry(SmartFox* fox);
         virtual void onConnectionResume(SmartFox* fox);
-        virtual void onLogin(SmartFox* fox, const User& user, const std::string& zone,
-                             const VariantMap& data);
+        virtual void onLogin(SmartFox* fox, const User& user, const std::string& zone, const VariantMap& data);
         virtual void onLoginError(SmartFox* fox, int code, const std::string& message);
         virtual void onLogout(SmartFox* fox);
         virtual void onRoomJoin(SmartFox* fox, const Room& room);
         virtual void onRoomJoinError(SmartFox* fox, const std::string& message);
         virtual void onUserEnterRoom(SmartFox* fox, const User& user, const Room& room);
         virtual void onUserExitRoom(SmartFox* fox, const User& user, const Room& room);
-        virtual void onPublicMessage(SmartFox* fox, const Room& room, const User& user,
-                                     const std::string& message, const VariantMap& data);
+        virtual void onPublicMessage(SmartFox* fox, const Room& room, const User& user, const std::string& message,
+                                     const VariantMap& data);
         virtual void onPrivateMessage(SmartFox* fox, const User& user, const std::string& message,
                                       const VariantMap& data);
         virtual void onExtensionResponse(SmartFox* fox, const std::string& command, const VariantMap& params);

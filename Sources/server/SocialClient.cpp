@@ -250,8 +250,7 @@ void SocialClient::handleSocialAuthorize(const VariantMap& reply) {
 
 void SocialClient::handleSocialLinkProfile(const VariantMap& reply) {
     if (!ServerReply::hasKeys("socialLinkProfile", reply, {"result", "socialType", "socialID"}) ||
-        !ServerReply::hasNumbers("SocialClient::handleSocialLinkProfile()", reply,
-                                 {"result", "socialType", "gold"})) {
+        !ServerReply::hasNumbers("SocialClient::handleSocialLinkProfile()", reply, {"result", "socialType", "gold"})) {
         return;
     }
     const int result = Helper::getMapInt(reply, "result");

@@ -7,14 +7,14 @@
 // provider callbacks to the engine thread before calling the on...() events below.
 #pragma once
 
-#include "foundation/Variant.h"
 #include "foundation/GameServerDelegate.h"
+#include "foundation/Variant.h"
 
 #include <functional>
 #include <string>
 
 class SocialClient : public GameServerDelegate {
-  public:
+public:
     // The providers, by the number the server and the account use for them.
     enum Type : int {
         kTypeNone = 0,
@@ -38,12 +38,12 @@ class SocialClient : public GameServerDelegate {
 
     // What the owner of a client hears from it. Every operation defaults to nothing.
     class Listener {
-      public:
+    public:
         virtual void onSocialFetchProfile(SocialClient* client);
         virtual void onSocialLogin(SocialClient* client, bool success, bool cancelled);
         virtual void onSocialShareLink(SocialClient* client, bool success, bool cancelled);
 
-      protected:
+    protected:
         ~Listener() = default;
     };
 
@@ -102,7 +102,7 @@ class SocialClient : public GameServerDelegate {
     void onLogin(bool success, bool cancelled);
     void onShareLink(bool success, bool cancelled);
 
-  protected:
+protected:
     explicit SocialClient(Type clientType);
     SocialClient(const SocialClient&) = delete;
     SocialClient& operator=(const SocialClient&) = delete;
@@ -117,7 +117,7 @@ class SocialClient : public GameServerDelegate {
     std::function<void()> pendingAction;
     Listener* listener = nullptr;
 
-  private:
+private:
     using ReplyHandler = void (SocialClient::*)(const VariantMap& reply);
 
     // `command` with the client's type and token, its reply to `handler`; nothing is

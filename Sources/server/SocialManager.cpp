@@ -1,6 +1,7 @@
 #include "server/SocialManager.h"
 
 #include "engine/Application.h"
+#include "engine/SingletonRegistry.h"
 #include "foundation/GameLogic.h"
 #include "foundation/KVLog.h"
 #include "foundation/Options.h"
@@ -10,7 +11,6 @@
 #include "server/GameService.h"
 #include "server/QQ.h"
 #include "server/WeChat.h"
-#include "engine/SingletonRegistry.h"
 
 SocialManager* SocialManager::_instance = nullptr;
 
@@ -194,8 +194,9 @@ void SocialManager::socialUnlinkProfile() {
     for (SocialClient* client : clients) {
         client->logout();
     }
-    GameServer::getInstance()->sendProfileCommand("socialUnlinkProfile", VariantMap(), this,
-                                                  [this](const VariantMap& reply) { handleSocialUnlinkProfile(reply); });
+    GameServer::getInstance()->sendProfileCommand(
+        "socialUnlinkProfile", VariantMap(), this,
+        [this](const VariantMap& reply) { handleSocialUnlinkProfile(reply); });
 }
 
 // ---- Listener.

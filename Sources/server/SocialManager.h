@@ -16,7 +16,7 @@
 class GameService;
 
 class SocialManager : public SocialClient::Listener, public GameServerDelegate {
-  public:
+public:
     static SocialManager* getInstance();
     // Null when it was never created.
     static SocialManager* getInstanceIfExists() { return _instance; }
@@ -60,7 +60,7 @@ class SocialManager : public SocialClient::Listener, public GameServerDelegate {
     // Owned; reached by the account model for achievements and the rating.
     GameService* gameService = nullptr;
 
-  private:
+private:
     SocialManager();
 
     void handleSocialUnlinkProfile(const VariantMap& reply);

@@ -4,6 +4,7 @@
 #include "engine/Director.h"
 #include "engine/HttpClient.h"
 #include "engine/Scheduler.h"
+#include "engine/SingletonRegistry.h"
 #include "foundation/DataConverter.h"
 #include "foundation/GameLogic.h"
 #include "foundation/Helper.h"
@@ -12,15 +13,13 @@
 #include "server/GameServer.h"
 #include "server/SignInTokenStore.h"
 #include "server/android/WeChatImp.h"
-#include "engine/SingletonRegistry.h"
 
 #include <cstdio>
 #include <random>
 
 namespace {
 
-constexpr const char* kTokenMovedLog =
-    "WeChat::readStoredRefreshToken() -> refresh token moved to the protected store";
+constexpr const char* kTokenMovedLog = "WeChat::readStoredRefreshToken() -> refresh token moved to the protected store";
 
 constexpr int64_t kMicrosecondsPerSecond = 1000000;
 
@@ -96,13 +95,9 @@ WeChat::WeChat() {
 
 WeChat::~WeChat() { delete _imp; }
 
-std::string WeChat::readStoredRefreshToken() {
-    return SignInTokenStore::read(kRefreshTokenKey, kTokenMovedLog);
-}
+std::string WeChat::readStoredRefreshToken() { return SignInTokenStore::read(kRefreshTokenKey, kTokenMovedLog); }
 
-void WeChat::movePlainToken() {
-    SignInTokenStore::movePlain(kRefreshTokenKey, kTokenMovedLog);
-}
+void WeChat::movePlainToken() { SignInTokenStore::movePlain(kRefreshTokenKey, kTokenMovedLog); }
 
 const VariantMap& WeChat::settings() {
     if (!_settingsRead) {
@@ -277,9 +272,8 @@ void WeChat::requestUserInfo(InfoCallback callback) {
             queue([callback] { callback(false, VariantMap()); });
             return;
         }
-        weChat->httpRequest(url, [callback](const engine::HttpResponse* response) {
-            callback(succeeded(response), bodyOf(response));
-        });
+        weChat->httpRequest(
+            url, [callback](const engine::HttpResponse* response) { callback(succeeded(response), bodyOf(response)); });
     });
 }
 
@@ -329,8 +323,7 @@ void WeChat::onPayResp(const RespResult& resp, const std::string& returnKey) {
 }
 
 void WeChat::onOfflinePayResp(const RespResult& resp) {
-    KVLog("WeChat::onOfflinePayResp() -> type:%i errCode:%i errStr:%s", resp.type, resp.errCode,
-          resp.errStr.c_str());
+    KVLog("WeChat::onOfflinePayResp() -> type:%i errCode:%i errStr:%s", resp.type, resp.errCode, resp.errStr.c_str());
     notify([&](Delegate* d) { d->onOfflinePayResp(this, resp); });
 }
 
@@ -350,8 +343,7 @@ void WeChat::onAuthResp(const RespResult& resp, const std::string& code, const s
                         const std::string& lang, const std::string& country) {
     // The authorisation code is as good as a password until it is used.
     KVLog("WeChat::onAuthResp() -> type:%i errCode:%i errStr:%s code:%s state:%s lang:%s country:%s", resp.type,
-          resp.errCode, resp.errStr.c_str(), code.empty() ? "" : "***", state.c_str(), lang.c_str(),
-          country.c_str());
+          resp.errCode, resp.errStr.c_str(), code.empty() ? "" : "***", state.c_str(), lang.c_str(), country.c_str());
     if (_pendingAuthState.empty() || state != _pendingAuthState) {
         KVLog("WeChat::onAuthResp() -> not the pending request, refused [%s]", state.c_str());
         return;

@@ -15,9 +15,9 @@
 // answers that need no web request are queued on it.
 #pragma once
 
+#include "foundation/GameServerDelegate.h"
 #include "foundation/Variant.h"
 #include "server/DelegateList.h"
-#include "foundation/GameServerDelegate.h"
 #include "server/SignInUrl.h"
 
 #include <cstdint>
@@ -31,7 +31,7 @@ struct HttpResponse;
 class WeChatImp;
 
 class WeChat : public GameServerDelegate {
-  public:
+public:
     // The refresh token's entry in the protected store; a plain copy in the user
     // defaults (left by an older build) is moved there.
     static constexpr const char* kRefreshTokenKey = "key_wx_refresh_token";
@@ -66,7 +66,7 @@ class WeChat : public GameServerDelegate {
     // (creating the WeChat object when needed) and unregisters when destroyed. Every
     // operation defaults to nothing.
     class Delegate {
-      public:
+    public:
         Delegate();
         virtual ~Delegate();
         Delegate(const Delegate&) = delete;
@@ -101,8 +101,8 @@ class WeChat : public GameServerDelegate {
     void registerApp();
     bool isAppInstalled();
     void openApp();
-    void payReq(const std::string& partnerID, const std::string& prepayID, const std::string& nonce,
-                uint32_t timeStamp, const std::string& package, const std::string& sign);
+    void payReq(const std::string& partnerID, const std::string& prepayID, const std::string& nonce, uint32_t timeStamp,
+                const std::string& package, const std::string& sign);
     void offlinePayReq();
     void nontaxPayReq(const std::string& url);
     void payInsuranceReq(const std::string& url);
@@ -143,14 +143,14 @@ class WeChat : public GameServerDelegate {
     void onNontaxPayResp(const RespResult& resp, const std::string& wxOrderID);
     void onPayInsuranceResp(const RespResult& resp, const std::string& wxOrderID);
     // Passed on only when `state` is the pending request's; that request then ends.
-    void onAuthResp(const RespResult& resp, const std::string& code, const std::string& state,
-                    const std::string& lang, const std::string& country);
+    void onAuthResp(const RespResult& resp, const std::string& code, const std::string& state, const std::string& lang,
+                    const std::string& country);
 
     // Moves a plain refresh token an older build left in the user defaults into the
     // protected store. The start calls it even where no WeChat client is ever made.
     static void movePlainToken();
 
-  private:
+private:
     WeChat();
     ~WeChat() override;
 

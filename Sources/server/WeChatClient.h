@@ -13,7 +13,7 @@
 #include <string>
 
 class WeChatClient : public SocialClient, public WeChat::Delegate {
-  public:
+public:
     static constexpr const char* kScope = "snsapi_userinfo";
     // The first part of the state of this client's authorisation requests.
     static constexpr const char* kState = "WeChatClient";
@@ -35,9 +35,9 @@ class WeChatClient : public SocialClient, public WeChat::Delegate {
 
     // A refused or cancelled authorisation ends the sign-in; a granted one turns its
     // code into tokens first.
-    void onAuthResp(WeChat* weChat, const WeChat::RespResult& resp, const std::string& code,
-                    const std::string& state, const std::string& lang, const std::string& country) override;
+    void onAuthResp(WeChat* weChat, const WeChat::RespResult& resp, const std::string& code, const std::string& state,
+                    const std::string& lang, const std::string& country) override;
 
-  private:
+private:
     static WeChatClient* _instance;
 };

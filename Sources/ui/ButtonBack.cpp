@@ -7,7 +7,9 @@ std::vector<ButtonBack*> ButtonBack::_instances;
 
 ButtonBack::ButtonBack() { _instances.push_back(this); }
 
-ButtonBack::~ButtonBack() { _instances.erase(std::remove(_instances.begin(), _instances.end(), this), _instances.end()); }
+ButtonBack::~ButtonBack() {
+    _instances.erase(std::remove(_instances.begin(), _instances.end(), this), _instances.end());
+}
 
 ButtonBack* ButtonBack::create(const Callback& callback) {
     auto* button = new (std::nothrow) ButtonBack();

@@ -20,7 +20,9 @@ ButtonOptions* ButtonOptions::create() {
 
 ButtonOptions::ButtonOptions() { _instances.push_back(this); }
 
-ButtonOptions::~ButtonOptions() { _instances.erase(std::remove(_instances.begin(), _instances.end(), this), _instances.end()); }
+ButtonOptions::~ButtonOptions() {
+    _instances.erase(std::remove(_instances.begin(), _instances.end(), this), _instances.end());
+}
 
 std::string ButtonOptions::getDescription() const { return "ButtonOptions"; }
 

@@ -9,7 +9,7 @@
 #include <string>
 
 class ButtonPriceWhite : public ButtonPrice {
-  public:
+public:
     static constexpr const char* kImage = "menu_button_white.png";
 
     // Autoreleased, or null. `textKey` is a localisation key.
@@ -17,6 +17,6 @@ class ButtonPriceWhite : public ButtonPrice {
 
     std::string getDescription() const override;
 
-  protected:
+protected:
     ButtonPriceWhite() = default;
 };

@@ -3,10 +3,10 @@
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
-#include "engine/RepeatForever.h"
 #include "engine/Label.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Random.h"
+#include "engine/RepeatForever.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/UIScale9Sprite.h"
@@ -66,8 +66,8 @@ ButtonSimple::ButtonSimple() = default;
 
 ButtonSimple* ButtonSimple::create() { return create("", "", "", engine::ui::TextureResType::PLIST); }
 
-ButtonSimple* ButtonSimple::create(const std::string& normal, const std::string& selected,
-                                   const std::string& disabled, engine::ui::TextureResType type) {
+ButtonSimple* ButtonSimple::create(const std::string& normal, const std::string& selected, const std::string& disabled,
+                                   engine::ui::TextureResType type) {
     auto* button = new (std::nothrow) ButtonSimple();
     if (button && button->init(normal, selected, disabled, type)) {
         button->autorelease();
@@ -102,7 +102,8 @@ bool ButtonSimple::init(const std::string& normal, const std::string& selected, 
     setCascadeOpacityEnabled(true);
     const float stretch = 1.0f + 0.5f * random01();
     engine::Action* appear = engine::Sequence::create(
-        {engine::EaseIn::create(engine::ScaleTo::create(kAppearDipDuration * stretch, kAppearDipScale), kAppearEaseRate),
+        {engine::EaseIn::create(engine::ScaleTo::create(kAppearDipDuration * stretch, kAppearDipScale),
+                                kAppearEaseRate),
          engine::EaseBounceOut::create(engine::ScaleTo::create(kAppearBounceDuration * stretch, 1.0f))});
     appear->setTag(kAppearActionTag);
     runAction(appear);
@@ -507,8 +508,9 @@ void ButtonSimple::runOpenAnimation(engine::Node* node, float delay, const std::
     node->setVisible(false);
     node->stopAllActions();
     node->runAction(engine::Sequence::create(
-        {engine::DelayTime::create(delay), engine::CallFuncN::create([](engine::Node* target) { target->setScaleX(0.0f); }),
-         engine::Show::create(), engine::CallFunc::create([soundPath]() { playSound(soundPath); }),
+        {engine::DelayTime::create(delay),
+         engine::CallFuncN::create([](engine::Node* target) { target->setScaleX(0.0f); }), engine::Show::create(),
+         engine::CallFunc::create([soundPath]() { playSound(soundPath); }),
          engine::EaseBounceOut::create(engine::ScaleTo::create(kOpenDuration, 1.0f)),
          engine::CallFuncN::create([](engine::Node* target) { runIdleAnimation(target); })}));
 }

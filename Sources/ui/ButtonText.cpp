@@ -18,8 +18,7 @@ ButtonText* ButtonText::create(const std::string& image, const std::string& text
     return createPreset<ButtonText>(image, textKey, callback, minWidth);
 }
 
-bool ButtonText::init(const std::string& image, const std::string& textKey, const Callback& callback,
-                      float minWidth) {
+bool ButtonText::init(const std::string& image, const std::string& textKey, const Callback& callback, float minWidth) {
     if (!ButtonSimple::init(image, kPressedImage, "", engine::ui::TextureResType::PLIST)) {
         return false;
     }

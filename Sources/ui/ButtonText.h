@@ -23,8 +23,7 @@ public:
                               float minWidth);
 
     using ButtonSimple::init;
-    virtual bool init(const std::string& image, const std::string& textKey, const Callback& callback,
-                      float minWidth);
+    virtual bool init(const std::string& image, const std::string& textKey, const Callback& callback, float minWidth);
     std::string getDescription() const override;
 
 protected:

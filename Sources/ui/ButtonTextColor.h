@@ -9,8 +9,8 @@ public:
     static constexpr const char* kImage = "menu_button_white.png";
 
     // Autoreleased, or null.
-    static ButtonTextColor* create(const engine::Color3B& colour, const std::string& textKey,
-                                   const Callback& callback, float minWidth = 0.0f);
+    static ButtonTextColor* create(const engine::Color3B& colour, const std::string& textKey, const Callback& callback,
+                                   float minWidth = 0.0f);
 
     std::string getDescription() const override;
 

@@ -47,9 +47,9 @@ bool ButtonTextIcon::init(const std::string& image, const std::string& textKey, 
     }
     addChild(row, 1);
     const engine::Size rowSize = row->getContentSize();
-    setContentSize(engine::Size(std::max(kMinTitleWidth, rowSize.width * ButtonText::kCaptionWidthFactor),
-                                std::max(getNormalTextureSize().height,
-                                         rowSize.height * ButtonText::kCaptionHeightFactor)));
+    setContentSize(
+        engine::Size(std::max(kMinTitleWidth, rowSize.width * ButtonText::kCaptionWidthFactor),
+                     std::max(getNormalTextureSize().height, rowSize.height * ButtonText::kCaptionHeightFactor)));
     const engine::Size& size = getContentSize();
     row->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     row->setPosition(size.width * 0.5f, size.height * 0.5f);

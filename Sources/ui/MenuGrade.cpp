@@ -23,9 +23,9 @@ bool MenuGrade::init(ShipGrade grade) {
         return false;
     }
     _grade = grade;
-    _label = engine::Label::createWithSystemFont(Zarezaduv::getGradeName(grade), "Roboto-Bold", kFontSize,
-                                                 engine::Size(), engine::TextHAlignment::CENTER,
-                                                 engine::TextVAlignment::CENTER);
+    _label =
+        engine::Label::createWithSystemFont(Zarezaduv::getGradeName(grade), "Roboto-Bold", kFontSize, engine::Size(),
+                                            engine::TextHAlignment::CENTER, engine::TextVAlignment::CENTER);
     if (!_label) {
         return false;
     }
@@ -41,6 +41,4 @@ bool MenuGrade::init(ShipGrade grade) {
     return true;
 }
 
-std::string MenuGrade::getDescription() const {
-    return "MenuGrade";
-}
+std::string MenuGrade::getDescription() const { return "MenuGrade"; }

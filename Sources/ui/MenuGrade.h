@@ -13,7 +13,7 @@ class Label;
 }
 
 class MenuGrade : public engine::Sprite {
-  public:
+public:
     static constexpr const char* kBadgeFrame = "menu_mark_grade.png";
     static constexpr float kFontSize = 30.0f;
 
@@ -27,10 +27,10 @@ class MenuGrade : public engine::Sprite {
     ShipGrade getGrade() const { return _grade; }
     engine::Label* getLabel() const { return _label; }
 
-  protected:
+protected:
     MenuGrade() = default;
 
-  private:
+private:
     ShipGrade _grade = SHIP_GRADE_F;
     engine::Label* _label = nullptr;
 };

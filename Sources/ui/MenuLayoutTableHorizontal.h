@@ -1,4 +1,5 @@
-// A layout table whose lines are rows, filled left to right and stacked from the top down. Engine thread; reference-counted node.
+// A layout table whose lines are rows, filled left to right and stacked from the top down. Engine thread;
+// reference-counted node.
 #pragma once
 
 #include "ui/MenuLayoutTable.h"

@@ -1,4 +1,5 @@
-// A layout table whose lines are columns, filled top down and placed left to right. Engine thread; reference-counted node.
+// A layout table whose lines are columns, filled top down and placed left to right. Engine thread; reference-counted
+// node.
 #pragma once
 
 #include "ui/MenuLayoutTable.h"

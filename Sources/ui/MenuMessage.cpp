@@ -6,8 +6,8 @@
 
 #include <new>
 
-MenuMessage* MenuMessage::create(const std::string& titleKey, const std::string& textKey,
-                                 const std::string& buttonKey, const MenuCallback& callback) {
+MenuMessage* MenuMessage::create(const std::string& titleKey, const std::string& textKey, const std::string& buttonKey,
+                                 const MenuCallback& callback) {
     auto* message = new (std::nothrow) MenuMessage();
     if (message && message->init(titleKey, textKey, buttonKey, callback)) {
         message->autorelease();

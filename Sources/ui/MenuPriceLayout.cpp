@@ -19,9 +19,7 @@ MenuPriceLayout* MenuPriceLayout::create(const std::string& titleKey, engine::No
     return nullptr;
 }
 
-std::string MenuPriceLayout::getDescription() const {
-    return "MenuPriceLayout";
-}
+std::string MenuPriceLayout::getDescription() const { return "MenuPriceLayout"; }
 
 bool MenuPriceLayout::init(const std::string& titleKey, engine::Node* content, const std::string& buttonKey,
                            int resourceType, int price, const MenuCallback& onPay) {
@@ -32,8 +30,8 @@ bool MenuPriceLayout::init(const std::string& titleKey, engine::Node* content, c
     if (content) {
         addContent(content, false);
     }
-    _priceButton = ButtonPriceWhite::create(LocalizationSystem::getInstance()->getLocalizedString(buttonKey),
-                                       resourceType, price);
+    _priceButton =
+        ButtonPriceWhite::create(LocalizationSystem::getInstance()->getLocalizedString(buttonKey), resourceType, price);
     if (!_priceButton) {
         return false;
     }

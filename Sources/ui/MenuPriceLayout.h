@@ -12,16 +12,15 @@
 class ButtonPrice;
 
 class MenuPriceLayout : public MenuSimple {
-  public:
+public:
     static constexpr float kMinWidth = 600.0f;
     static constexpr float kMinHeight = 200.0f;
     static constexpr float kButtonHeight = 64.0f;
     static constexpr float kButtonMinWidth = 220.0f;
 
     // Autoreleased, or null. `content` may be null; `onPay` gets the dialog.
-    static MenuPriceLayout* create(const std::string& titleKey, engine::Node* content,
-                                   const std::string& buttonKey, int resourceType, int price,
-                                   const MenuCallback& onPay);
+    static MenuPriceLayout* create(const std::string& titleKey, engine::Node* content, const std::string& buttonKey,
+                                   int resourceType, int price, const MenuCallback& onPay);
 
     std::string getDescription() const override;
 
@@ -35,10 +34,10 @@ class MenuPriceLayout : public MenuSimple {
 
     ButtonPrice* getPriceButton() const { return _priceButton; }
 
-  protected:
+protected:
     MenuPriceLayout() = default;
 
-  private:
+private:
     ButtonPrice* _priceButton = nullptr;
     MenuCallback _onPay;
 };

@@ -14,10 +14,10 @@ namespace {
 // Screen type -> the screens below it, bottom first.
 const std::unordered_map<MenuSceneLayer::Type, std::vector<MenuSceneLayer::Type>>& parentTable() {
     static const std::unordered_map<MenuSceneLayer::Type, std::vector<MenuSceneLayer::Type>> table = {
-        {3, {16}},         {5, {16, 3}},      {6, {16, 3}},          {7, {16, 3}},  {8, {16}},
-        {10, {16, 8}},     {11, {16, 8}},     {12, {16, 8}},         {13, {16, 8}}, {18, {16, 19}},
-        {19, {16}},        {20, {16, 19}},    {21, {16, 19, 20}},    {23, {22}},    {24, {22, 23}},
-        {25, {22, 23, 24}}, {26, {22, 23, 24, 25}}, {29, {22, 23}}, {30, {22, 23}},
+        {3, {16}},          {5, {16, 3}},           {6, {16, 3}},       {7, {16, 3}},   {8, {16}},
+        {10, {16, 8}},      {11, {16, 8}},          {12, {16, 8}},      {13, {16, 8}},  {18, {16, 19}},
+        {19, {16}},         {20, {16, 19}},         {21, {16, 19, 20}}, {23, {22}},     {24, {22, 23}},
+        {25, {22, 23, 24}}, {26, {22, 23, 24, 25}}, {29, {22, 23}},     {30, {22, 23}},
     };
     return table;
 }
@@ -25,8 +25,26 @@ const std::unordered_map<MenuSceneLayer::Type, std::vector<MenuSceneLayer::Type>
 // The types whose screen needs nothing but its number to be built.
 bool isBuiltByCreate(MenuSceneLayer::Type type) {
     switch (type) {
-    case 3: case 4: case 5: case 6: case 7: case 8: case 10: case 11: case 12: case 14: case 15: case 16:
-    case 19: case 20: case 22: case 23: case 24: case 25: case 26: case 32:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 10:
+    case 11:
+    case 12:
+    case 14:
+    case 15:
+    case 16:
+    case 19:
+    case 20:
+    case 22:
+    case 23:
+    case 24:
+    case 25:
+    case 26:
+    case 32:
         return true;
     default:
         return false;
@@ -37,7 +55,16 @@ bool isBuiltByCreate(MenuSceneLayer::Type type) {
 
 bool MenuSceneLayer::isSaveable(Type type) {
     switch (type) {
-    case 0: case 3: case 8: case 10: case 11: case 12: case 14: case 16: case 19: case 20:
+    case 0:
+    case 3:
+    case 8:
+    case 10:
+    case 11:
+    case 12:
+    case 14:
+    case 16:
+    case 19:
+    case 20:
         return true;
     default:
         return false;

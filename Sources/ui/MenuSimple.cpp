@@ -80,8 +80,8 @@ bool MenuSimple::init(const engine::Size& panelSize) {
     _layerDark->runAction(engine::EaseBackOut::create(engine::FadeTo::create(kSlideDuration, kDarkOpacity)));
     _root->setPosition(_screenSize.width * 0.5f, _screenSize.height * 1.5f);
     _root->runAction(engine::Sequence::create(
-        {engine::EaseBackOut::create(engine::MoveTo::create(
-             kSlideDuration, engine::Vec2(_screenSize.width * 0.5f, _screenSize.height * 0.5f))),
+        {engine::EaseBackOut::create(
+             engine::MoveTo::create(kSlideDuration, engine::Vec2(_screenSize.width * 0.5f, _screenSize.height * 0.5f))),
          engine::CallFunc::create([this]() { onShow(); })}));
 
     scheduleUpdate();
@@ -131,8 +131,8 @@ void MenuSimple::closeMenu() {
     _layerDark->runAction(engine::EaseBackIn::create(engine::FadeTo::create(kSlideDuration, 0)));
     _root->stopAllActions();
     _root->runAction(engine::Sequence::create(
-        {engine::EaseBackIn::create(engine::MoveTo::create(
-             kSlideDuration, engine::Vec2(_screenSize.width * 0.5f, _screenSize.height * 1.5f))),
+        {engine::EaseBackIn::create(
+             engine::MoveTo::create(kSlideDuration, engine::Vec2(_screenSize.width * 0.5f, _screenSize.height * 1.5f))),
          engine::CallFunc::create([this]() { removeFromParent(); })}));
     if (_closeCallback) {
         MenuCallback callback = _closeCallback;
@@ -225,8 +225,7 @@ void MenuSimple::doLayout() {
     const float headerBand = _header ? std::max(header.height, kHeaderBand) : 0.0f;
     const float bottomHeight = _bottom ? std::trunc(std::max(bottom.height, kBottomBand)) : 0.0f;
     const float bottomBand = _bottom ? bottomHeight + 10.0f : 0.0f;
-    const float height =
-        std::max(content.height + kPanelMargin + headerBand + bottomBand, _minPanelSize.height);
+    const float height = std::max(content.height + kPanelMargin + headerBand + bottomBand, _minPanelSize.height);
     _panel->setContentSize(engine::Size(width, height));
     _panelBlocker->setContentSize(engine::Size(width, height));
     if (_header) {

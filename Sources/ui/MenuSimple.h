@@ -67,8 +67,7 @@ public:
     void createContentWithText(const std::string& key, const engine::Size& dimensions);
     // A bottom button with the localised key; a tap closes the dialog first when
     // `closeOnTap`, then calls `callback` with the dialog.
-    engine::ui::Button* createBottomWithButton(const std::string& key, const MenuCallback& callback,
-                                               bool closeOnTap);
+    engine::ui::Button* createBottomWithButton(const std::string& key, const MenuCallback& callback, bool closeOnTap);
 
     void setBlockCancel(bool block);
     bool isBlockCancel() const { return _blockCancel; }

@@ -44,7 +44,9 @@ constexpr float kTableSpacing = 10.0f;
 // An edit box up to this many font sizes high holds one line.
 constexpr float kSingleLineHeightFactor = 2.1f;
 
-const VariantMap& mapOf(const VariantMap& map, const char* key) { return Helper::getMapMap(map, key, engine::ValueMapNull); }
+const VariantMap& mapOf(const VariantMap& map, const char* key) {
+    return Helper::getMapMap(map, key, engine::ValueMapNull);
+}
 
 // The dictionary behind an entry of a child list; null for an entry of another kind.
 const PsdScene::Layer* layerOf(const Variant& entry) {
@@ -170,7 +172,8 @@ void PsdScene::buildLayerChildren(const Layer& group, engine::Node* parent, int 
     const int count = static_cast<int>(children.size());
     for (int i = 0; i < count; ++i) {
         // Each entry is looked up again: a builder may reorder the list in place.
-        const Layer* child = i < static_cast<int>(children.size()) ? layerOf(children[static_cast<size_t>(i)]) : nullptr;
+        const Layer* child =
+            i < static_cast<int>(children.size()) ? layerOf(children[static_cast<size_t>(i)]) : nullptr;
         if (child) {
             processLayer(*child, parent, count - i, depth + 1);
         }
@@ -202,13 +205,14 @@ engine::Node* PsdScene::processLayer(const Layer& layer, engine::Node* parent, i
 
 engine::Node* PsdScene::createNodeForLayer(int type, const std::string& name, const Layer& layer) {
     using Builder = engine::Node* (PsdScene::*)(int, const std::string&, const Layer&);
-    static const Builder kBuilders[] = {
-        &PsdScene::processButtonPrice, &PsdScene::processButton,   &PsdScene::processToggle,
-        &PsdScene::processProgressHorizontal, &PsdScene::processProgressRadial, &PsdScene::processSlider,
-        &PsdScene::processLayout,      &PsdScene::processScroll,   &PsdScene::processTable,
-        &PsdScene::processEditBox,     &PsdScene::processLabel,    &PsdScene::processWater,
-        &PsdScene::processBounds,      &PsdScene::processPolygon,  &PsdScene::processSprite,
-        &PsdScene::processNode};
+    static const Builder kBuilders[] = {&PsdScene::processButtonPrice,    &PsdScene::processButton,
+                                        &PsdScene::processToggle,         &PsdScene::processProgressHorizontal,
+                                        &PsdScene::processProgressRadial, &PsdScene::processSlider,
+                                        &PsdScene::processLayout,         &PsdScene::processScroll,
+                                        &PsdScene::processTable,          &PsdScene::processEditBox,
+                                        &PsdScene::processLabel,          &PsdScene::processWater,
+                                        &PsdScene::processBounds,         &PsdScene::processPolygon,
+                                        &PsdScene::processSprite,         &PsdScene::processNode};
     for (Builder builder : kBuilders) {
         if (engine::Node* node = (this->*builder)(type, name, layer)) {
             return node;
@@ -303,7 +307,8 @@ const PsdScene::Layer* PsdScene::findLayersSubTree(const std::string& path) cons
     size_t start = 0;
     while (layer && start <= path.size()) {
         const size_t slash = path.find('/', start);
-        const std::string component = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const std::string component =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         if (!component.empty()) {
             layer = findLayerByNameMatches(getGroupLayers(*layer), component, LayerSet());
         }
@@ -406,7 +411,9 @@ engine::Size PsdScene::getLayerSize(const Layer& layer) {
     return engine::Size(Helper::getMapFloat(layer, "width", 0.0f), Helper::getMapFloat(layer, "height", 0.0f));
 }
 
-engine::Rect PsdScene::getLayerBounds(const Layer& layer) { return engine::Rect(getLayerPos(layer), getLayerSize(layer)); }
+engine::Rect PsdScene::getLayerBounds(const Layer& layer) {
+    return engine::Rect(getLayerPos(layer), getLayerSize(layer));
+}
 
 const VariantVector& PsdScene::getGroupLayers(const Layer& layer) {
     return Helper::getMapVector(layer, "layers", engine::ValueVectorNull);
@@ -617,8 +624,7 @@ void PsdScene::setupLayerLabel(const Layer& layer, engine::Label* label, const e
         const VariantMap& values = shadow->second.asValueMap();
         const float angle = static_cast<float>(Helper::getMapInt(values, "angle", 0)) * 3.14159265358979f / 180.0f;
         const float distance = static_cast<float>(Helper::getMapInt(values, "distance", 0));
-        label->enableShadow(colourOf(values),
-                            engine::Size(-std::cos(angle) * distance, -std::sin(angle) * distance),
+        label->enableShadow(colourOf(values), engine::Size(-std::cos(angle) * distance, -std::sin(angle) * distance),
                             Helper::getMapInt(values, "blur", 0));
     }
 }
@@ -659,7 +665,8 @@ void PsdScene::createNodeDebugData(engine::Node* node) {
     outline->drawRect(engine::Vec2(), engine::Vec2(size.width, size.height), colour);
     node->addChild(outline, kDebugZOrder);
     engine::Label* label = engine::Label::createWithSystemFont(node->getName(), "Roboto-Bold", kDebugLabelSize);
-    label->setTextColor(engine::Color4B(static_cast<uint8_t>(colour.r * 255.0f), static_cast<uint8_t>(colour.g * 255.0f),
+    label->setTextColor(engine::Color4B(static_cast<uint8_t>(colour.r * 255.0f),
+                                        static_cast<uint8_t>(colour.g * 255.0f),
                                         static_cast<uint8_t>(colour.b * 255.0f), 255));
     label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     label->setPosition(size.width * 0.5f, size.height * 0.5f);
@@ -690,7 +697,7 @@ std::string textAfterTag(const std::string& name, const std::string& tag) {
 
 int PsdScene::priceResourceTypeOf(const std::string& name) {
     static const std::pair<const char*, int> kTypes[] = {
-        {"Gold", 1},       {"Steel", 2},      {"Fuel", 3},   {"Debris", 4},      {"XP", 5},
+        {"Gold", 1},        {"Steel", 2},      {"Fuel", 3},   {"Debris", 4},    {"XP", 5},
         {"RangePoints", 6}, {"CrewPoints", 7}, {"CrewXP", 8}, {"EquipSlot", 9}, {"RandomBox", 10}};
     static const std::string kTag = "#buttonPrice";
     const size_t at = name.find(kTag);
@@ -801,8 +808,8 @@ engine::Node* PsdScene::processToggle(int type, const std::string& name, const L
         toggle->setTitleLabel(off);
         toggle->setToggleTitle(off->getString(), false);
         toggle->setToggleTitle(on->getString(), true);
-        toggle->setToggleTitleColor(engine::Color3B(off->getTextColor().r, off->getTextColor().g, off->getTextColor().b),
-                                    false);
+        toggle->setToggleTitleColor(
+            engine::Color3B(off->getTextColor().r, off->getTextColor().g, off->getTextColor().b), false);
         toggle->setToggleTitleColor(engine::Color3B(on->getTextColor().r, on->getTextColor().g, on->getTextColor().b),
                                     true);
     }
@@ -1010,8 +1017,9 @@ void PsdScene::sortLayersByCentre(const Layer& group, bool horizontal, bool desc
         if (!layer) {
             return 0.0f;
         }
-        return horizontal ? (Helper::getMapFloat(*layer, "left", 0.0f) + Helper::getMapFloat(*layer, "right", 0.0f)) / 2
-                          : (Helper::getMapFloat(*layer, "bottom", 0.0f) + Helper::getMapFloat(*layer, "top", 0.0f)) / 2;
+        return horizontal
+                   ? (Helper::getMapFloat(*layer, "left", 0.0f) + Helper::getMapFloat(*layer, "right", 0.0f)) / 2
+                   : (Helper::getMapFloat(*layer, "bottom", 0.0f) + Helper::getMapFloat(*layer, "top", 0.0f)) / 2;
     };
     std::stable_sort(children->begin(), children->end(), [&](const Variant& a, const Variant& b) {
         return descending ? centre(a) > centre(b) : centre(a) < centre(b);
@@ -1100,7 +1108,8 @@ void PsdScene::setupLayerButton(const Layer& layer, ButtonSimple* button, Button
         button->setCapInsetsDisabledRenderer(insets);
     }
     if (renderer) {
-        renderer->setBlendFunc(toBlendFunc(Helper::getMapInt(layer, "blendMode", BlendNormal), renderer->getBlendFunc()));
+        renderer->setBlendFunc(
+            toBlendFunc(Helper::getMapInt(layer, "blendMode", BlendNormal), renderer->getBlendFunc()));
     }
 }
 
@@ -1189,7 +1198,8 @@ void PsdScene::adaptNode(engine::Node* node, bool parentStretchedX, bool parentS
     const engine::Size oldSize = node->getContentSize();
     const std::string name = node->getName();
     constexpr float kTolerance = 0.5f;
-    const bool spansWidth = before.getMinX() <= v.getMinX() + kTolerance && before.getMaxX() >= v.getMaxX() - kTolerance;
+    const bool spansWidth =
+        before.getMinX() <= v.getMinX() + kTolerance && before.getMaxX() >= v.getMaxX() - kTolerance;
     const bool spansHeight =
         before.getMinY() <= v.getMinY() + kTolerance && before.getMaxY() >= v.getMaxY() - kTolerance;
     const bool stretchX = spansWidth || hasTag(name, "#fullWidth");
@@ -1260,8 +1270,8 @@ void PsdScene::normalizeScrollContent(engine::ui::ScrollView* scrollView) {
     if (!scrollView) {
         return;
     }
-    engine::Node* content = scrollView->getInnerContainer() ? scrollView->getInnerContainer()->getChildByName("#content")
-                                                            : nullptr;
+    engine::Node* content =
+        scrollView->getInnerContainer() ? scrollView->getInnerContainer()->getChildByName("#content") : nullptr;
     if (!content) {
         content = scrollView->getChildByName("#content");
     }

@@ -80,10 +80,7 @@ public:
 
     // ---- Lookups; null (or empty) when nothing matches.
     engine::Node* getChildByPath(const std::string& path);
-    template <typename T>
-    T* getChildByPath(const std::string& path) {
-        return dynamic_cast<T*>(getChildByPath(path));
-    }
+    template <typename T> T* getChildByPath(const std::string& path) { return dynamic_cast<T*>(getChildByPath(path)); }
     // Depth first, the scene itself first.
     engine::Node* getChildByNameRecursive(const std::string& name);
     // The world point lies in the bounding box of one of the scene's direct children.

@@ -16,7 +16,7 @@
 #include <string>
 
 class BattleFixture : public GameLogicFixture {
-  protected:
+protected:
     static constexpr const char* kStraitMap = R"(<?xml version="1.0"?>
 <map width="20" height="10" tilewidth="100" tileheight="50">
  <layer name="islands" width="1" height="1"><data encoding="csv">0</data></layer>

@@ -10,7 +10,7 @@
 #include <vector>
 
 class PlainMapFixture : public BattleFixture {
-  protected:
+protected:
     void SetUp() override {
         BattleFixture::SetUp();
         battle = makeScene();
@@ -29,8 +29,7 @@ class PlainMapFixture : public BattleFixture {
         for (const engine::Vec2& p : points) {
             list.push_back(Variant(VariantMap{{"x", Variant(p.x)}, {"y", Variant(p.y)}}));
         }
-        return VariantMap{
-            {"name", Variant(name)}, {"x", Variant(x)}, {"y", Variant(y)}, {key, Variant(list)}};
+        return VariantMap{{"name", Variant(name)}, {"x", Variant(x)}, {"y", Variant(y)}, {key, Variant(list)}};
     }
 
     BattleScene* battle = nullptr;

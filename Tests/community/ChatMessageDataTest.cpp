@@ -1,10 +1,10 @@
-#include "PackageLines.h"
 #include "community/ChatMessageData.h"
+#include "PackageLines.h"
 
+#include "LogCapture.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/FileUtils.h"
 #include "foundation/LocalizationSystem.h"
-#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,8 @@ TEST_F(ChatMessageDataTest, AServerMessageHasNoPlayersAndTranslatesWhenAsked) {
     } cases[] = {{true, "Attention"}, {false, "LS_ATTENTION"}};
     for (const auto& row : cases) {
         SCOPED_TRACE(row.localized);
-        ChatMessageData* message = ChatMessageData::createServer(CHAT_CHANNEL_LANGUAGE, 7, "LS_ATTENTION", row.localized);
+        ChatMessageData* message =
+            ChatMessageData::createServer(CHAT_CHANNEL_LANGUAGE, 7, "LS_ATTENTION", row.localized);
         ASSERT_NE(message, nullptr);
         EXPECT_EQ(message->getType(), CHAT_MESSAGE_SERVER);
         EXPECT_EQ(message->getChannel(), CHAT_CHANNEL_LANGUAGE);

@@ -35,11 +35,17 @@ TEST(ChatPlayerTest, TheEmptyPlayerIsNobodyWithoutAFleetIcon) {
 }
 
 TEST(ChatPlayerTest, TheMapConstructorReadsEachKeyAndDefaultsMissingOnesToZero) {
-    const VariantMap full{{"ID", 41},        {"Name", "Ada"},     {"Icon", 7},
-                          {"Paid", 1},       {"ClanName", "Reef"}, {"ClanIcon", 12},
-                          {"ClanRole", 3},   {"ClanJoinUnlockTime", 1700003600},
+    const VariantMap full{{"ID", 41},
+                          {"Name", "Ada"},
+                          {"Icon", 7},
+                          {"Paid", 1},
+                          {"ClanName", "Reef"},
+                          {"ClanIcon", 12},
+                          {"ClanRole", 3},
+                          {"ClanJoinUnlockTime", 1700003600},
                           // Read by the callers, never by the card.
-                          {"ClanID", 900},   {"Status", 2}};
+                          {"ClanID", 900},
+                          {"Status", 2}};
     const struct {
         const char* what;
         VariantMap map;
@@ -50,8 +56,7 @@ TEST(ChatPlayerTest, TheMapConstructorReadsEachKeyAndDefaultsMissingOnesToZero) 
         {"no keys", VariantMap(), Card{0, "", 0, 0, "", 0, 0, 0}},
         {"id and name only", VariantMap{{"ID", 5}, {"Name", "Bo"}}, Card{5, "Bo", 0, 0, "", 0, 0, 0}},
         // Other kinds convert: text numbers give their leading integer, a bool paid is 1.
-        {"converted kinds",
-         VariantMap{{"ID", "77x"}, {"Name", 12}, {"Paid", true}, {"ClanIcon", 4.9}},
+        {"converted kinds", VariantMap{{"ID", "77x"}, {"Name", 12}, {"Paid", true}, {"ClanIcon", 4.9}},
          Card{77, "12", 0, 1, "", 4, 0, 0}},
     };
     for (const auto& row : cases) {

@@ -77,11 +77,11 @@ TEST_F(ActionTest, SequenceHandsUnusedTimeToTheNextStepsInTheSameFrame) {
     engine::Node* node = runningNode();
     std::vector<std::string> journal;
     node->runAction(engine::Sequence::create(
-        {engine::MoveBy::create(0.25f, Vec2(100, 0)),
-         engine::CallFunc::create([&journal, node]() {
+        {engine::MoveBy::create(0.25f, Vec2(100, 0)), engine::CallFunc::create([&journal, node]() {
              journal.push_back("after move " + std::to_string(static_cast<int>(node->getPositionX())));
          }),
-         engine::DelayTime::create(0.5f), engine::CallFunc::create([&journal]() { journal.push_back("after delay"); })}));
+         engine::DelayTime::create(0.5f),
+         engine::CallFunc::create([&journal]() { journal.push_back("after delay"); })}));
     frame(0.3f); // the move ends 0.05 s into the frame: the call follows at once
     EXPECT_EQ(journal, std::vector<std::string>{"after move 100"});
     frame(0.4f);
@@ -205,11 +205,16 @@ TEST_F(ActionTest, EasingsBendTheProgressAndEndOnTheEnd) {
     };
     const Case cases[] = {
         // Bounce out: first fall reaches 1 at t = 1/2.75; at 0.25: 7.5625 x 0.0625.
-        {"bounce out", [](engine::ActionInterval* a) -> engine::ActionInterval* { return engine::EaseBounceOut::create(a); }, 0.47265625f},
+        {"bounce out",
+         [](engine::ActionInterval* a) -> engine::ActionInterval* { return engine::EaseBounceOut::create(a); },
+         0.47265625f},
         // Back in: t^2 ((s + 1) t - s) with s = 1.70158 dips below 0 first.
-        {"back in", [](engine::ActionInterval* a) -> engine::ActionInterval* { return engine::EaseBackIn::create(a); }, -0.06413656f},
+        {"back in", [](engine::ActionInterval* a) -> engine::ActionInterval* { return engine::EaseBackIn::create(a); },
+         -0.06413656f},
         // Back out overshoots.
-        {"back out", [](engine::ActionInterval* a) -> engine::ActionInterval* { return engine::EaseBackOut::create(a); }, 0.8174097f},
+        {"back out",
+         [](engine::ActionInterval* a) -> engine::ActionInterval* { return engine::EaseBackOut::create(a); },
+         0.8174097f},
     };
     for (const Case& c : cases) {
         engine::Node* node = runningNode();
@@ -236,9 +241,9 @@ TEST_F(ActionTest, AnActionCanRunOnOneTargetAtATime) {
 TEST_F(ActionTest, RepeatForeverRunsABlinkRoundAfterRoundWithTheSpareTimeCarriedOn) {
     engine::Node* node = runningNode();
     node->setOpacity(0);
-    auto* repeat = engine::RepeatForever::create(engine::Sequence::create(
-        {engine::FadeIn::create(1.0f), engine::DelayTime::create(5.0f), engine::FadeOut::create(0.5f),
-         engine::DelayTime::create(0.5f)}));
+    auto* repeat = engine::RepeatForever::create(
+        engine::Sequence::create({engine::FadeIn::create(1.0f), engine::DelayTime::create(5.0f),
+                                  engine::FadeOut::create(0.5f), engine::DelayTime::create(0.5f)}));
     node->runAction(repeat);
     frame(0.5f);
     EXPECT_NEAR(node->getOpacity(), 127, 1);

@@ -87,7 +87,8 @@ TEST_F(ActionTimelineTest, ALoopingTimelineStartsAgainAndTimeSpeedScales) {
 
 TEST_F(ActionTimelineTest, EffectFilesGiveTheTreeWithItsComponentsAndTheTimelineItsEvents) {
     LogCapture::expect("engine::FileUtils -> file not found [engine/none.csb]");
-    LogCapture::expect(std::regex(R"re(engine::FileUtils::getValueMapFromFile\(\) \-> bad property list \S*/Tests/fixtures/engine/atlas\.png\])re"));
+    LogCapture::expect(std::regex(
+        R"re(engine::FileUtils::getValueMapFromFile\(\) \-> bad property list \S*/Tests/fixtures/engine/atlas\.png\])re"));
     engine::Node* root = engine::EffectReader::createNode("engine/effect.csb");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->getName(), "Root");

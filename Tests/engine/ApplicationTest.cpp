@@ -33,8 +33,7 @@ TEST(ApplicationTest, RunCallsTheHooksInOrderAndReportsTheLaunch) {
     for (const Case& row : {Case{true, 0}, Case{false, 1}}) {
         RecordingApplication app(row.launchResult);
         EXPECT_EQ(app.run(), row.exitCode) << row.launchResult;
-        EXPECT_EQ(app.calls,
-                  (std::vector<std::string>{"initGLContextAttrs", "applicationDidFinishLaunching"}));
+        EXPECT_EQ(app.calls, (std::vector<std::string>{"initGLContextAttrs", "applicationDidFinishLaunching"}));
     }
 }
 

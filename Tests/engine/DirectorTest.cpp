@@ -51,8 +51,7 @@ public:
     }
 
 private:
-    RecordingScene(std::vector<std::string>* journal, int* deletions)
-        : _journal(journal), _deletions(deletions) {}
+    RecordingScene(std::vector<std::string>* journal, int* deletions) : _journal(journal), _deletions(deletions) {}
     std::vector<std::string>* _journal;
     int* _deletions;
 };
@@ -89,8 +88,7 @@ TEST_F(DirectorTest, SceneChangesTakeEffectAtTheNextFrame) {
 
     director()->mainLoop(0.25f);
     EXPECT_EQ(director()->getRunningScene(), second);
-    EXPECT_EQ(journal,
-              (std::vector<std::string>{"first exit", "first cleanup", "second enter", "second entered"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"first exit", "first cleanup", "second enter", "second entered"}));
     // The old scene was cleaned up before the frame's jobs ran, and let go.
     EXPECT_EQ(firstTicks, 0);
     EXPECT_EQ(deletions, 1);
@@ -139,8 +137,7 @@ TEST_F(DirectorTest, EndPurgesAtTheNextFrame) {
     director()->runWithScene(RecordingScene::create("scene", &journal));
     director()->mainLoop(0.25f);
     director()->getScheduler()->scheduleUpdate(&target, 0, false, [&](float) { ++ticks; });
-    director()->getEventDispatcher()->addCustomEventListener("event",
-                                                             [&](engine::EventCustom*) { ++events; });
+    director()->getEventDispatcher()->addCustomEventListener("event", [&](engine::EventCustom*) { ++events; });
     journal.clear();
 
     director()->end();
@@ -195,8 +192,7 @@ TEST_F(DirectorTest, RunWithSceneWhileRunningReplaces) {
     director()->runWithScene(second);
     director()->mainLoop(0.25f);
     EXPECT_EQ(director()->getRunningScene(), second);
-    EXPECT_EQ(log.lines(),
-              (std::vector<std::string>{"Director::runWithScene() -> a scene is already running"}));
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"Director::runWithScene() -> a scene is already running"}));
     log.clear();
 }
 

@@ -24,8 +24,7 @@ protected:
     }
 
     EventListenerCustom* record(const std::string& event, const std::string& label) {
-        return dispatcher.addCustomEventListener(event,
-                                                 [this, label](EventCustom*) { calls.push_back(label); });
+        return dispatcher.addCustomEventListener(event, [this, label](EventCustom*) { calls.push_back(label); });
     }
 
     EventDispatcher dispatcher;
@@ -44,8 +43,8 @@ TEST_F(EventDispatcherTest, ListenersOfTheEventGetItByPriorityThenRegistration) 
     });
     record("event_renderer_recreated", "second");
     record("other", "other");
-    auto* early = EventListenerCustom::create("event_renderer_recreated",
-                                              [&](EventCustom*) { calls.push_back("early"); });
+    auto* early =
+        EventListenerCustom::create("event_renderer_recreated", [&](EventCustom*) { calls.push_back("early"); });
     dispatcher.addEventListenerWithFixedPriority(early, -5);
 
     dispatcher.dispatchCustomEvent("event_renderer_recreated", &payload);
@@ -135,10 +134,9 @@ TEST_F(EventDispatcherTest, ListenerIsRegisteredOnce) {
     dispatcher.addEventListenerWithFixedPriority(EventListenerCustom::create("e", nullptr), 0);
     dispatcher.dispatchCustomEvent("e");
     EXPECT_EQ(calls, (std::vector<std::string>{"once"}));
-    EXPECT_EQ(log.lines(),
-              (std::vector<std::string>{
-                  "EventDispatcher::addEventListenerWithFixedPriority() -> listener refused [e]",
-                  "EventDispatcher::addEventListenerWithFixedPriority() -> listener refused [e]"}));
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                               "EventDispatcher::addEventListenerWithFixedPriority() -> listener refused [e]",
+                               "EventDispatcher::addEventListenerWithFixedPriority() -> listener refused [e]"}));
     log.clear();
 }
 

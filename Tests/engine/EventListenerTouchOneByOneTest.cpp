@@ -67,10 +67,18 @@ protected:
         int id = 1;
         engine::GLView* view = director()->getOpenGLView();
         switch (phase) {
-        case 0: view->handleTouchesBegin(1, &id, &x, &y); break;
-        case 1: view->handleTouchesMove(1, &id, &x, &y); break;
-        case 2: view->handleTouchesEnd(1, &id, &x, &y); break;
-        default: view->handleTouchesCancel(1, &id, &x, &y); break;
+        case 0:
+            view->handleTouchesBegin(1, &id, &x, &y);
+            break;
+        case 1:
+            view->handleTouchesMove(1, &id, &x, &y);
+            break;
+        case 2:
+            view->handleTouchesEnd(1, &id, &x, &y);
+            break;
+        default:
+            view->handleTouchesCancel(1, &id, &x, &y);
+            break;
         }
     }
 

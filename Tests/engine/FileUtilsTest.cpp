@@ -111,9 +111,9 @@ TEST_F(FileUtilsTest, FoldersAndFiles) {
 
     writable.write("one/a.bin", std::string("\x00\x01\x02", 3));
     writable.write("one/b.txt", "text");
-    EXPECT_EQ(files->listFiles(writable.file("one")),
-              (std::vector<std::string>{writable.file("one/a.bin"), writable.file("one/b.txt"),
-                                        writable.file("one/two/")}));
+    EXPECT_EQ(
+        files->listFiles(writable.file("one")),
+        (std::vector<std::string>{writable.file("one/a.bin"), writable.file("one/b.txt"), writable.file("one/two/")}));
     EXPECT_EQ(files->getFileSize(writable.file("one/a.bin")), 3);
     EXPECT_EQ(files->getFileSize(writable.file("one/none")), -1);
 
@@ -157,16 +157,18 @@ TEST_F(FileUtilsTest, WholeFileReadsAndAtomicWrites) {
 }
 
 TEST_F(FileUtilsTest, FailedWriteLeavesTheOldFileAndNoTemporary) {
-    LogCapture::expect(std::regex(R"re(engine::FileUtils::writeToFile\(\) \-> cannot open \S*kvr-test-\w+/kept\.txt\.tmp\])re"));
-    LogCapture::expect(std::regex(R"re(engine::FileUtils::writeToFile\(\) \-> cannot open \S*kvr-test-\w+/no/such/folder/file\.txt\.tmp\])re"));
+    LogCapture::expect(
+        std::regex(R"re(engine::FileUtils::writeToFile\(\) \-> cannot open \S*kvr-test-\w+/kept\.txt\.tmp\])re"));
+    LogCapture::expect(std::regex(
+        R"re(engine::FileUtils::writeToFile\(\) \-> cannot open \S*kvr-test-\w+/no/such/folder/file\.txt\.tmp\])re"));
     const std::string path = writable.file("kept.txt");
     ASSERT_TRUE(files->writeStringToFile("old", path));
     // A folder squatting on the temporary name makes the write fail.
     ASSERT_TRUE(files->createDirectory(path + ".tmp"));
     EXPECT_FALSE(files->writeStringToFile("new", path));
     EXPECT_EQ(files->getStringFromFile(path), "old");
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"engine::FileUtils::writeToFile() -> cannot open [" +
-                                                     path + ".tmp]"}));
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"engine::FileUtils::writeToFile() -> cannot open [" + path + ".tmp]"}));
     log.clear();
 
     EXPECT_FALSE(files->writeStringToFile("x", writable.file("no/such/folder/file.txt")));
@@ -266,12 +268,12 @@ TEST_F(FileUtilsTest, ReadsHandWrittenLists) {
                              "  <key>d</key><dict/>\n"
                              "</dict></plist>";
     ValueMap map = files->getValueMapFromData(text.data(), static_cast<int>(text.size()));
-    EXPECT_EQ(
-        map, (ValueMap{{"n", Value(12)}, {"r", Value(-2500.0)}, {"e", Value("")}, {"d", Value(ValueMap())}}));
+    EXPECT_EQ(map, (ValueMap{{"n", Value(12)}, {"r", Value(-2500.0)}, {"e", Value("")}, {"d", Value(ValueMap())}}));
 }
 
 TEST_F(FileUtilsTest, MalformedListGivesAnEmptyMapAndALogLine) {
-    LogCapture::expect(std::regex(R"re(engine::FileUtils::getValueMapFromFile\(\) \-> bad property list \S*kvr-test-\w+/bad\.plist\])re"));
+    LogCapture::expect(std::regex(
+        R"re(engine::FileUtils::getValueMapFromFile\(\) \-> bad property list \S*kvr-test-\w+/bad\.plist\])re"));
     std::string tooDeep;
     for (int i = 0; i < 200; ++i) {
         tooDeep = "<array>" + tooDeep + "</array>";
@@ -303,9 +305,8 @@ TEST_F(FileUtilsTest, MalformedListGivesAnEmptyMapAndALogLine) {
         ValueMap map = files->getValueMapFromFile(path, &ok);
         EXPECT_FALSE(ok) << row.what;
         EXPECT_TRUE(map.empty()) << row.what;
-        EXPECT_EQ(log.lines(),
-                  (std::vector<std::string>{
-                      "engine::FileUtils::getValueMapFromFile() -> bad property list [" + path + "]"}))
+        EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                                   "engine::FileUtils::getValueMapFromFile() -> bad property list [" + path + "]"}))
             << row.what;
         log.clear();
     }

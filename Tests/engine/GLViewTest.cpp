@@ -98,8 +98,8 @@ TEST_F(GLViewTest, RefusesAnEmptyDesignSize) {
     view->setDesignResolutionSize(0, 720, ResolutionPolicy::EXACT_FIT);
     EXPECT_EQ(view->getDesignResolutionSize(), engine::Size(1280, 720));
     EXPECT_EQ(view->getResolutionPolicy(), ResolutionPolicy::SHOW_ALL);
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{
-                               "GLView::setDesignResolutionSize() -> bad size [0.000000 720.000000]"}));
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"GLView::setDesignResolutionSize() -> bad size [0.000000 720.000000]"}));
 }
 
 TEST_F(GLViewTest, ContextAttributesAreKept) {

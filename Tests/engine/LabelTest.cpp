@@ -97,8 +97,7 @@ TEST_F(LabelTest, WrappingMeasuresEachCharacterABoundedNumberOfTimes) {
     engine::FontFreeType* fonts = engine::FontFreeType::getInstance();
     for (const std::string& text : texts) {
         const uint64_t before = fonts->getMeasuredGlyphCount();
-        engine::Label* label =
-            engine::Label::createWithSystemFont(text, "Roboto-Regular", 20, engine::Size(300, 0));
+        engine::Label* label = engine::Label::createWithSystemFont(text, "Roboto-Regular", 20, engine::Size(300, 0));
         ASSERT_NE(label, nullptr);
         EXPECT_GT(label->getStringNumLines(), 10) << text.substr(0, 20);
         EXPECT_LE(fonts->getMeasuredGlyphCount() - before, 4 * text.size()) << text.substr(0, 20);

@@ -10,10 +10,8 @@ namespace {
 TEST(MessageBoxTest, BoxesAreKeptInOrderAndHandedToTheHandler) {
     engine::MessageBox::clearShown();
     std::vector<std::string> handled;
-    engine::MessageBox::Handler previous =
-        engine::MessageBox::setHandler([&handled](const std::string& title, const std::string& message) {
-            handled.push_back(title + ":" + message);
-        });
+    engine::MessageBox::Handler previous = engine::MessageBox::setHandler(
+        [&handled](const std::string& title, const std::string& message) { handled.push_back(title + ":" + message); });
     engine::MessageBox::show("first", "A");
     engine::MessageBox::show("second", "B");
     ASSERT_EQ(engine::MessageBox::getShown().size(), 2u);

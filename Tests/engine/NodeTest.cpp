@@ -22,8 +22,7 @@ using engine::Vec2;
 // Writes its life-cycle steps to a shared journal and counts its deletion.
 class RecordingNode : public Node {
 public:
-    static RecordingNode* create(const std::string& name, std::vector<std::string>* journal,
-                                 int* deletions = nullptr) {
+    static RecordingNode* create(const std::string& name, std::vector<std::string>* journal, int* deletions = nullptr) {
         auto* node = new RecordingNode(journal, deletions);
         node->setName(name);
         node->autorelease();
@@ -62,8 +61,7 @@ public:
     std::function<void()> onExitHook;
 
 private:
-    RecordingNode(std::vector<std::string>* journal, int* deletions)
-        : _journal(journal), _deletions(deletions) {}
+    RecordingNode(std::vector<std::string>* journal, int* deletions) : _journal(journal), _deletions(deletions) {}
 
     std::vector<std::string>* _journal;
     int* _deletions;
@@ -205,8 +203,7 @@ TEST_F(NodeTest, LifeCycleStepsFollowTheRunningScene) {
     EXPECT_TRUE(journal.empty());
 
     scene->addChild(outer);
-    EXPECT_EQ(journal,
-              (std::vector<std::string>{"outer enter", "inner enter", "outer entered", "inner entered"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"outer enter", "inner enter", "outer entered", "inner entered"}));
     EXPECT_TRUE(outer->isRunning());
     EXPECT_TRUE(outer->getChildren()[0]->isRunning());
 
@@ -219,8 +216,7 @@ TEST_F(NodeTest, LifeCycleStepsFollowTheRunningScene) {
     scene->addChild(outer);
     journal.clear();
     scene->removeChild(outer);
-    EXPECT_EQ(journal,
-              (std::vector<std::string>{"outer exit", "inner exit", "outer cleanup", "inner cleanup"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"outer exit", "inner exit", "outer cleanup", "inner cleanup"}));
     outer->release();
 }
 
@@ -305,16 +301,16 @@ TEST_F(NodeTest, TreeMayChangeWhileItsStepsRun) {
     scene->addChild(holder);
     // The newcomer arrives while its parent is entering: it finishes entering with
     // its siblings, once.
-    EXPECT_EQ(journal, (std::vector<std::string>{"holder enter", "remover enter", "newcomer enter",
-                                                 "victim enter", "holder entered", "remover entered",
-                                                 "victim entered", "newcomer entered"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"holder enter", "remover enter", "newcomer enter", "victim enter",
+                                        "holder entered", "remover entered", "victim entered", "newcomer entered"}));
     journal.clear();
     remover->onEnterHook = nullptr;
     // The victim leaves while its parent is exiting; it still gets its exit step.
     scene->removeChild(holder);
-    EXPECT_EQ(journal, (std::vector<std::string>{"holder exit", "remover exit", "victim exit",
-                                                 "victim cleanup", "newcomer exit", "holder cleanup",
-                                                 "remover cleanup", "newcomer cleanup"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"holder exit", "remover exit", "victim exit", "victim cleanup", "newcomer exit",
+                                        "holder cleanup", "remover cleanup", "newcomer cleanup"}));
 }
 
 TEST_F(NodeTest, UserObjectIsRetainedWhileSet) {
@@ -365,13 +361,40 @@ struct TransformCase {
 TEST_F(NodeTest, NodeToParentTransformsTable) {
     const TransformCase cases[] = {
         {"translation only", {10, 20}, {0, 0}, {100, 50}, 1, 1, 0, false, {5, 5}, {15, 25}, {10, 20, 100, 50}},
-        {"anchor at the centre sits on the position", {100, 100}, {0.5f, 0.5f}, {40, 20}, 1, 1, 0, false,
-         {0, 0}, {80, 90}, {80, 90, 40, 20}},
-        {"scale about the anchor", {100, 100}, {0.5f, 0.5f}, {40, 20}, 2, 3, 0, false, {40, 20}, {140, 130},
+        {"anchor at the centre sits on the position",
+         {100, 100},
+         {0.5f, 0.5f},
+         {40, 20},
+         1,
+         1,
+         0,
+         false,
+         {0, 0},
+         {80, 90},
+         {80, 90, 40, 20}},
+        {"scale about the anchor",
+         {100, 100},
+         {0.5f, 0.5f},
+         {40, 20},
+         2,
+         3,
+         0,
+         false,
+         {40, 20},
+         {140, 130},
          {60, 70, 80, 60}},
         {"rotation is clockwise", {0, 0}, {0, 0}, {10, 10}, 1, 1, 90, false, {10, 0}, {0, -10}, {0, -10, 10, 10}},
-        {"ignoring the anchor puts the origin on the position", {100, 100}, {0.5f, 0.5f}, {40, 20}, 1, 1, 0, true,
-         {0, 0}, {100, 100}, {100, 100, 40, 20}},
+        {"ignoring the anchor puts the origin on the position",
+         {100, 100},
+         {0.5f, 0.5f},
+         {40, 20},
+         1,
+         1,
+         0,
+         true,
+         {0, 0},
+         {100, 100},
+         {100, 100, 40, 20}},
         {"mirrored", {50, 0}, {0.5f, 0}, {20, 10}, -1, 1, 0, false, {0, 0}, {60, 0}, {40, 0, 20, 10}},
     };
     for (const TransformCase& c : cases) {

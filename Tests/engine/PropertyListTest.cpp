@@ -54,7 +54,7 @@ TEST_F(PropertyListTest, IntegersPastSixtyThreeBitsAndRealsPastTheDoubleRangeAre
         double expected;
     };
     const Case cases[] = {
-        {"<integer>9223372036854775808</integer>", 9223372036854775808.0},  // 2^63
+        {"<integer>9223372036854775808</integer>", 9223372036854775808.0},   // 2^63
         {"<integer>18446744073709551615</integer>", 18446744073709551615.0}, // 2^64 - 1
         {"<integer> +18446744073709551615 </integer>", 18446744073709551615.0},
         {"<real>1e400</real>", std::numeric_limits<double>::infinity()},
@@ -65,8 +65,8 @@ TEST_F(PropertyListTest, IntegersPastSixtyThreeBitsAndRealsPastTheDoubleRangeAre
     };
     for (const Case& row : cases) {
         ValueMap map;
-        ASSERT_TRUE(parse(plist("<key>n</key>" + std::string(row.element) + "<key>kept</key><integer>7</integer>"),
-                          &map))
+        ASSERT_TRUE(
+            parse(plist("<key>n</key>" + std::string(row.element) + "<key>kept</key><integer>7</integer>"), &map))
             << row.element;
         ASSERT_EQ(map["n"].getType(), Value::Type::DOUBLE) << row.element;
         EXPECT_EQ(map["n"].asDouble(), row.expected) << row.element;
@@ -86,11 +86,10 @@ TEST_F(PropertyListTest, TextSplitByCommentsOrCdataIsJoined) {
                             "<key>n</key><integer>1<!-- x -->2</integer>"
                             "<key>r</key><real>2.<![CDATA[5]]></real>"),
                       &map));
-    EXPECT_EQ(map, (ValueMap{{"s", Value("abcd")},
-                             {"c", Value("a<b>&c")},
-                             {"split", Value("v")},
-                             {"n", Value(12)},
-                             {"r", Value(2.5)}}));
+    EXPECT_EQ(
+        map,
+        (ValueMap{
+            {"s", Value("abcd")}, {"c", Value("a<b>&c")}, {"split", Value("v")}, {"n", Value(12)}, {"r", Value(2.5)}}));
 }
 
 TEST_F(PropertyListTest, CarriageReturnsAreWrittenAsReferencesAndReadBack) {
@@ -104,9 +103,16 @@ TEST_F(PropertyListTest, CarriageReturnsAreWrittenAsReferencesAndReadBack) {
 
 TEST_F(PropertyListTest, EveryTextXmlCarriesRoundTrips) {
     const std::string texts[] = {
-        "tab\there",       "\x7f",           "\xc2\x80",     "\xef\xbf\xbd" /* U+FFFD */,
-        "\xee\x80\x80" /* U+E000 */, "\xf0\x9f\x98\x80" /* emoji */, "\xf4\x8f\xbf\xbf" /* U+10FFFF */,
-        "  spaces  ",      "<&>\"'",          "",
+        "tab\there",
+        "\x7f",
+        "\xc2\x80",
+        "\xef\xbf\xbd" /* U+FFFD */,
+        "\xee\x80\x80" /* U+E000 */,
+        "\xf0\x9f\x98\x80" /* emoji */,
+        "\xf4\x8f\xbf\xbf" /* U+10FFFF */,
+        "  spaces  ",
+        "<&>\"'",
+        "",
     };
     for (const std::string& text : texts) {
         const ValueMap map{{text.empty() ? "empty" : text, Value(text)}};
@@ -139,33 +145,36 @@ TEST_F(PropertyListTest, TextXmlCannotCarryFailsTheWriteWithALogLine) {
         {"\xef\xbf\xbe", "a noncharacter"}, // U+FFFE
         {"\xef\xbf\xbf", "a noncharacter"}, // U+FFFF
         {"\xff", "invalid UTF-8"},
-        {"a\x80", "invalid UTF-8"},             // a lone continuation byte
-        {"\xc0\x80", "invalid UTF-8"},          // an overlong NUL
-        {"\xe0\x80\xaf", "invalid UTF-8"},      // an overlong "/"
-        {"\xed\xa0\x80", "invalid UTF-8"},      // a surrogate
-        {"\xf4\x90\x80\x80", "invalid UTF-8"},  // past U+10FFFF
-        {"\xe2\x82", "invalid UTF-8"},          // cut short
+        {"a\x80", "invalid UTF-8"},            // a lone continuation byte
+        {"\xc0\x80", "invalid UTF-8"},         // an overlong NUL
+        {"\xe0\x80\xaf", "invalid UTF-8"},     // an overlong "/"
+        {"\xed\xa0\x80", "invalid UTF-8"},     // a surrogate
+        {"\xf4\x90\x80\x80", "invalid UTF-8"}, // past U+10FFFF
+        {"\xe2\x82", "invalid UTF-8"},         // cut short
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.reason);
         std::string xml = "old";
-        EXPECT_FALSE(PropertyList::toXml(ValueMap{{"ok", Value(1)}, {"x", Value(ValueMap{{"v", Value(row.text)}})}},
-                                         &xml));
+        EXPECT_FALSE(
+            PropertyList::toXml(ValueMap{{"ok", Value(1)}, {"x", Value(ValueMap{{"v", Value(row.text)}})}}, &xml));
         EXPECT_TRUE(xml.empty());
         EXPECT_FALSE(PropertyList::toXml(ValueMap{{"x", Value(ValueMap{{row.text, Value(1)}})}}, &xml));
         EXPECT_FALSE(PropertyList::toXml(ValueVector{Value(2), Value(ValueVector{Value(row.text)})}, &xml));
-        EXPECT_EQ(log.lines(), (std::vector<std::string>{
-                                   "engine::PropertyList::toXml() -> cannot write " + std::string(row.reason) + " [/x/v]",
-                                   "engine::PropertyList::toXml() -> cannot write " + std::string(row.reason) +
-                                       " in a key [/x]",
-                                   "engine::PropertyList::toXml() -> cannot write " + std::string(row.reason) + " [/1/0]",
-                               }));
+        EXPECT_EQ(log.lines(),
+                  (std::vector<std::string>{
+                      "engine::PropertyList::toXml() -> cannot write " + std::string(row.reason) + " [/x/v]",
+                      "engine::PropertyList::toXml() -> cannot write " + std::string(row.reason) + " in a key [/x]",
+                      "engine::PropertyList::toXml() -> cannot write " + std::string(row.reason) + " [/1/0]",
+                  }));
         log.clear();
     }
 }
 
 TEST_F(PropertyListTest, NestingIsWrittenExactlyAsDeepAsTheReaderReads) {
-    LogCapture::expect("engine::PropertyList::toXml() -> cannot write a value nested deeper than 128 [/a/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0]");
+    LogCapture::expect("engine::PropertyList::toXml() -> cannot write a value nested deeper than 128 "
+                       "[/a/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/"
+                       "0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/"
+                       "0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0]");
     const ValueMap deepest = nested(PropertyList::kMaxDepth - 2);
     EXPECT_EQ(roundTrip(deepest), deepest);
 
@@ -176,7 +185,8 @@ TEST_F(PropertyListTest, NestingIsWrittenExactlyAsDeepAsTheReaderReads) {
         where += "/0";
     }
     EXPECT_EQ(log.lines(), std::vector<std::string>{"engine::PropertyList::toXml() -> cannot write a value nested "
-                                                    "deeper than 128 [" + where + "]"});
+                                                    "deeper than 128 [" +
+                                                    where + "]"});
     log.clear();
 }
 

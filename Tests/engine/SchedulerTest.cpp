@@ -208,8 +208,7 @@ TEST_F(SchedulerTest, CallbacksMayChangeTheSchedulerWhileItRuns) {
     });
 
     scheduler.update(0.25f);
-    EXPECT_EQ(calls,
-              (std::vector<std::string>{"update", "self-removing", "remover", "replacing itself 100"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"update", "self-removing", "remover", "replacing itself 100"}));
     calls.clear();
     scheduler.update(0.25f);
     EXPECT_EQ(calls, (std::vector<std::string>{"update2", "remover", "added", "replacement"}));

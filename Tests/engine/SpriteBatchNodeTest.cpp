@@ -12,7 +12,7 @@
 namespace {
 
 class SpriteBatchNodeTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         engine::Director::destroyInstance();
         engine::FileUtils::getInstance()->setSearchPaths({dir.path()});
@@ -44,9 +44,8 @@ TEST_F(SpriteBatchNodeTest, AMissingImageGivesNoBatch) {
     LogCapture::expect("engine::FileUtils -> file not found [none.png]");
     LogCapture log;
     EXPECT_EQ(engine::SpriteBatchNode::create("none.png"), nullptr);
-    EXPECT_EQ(log.lines(),
-              std::vector<std::string>({"engine::FileUtils -> file not found [none.png]",
-                                        "TextureCache::addImage() -> file not found [none.png]"}));
+    EXPECT_EQ(log.lines(), std::vector<std::string>({"engine::FileUtils -> file not found [none.png]",
+                                                     "TextureCache::addImage() -> file not found [none.png]"}));
     EXPECT_EQ(engine::SpriteBatchNode::createWithTexture(nullptr), nullptr);
 }
 

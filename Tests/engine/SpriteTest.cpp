@@ -66,11 +66,11 @@ TEST_F(SpriteTest, MissingPicturesGiveNullAndSayWhy) {
     LogCapture::expect("Sprite::setSpriteFrame() -> frame not found [none.png]");
     EXPECT_EQ(engine::Sprite::create("engine/none.png"), nullptr);
     EXPECT_EQ(engine::Sprite::createWithSpriteFrameName("none.png"), nullptr);
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{
-                               "engine::FileUtils -> file not found [engine/none.png]",
-                               "TextureCache::addImage() -> file not found [engine/none.png]",
-                               "Sprite::initWithFile() -> image not found [engine/none.png]",
-                               "Sprite::initWithSpriteFrameName() -> frame not found [none.png]"}));
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"engine::FileUtils -> file not found [engine/none.png]",
+                                        "TextureCache::addImage() -> file not found [engine/none.png]",
+                                        "Sprite::initWithFile() -> image not found [engine/none.png]",
+                                        "Sprite::initWithSpriteFrameName() -> frame not found [none.png]"}));
     log.clear();
     engine::Sprite* sprite = engine::Sprite::create("engine/picture.png");
     sprite->setSpriteFrame("none.png");
@@ -166,7 +166,8 @@ TEST_F(SpriteFrameCacheTest, RemovingAListDropsOnlyTheFramesStillItsOwn) {
 
 TEST_F(SpriteFrameCacheTest, BrokenListsAddNothingAndSayWhy) {
     LogCapture::expect("engine::FileUtils -> file not found [engine/none.plist]");
-    LogCapture::expect(std::regex(R"re(engine::FileUtils::getValueMapFromFile\(\) \-> bad property list \S*/Tests/fixtures/engine/picture\.png\])re"));
+    LogCapture::expect(std::regex(
+        R"re(engine::FileUtils::getValueMapFromFile\(\) \-> bad property list \S*/Tests/fixtures/engine/picture\.png\])re"));
     cache()->addSpriteFramesWithFile("engine/none.plist");
     cache()->addSpriteFramesWithFile("engine/picture.png");
     EXPECT_EQ(cache()->getSpriteFrameCount(), 0u);

@@ -44,7 +44,8 @@ protected:
     static std::string mapText(const std::string& imageFolder) {
         return tmx_text::map(
             4, 2, 16,
-            tmx_text::tileset(1, imageFolder + "isles.png", 16, 32) + tmx_text::tileset(5, imageFolder + "sea0.png", 16, 32) +
+            tmx_text::tileset(1, imageFolder + "isles.png", 16, 32) +
+                tmx_text::tileset(5, imageFolder + "sea0.png", 16, 32) +
                 tmx_text::layer("islands", 4, 2, tmx_text::csv({1, 2, 0, 0, 3, 4, 0, 0})) +
                 "<objectgroup name=\"team0\">\n <object name=\"s0\" x=\"8\" y=\"8\"/>\n</objectgroup>\n" +
                 tmx_text::layer("water", 4, 2, tmx_text::base64Data({5, 5, 5, 5, 6, 6, 6, 6}, "zlib"),
@@ -129,7 +130,7 @@ TEST_F(TMXTiledMapTest, MissingOrRefusedMapsGiveNoNode) {
     LogCapture::expect("engine::FileUtils -> file not found [maps/none.tmx]");
     EXPECT_EQ(TMXTiledMap::create("maps/none.tmx"), nullptr);
     EXPECT_EQ(log.lines(), std::vector<std::string>({"engine::FileUtils -> file not found [maps/none.tmx]",
-                                                    "TMXMapInfo::create() -> cannot read map [maps/none.tmx]"}));
+                                                     "TMXMapInfo::create() -> cannot read map [maps/none.tmx]"}));
     log.clear();
     EXPECT_EQ(TMXTiledMap::createWithXML(tmx_text::map(2, 1, 8, tmx_text::layer("w", 2, 1, tmx_text::csv({1}))), ""),
               nullptr);
@@ -141,15 +142,16 @@ TEST_F(TMXTiledMapTest, MissingOrRefusedMapsGiveNoNode) {
 TEST_F(TMXTiledMapTest, AMissingTilesetImageLeavesTheLayerWithoutTexture) {
     LogCapture::expect("TextureCache::addImage() -> file not found [maps/gone.png]");
     LogCapture::expect("engine::FileUtils -> file not found [maps/gone.png]");
-    const std::string text = tmx_text::map(
-        2, 1, 8, tmx_text::tileset(1, "maps/gone.png", 8, 16) + tmx_text::layer("islands", 2, 1, tmx_text::csv({1, 1})));
+    const std::string text = tmx_text::map(2, 1, 8,
+                                           tmx_text::tileset(1, "maps/gone.png", 8, 16) +
+                                               tmx_text::layer("islands", 2, 1, tmx_text::csv({1, 1})));
     TMXTiledMap* map = TMXTiledMap::createWithXML(text, "");
     ASSERT_NE(map, nullptr);
     ASSERT_NE(map->getLayer("islands"), nullptr);
     EXPECT_EQ(map->getLayer("islands")->getTexture(), nullptr);
     EXPECT_EQ(map->getLayer("islands")->getTileSet()->sourceImage, "maps/gone.png");
     EXPECT_EQ(log.lines(), std::vector<std::string>({"engine::FileUtils -> file not found [maps/gone.png]",
-                                                    "TextureCache::addImage() -> file not found [maps/gone.png]"}));
+                                                     "TextureCache::addImage() -> file not found [maps/gone.png]"}));
     log.clear();
 }
 

@@ -67,19 +67,18 @@ TEST_F(UserDefaultTest, MissingKeysGiveTheDefaultOtherKindsAreConverted) {
 TEST_F(UserDefaultTest, LoadsFromTheWritableFolderOfItsFirstUse) {
     UserDefault* store = UserDefault::getInstance(); // created before the folder is known
     TempDir later;
-    later.write("UserDefault.plist",
-                "<plist version=\"1.0\"><dict><key>k</key><string>v</string></dict></plist>");
+    later.write("UserDefault.plist", "<plist version=\"1.0\"><dict><key>k</key><string>v</string></dict></plist>");
     FileUtils::getInstance()->setWritablePath(later.path());
     EXPECT_EQ(store->getStringForKey("k", ""), "v");
 }
 
 TEST_F(UserDefaultTest, BrokenFileStartsEmptyWithALogLine) {
-    LogCapture::expect(std::regex(R"re(engine::FileUtils::getValueMapFromFile\(\) \-> bad property list \S*kvr-test-\w+/UserDefault\.plist\])re"));
+    LogCapture::expect(std::regex(
+        R"re(engine::FileUtils::getValueMapFromFile\(\) \-> bad property list \S*kvr-test-\w+/UserDefault\.plist\])re"));
     dir.write("UserDefault.plist", "<plist><dict><key>k</key></dict>");
     EXPECT_EQ(UserDefault::getInstance()->getStringForKey("k", "default"), "default");
-    EXPECT_EQ(log.lines(),
-              (std::vector<std::string>{"engine::FileUtils::getValueMapFromFile() -> bad property list [" +
-                                        dir.file("UserDefault.plist") + "]"}));
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"engine::FileUtils::getValueMapFromFile() -> bad property list [" +
+                                                     dir.file("UserDefault.plist") + "]"}));
 }
 
 } // namespace

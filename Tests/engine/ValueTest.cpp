@@ -63,10 +63,10 @@ TEST(ValueTest, ConversionTable) {
 // phone, and NaN reads as 0.
 TEST(ValueTest, OutOfRangeNumbersSaturate) {
     const std::pair<Value, int> cases[] = {
-        {Value("5000000000"), 2147483647},  {Value("-5000000000"), -2147483647 - 1},
-        {Value(3e9), 2147483647},           {Value(-3e9), -2147483647 - 1},
-        {Value(3e9f), 2147483647},          {Value(std::nan("")), 0},
-        {Value("2147483647"), 2147483647},  {Value(2147483647.0), 2147483647},
+        {Value("5000000000"), 2147483647}, {Value("-5000000000"), -2147483647 - 1},
+        {Value(3e9), 2147483647},          {Value(-3e9), -2147483647 - 1},
+        {Value(3e9f), 2147483647},         {Value(std::nan("")), 0},
+        {Value("2147483647"), 2147483647}, {Value(2147483647.0), 2147483647},
     };
     for (const auto& row : cases) {
         EXPECT_EQ(row.first.asInt(), row.second) << row.first.asString();

@@ -10,7 +10,7 @@
 namespace {
 
 class ConquerManagerTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { ConquerManager::destroyInstance(); }
     void TearDown() override { ConquerManager::destroyInstance(); }
 
@@ -39,8 +39,8 @@ TEST_F(ConquerManagerTest, AFleetIsAtWarWhenItAttacksOrOwnsTheAttackedCity) {
 }
 
 TEST_F(ConquerManagerTest, AFleetUpdateReplacesTheCopyOfThatFleetOnly) {
-    conquer()->onConquerWarState(VariantMap{{"clans", VariantMap{{"7", VariantMap{{"ID", 7}, {"Level", 1}}},
-                                                                 {"8", VariantMap{{"ID", 8}, {"Level", 2}}}}}});
+    conquer()->onConquerWarState(VariantMap{
+        {"clans", VariantMap{{"7", VariantMap{{"ID", 7}, {"Level", 1}}}, {"8", VariantMap{{"ID", 8}, {"Level", 2}}}}}});
     conquer()->updateClan(VariantMap{{"ID", 7}, {"Level", 3}});
     conquer()->updateClan(VariantMap{{"ID", 9}});
     ASSERT_NE(conquer()->getClan(7), nullptr);

@@ -14,7 +14,7 @@ namespace {
 class WofManagerTest : public ClanManagerFixture {};
 
 class Observer : public ClanManagerDelegate {
-  public:
+public:
     void clanChanged(int clanID, const VariantMap& /*clan*/, const std::string& reason, int senderID) override {
         calls.push_back(std::to_string(clanID) + " " + reason + " " + std::to_string(senderID));
     }

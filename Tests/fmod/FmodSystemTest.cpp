@@ -12,12 +12,10 @@
 
 namespace {
 
-std::string wav(unsigned int rate, unsigned int dataBytes) {
-    return wavfile::make(rate, dataBytes);
-}
+std::string wav(unsigned int rate, unsigned int dataBytes) { return wavfile::make(rate, dataBytes); }
 
 class FmodSystemTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_EQ(FMOD::System_Create(&system, FMOD_VERSION), FMOD_OK);
         ASSERT_EQ(system->init(4, FMOD_INIT_NORMAL, nullptr), FMOD_OK);

@@ -101,11 +101,11 @@ TEST_F(AssetsManagerTest, MalformedVersionFileIsANetworkErrorAndIsRemoved) {
     LogCapture::expect("AssetsManager[kvr_dbase] -> error versionFileData wrong format [KVBuildNumber=0]!");
     LogCapture::expect("AssetsManager[kvr_dbase] -> error versionFileData wrong format [KVBuildNumber=99999999999]!");
     const char* texts[] = {
-        "",                   // empty
-        "Build=58\n",         // no prefix
-        "KVBuildNumber=\n",   // no digit
-        "KVBuildNumber= 58",  // no digit right after the "="
-        "KVBuildNumber=0",    // not above 0
+        "",                          // empty
+        "Build=58\n",                // no prefix
+        "KVBuildNumber=\n",          // no digit
+        "KVBuildNumber= 58",         // no digit right after the "="
+        "KVBuildNumber=0",           // not above 0
         "KVBuildNumber=99999999999", // beyond an int
     };
     for (const char* text : texts) {
@@ -227,7 +227,8 @@ TEST_F(AssetsManagerTest, PackageThatCannotBeOpenedKeepsTheOldPackAndVersion) {
 }
 
 TEST_F(AssetsManagerTest, FailedSwapKeepsTheVersionAndReportsAnUnpackError) {
-    LogCapture::expect(std::regex(R"re(engine::FileUtils::renameFile\(\) \-> cannot rename \S*kvr-test-\w+/kvr_dbase\-temp\-folder\] to \S*kvr-test-\w+/kvr_dbase\])re"));
+    LogCapture::expect(std::regex(
+        R"re(engine::FileUtils::renameFile\(\) \-> cannot rename \S*kvr-test-\w+/kvr_dbase\-temp\-folder\] to \S*kvr-test-\w+/kvr_dbase\])re"));
     Options::GetInstance()->SetOption(kKey, 57);
     storage.write("kvr_dbase", "a file where the pack folder goes");
     server.put("/packs/kvr_dbase.version", "KVBuildNumber=58");
@@ -264,7 +265,8 @@ TEST_F(AssetsManagerTest, FailedPackageDownloadRemovesItsFilesAndReportsANetwork
     EXPECT_EQ(manager->getState(), AssetsManager::kStateFailed);
     EXPECT_FALSE(storage.exists("kvr_dbase-update-temp-package.zip"));
     EXPECT_FALSE(storage.exists("kvr_dbase-update-temp-package.zip.tmp"));
-    EXPECT_TRUE(log.contains("AssetsManager[kvr_dbase]::onTaskError() -> download code:3 internal:404 str:HTTP status 404"));
+    EXPECT_TRUE(
+        log.contains("AssetsManager[kvr_dbase]::onTaskError() -> download code:3 internal:404 str:HTTP status 404"));
     EXPECT_EQ(option(kKey), 57);
 }
 

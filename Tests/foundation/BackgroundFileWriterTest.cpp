@@ -70,8 +70,8 @@ TEST(BackgroundFileWriterTest, AFailedWriteKeepsTheOldFileAndIsReported) {
     LogCapture log;
     writer.submit(stream, path);
     EXPECT_FALSE(writer.flush());
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"engine::FileUtils::writeToFile() -> cannot open [" + path +
-                                                     ".tmp]"}));
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"engine::FileUtils::writeToFile() -> cannot open [" + path + ".tmp]"}));
     EXPECT_EQ(failures, std::vector<std::string>{path});
     EXPECT_EQ(folder.read("cache.bin"), "old");
 

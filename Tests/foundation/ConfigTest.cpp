@@ -1,5 +1,5 @@
-#include "PackageLines.h"
 #include "foundation/Config.h"
+#include "PackageLines.h"
 
 #include "LogCapture.h"
 #include "TempDir.h"

@@ -30,7 +30,9 @@ Bytes concat(std::initializer_list<Bytes> parts) {
 }
 
 // An object header: type 18 and a big-endian entry count.
-Bytes object(unsigned short count) { return {0x12, static_cast<unsigned char>(count >> 8), static_cast<unsigned char>(count)}; }
+Bytes object(unsigned short count) {
+    return {0x12, static_cast<unsigned char>(count >> 8), static_cast<unsigned char>(count)};
+}
 
 // An entry key: big-endian length and the bytes.
 Bytes key(const std::string& name) {
@@ -82,7 +84,9 @@ TEST(DataConverterTest, DecodesEveryValueType) {
         {"float", {0x06, 0x3F, 0xC0, 0x00, 0x00}, Variant(1.5f)},
         {"double", {0x07, 0x40, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}, Variant(2.5)},
         {"string", {0x08, 0x00, 0x02, 'o', 'k'}, Variant("ok")},
-        {"byte array as raw bytes", {0x0A, 0x00, 0x00, 0x00, 0x03, 0x00, 0xFF, 'z'}, Variant(std::string("\0\xFFz", 3))},
+        {"byte array as raw bytes",
+         {0x0A, 0x00, 0x00, 0x00, 0x03, 0x00, 0xFF, 'z'},
+         Variant(std::string("\0\xFFz", 3))},
         {"bool array skipped", {0x09, 0x00, 0x02, 0x01, 0x00}, Variant()},
         {"short array skipped", {0x0B, 0x00, 0x01, 0x00, 0x07}, Variant()},
         {"int array skipped", {0x0C, 0x00, 0x03, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3}, Variant()},
@@ -91,7 +95,9 @@ TEST(DataConverterTest, DecodesEveryValueType) {
         {"double array skipped", {0x0F, 0x00, 0x01, 0, 0, 0, 0, 0, 0, 0, 0}, Variant()},
         {"string array skipped", {0x10, 0x00, 0x02, 0x00, 0x01, 'a', 0x00, 0x00}, Variant()},
         {"text skipped", {0x14, 0x00, 0x00, 0x00, 0x02, 'h', 'i'}, Variant()},
-        {"array", {0x11, 0x00, 0x02, 0x04, 0x00, 0x00, 0x00, 0x05, 0x00}, Variant(VariantVector{Variant(5), Variant()})},
+        {"array",
+         {0x11, 0x00, 0x02, 0x04, 0x00, 0x00, 0x00, 0x05, 0x00},
+         Variant(VariantVector{Variant(5), Variant()})},
         {"nested object", concat({object(1), key("a"), int5()}), Variant(VariantMap{{"a", Variant(5)}})},
     };
     for (const Case& c : cases) {
@@ -118,13 +124,17 @@ TEST(DataConverterTest, DamagedObjectsFailKeepingTheEntriesBefore) {
         {"class type", {0x13}, "DataConverter::binDecode() -> unsupported type [19]"},
         {"unknown type", {0x15}, "DataConverter::binDecode() -> unsupported type [21]"},
         {"negative string length", {0x08, 0xFF, 0xFF}, "DataConverter::binDecode() -> negative length [-1]"},
-        {"negative byte array length", {0x0A, 0x80, 0x00, 0x00, 0x00},
+        {"negative byte array length",
+         {0x0A, 0x80, 0x00, 0x00, 0x00},
          "DataConverter::binDecode() -> negative length [-2147483648]"},
-        {"string past the end", {0x08, 0x7F, 0xFF, 'x'},
+        {"string past the end",
+         {0x08, 0x7F, 0xFF, 'x'},
          "DataConverter::binDecode() -> length past the end of the data [32767 > 1]"},
-        {"byte array past the end", {0x0A, 0x7F, 0xFF, 0xFF, 0xFF},
+        {"byte array past the end",
+         {0x0A, 0x7F, 0xFF, 0xFF, 0xFF},
          "DataConverter::binDecode() -> length past the end of the data [2147483647 > 0]"},
-        {"skipped array past the end", {0x0D, 0x7F, 0xFF, 0x00},
+        {"skipped array past the end",
+         {0x0D, 0x7F, 0xFF, 0x00},
          "DataConverter::binDecode() -> length past the end of the data [262136 > 1]"},
         {"int cut short", {0x04, 0x00, 0x00}, "DataConverter::binDecode() -> data ends inside a value [2 bytes left]"},
         {"no type byte", {}, "DataConverter::binDecode() -> data ends before the type byte"},
@@ -182,7 +192,9 @@ TEST(DataConverterTest, ARootOfTheWrongKindGivesAnEmptyResult) {
 TEST(DataConverterTest, DecodesObjectsOneAfterAnotherFromOneStream) {
     const Bytes bytes = concat({
         {0x01, 0x00, 0x00, 0x00}, // a little-endian header the caller reads first
-        object(1), key("a"), int5(),
+        object(1),
+        key("a"),
+        int5(),
         {0x11, 0x00, 0x01, 0x01, 0x00}, // array [false]
     });
     DataStream stream(toData(bytes));

@@ -18,9 +18,7 @@ engine::Data toData(const Bytes& bytes) {
     return data;
 }
 
-Bytes written(const DataStream& stream) {
-    return Bytes(stream.getBytes(), stream.getBytes() + stream.getLength());
-}
+Bytes written(const DataStream& stream) { return Bytes(stream.getBytes(), stream.getBytes() + stream.getLength()); }
 
 Bytes encodeMap(const VariantMap& map) {
     DataStream stream;
@@ -59,16 +57,19 @@ TEST(DataStreamTest, TaggedValuesEncodeByteExact) {
         {"double 1.0", Variant(1.0), {0x05, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF0, 0x3F}},
         {"boolean true", Variant(true), {0x06, 0x01}},
         {"boolean false", Variant(false), {0x06, 0x00}},
-        {"string", Variant("hi"),
+        {"string",
+         Variant("hi"),
          {0x07,       // tag
           0x02, 0x00, // byte length
           'h', 'i'}},
-        {"vector", Variant(VariantVector{Variant(1), Variant()}),
-         {0x08,                   // tag
-          0x02, 0x00, 0x00, 0x00, // count
+        {"vector",
+         Variant(VariantVector{Variant(1), Variant()}),
+         {0x08,                         // tag
+          0x02, 0x00, 0x00, 0x00,       // count
           0x02, 0x01, 0x00, 0x00, 0x00, // integer 1
-          0x00}},                 // none
-        {"integer-keyed map", Variant(VariantIntMap{{-1, Variant(true)}}),
+          0x00}},                       // none
+        {"integer-keyed map",
+         Variant(VariantIntMap{{-1, Variant(true)}}),
          {0x0A,                   // tag
           0x01, 0x00, 0x00, 0x00, // count
           0xFF, 0xFF, 0xFF, 0xFF, // key -1
@@ -100,7 +101,8 @@ TEST(DataStreamTest, ValueTreesRoundTrip) {
         {"Premium", Variant(true)},
         {"Name", Variant("Кит")},
         {"Nothing", Variant()},
-        {"Caps", Variant(VariantMap{{"0", Variant(VariantMap{{"Ships", Variant(VariantVector{Variant(1), Variant(2)})}})}})},
+        {"Caps",
+         Variant(VariantMap{{"0", Variant(VariantMap{{"Ships", Variant(VariantVector{Variant(1), Variant(2)})}})}})},
         {"ByNation", Variant(VariantIntMap{{3, Variant("x")}, {-7, Variant(VariantVector{})}})},
     };
     DataStream out;
@@ -203,8 +205,7 @@ TEST(DataStreamTest, AStringTooLongForItsLengthFailsAndWritesNothing) {
         EXPECT_EQ(stream.write(std::wstring(c.size, L'x')), c.fits) << c.size;
         EXPECT_EQ(stream.writeValue(Variant(std::string(c.size, 'x'))), c.fits) << c.size;
         if (!c.fits) {
-            EXPECT_EQ(stream.getLength(), 4 + 1)
-                << "only the tag of the value: nothing of a text is written cut";
+            EXPECT_EQ(stream.getLength(), 4 + 1) << "only the tag of the value: nothing of a text is written cut";
         }
     }
     DataStream out;
@@ -278,8 +279,7 @@ TEST(DataStreamTest, SeekClampsToTheBlock) {
         DataStream stream(toData({1, 2, 3, 4}));
         stream.seek(c.start, 0);
         stream.seek(c.offset, c.origin);
-        EXPECT_EQ(stream.getPosition(), c.expected)
-            << "seek(" << c.offset << ", " << c.origin << ") from " << c.start;
+        EXPECT_EQ(stream.getPosition(), c.expected) << "seek(" << c.offset << ", " << c.origin << ") from " << c.start;
     }
 }
 
@@ -344,8 +344,8 @@ TEST(DataStreamTest, AStreamFromABufferReadsItInPlace) {
 
 TEST(DataStreamTest, ADamagedCountFailsAtTheEndOfTheDataKeepingWhatWasRead) {
     DataStream vector(toData({
-        0x08,                   // vector
-        0xFF, 0xFF, 0xFF, 0xFF, // count 4,294,967,295
+        0x08,                         // vector
+        0xFF, 0xFF, 0xFF, 0xFF,       // count 4,294,967,295
         0x02, 0x01, 0x00, 0x00, 0x00, // integer 1
     }));
     Variant value;

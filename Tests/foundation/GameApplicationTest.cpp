@@ -49,9 +49,10 @@ TEST_F(GameApplicationTest, ResolutionScaleTable) {
         float width, height, scale;
     };
     const Case cases[] = {
-        {1920, 1080, 1.5f},  {2436, 1125, 1.7f},  {2688, 1242, 1.6f},  {2208, 1242, 1.6f},
-        {1024, 650, 1.0f},   {800, 480, 480.0f / 680.0f}, {2048, 1360, 2.0f}, {2047, 1360, 1.75f},
-        {1792, 1190, 1.75f}, {1280, 850, 1.25f},  {1024, 680, 1.0f},   {1023, 680, 1023.0f / 1024.0f},
+        {1920, 1080, 1.5f},           {2436, 1125, 1.7f},  {2688, 1242, 1.6f},
+        {2208, 1242, 1.6f},           {1024, 650, 1.0f},   {800, 480, 480.0f / 680.0f},
+        {2048, 1360, 2.0f},           {2047, 1360, 1.75f}, {1792, 1190, 1.75f},
+        {1280, 850, 1.25f},           {1024, 680, 1.0f},   {1023, 680, 1023.0f / 1024.0f},
         {1024, 639, 639.0f / 680.0f},
     };
     for (const auto& row : cases) {
@@ -95,21 +96,19 @@ TEST_F(GameApplicationTest, ScreenSideOfZeroKeepsTheLastGoodResolutionOrTheDesig
         app->_screenSize = engine::Size();
         LogCapture log;
         app->setScreenResolution(size);
-        EXPECT_EQ(log.lines(), (std::vector<std::string>{
-                                   "GameApplication::setScreenResolution() -> bad screen size [" +
-                                       std::to_string(int(size.width)) + " " + std::to_string(int(size.height)) +
-                                       "], keeping [1024 680]",
-                                   "Resolution [1024 680] scale [1.000000]"}));
+        EXPECT_EQ(log.lines(), (std::vector<std::string>{"GameApplication::setScreenResolution() -> bad screen size [" +
+                                                             std::to_string(int(size.width)) + " " +
+                                                             std::to_string(int(size.height)) + "], keeping [1024 680]",
+                                                         "Resolution [1024 680] scale [1.000000]"}));
         EXPECT_EQ(view->getDesignResolutionSize(), engine::Size(1024, 680));
         EXPECT_FLOAT_EQ(app->_inverseScale, 1.0f);
 
         app->setScreenResolution(engine::Size{1920, 1080});
         log.clear();
         app->setScreenResolution(size);
-        EXPECT_EQ(log.lines(), (std::vector<std::string>{
-                                   "GameApplication::setScreenResolution() -> bad screen size [" +
-                                       std::to_string(int(size.width)) + " " + std::to_string(int(size.height)) +
-                                       "], keeping [1920 1080]"}));
+        EXPECT_EQ(log.lines(), (std::vector<std::string>{"GameApplication::setScreenResolution() -> bad screen size [" +
+                                                         std::to_string(int(size.width)) + " " +
+                                                         std::to_string(int(size.height)) + "], keeping [1920 1080]"}));
         EXPECT_EQ(view->getDesignResolutionSize(), engine::Size(1280, 720));
         EXPECT_FLOAT_EQ(app->_inverseScale, 1.0f / 1.5f);
         EXPECT_EQ(app->_screenSize, engine::Size(1920, 1080));

@@ -20,7 +20,7 @@
 #include <gtest/gtest.h>
 
 class GameLogicFixture : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         PackageLines::expectNoPackage();
         resetAll();

@@ -3,8 +3,8 @@
 #include "GameLogicTestAccess.h"
 #include "foundation/GameLogic.h"
 
-#include "LogCapture.h"
 #include "GameLogicFixture.h"
+#include "LogCapture.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
@@ -38,7 +38,7 @@ VariantMap historyOf(const std::vector<VariantMap>& missions) {
 }
 
 class GameLogicHistoryTest : public GameLogicFixture {
-  protected:
+protected:
     void SetUp() override {
         GameLogicFixture::SetUp();
         // Shipped: a finished campaign of three stages, then one of two not begun.
@@ -137,13 +137,13 @@ TEST_F(GameLogicHistoryTest, DeletingTheWritableCopyRestoresTheShippedProgress) 
 }
 
 TEST_F(GameLogicHistoryTest, ADamagedWritableCopyIsKeptAsideAndTheShippedOneUsed) {
-    LogCapture::expect(std::regex(R"re(engine::FileUtils::getValueMapFromFile\(\) \-> bad property list \S*kvr-test-\w+/game_mode_history\.plist\])re"));
+    LogCapture::expect(std::regex(
+        R"re(engine::FileUtils::getValueMapFromFile\(\) \-> bad property list \S*kvr-test-\w+/game_mode_history\.plist\])re"));
     const std::string damaged = "<?xml version=\"1.0\"?><plist><dict><key>Missions</key><array><dict>";
     writable.write(GameLogic::kHistoryFileName, damaged);
     LogCapture log;
     GameLogic* logic = GameLogic::getInstance();
-    EXPECT_TRUE(
-        log.contains("GameLogic::loadHistory() -> damaged history file, kept aside [" + storedPath() + "]"));
+    EXPECT_TRUE(log.contains("GameLogic::loadHistory() -> damaged history file, kept aside [" + storedPath() + "]"));
     EXPECT_EQ(engine::FileUtils::getInstance()->getStringFromFile(storedPath() + ".damaged"), damaged);
     EXPECT_EQ(stageOf(logic->getHistoryMission(1)), 0);
     EXPECT_EQ(stored(), historyOf({mission(3, 3), mission(0, 2)}));
@@ -165,8 +165,7 @@ TEST_F(GameLogicHistoryTest, WithoutAnyHistoryANewStageChangesNothingAndSaysSo) 
 
 TEST_F(GameLogicHistoryTest, TheHistoryThatComesWithTheApplicationStartsEveryMissionAtStageZero) {
     std::filesystem::remove(shippedPath());
-    std::filesystem::copy_file(std::string(KVR_SAMPLE_DIR) + "/" + GameLogic::kHistoryFileName,
-                               shippedPath());
+    std::filesystem::copy_file(std::string(KVR_SAMPLE_DIR) + "/" + GameLogic::kHistoryFileName, shippedPath());
     engine::FileUtils::getInstance()->purgeCachedEntries();
     GameLogic* logic = GameLogic::getInstance();
     const int count = static_cast<int>(Helper::getMapVector(GameLogicTestAccess::history(logic), "Missions").size());

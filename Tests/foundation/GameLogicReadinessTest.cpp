@@ -10,12 +10,12 @@
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "foundation/Helper.h"
+#include "foundation/ResourceType.h"
 #include "screens/fleet_development/MenuShipyard.h"
 #include "server/GameServer.h"
 #include "ui/ButtonPriceWhite.h"
 #include "ui/MenuMessage.h"
 #include "ui/MenuPriceLayout.h"
-#include "foundation/ResourceType.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ constexpr int kShip = 11;
 constexpr int kType = 131;
 
 class GameLogicReadinessTest : public PlayerFixture {
-  protected:
+protected:
     void SetUp() override {
         GameLogic::destroyInstance();
         engine::Director::destroyInstance();
@@ -107,13 +107,9 @@ class GameLogicReadinessTest : public PlayerFixture {
     }
 
     static VariantMap shipState(int condition, int fuel) {
-        return VariantMap{{"ID", kShip},
-                          {"TimeLeft", 0},
-                          {"Built", true},
-                          {"Fuel", fuel},
-                          {"Condition", condition},
-                          {"RepairTime", 0},
-                          {"TimeToServiceUnlock", 0}};
+        return VariantMap{
+            {"ID", kShip},     {"TimeLeft", 0},           {"Built", true}, {"Fuel", fuel}, {"Condition", condition},
+            {"RepairTime", 0}, {"TimeToServiceUnlock", 0}};
     }
 
     GameLogic* logic = nullptr;
@@ -171,13 +167,11 @@ TEST_F(GameLogicReadinessTest, AWornShipGetsTheRepairPopupAndSailsAfterTheRepair
     EXPECT_EQ(top()->getChildByName(GameLogic::kRefuelPopupName), nullptr);
 
     repair->pay();
-    ASSERT_EQ(GameServer::getInstance()->getResponses("repairShip").size(), 2u)
-        << "the account and the controller";
+    ASSERT_EQ(GameServer::getInstance()->getResponses("repairShip").size(), 2u) << "the account and the controller";
     reply("repairShip", VariantMap{{"slot", 0}, {"shipState", shipState(100, 100)}, {"steel", 9797}});
     settle();
     EXPECT_TRUE(GameLogic::checkShipConditionAndFuel(kShip, false));
-    EXPECT_EQ(childrenNamed(GameLogic::kRepairPopupName), 0)
-        << "the check after the reply found the ship ready";
+    EXPECT_EQ(childrenNamed(GameLogic::kRepairPopupName), 0) << "the check after the reply found the ship ready";
     EXPECT_EQ(childrenNamed(GameLogic::kRefuelPopupName), 0);
 }
 

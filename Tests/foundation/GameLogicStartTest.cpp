@@ -2,18 +2,17 @@
 #include "PackageLines.h"
 #include "foundation/GameLogic.h"
 
-#include "LogCapture.h"
+#include "GameDataInstall.h"
 #include "GameLogicFixture.h"
+#include "LogCapture.h"
 #include "RecordingGameService.h"
 #include "ShipStates.h"
-#include "GameDataInstall.h"
 #include "battle/scene/BattleScene.h"
 #include "battle/scene/GameControllerClient.h"
 #include "battle/scene/GameControllerServer.h"
 #include "battle/view/GuiLayer.h"
 #include "battle/view/GuiTopInfo.h"
 #include "battle/world/LevelMap.h"
-#include "engine/TMXLayer.h"
 #include "battle/world/ShipCache.h"
 #include "community/ChatMessageCache.h"
 #include "engine/Application.h"
@@ -24,6 +23,7 @@
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/Scene.h"
+#include "engine/TMXLayer.h"
 #include "foundation/Config.h"
 #include "foundation/LocalizationSystem.h"
 #include "foundation/Options.h"
@@ -112,12 +112,22 @@ TEST_F(GameLogicStartTest, OnlineModesMapToBattleTypesAndBack) {
         int back;
     };
     const Case cases[] = {
-        {0, GameLogic::OnlineBeginner, 0}, {1, GameLogic::GreatBattle, 1},     {2, GameLogic::Coop, 2},
-        {3, GameLogic::OnlineBeginner, 0}, {4, GameLogic::Duel, 4},            {5, GameLogic::Raid, 5},
-        {6, GameLogic::FleetRaid, 6},      {7, GameLogic::ExpertRaid, 7},      {8, GameLogic::OffenseDefense, 8},
-        {9, GameLogic::Royal, 9},          {10, GameLogic::LeagueExpert, 10},  {11, GameLogic::LeagueMaster, 11},
-        {12, GameLogic::ConquestPillage, 12}, {13, GameLogic::ConquestBattle, 13},
-        {14, GameLogic::OnlineBeginner, 0}, {-1, GameLogic::OnlineBeginner, 0},
+        {0, GameLogic::OnlineBeginner, 0},
+        {1, GameLogic::GreatBattle, 1},
+        {2, GameLogic::Coop, 2},
+        {3, GameLogic::OnlineBeginner, 0},
+        {4, GameLogic::Duel, 4},
+        {5, GameLogic::Raid, 5},
+        {6, GameLogic::FleetRaid, 6},
+        {7, GameLogic::ExpertRaid, 7},
+        {8, GameLogic::OffenseDefense, 8},
+        {9, GameLogic::Royal, 9},
+        {10, GameLogic::LeagueExpert, 10},
+        {11, GameLogic::LeagueMaster, 11},
+        {12, GameLogic::ConquestPillage, 12},
+        {13, GameLogic::ConquestBattle, 13},
+        {14, GameLogic::OnlineBeginner, 0},
+        {-1, GameLogic::OnlineBeginner, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(GameLogic::toBattleType(c.online), c.battle) << "online " << c.online;
@@ -204,9 +214,10 @@ TEST_F(GameLogicStartTest, AnOnlineBattleLoadsItsMapAndStateAndGetsReadyOnItsFir
     ASSERT_TRUE(installGameData(resources, {"kvr_dbase_battle.sql"}));
     VariantMap ship = onlineShipState(1001, 4, 1);
     ship["userID"] = Variant(12);
-    logic->loadOnlineBattle(VariantMap{{"mapName", Variant("strait")},
-                                       {"readyTimer", Variant(25)},
-                                       {"initialState", Variant(VariantMap{{"ships", Variant(VariantVector{Variant(ship)})}})}});
+    logic->loadOnlineBattle(
+        VariantMap{{"mapName", Variant("strait")},
+                   {"readyTimer", Variant(25)},
+                   {"initialState", Variant(VariantMap{{"ships", Variant(VariantVector{Variant(ship)})}})}});
     BattleScene* battle = BattleScene::_instance;
     ASSERT_NE(battle, nullptr);
     auto* controller = dynamic_cast<GameControllerServer*>(logic->_gameController);
@@ -387,7 +398,9 @@ TEST_F(GameLogicStartTest, ForegroundKeepsTheSessionWithinTwentySecondsOrWithThe
         EXPECT_FALSE(logic->_keepSessionOnResume) << c.name;
         if (!c.restarts) {
             EXPECT_FLOAT_EQ(logic->_battleJoinTimer, std::max(0.0f, 30.0f - static_cast<float>(c.away))) << c.name;
-            EXPECT_FLOAT_EQ(GameLogicTestAccess::duelInviteCooldown(logic), std::max(0.0f, 10.0f - static_cast<float>(c.away))) << c.name;
+            EXPECT_FLOAT_EQ(GameLogicTestAccess::duelInviteCooldown(logic),
+                            std::max(0.0f, 10.0f - static_cast<float>(c.away)))
+                << c.name;
         }
         logic->stopLogic();
     }
@@ -435,7 +448,8 @@ TEST_F(GameLogicStartTest, ADuelInvitationWaitsSixtySecondsForTheNext) {
     logic->update(30.0f);
     logic->duelInvite(5);
     EXPECT_NE(logic->getTopmost()->getChildByName(GameLogic::kMessageName), nullptr);
-    EXPECT_FLOAT_EQ(GameLogicTestAccess::duelInviteCooldown(logic), 30.0f) << "a refused invitation does not restart the cooldown";
+    EXPECT_FLOAT_EQ(GameLogicTestAccess::duelInviteCooldown(logic), 30.0f)
+        << "a refused invitation does not restart the cooldown";
     logic->update(30.0f);
     logic->duelInvite(6);
     EXPECT_FLOAT_EQ(GameLogicTestAccess::duelInviteCooldown(logic), 60.0f);
@@ -443,8 +457,12 @@ TEST_F(GameLogicStartTest, ADuelInvitationWaitsSixtySecondsForTheNext) {
 
 TEST_F(GameLogicStartTest, AnUpdateLinkOpensOnlyWithAnAllowedScheme) {
     const std::pair<const char*, bool> cases[] = {
-        {"https://example.org/app", true}, {"HTTP://example.org/app", true}, {"market://details?id=x", true},
-        {"javascript:alert(1)", false},    {"file:///etc/passwd", false},     {"no-scheme", false},
+        {"https://example.org/app", true},
+        {"HTTP://example.org/app", true},
+        {"market://details?id=x", true},
+        {"javascript:alert(1)", false},
+        {"file:///etc/passwd", false},
+        {"no-scheme", false},
         {":empty", false},
     };
     for (const auto& c : cases) {
@@ -473,9 +491,9 @@ TEST_F(GameLogicStartTest, TheInstallButtonOpensOnlyAnAllowedLinkAndTheMessageCo
         LogCapture log;
         pressBack();
         EXPECT_EQ(application.getLastOpenedURL(), c.second) << c.first;
-        EXPECT_EQ(log.contains(std::string("GameLogic::updateToNewVersion() -> link scheme not allowed [") + c.first +
-                               "]"),
-                  *c.second == '\0')
+        EXPECT_EQ(
+            log.contains(std::string("GameLogic::updateToNewVersion() -> link scheme not allowed [") + c.first + "]"),
+            *c.second == '\0')
             << c.first;
         EXPECT_TRUE(GameLogicTestAccess::newVersionPending(logic));
         director()->mainLoop(0.6f);

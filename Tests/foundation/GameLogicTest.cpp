@@ -1,5 +1,5 @@
-#include "GameLogicTestAccess.h"
 #include "foundation/GameLogic.h"
+#include "GameLogicTestAccess.h"
 
 #include "LogCapture.h"
 #include "TempDir.h"
@@ -163,10 +163,18 @@ protected:
         float screenY = kHeight - y;
         engine::GLView* view = director()->getOpenGLView();
         switch (phase) {
-        case 0: view->handleTouchesBegin(1, &id, &x, &screenY); break;
-        case 1: view->handleTouchesMove(1, &id, &x, &screenY); break;
-        case 2: view->handleTouchesEnd(1, &id, &x, &screenY); break;
-        default: view->handleTouchesCancel(1, &id, &x, &screenY); break;
+        case 0:
+            view->handleTouchesBegin(1, &id, &x, &screenY);
+            break;
+        case 1:
+            view->handleTouchesMove(1, &id, &x, &screenY);
+            break;
+        case 2:
+            view->handleTouchesEnd(1, &id, &x, &screenY);
+            break;
+        default:
+            view->handleTouchesCancel(1, &id, &x, &screenY);
+            break;
         }
     }
 
@@ -306,7 +314,8 @@ TEST_F(GameLogicTest, SwipeFromTheEdgeFollowsTheFingerAndSlidesBackWhenReleasedE
     touch(0, 10, 200);
     EXPECT_TRUE(GameLogicTestAccess::swipeActive(logic));
     EXPECT_EQ(logic->_animatingLayer, top);
-    EXPECT_FALSE(GameLogicTestAccess::transitionTouchListener(logic)->isEnabled()) << "a swipe is not blocked by itself";
+    EXPECT_FALSE(GameLogicTestAccess::transitionTouchListener(logic)->isEnabled())
+        << "a swipe is not blocked by itself";
     ASSERT_NE(GameLogicTestAccess::slideShadow(logic), nullptr);
     touch(1, 160, 200); // 15 % of the width
     EXPECT_EQ(top->getPosition(), Vec2(150, 0));
@@ -525,8 +534,8 @@ TEST_F(GameLogicTest, BackKeyWithARefusingDialogAndNoBattleAsksToLeave) {
     // Its button leaves the game once the box has slid in.
     frames(3, 0.25f);
     engine::Node* button = question->getButton();
-    const Vec2 at = button->convertToWorldSpace(
-        Vec2(button->getContentSize().width / 2, button->getContentSize().height / 2));
+    const Vec2 at =
+        button->convertToWorldSpace(Vec2(button->getContentSize().width / 2, button->getContentSize().height / 2));
     touch(0, at.x, at.y);
     touch(2, at.x, at.y);
     EXPECT_TRUE(director()->isEnding());
@@ -553,8 +562,8 @@ TEST_F(GameLogicTest, OnlyOneMessageAtATimeWithItsCallbacks) {
     int results = 0;
     int cancels = 0;
     logic->showMenuMessage("LS_A", "LS_T", [&results](engine::Node*) { ++results; });
-    logic->showMenuMessage("LS_B", "LS_T", [&results](engine::Node*) { ++results; },
-                           [&cancels](engine::Node*) { ++cancels; }, true);
+    logic->showMenuMessage(
+        "LS_B", "LS_T", [&results](engine::Node*) { ++results; }, [&cancels](engine::Node*) { ++cancels; }, true);
     EXPECT_EQ(childrenNamed(top, "__message__"), 1);
     auto* message = dynamic_cast<MenuMessage*>(top->getChildByName("__message__"));
     ASSERT_NE(message, nullptr);

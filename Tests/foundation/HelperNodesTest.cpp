@@ -368,8 +368,9 @@ TEST_F(HelperNodesTest, MissingEffectLogsAndCreatesNothing) {
     LogCapture::expect("createAndRunEffectCSB() -> effect [QVBattle/none.csb] not found");
     EXPECT_EQ(Helper::createAndRunEffectCSB("QVBattle/none.csb", true, true), nullptr);
     EXPECT_EQ(Helper::createAndRunEffectCSBFullScreenWithDarkLayer("QVBattle/none.csb"), nullptr);
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"createAndRunEffectCSB() -> effect [QVBattle/none.csb] not found",
-                                                     "createAndRunEffectCSB() -> effect [QVBattle/none.csb] not found"}));
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"createAndRunEffectCSB() -> effect [QVBattle/none.csb] not found",
+                                        "createAndRunEffectCSB() -> effect [QVBattle/none.csb] not found"}));
     log.clear();
 }
 

@@ -1,5 +1,5 @@
-#include "PackageLines.h"
 #include "foundation/Helper.h"
+#include "PackageLines.h"
 
 #include "LogCapture.h"
 #include "TempDir.h"
@@ -22,10 +22,10 @@
 #include <map>
 #include <mutex>
 #include <netinet/in.h>
-#include <zlib.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
+#include <zlib.h>
 
 namespace {
 
@@ -92,7 +92,6 @@ private:
     bool _hadZone = false;
     std::string _savedZone;
 };
-
 
 // ---- Accessors ----
 
@@ -167,7 +166,7 @@ TEST_F(HelperTest, ConvertsVectors) {
 }
 
 TEST_F(HelperTest, NamesTheKinds) {
-    const char* const names[] = {"NONE",   "BYTE",    "INTEGER", "UNSIGNED", "FLOAT",      "DOUBLE",
+    const char* const names[] = {"NONE",    "BYTE",   "INTEGER", "UNSIGNED", "FLOAT",       "DOUBLE",
                                  "BOOLEAN", "STRING", "VECTOR",  "MAP",      "INT_KEY_MAP", "UNKNOWN"};
     for (int kind = 0; kind <= 11; ++kind) {
         EXPECT_EQ(Helper::toString(static_cast<Variant::Type>(kind)), names[kind]) << "kind " << kind;
@@ -181,7 +180,8 @@ TEST_F(HelperTest, PrintsValueTreesToTheEngineLog) {
 
     log.clear();
     Helper::printValueMap({{"m", Variant(VariantIntMap{{7, Variant("x")}})}, {"gone", Variant()}});
-    EXPECT_EQ(log.lines(), (Lines{"----------[2]---------->", "01   m:<map>", "02    7:x", "<---------[2]-----------"}));
+    EXPECT_EQ(log.lines(),
+              (Lines{"----------[2]---------->", "01   m:<map>", "02    7:x", "<---------[2]-----------"}));
 }
 
 // ---- Time ----
@@ -228,8 +228,8 @@ TEST_F(HelperTest, DurationsUseTheShortUnitWords) {
         const char* text;
     };
     const Case cases[] = {
-        {-5, "-5s"},     {0, "0s"},          {59, "59s"},          {60, "1m"},           {3599, "59m"},
-        {3600, "1h 0m"}, {86399, "23h 59m"}, {86400, "1d 0h"},     {90000, "1d 1h"},     {200000, "2d 7h"},
+        {-5, "-5s"},     {0, "0s"},          {59, "59s"},      {60, "1m"},       {3599, "59m"},
+        {3600, "1h 0m"}, {86399, "23h 59m"}, {86400, "1d 0h"}, {90000, "1d 1h"}, {200000, "2d 7h"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Helper::SecondsToTimeString(c.seconds), c.text) << c.seconds;
@@ -241,9 +241,9 @@ TEST_F(HelperTest, ShortNumbers) {
         int n;
         const char* text;
     };
-    const Case cases[] = {{999, "999"},         {-5000, "-5000"},     {1000, "1K"},    {1500, "1K"},
-                          {999999, "999K"},     {1000000, "1.00M"},   {1234567, "1.23M"}, {9999999, "10.00M"},
-                          {10000000, "10M"},    {12345678, "12M"}};
+    const Case cases[] = {{999, "999"},      {-5000, "-5000"},   {1000, "1K"},       {1500, "1K"},
+                          {999999, "999K"},  {1000000, "1.00M"}, {1234567, "1.23M"}, {9999999, "10.00M"},
+                          {10000000, "10M"}, {12345678, "12M"}};
     for (const Case& c : cases) {
         EXPECT_EQ(Helper::toStringShort(c.n), c.text) << c.n;
     }
@@ -254,9 +254,8 @@ TEST_F(HelperTest, ThousandsAreGroupedWithSpaces) {
         int n;
         const char* text;
     };
-    const Case cases[] = {{1234567, "1 234 567"}, {999, "999"},   {-123456, "-123 456"},
-                          {-100, "-100"},         {1000, "1 000"}, {0, "0"},
-                          {INT_MIN, "-2 147 483 648"}};
+    const Case cases[] = {{1234567, "1 234 567"}, {999, "999"}, {-123456, "-123 456"},      {-100, "-100"},
+                          {1000, "1 000"},        {0, "0"},     {INT_MIN, "-2 147 483 648"}};
     for (const Case& c : cases) {
         EXPECT_EQ(Helper::IntToThousandString(c.n), c.text) << c.n;
     }
@@ -289,10 +288,7 @@ TEST_F(HelperTest, TokenizeDropsEmptyPieces) {
         std::vector<std::string> pieces;
     };
     const Case cases[] = {
-        {"a,,b", ",", {"a", "b"}},
-        {",a,", ",", {"a"}},
-        {"", ",", {}},
-        {"one;;two;;", ";;", {"one", "two"}},
+        {"a,,b", ",", {"a", "b"}}, {",a,", ",", {"a"}}, {"", ",", {}}, {"one;;two;;", ";;", {"one", "two"}},
         {"abc", "", {"abc"}},
     };
     for (const Case& c : cases) {
@@ -416,9 +412,7 @@ public:
         std::lock_guard<std::mutex> lock(_mutex);
         _answers[path] = {status, body};
     }
-    std::string url(const std::string& target) const {
-        return "http://127.0.0.1:" + std::to_string(_port) + target;
-    }
+    std::string url(const std::string& target) const { return "http://127.0.0.1:" + std::to_string(_port) + target; }
     Lines targets() const {
         std::lock_guard<std::mutex> lock(_mutex);
         return _targets;
@@ -451,9 +445,9 @@ private:
                     reply = _answers[path];
                 }
             }
-            const std::string response = "HTTP/1.1 " + std::to_string(reply.first) + " X\r\nContent-Length: " +
-                                         std::to_string(reply.second.size()) + "\r\nConnection: close\r\n\r\n" +
-                                         reply.second;
+            const std::string response = "HTTP/1.1 " + std::to_string(reply.first) +
+                                         " X\r\nContent-Length: " + std::to_string(reply.second.size()) +
+                                         "\r\nConnection: close\r\n\r\n" + reply.second;
             send(client, response.data(), response.size(), MSG_NOSIGNAL);
             close(client);
         }

@@ -45,9 +45,7 @@ protected:
         device.reset();
     }
 
-    static void setDevice(const std::string& code) {
-        engine::Application::getInstance()->setCurrentLanguageCode(code);
-    }
+    static void setDevice(const std::string& code) { engine::Application::getInstance()->setCurrentLanguageCode(code); }
     static LocalizationSystem* ls() { return LocalizationSystem::getInstance(); }
     static std::string text(const std::string& key) { return ls()->getLocalizedString(key); }
 

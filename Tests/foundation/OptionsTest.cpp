@@ -16,8 +16,8 @@
 #include "ui/MenuSceneLayer.h"
 
 #include <cstdio>
-#include <regex>
 #include <gtest/gtest.h>
+#include <regex>
 
 namespace {
 
@@ -48,7 +48,9 @@ protected:
         ASSERT_TRUE(engine::FileUtils::getInstance()->writeValueMapToFile(map, dir.file("options.plist")));
     }
 
-    VariantMap readOptionsFile() { return engine::FileUtils::getInstance()->getValueMapFromFile(dir.file("options.plist")); }
+    VariantMap readOptionsFile() {
+        return engine::FileUtils::getInstance()->getValueMapFromFile(dir.file("options.plist"));
+    }
 
     TempDir dir;
 };
@@ -305,8 +307,8 @@ TEST_F(OptionsTest, ReadMarksHaveOneKeyPerChannelLanguageAndFleet) {
     Options* options = Options::GetInstance();
 
     const std::pair<int, const char*> cases[] = {
-        {0, "STORE_LAST_MSGID_0"},      {1, "STORE_LAST_MSGID_1_ru"}, {2, "STORE_LAST_MSGID_2_12345"},
-        {3, "STORE_LAST_MSGID_3"},      {4, "STORE_LAST_MSGID_4"},
+        {0, "STORE_LAST_MSGID_0"}, {1, "STORE_LAST_MSGID_1_ru"}, {2, "STORE_LAST_MSGID_2_12345"},
+        {3, "STORE_LAST_MSGID_3"}, {4, "STORE_LAST_MSGID_4"},
     };
     for (const auto& row : cases) {
         EXPECT_EQ(options->getLastMsgIDKey(row.first), row.second) << "channel " << row.first;
@@ -336,7 +338,8 @@ TEST_F(OptionsTest, DaysSinceInstallCountWholeDays) {
 }
 
 TEST_F(OptionsTest, ABrokenFileGivesTheDefaultsAndIsKeptBeside) {
-    LogCapture::expect(std::regex(R"re(engine::FileUtils::getValueMapFromFile\(\) \-> bad property list \S*kvr-test-\w+/options\.plist\])re"));
+    LogCapture::expect(std::regex(
+        R"re(engine::FileUtils::getValueMapFromFile\(\) \-> bad property list \S*kvr-test-\w+/options\.plist\])re"));
     const std::string broken = "<?xml version=\"1.0\"?><plist><dict><key>STORE_MUSIC</key><fal";
     dir.write("options.plist", broken);
     LogCapture log;
@@ -350,7 +353,8 @@ TEST_F(OptionsTest, ABrokenFileGivesTheDefaultsAndIsKeptBeside) {
 }
 
 TEST_F(OptionsTest, AnEmptyFileIsAFirstRun) {
-    LogCapture::expect(std::regex(R"re(engine::FileUtils::getValueMapFromFile\(\) \-> bad property list \S*kvr-test-\w+/options\.plist\])re"));
+    LogCapture::expect(std::regex(
+        R"re(engine::FileUtils::getValueMapFromFile\(\) \-> bad property list \S*kvr-test-\w+/options\.plist\])re"));
     dir.write("options.plist", "");
     Options* options = Options::GetInstance();
     EXPECT_EQ(options->GetOption(Options::STORE_CURR_SLOT).asInt(), -1);

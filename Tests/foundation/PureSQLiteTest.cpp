@@ -20,9 +20,7 @@ namespace {
 constexpr int kBuild = 7;
 const char kName[] = "kvr_dbase.dbase";
 
-std::string fixtureDatabase() {
-    return std::string(KVR_FIXTURE_DBASE_DIR) + "/" + kName;
-}
+std::string fixtureDatabase() { return std::string(KVR_FIXTURE_DBASE_DIR) + "/" + kName; }
 
 // The package holds the fixture database in its "kvr_dbase" folder; the writable
 // folder starts empty.
@@ -46,13 +44,10 @@ protected:
 
     static void putDatabase(const std::string& path) {
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        std::filesystem::copy_file(fixtureDatabase(), path,
-                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(fixtureDatabase(), path, std::filesystem::copy_options::overwrite_existing);
     }
 
-    static int storedBuild() {
-        return Options::GetInstance()->GetOption(Options::STORE_RESOURCES_VERSION).asInt();
-    }
+    static int storedBuild() { return Options::GetInstance()->GetOption(Options::STORE_RESOURCES_VERSION).asInt(); }
 
     // The file SQLite has open, as it reports it.
     static std::string openedFile(PureSQLite& db) {
@@ -74,8 +69,7 @@ TEST_F(PureSQLiteTest, APackagedDatabaseIsCopiedIntoTemporaryAtEveryOpen) {
     EXPECT_EQ(openedFile(db), copy);
     EXPECT_EQ(storedBuild(), kBuild);
     EXPECT_TRUE(log.contains("loading DB path [" + packaged + "]"));
-    EXPECT_TRUE(
-        log.contains("PureSQLite::open() -> copying database file 'kvr_dbase.dbase' to '" + copy + "'"));
+    EXPECT_TRUE(log.contains("PureSQLite::open() -> copying database file 'kvr_dbase.dbase' to '" + copy + "'"));
     EXPECT_FALSE(writable.exists(std::string("temporary/") + kName + ".part"));
 
     // The second open writes the copy again and stores the build number again.
@@ -86,10 +80,8 @@ TEST_F(PureSQLiteTest, APackagedDatabaseIsCopiedIntoTemporaryAtEveryOpen) {
     ASSERT_TRUE(db.open(kName));
     EXPECT_EQ(openedFile(db), copy);
     EXPECT_EQ(storedBuild(), kBuild);
-    EXPECT_TRUE(
-        log.contains("PureSQLite::open() -> copying database file 'kvr_dbase.dbase' to '" + copy + "'"));
-    EXPECT_EQ(writable.read(std::string("temporary/") + kName),
-              package.read(std::string("kvr_dbase/") + kName));
+    EXPECT_TRUE(log.contains("PureSQLite::open() -> copying database file 'kvr_dbase.dbase' to '" + copy + "'"));
+    EXPECT_EQ(writable.read(std::string("temporary/") + kName), package.read(std::string("kvr_dbase/") + kName));
 }
 
 TEST_F(PureSQLiteTest, ACopyOnTheSearchPathsIsKeptOnlyForTheBuildItWasMadeFor) {
@@ -144,8 +136,10 @@ TEST_F(PureSQLiteTest, AnOldDatabaseLeftInTheWritableFolderIsRemoved) {
 }
 
 TEST_F(PureSQLiteTest, AFailedCopyIsNotRecordedAsInstalled) {
-    LogCapture::expect(std::regex(R"re(engine::FileUtils::createDirectory\(\) \-> cannot create \S*kvr-test-\w+/temporary\])re"));
-    LogCapture::expect(std::regex(R"re(engine::FileUtils::writeToFile\(\) \-> cannot open \S*kvr-test-\w+/temporary/kvr_dbase\.dbase\.part\.tmp\])re"));
+    LogCapture::expect(
+        std::regex(R"re(engine::FileUtils::createDirectory\(\) \-> cannot create \S*kvr-test-\w+/temporary\])re"));
+    LogCapture::expect(std::regex(
+        R"re(engine::FileUtils::writeToFile\(\) \-> cannot open \S*kvr-test-\w+/temporary/kvr_dbase\.dbase\.part\.tmp\])re"));
     // A file where the install folder should be: neither the folder nor the copy can be made.
     writable.write("temporary", "not a folder");
     LogCapture log;
@@ -178,8 +172,7 @@ TEST_F(PureSQLiteTest, AFileThatIsNotADatabaseFailsTheOpen) {
     LogCapture log;
     PureSQLite db(kName);
     EXPECT_FALSE(db.isOpen());
-    EXPECT_TRUE(log.contains("PureSQLite::open() -> not a readable database [" + copy +
-                             "] [file is not a database]"));
+    EXPECT_TRUE(log.contains("PureSQLite::open() -> not a readable database [" + copy + "] [file is not a database]"));
     EXPECT_TRUE(log.contains("PureSQLite error opening!: 26"));
 }
 
@@ -285,10 +278,9 @@ TEST_F(PureSQLiteTest, TheDatabaseIsOpenedReadOnly) {
     const std::string before = writable.read(std::string("temporary/") + kName);
     LogCapture log;
     EXPECT_TRUE(db.executeQuery("INSERT INTO LEVEL VALUES (5000)").empty());
-    EXPECT_EQ(log.lines(),
-              (std::vector<std::string>{
-                  "Unknown error calling sqlite3_step (8: attempt to write a readonly database) rs",
-              }));
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                               "Unknown error calling sqlite3_step (8: attempt to write a readonly database) rs",
+                           }));
     EXPECT_EQ(db.getTable("LEVEL").size(), 5u);
     EXPECT_EQ(writable.read(std::string("temporary/") + kName), before);
 }

@@ -23,7 +23,7 @@ const char* const kVoiceFiles[] = {"voice_1_fire",
                                    "voice_3_fire"};
 
 class VoiceManagerTest : public ZarezaduvDataFixture {
-  protected:
+protected:
     void SetUp() override {
         ZarezaduvDataFixture::SetUp();
         if (IsSkipped()) {

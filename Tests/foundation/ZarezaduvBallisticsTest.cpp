@@ -19,11 +19,10 @@ constexpr int kLauncher = 5001; // not a main gun
 
 // World-unit ranges of the surface gun's DIST row, elevations 0.1 ... 90.
 const std::vector<float> kSurfaceRanges = {84, 100, 648, 1135, 1584, 1998, 2670, 3105, 2747, 1600, 0};
-const std::vector<float> kSurfaceTimes = {0.1f, 0.15f, 0.8f, 1.45f, 2.1f, 2.75f,
-                                          4.0f, 5.6f,  6.9f, 7.7f,  7.95f};
+const std::vector<float> kSurfaceTimes = {0.1f, 0.15f, 0.8f, 1.45f, 2.1f, 2.75f, 4.0f, 5.6f, 6.9f, 7.7f, 7.95f};
 
 class ZarezaduvBallisticsTest : public ZarezaduvDataFixture {
-  protected:
+protected:
     void SetUp() override {
         ZarezaduvDataFixture::SetUp();
         if (!IsSkipped()) {
@@ -45,9 +44,7 @@ class ZarezaduvBallisticsTest : public ZarezaduvDataFixture {
     std::vector<SZarezaduvPoint> points;
 };
 
-float dragFreeApex(float speed) {
-    return speed * speed / (2.0f * 9.81f);
-}
+float dragFreeApex(float speed) { return speed * speed / (2.0f * 9.81f); }
 
 } // namespace
 
@@ -143,11 +140,10 @@ TEST_F(ZarezaduvBallisticsTest, PathThatWouldNeverLandIsCutAtItsPointLimit) {
     // No drag (calibre 0) and a speed no gun has: the climb alone outlasts the limit.
     EXPECT_EQ(Zarezaduv::getZarezaduvPath(points, 90.0f, 1e6f, 0.0f, 1.0f), Zarezaduv::kMaxPathPoints);
     EXPECT_EQ(points.size(), static_cast<size_t>(Zarezaduv::kMaxPathPoints));
-    EXPECT_EQ(Zarezaduv::getZarezaduvPathAAW(points, 90.0f, 1e6f, 0.0f, 1.0f, 1e9f),
-              Zarezaduv::kMaxPathPoints);
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{
-                               "Zarezaduv::getZarezaduvPath() -> path cut at its point limit [6000]",
-                               "Zarezaduv::getZarezaduvPathAAW() -> path cut at its point limit [6000]"}));
+    EXPECT_EQ(Zarezaduv::getZarezaduvPathAAW(points, 90.0f, 1e6f, 0.0f, 1.0f, 1e9f), Zarezaduv::kMaxPathPoints);
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"Zarezaduv::getZarezaduvPath() -> path cut at its point limit [6000]",
+                                        "Zarezaduv::getZarezaduvPathAAW() -> path cut at its point limit [6000]"}));
 }
 
 TEST_F(ZarezaduvBallisticsTest, RisingPathEndsAtTheFirstPointPastTheHeightOrFalling) {
@@ -299,8 +295,7 @@ TEST_F(ZarezaduvBallisticsTest, GunWithoutGunRowIsLoggedAndAimsFlat) {
     ASSERT_NE(gun, nullptr);
     EXPECT_EQ(gun->angleMaxVertical, 0.0f);
     EXPECT_EQ(data().getAngleFromDistances(100.0f, 4999), 0.0f);
-    EXPECT_EQ(log.lines(),
-              (std::vector<std::string>{"Zarezaduv::createZarezaduvGunData() -> no GUN row [4999]"}));
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"Zarezaduv::createZarezaduvGunData() -> no GUN row [4999]"}));
 }
 
 TEST_F(ZarezaduvBallisticsTest, AntiAircraftTablesAreKeptPerBucketOfTenUnits) {
@@ -330,8 +325,7 @@ TEST_F(ZarezaduvBallisticsTest, AntiAircraftTableListsTheElevationsThatReachTheH
     EXPECT_FLOAT_EQ(table->maxDistance, d.back() / 19.0f);
 
     // The elevation one degree lower cannot get there: its climb tops out below.
-    Zarezaduv::getZarezaduvPathAAW(points, static_cast<float>(table->angleMin - 1), 760.0f, 127.0f, 25.0f,
-                                   1000.0f);
+    Zarezaduv::getZarezaduvPathAAW(points, static_cast<float>(table->angleMin - 1), 760.0f, 127.0f, 25.0f, 1000.0f);
     EXPECT_LT(points.back().height, 1000.0f * 19.0f);
 
     const struct {
@@ -346,8 +340,7 @@ TEST_F(ZarezaduvBallisticsTest, AntiAircraftTableListsTheElevationsThatReachTheH
         {d.back() / 19.0f + 1.0f, static_cast<float>(table->angleMin), 0.0f, "further: the lowest elevation"},
     };
     for (const auto& row : cases) {
-        EXPECT_NEAR(Zarezaduv::getAngleFromDistancesAAW(table, row.distance), row.elevation, row.tolerance)
-            << row.why;
+        EXPECT_NEAR(Zarezaduv::getAngleFromDistancesAAW(table, row.distance), row.elevation, row.tolerance) << row.why;
     }
 }
 
@@ -377,10 +370,9 @@ TEST_F(ZarezaduvBallisticsTest, ElevationAboveTheVerticalIsTakenAsNinetyForTheAn
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->angleMaxVertical, 90);
     EXPECT_FALSE(table->distances.empty());
-    EXPECT_EQ(log.lines(),
-              (std::vector<std::string>{
-                  "Zarezaduv::createZarezaduvAAWGunData() -> elevation above 90 degrees taken as 90 "
-                  "[4033]"}));
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                               "Zarezaduv::createZarezaduvAAWGunData() -> elevation above 90 degrees taken as 90 "
+                               "[4033]"}));
 }
 
 TEST_F(ZarezaduvBallisticsTest, RestartReleasesTheTablesAndBuildsThemAgainFromTheDatabase) {
@@ -391,8 +383,7 @@ TEST_F(ZarezaduvBallisticsTest, RestartReleasesTheTablesAndBuildsThemAgainFromTh
 
     patchPackageKeepingService("UPDATE DIST SET a4500 = 76000 WHERE Serial_TRVQ = 4031;"
                                "UPDATE GUN SET AngleMaxVertical = 30 WHERE Serial_TRVQ = 4031;");
-    EXPECT_FLOAT_EQ(data().getZarezaduvGunData(kSurfaceGun)->maxDistance, 3105.0f)
-        << "kept while the service lives";
+    EXPECT_FLOAT_EQ(data().getZarezaduvGunData(kSurfaceGun)->maxDistance, 3105.0f) << "kept while the service lives";
 
     Zarezaduv* restarted = Zarezaduv::restart();
     ASSERT_NE(restarted, nullptr);

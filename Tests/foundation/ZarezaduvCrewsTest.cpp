@@ -104,8 +104,8 @@ TEST_F(ZarezaduvCrewsTest, SailorTypeIconsTextsAndLevelNamesComeFromThePlistWith
 
 TEST_F(ZarezaduvCrewsTest, ATypeWithOneRowNeedingAMissingLineIsDroppedWhole) {
     EXPECT_EQ(iconsOf(data().getAllShipSkills(kCarrier, 12)),
-              (std::vector<std::string>{"skill_4_3_1.png", "skill_4_3_3a.png", "skill_4_3_3b.png",
-                                        "skill_4_3_5.png", "skill_4_3_4.png", "skill_4_4_0.png"}));
+              (std::vector<std::string>{"skill_4_3_1.png", "skill_4_3_3a.png", "skill_4_3_3b.png", "skill_4_3_5.png",
+                                        "skill_4_3_4.png", "skill_4_4_0.png"}));
     EXPECT_TRUE(data().getAllShipSkills(kCarrier, 2).empty()) << "type 2 has a row needing a launcher";
     EXPECT_EQ(data().getAllShipSkills(kCarrier, 4).size(), 1u);
     EXPECT_TRUE(data().getAllShipSkills(kBareCarrier, 12).empty()) << "a ship without lines can use no skill";
@@ -138,8 +138,7 @@ TEST_F(ZarezaduvCrewsTest, TheBestSkillIsTheFirstOfTheHighestLevelTheUpgradesUnl
         {19, VariantMap{{"Gun", 2}}, ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Helper::getMapString(data().getSkillByEquipUpgrades(c.shipClass, c.upgrades), "Icon"),
-                  c.icon)
+        EXPECT_EQ(Helper::getMapString(data().getSkillByEquipUpgrades(c.shipClass, c.upgrades), "Icon"), c.icon)
             << "class " << c.shipClass << " expected " << c.icon;
     }
 }
@@ -167,8 +166,7 @@ TEST_F(ZarezaduvCrewsTest, TargetClassesListABasicClassWithItsVariant) {
     const std::vector<VariantMap> rows = data().getAllShipSkills(kCarrier, 3);
     EXPECT_EQ(Zarezaduv::getSkillOrderedTargetShipClasses(),
               (std::vector<int>{0, 1, 2, 3, 4, 5, 13, 14, 15, 16, 17, 18}));
-    EXPECT_EQ(Zarezaduv::getSkillTargetShipClasses(skillWithIcon(rows, "skill_4_3_3a.png")),
-              (std::vector<int>{0, 13}));
+    EXPECT_EQ(Zarezaduv::getSkillTargetShipClasses(skillWithIcon(rows, "skill_4_3_3a.png")), (std::vector<int>{0, 13}));
     EXPECT_EQ(Zarezaduv::getSkillTargetShipClasses(skillWithIcon(rows, "skill_4_3_3b.png")),
               (std::vector<int>{1, 5, 14, 18}));
     EXPECT_TRUE(Zarezaduv::getSkillTargetShipClasses(VariantMap()).empty());

@@ -27,7 +27,7 @@
 #endif
 
 class ZarezaduvDataFixture : public ::testing::Test {
-  protected:
+protected:
     static constexpr const char* kDatabase = "kvr_dbase.dbase";
 
     void SetUp() override {

@@ -23,9 +23,7 @@ std::vector<int> gradesOf(const std::map<ShipGrade, VariantMap>& grades) {
     return keys;
 }
 
-float floatOf(const VariantMap& map, const char* key) {
-    return Helper::getMapFloat(map, key, -1.0f);
-}
+float floatOf(const VariantMap& map, const char* key) { return Helper::getMapFloat(map, key, -1.0f); }
 
 TEST_F(ZarezaduvEconomyTest, TimeIsPricedAlongTheCurveOfTheFixture) {
     const struct {
@@ -76,8 +74,7 @@ TEST_F(ZarezaduvEconomyTest, ResourcesBoughtWithGoldAndTheirTransferFees) {
     const struct {
         int type;
         bool buyable;
-    } types[] = {{1, false}, {2, true}, {3, true}, {4, true}, {5, false},
-                 {6, false}, {7, true}, {8, true}, {0, false}};
+    } types[] = {{1, false}, {2, true}, {3, true}, {4, true}, {5, false}, {6, false}, {7, true}, {8, true}, {0, false}};
     for (const auto& row : types) {
         EXPECT_EQ(Zarezaduv::canBuyByGold(row.type), row.buyable) << "type " << row.type;
         if (!row.buyable) {
@@ -114,11 +111,9 @@ TEST_F(ZarezaduvEconomyTest, GachaInputsDecideTheReachableGrades) {
         {0, 0, 29, {1, 2, 3, 4, 5, 6}}, {0, 0, 30, {2, 3, 4, 5, 6}},   {100, 100, 99, {2, 3, 4, 5, 6}},
     };
     for (const auto& row : cases) {
-        EXPECT_EQ(gradesOf(data().getShipGradeProbabilityDatasByGacha(row.steel, row.fuel, row.gold)),
-                  row.grades)
+        EXPECT_EQ(gradesOf(data().getShipGradeProbabilityDatasByGacha(row.steel, row.fuel, row.gold)), row.grades)
             << row.steel << "/" << row.fuel << "/" << row.gold;
-        EXPECT_EQ(gradesOf(data().getShipGradeProbabilitiesByGacha(row.steel, row.fuel, row.gold)),
-                  row.grades)
+        EXPECT_EQ(gradesOf(data().getShipGradeProbabilitiesByGacha(row.steel, row.fuel, row.gold)), row.grades)
             << row.steel << "/" << row.fuel << "/" << row.gold;
     }
 }
@@ -142,8 +137,7 @@ TEST_F(ZarezaduvEconomyTest, GachaChancesAreNormalisedToAHundred) {
     EXPECT_NEAR(floatOf(chances.at(SHIP_GRADE_C), "prob"), 100.0f * 0.31f / 0.61f, 1e-3f);
     EXPECT_NEAR(floatOf(chances.at(SHIP_GRADE_E), "max"), 100.0f * 0.20f / 0.61f, 1e-3f);
 
-    for (const auto& inputs :
-         {std::vector<int>{0, 0, 0}, std::vector<int>{300, 200, 100}, std::vector<int>{5, 0, 0}}) {
+    for (const auto& inputs : {std::vector<int>{0, 0, 0}, std::vector<int>{300, 200, 100}, std::vector<int>{5, 0, 0}}) {
         float sum = 0.0f;
         for (const auto& grade : data().getShipGradeProbabilitiesByGacha(inputs[0], inputs[1], inputs[2])) {
             const float prob = floatOf(grade.second, "prob");
@@ -154,9 +148,8 @@ TEST_F(ZarezaduvEconomyTest, GachaChancesAreNormalisedToAHundred) {
         EXPECT_NEAR(sum, 100.0f, 1e-3f) << inputs[0] << "/" << inputs[1] << "/" << inputs[2];
     }
     // Alpha is at most 1.
-    EXPECT_FLOAT_EQ(
-        floatOf(data().getShipGradeProbabilityDatasByGacha(10000, 10000, 10000).at(SHIP_GRADE_S), "alpha"),
-        1.0f);
+    EXPECT_FLOAT_EQ(floatOf(data().getShipGradeProbabilityDatasByGacha(10000, 10000, 10000).at(SHIP_GRADE_S), "alpha"),
+                    1.0f);
 }
 
 TEST_F(ZarezaduvEconomyTest, GachaGradesWithoutChancesGiveZeros) {
@@ -232,30 +225,27 @@ TEST_F(ZarezaduvEconomyTest, DefenceWeaponsGuardTheirClassesUpToTheirShipLevel) 
         int shipLevel;
         bool applicable;
     } cases[] = {
-        {1, 2, 1, true},  {1, 3, 1, true},   {1, 4, 1, true},  {1, 15, 1, true}, {1, 16, 1, true},
-        {1, 17, 1, true}, {1, 0, 1, false},  {1, 5, 1, false}, {1, 3, 2, false}, {2, 5, 1, true},
-        {2, 18, 1, true}, {2, 0, 1, false},  {3, 0, 5, true},  {3, 1, 5, true},  {3, 13, 4, true},
-        {3, 14, 1, true}, {3, 0, 6, false},  {3, 2, 1, false}, {4, 2, 1, true},  {4, 16, 1, true},
-        {4, 4, 1, false}, {5, 4, 1, true},   {5, 17, 1, true}, {5, 3, 1, false}, {6, 0, 1, true},
-        {6, 14, 1, true}, {6, 5, 1, false},  {7, 5, 1, true},  {7, 18, 1, true}, {7, 1, 1, false},
+        {1, 2, 1, true},  {1, 3, 1, true},   {1, 4, 1, true},  {1, 15, 1, true}, {1, 16, 1, true}, {1, 17, 1, true},
+        {1, 0, 1, false}, {1, 5, 1, false},  {1, 3, 2, false}, {2, 5, 1, true},  {2, 18, 1, true}, {2, 0, 1, false},
+        {3, 0, 5, true},  {3, 1, 5, true},   {3, 13, 4, true}, {3, 14, 1, true}, {3, 0, 6, false}, {3, 2, 1, false},
+        {4, 2, 1, true},  {4, 16, 1, true},  {4, 4, 1, false}, {5, 4, 1, true},  {5, 17, 1, true}, {5, 3, 1, false},
+        {6, 0, 1, true},  {6, 14, 1, true},  {6, 5, 1, false}, {7, 5, 1, true},  {7, 18, 1, true}, {7, 1, 1, false},
         {8, 0, 1, false}, {8, 12, 1, false},
     };
     for (const auto& row : cases) {
-        EXPECT_EQ(data().isDefenceWeaponApplicableToShip(row.type, 1, 40, row.shipClass, row.shipLevel),
-                  row.applicable)
+        EXPECT_EQ(data().isDefenceWeaponApplicableToShip(row.type, 1, 40, row.shipClass, row.shipLevel), row.applicable)
             << "type " << row.type << " class " << row.shipClass << " level " << row.shipLevel;
     }
 
     LogCapture log;
     EXPECT_FALSE(data().isDefenceWeaponApplicableToShip(1, 1, 40, 3, 6));
     EXPECT_FALSE(data().isDefenceWeaponApplicableToShip(1, 1, 1, 0, 1));
-    EXPECT_EQ(log.lines(),
-              (std::vector<std::string>{
-                  "def weapon (type[1] level[1]) not applicable to ship (TRVQ:[40] class[3] level[6])",
-                  "reason shipLevel[6] > weaponShipLevel[1]",
-                  "def weapon (type[1] level[1]) not applicable to ship (TRVQ:[1] class[0] level[1])",
-                  "reason: incopatible shipClass",
-              }));
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                               "def weapon (type[1] level[1]) not applicable to ship (TRVQ:[40] class[3] level[6])",
+                               "reason shipLevel[6] > weaponShipLevel[1]",
+                               "def weapon (type[1] level[1]) not applicable to ship (TRVQ:[1] class[0] level[1])",
+                               "reason: incopatible shipClass",
+                           }));
 }
 
 TEST_F(ZarezaduvEconomyTest, QuestsAndBuffsByID) {

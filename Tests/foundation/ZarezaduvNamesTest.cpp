@@ -3,12 +3,12 @@
 // the fixture's English text table.
 #include "foundation/Zarezaduv.h"
 
+#include "LogCapture.h"
 #include "ZarezaduvDataFixture.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "foundation/Helper.h"
-#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -16,7 +16,7 @@
 namespace {
 
 class ZarezaduvNamesTest : public ZarezaduvDataFixture {
-  protected:
+protected:
     void SetUp() override {
         ZarezaduvDataFixture::SetUp();
         engine::SpriteFrameCache::destroyInstance();
@@ -67,8 +67,7 @@ std::string png(uint32_t width, uint32_t height) {
 
 // A frame list of 2 x 2 frames side by side, in the oldest frame-list format.
 std::string frameList(const std::vector<std::string>& names) {
-    std::string text =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict><key>frames</key><dict>";
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict><key>frames</key><dict>";
     int x = 0;
     for (const std::string& name : names) {
         text += "<key>" + name + "</key><dict><key>x</key><integer>" + std::to_string(x) +
@@ -77,8 +76,7 @@ std::string frameList(const std::vector<std::string>& names) {
                 "<key>originalHeight</key><integer>2</integer></dict>";
         x += 2;
     }
-    return text +
-           "</dict><key>metadata</key><dict><key>format</key><integer>0</integer></dict></dict></plist>";
+    return text + "</dict><key>metadata</key><dict><key>format</key><integer>0</integer></dict></dict></plist>";
 }
 
 std::vector<int> column(const std::vector<VariantMap>& rows, const char* key) {
@@ -329,8 +327,7 @@ TEST_F(ZarezaduvNamesTest, BuildingIconsAreTheCommandCentrePicturesOrFramesOfThe
 
     engine::Sprite* range = data().createBuildingIcon(data().getBuildingData(2, 1), 1);
     ASSERT_NE(range, nullptr);
-    EXPECT_EQ(range->getSpriteFrame(),
-              engine::SpriteFrameCache::getInstance()->findSpriteFrame("menu_building_2.png"));
+    EXPECT_EQ(range->getSpriteFrame(), engine::SpriteFrameCache::getInstance()->findSpriteFrame("menu_building_2.png"));
     // The sheet has no frame for building type 3.
     EXPECT_EQ(data().createBuildingIcon(data().getBuildingData(3, 1), 1), nullptr);
 }

@@ -12,9 +12,7 @@ namespace {
 
 class ZarezaduvShipsTest : public ZarezaduvDataFixture {};
 
-int intOf(const VariantMap& map, const char* key) {
-    return Helper::getMapInt(map, key, -12345);
-}
+int intOf(const VariantMap& map, const char* key) { return Helper::getMapInt(map, key, -12345); }
 
 std::vector<int> itemField(const VariantVector& lines, size_t line, const char* key) {
     std::vector<int> values;
@@ -57,8 +55,7 @@ TEST_F(ZarezaduvShipsTest, SerialRangesTellTheCommonKind) {
         {9000, EQUIPMENT_ITEM_FLIGHTDECK}, {9999, EQUIPMENT_ITEM_FLIGHTDECK}, {10000, EQUIPMENT_ITEM_NONE},
     };
     for (const auto& row : cases) {
-        EXPECT_EQ(Zarezaduv::getEquipmentItemTypeCommonFromTRVQ(row.serial), row.kind)
-            << "serial " << row.serial;
+        EXPECT_EQ(Zarezaduv::getEquipmentItemTypeCommonFromTRVQ(row.serial), row.kind) << "serial " << row.serial;
     }
 }
 
@@ -117,15 +114,13 @@ TEST_F(ZarezaduvShipsTest, LineTypeTextsAndSkillColumns) {
         {"", EQUIPMENT_ITEM_NONE},
     };
     for (const auto& row : texts) {
-        EXPECT_EQ(Zarezaduv::getEquipmentItemTypeCommonFromString(row.text), row.kind)
-            << "'" << row.text << "'";
+        EXPECT_EQ(Zarezaduv::getEquipmentItemTypeCommonFromString(row.text), row.kind) << "'" << row.text << "'";
     }
     const struct {
         int kind;
         const char* column;
-    } columns[] = {{1, "FCS"},      {2, "Engine"},   {3, "Gun"},    {4, "AutoGun"},
-                   {5, "Launcher"}, {9, "Aircraft"}, {14, "Armor"}, {22, "Restore"},
-                   {6, ""},         {10, ""},        {19, ""},      {0, ""}};
+    } columns[] = {{1, "FCS"},    {2, "Engine"},   {3, "Gun"}, {4, "AutoGun"}, {5, "Launcher"}, {9, "Aircraft"},
+                   {14, "Armor"}, {22, "Restore"}, {6, ""},    {10, ""},       {19, ""},        {0, ""}};
     for (const auto& row : columns) {
         EXPECT_EQ(Zarezaduv::getEquipmentItemSkillDBName(row.kind), row.column) << "kind " << row.kind;
     }
@@ -160,9 +155,8 @@ TEST_F(ZarezaduvShipsTest, EquipmentLinesListTheUpgradeItemsOfEachLine) {
 
 TEST_F(ZarezaduvShipsTest, LineTypesMaximaAndUpgradesByType) {
     EXPECT_EQ(data().getEquipmentItemLineTypes(104),
-              (std::vector<EquipmentItemType>{EQUIPMENT_ITEM_LAUNCHER, EQUIPMENT_ITEM_OXYGEN,
-                                              EQUIPMENT_ITEM_RESTORE, EQUIPMENT_ITEM_FLIGHTDECK,
-                                              EQUIPMENT_ITEM_ARMOR, EQUIPMENT_ITEM_NONE}));
+              (std::vector<EquipmentItemType>{EQUIPMENT_ITEM_LAUNCHER, EQUIPMENT_ITEM_OXYGEN, EQUIPMENT_ITEM_RESTORE,
+                                              EQUIPMENT_ITEM_FLIGHTDECK, EQUIPMENT_ITEM_ARMOR, EQUIPMENT_ITEM_NONE}));
     EXPECT_EQ(data().getEquipmentItemLineTypeStrings(104),
               (std::vector<std::string>{"Launcher", "Oxygen", "Restore", "FlightDeck", "Hull", ""}));
     EXPECT_EQ(data().getEquipmentItemLineTypeStrings(999), std::vector<std::string>(6));
@@ -192,12 +186,11 @@ TEST_F(ZarezaduvShipsTest, TheItemOfALevelIsTakenOnlyWhereTheLineHasOne) {
     EXPECT_TRUE(Zarezaduv::getEquipmentItemFromLines(lines, 0, 3).empty());
     EXPECT_TRUE(Zarezaduv::getEquipmentItemFromLines(lines, 0, 0).empty());
     EXPECT_TRUE(Zarezaduv::getEquipmentItemFromLines(lines, 6, 1).empty());
-    EXPECT_EQ(log.lines(),
-              (std::vector<std::string>{
-                  "Zarezaduv::getEquipmentItemFromLines() -> no item at level [line 0 level 3 items 2]",
-                  "Zarezaduv::getEquipmentItemFromLines() -> no item at level [line 0 level 0 items 2]",
-                  "Zarezaduv::getEquipmentItemFromLines() -> no line [6]",
-              }));
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                               "Zarezaduv::getEquipmentItemFromLines() -> no item at level [line 0 level 3 items 2]",
+                               "Zarezaduv::getEquipmentItemFromLines() -> no item at level [line 0 level 0 items 2]",
+                               "Zarezaduv::getEquipmentItemFromLines() -> no line [6]",
+                           }));
 }
 
 TEST_F(ZarezaduvShipsTest, InstalledItemsFallBackToTheShipsDefaults) {
@@ -211,11 +204,10 @@ TEST_F(ZarezaduvShipsTest, InstalledItemsFallBackToTheShipsDefaults) {
 
     LogCapture log;
     EXPECT_EQ(data().getEquipmentItemTRVQ(row, lines, {3, 0, 0, 0, 0, 0}, EQUIPMENT_ITEM_FCS), 2011);
-    EXPECT_EQ(log.lines(),
-              (std::vector<std::string>{
-                  "Zarezaduv::getEquipmentItemTRVQ() -> level beyond the line's items [line 0 level 3 "
-                  "items 2]",
-              }));
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                               "Zarezaduv::getEquipmentItemTRVQ() -> level beyond the line's items [line 0 level 3 "
+                               "items 2]",
+                           }));
 }
 
 TEST_F(ZarezaduvShipsTest, DefaultItemsComeFromTheShipRow) {
@@ -279,17 +271,15 @@ TEST_F(ZarezaduvShipsTest, MountsGiveThePrimaryAndSecondaryWeapons) {
     EXPECT_EQ(intOf(destroyer, "SECONDARY_TRVQ"), 5001);
     EXPECT_EQ(intOf(destroyer, "SECONDARY_COUNT"), 1);
     EXPECT_EQ(Helper::getMapString(Helper::getMapMap(destroyer, "PRIMARY_WEAPON"), "Name"), "LS_GUN_4012");
-    EXPECT_EQ(Helper::getMapString(Helper::getMapMap(destroyer, "SECONDARY_WEAPON"), "Name"),
-              "LS_LAUNCHER_5001");
+    EXPECT_EQ(Helper::getMapString(Helper::getMapMap(destroyer, "SECONDARY_WEAPON"), "Name"), "LS_LAUNCHER_5001");
     EXPECT_EQ(intOf(data().getShipDataFull(102, 0, {}, kNoFactors), "PRIMARY_WEAPON_COUNT"), 20);
 }
 
 TEST_F(ZarezaduvShipsTest, ANonGunOnAPrimaryMountIsLoggedAndKept) {
     LogCapture log;
     const VariantMap submarine = data().getShipDataFull(104, 0, {}, kNoFactors);
-    EXPECT_TRUE(
-        log.contains("Error! ship [ship_ss_104] weapon index [0] driveFlag == 0 but weapon is not GUN TRVQ "
-                     "[5002]"));
+    EXPECT_TRUE(log.contains("Error! ship [ship_ss_104] weapon index [0] driveFlag == 0 but weapon is not GUN TRVQ "
+                             "[5002]"));
     EXPECT_EQ(intOf(submarine, "PRIMARY_WEAPON_TRVQ"), 5002);
     EXPECT_EQ(intOf(submarine, "SECONDARY_TRVQ"), 5011);
     // There is no GUN row for it.
@@ -383,11 +373,10 @@ TEST_F(ZarezaduvShipsTest, ALevelBeyondTheLineIsSkippedWithALogLine) {
     const VariantMap full = data().getShipDataFull(103, 0, {3, 0, 0, 0, 0, 2}, kNoFactors);
     EXPECT_EQ(intOf(full, "FCS_VIEW_DISTANCE"), 600);
     EXPECT_EQ(intOf(full, "ENGINE_MAX_SPEED"), 32);
-    EXPECT_EQ(log.lines(),
-              (std::vector<std::string>{
-                  "Zarezaduv::applyUpgrades() -> level beyond the line's items [line 0 level 3 items 2]",
-                  "Zarezaduv::applyUpgrades() -> level beyond the line's items [line 5 level 2 items 1]",
-              }));
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                               "Zarezaduv::applyUpgrades() -> level beyond the line's items [line 0 level 3 items 2]",
+                               "Zarezaduv::applyUpgrades() -> level beyond the line's items [line 5 level 2 items 1]",
+                           }));
     // Only as many lines as levels are given.
     EXPECT_EQ(intOf(data().getShipDataFull(103, 0, {2}, kNoFactors), "FCS_VIEW_DISTANCE"), 700);
 }
@@ -397,8 +386,8 @@ TEST_F(ZarezaduvShipsTest, AbilityFactorsAndHullStrengthScaleTheFigures) {
 
     const VariantMap plain = data().getShipDataFull(101, 0, {}, kNoFactors);
     const VariantMap zero = data().getShipDataFull(101, 0, {}, std::vector<float>(18, 0.0f));
-    for (const char* key : {"ENGINE_MAX_SPEED", "ENGINE_OVER_SPEED", "ENGINE_OVER_SPEED_TIME",
-                            "FCS_VIEW_DISTANCE", "DP_Default", "Turn_Differ", "AA_Def"}) {
+    for (const char* key : {"ENGINE_MAX_SPEED", "ENGINE_OVER_SPEED", "ENGINE_OVER_SPEED_TIME", "FCS_VIEW_DISTANCE",
+                            "DP_Default", "Turn_Differ", "AA_Def"}) {
         EXPECT_EQ(intOf(zero, key), intOf(plain, key)) << key;
     }
     EXPECT_FLOAT_EQ(Helper::getMapFloat(zero, "ABILITY_REPAIR_SPEED"), 10.0f);
@@ -521,9 +510,8 @@ TEST_F(ZarezaduvShipsTest, NuclearAndAirStrikesNeedGradeS) {
         bool nuclear;
         bool airstrike;
     } cases[] = {
-        {3, 6, true, false},  {16, 6, true, false}, {3, 5, false, false}, {4, 6, false, true},
-        {5, 6, false, true},  {17, 6, false, true}, {18, 6, false, true}, {4, 5, false, false},
-        {0, 6, false, false}, {2, 6, false, false},
+        {3, 6, true, false},  {16, 6, true, false}, {3, 5, false, false}, {4, 6, false, true},  {5, 6, false, true},
+        {17, 6, false, true}, {18, 6, false, true}, {4, 5, false, false}, {0, 6, false, false}, {2, 6, false, false},
     };
     for (const auto& row : cases) {
         EXPECT_EQ(Zarezaduv::isNuclearAvailable(row.shipClass, row.grade), row.nuclear)
@@ -535,13 +523,11 @@ TEST_F(ZarezaduvShipsTest, NuclearAndAirStrikesNeedGradeS) {
 
 TEST_F(ZarezaduvShipsTest, ItemRowsByKindAndAccuracyByClass) {
     EXPECT_EQ(intOf(data().getEquipmentItemData(2011, EQUIPMENT_ITEM_FCS), "ViewDistance"), 600);
-    EXPECT_EQ(Helper::getMapString(data().getEquipmentItemData(4023, EQUIPMENT_ITEM_AUTO_GUN), "Name"),
-              "LS_GUN_4023");
+    EXPECT_EQ(Helper::getMapString(data().getEquipmentItemData(4023, EQUIPMENT_ITEM_AUTO_GUN), "Name"), "LS_GUN_4023");
     EXPECT_EQ(intOf(data().getEquipmentItemData(6013, EQUIPMENT_ITEM_AIRCRAFT_TORPEDO), "AirCraftType"), 3);
     EXPECT_EQ(intOf(data().getEquipmentItemData(7013, EQUIPMENT_ITEM_ARMOR_HULL), "Hull"), 300);
     EXPECT_EQ(intOf(data().getEquipmentItemData(9011, EQUIPMENT_ITEM_FLIGHTDECK), "Squadron"), 5);
-    EXPECT_EQ(Helper::getMapString(data().getEquipmentItemData(103, EQUIPMENT_ITEM_SHIP), "FrameName"),
-              "ship_cv_103");
+    EXPECT_EQ(Helper::getMapString(data().getEquipmentItemData(103, EQUIPMENT_ITEM_SHIP), "FrameName"), "ship_cv_103");
     EXPECT_EQ(intOf(data().getEquipmentItemData(8512, EQUIPMENT_ITEM_RESTORE), "RestoreValue"), 300);
     EXPECT_TRUE(data().getEquipmentItemData(2011, EQUIPMENT_ITEM_NONE).empty());
     EXPECT_TRUE(data().getEquipmentItemData(2011, 23).empty());

@@ -45,12 +45,10 @@ public:
     static const VariantMap& rowAt(const std::vector<VariantMap>& rows, int index) {
         return Zarezaduv::rowAt(rows, index);
     }
-    static std::vector<VariantMap> selectRows(const std::string& table,
-                                              const std::vector<Zarezaduv::Condition>& c) {
+    static std::vector<VariantMap> selectRows(const std::string& table, const std::vector<Zarezaduv::Condition>& c) {
         return z().selectRows(table, c);
     }
-    static int countRows(const std::string& table, const char* column,
-                         const std::vector<Zarezaduv::Condition>& c) {
+    static int countRows(const std::string& table, const char* column, const std::vector<Zarezaduv::Condition>& c) {
         return z().countRows(table, column, c);
     }
     static PureSQLite& db() { return *z()._db; }
@@ -148,10 +146,9 @@ TEST_F(ZarezaduvTest, OneInstanceAndRestartOnlyReplacesAnExistingOne) {
 TEST_F(ZarezaduvTest, ElevationAnglesComeFromTheDistColumnsUpToNinetyDegrees) {
     // Columns: Serial_TRVQ, altitude, a10, a20, t10, t20, then the pairs a500/t500 to
     // a7500/t7500, a9000, t9000, a9500, t9500.
-    EXPECT_EQ(Z::angleColumns(), (std::vector<std::string>{"a10", "a20", "a500", "a1000", "a1500", "a2000",
-                                                           "a3000", "a4500", "a6000", "a7500", "a9000"}));
-    const std::vector<float> expected = {0.1f,  0.2f,  5.0f,  10.0f, 15.0f, 20.0f,
-                                         30.0f, 45.0f, 60.0f, 75.0f, 90.0f};
+    EXPECT_EQ(Z::angleColumns(), (std::vector<std::string>{"a10", "a20", "a500", "a1000", "a1500", "a2000", "a3000",
+                                                           "a4500", "a6000", "a7500", "a9000"}));
+    const std::vector<float> expected = {0.1f, 0.2f, 5.0f, 10.0f, 15.0f, 20.0f, 30.0f, 45.0f, 60.0f, 75.0f, 90.0f};
     ASSERT_EQ(Z::angles().size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_FLOAT_EQ(Z::angles()[i], expected[i]) << "column " << i;
@@ -220,8 +217,7 @@ TEST_F(ZarezaduvTest, AbilityColumnsAndTextKeysFollowTheAbilityOrder) {
     const struct {
         int index;
         const char* column;
-    } cases[] = {
-        {0, "HEALTH"}, {4, "ACCURANCY"}, {8, "SPEED"}, {13, "SKILL_COOLTIME"}, {17, "AIR_SIGHT_RANGE"}};
+    } cases[] = {{0, "HEALTH"}, {4, "ACCURANCY"}, {8, "SPEED"}, {13, "SKILL_COOLTIME"}, {17, "AIR_SIGHT_RANGE"}};
     for (const auto& row : cases) {
         SCOPED_TRACE(row.column);
         EXPECT_EQ(Z::abilityColumns()[row.index], row.column);
@@ -330,9 +326,7 @@ TEST_F(ZarezaduvTest, QueriesUseOnlyCatalogueTablesAndIntegerConditions) {
     LogCapture::expect("Zarezaduv::selectRows() -> unknown table [sqlite_master]");
     LogCapture::expect("Zarezaduv::countRows() -> unknown table [SHIP; DROP TABLE SHIP]");
     EXPECT_EQ(Z::selectRows("CAMPAIGN_MISSION", {{"Nation", 1}, {"Chapter", 1}}).size(), 2u);
-    EXPECT_EQ(
-        Z::selectRows("CAMPAIGN_MISSION", {{"Nation", 1}, {"Chapter", 1}, {"Mission", 2}})[0]["ID"].asInt(),
-        102);
+    EXPECT_EQ(Z::selectRows("CAMPAIGN_MISSION", {{"Nation", 1}, {"Chapter", 1}, {"Mission", 2}})[0]["ID"].asInt(), 102);
     EXPECT_EQ(Z::countRows("SURVIVAL", "Mission", {{"Type", 1}}), 3);
     EXPECT_EQ(Z::countRows("SURVIVAL", "Mission", {{"Type", 2}}), 0);
 
@@ -356,8 +350,7 @@ TEST_F(ZarezaduvTest, RowIndexOutsideTheCachedRowsReadsAsTheEmptyMap) {
 TEST_F(ZarezaduvTest, TheFixtureHoldsEveryCatalogueTable) {
     ASSERT_EQ(Zarezaduv::getTableCatalogue().size(), 48u);
     std::vector<std::string> present;
-    for (VariantMap& row :
-         Z::db().executeQuery("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
+    for (VariantMap& row : Z::db().executeQuery("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
         present.push_back(row["name"].asString());
     }
     EXPECT_EQ(present, Zarezaduv::getTableCatalogue());

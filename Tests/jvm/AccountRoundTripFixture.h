@@ -12,9 +12,9 @@
 // The thread that runs the JVM's tests.
 #pragma once
 
-#include "PackageLines.h"
 #include "JvmEnvironment.h"
 #include "JvmSessionFixture.h"
+#include "PackageLines.h"
 #include "ScriptedGameServer.h"
 #include "TempDir.h"
 
@@ -77,8 +77,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(buildGameDatabase());
         VariantMap server{{"id", "eu1"}, {"name", "Europe"}, {"urls", VariantVector{"eu1-a.game.example"}}};
         VariantMap publisher{{"servers", VariantVector{server}}, {"updates", VariantVector{"https://u.example/"}}};
-        ASSERT_TRUE(files->writeValueMapToFile(VariantMap{{"QUORVANTIS", publisher}},
-                                               writable.file("game_manifest.plist")));
+        ASSERT_TRUE(
+            files->writeValueMapToFile(VariantMap{{"QUORVANTIS", publisher}}, writable.file("game_manifest.plist")));
         files->setSearchPaths({"kvr_dbase/", writable.path()});
         engine::Director::getInstance()->setOpenGLView(
             engine::GLView::createWithRect("test", engine::Rect(0, 0, 1280, 720)));
@@ -115,7 +115,6 @@ protected:
         LocalizationSystem::destroyInstance();
     }
 
-
     // The packaged game database, from the same SQL files the build turns into the fixture.
     void buildGameDatabase() {
         std::filesystem::create_directories(package.file("kvr_dbase"));
@@ -147,8 +146,9 @@ protected:
     virtual std::string gameDataPatch() const { return std::string(); }
 
     static VariantMap builtShip(int id, int type) {
-        return VariantMap{{"ID", id},       {"Type", type},      {"Name", ""},        {"BuildTime", 0},
-                          {"Built", true},  {"TimeLeft", 0},     {"RepairTime", 0},   {"Time", static_cast<int>(kSessionStart)}};
+        return VariantMap{
+            {"ID", id},      {"Type", type},  {"Name", ""},      {"BuildTime", 0},
+            {"Built", true}, {"TimeLeft", 0}, {"RepairTime", 0}, {"Time", static_cast<int>(kSessionStart)}};
     }
 
     // What the server holds for a new player: two nations, the first with two built ships.
@@ -164,13 +164,14 @@ protected:
         other["ID"] = 504;
         other["Steel"] = kSteelDepot - 1000;
         other["Ships"] = VariantVector{builtShip(31, kSubmarine)};
-        return VariantMap{{"ID", 41},
-                          {"TerminalID", "term-41"},
-                          {"Password", "pw-41"},
-                          {"TutorialMission", 1},
-                          {"Gold", 100},
-                          {"FavoritePlayers", VariantVector{12}},
-                          {"Caps", VariantMap{{std::to_string(kNation), first}, {std::to_string(kOtherNation), other}}}};
+        return VariantMap{
+            {"ID", 41},
+            {"TerminalID", "term-41"},
+            {"Password", "pw-41"},
+            {"TutorialMission", 1},
+            {"Gold", 100},
+            {"FavoritePlayers", VariantVector{12}},
+            {"Caps", VariantMap{{std::to_string(kNation), first}, {std::to_string(kOtherNation), other}}}};
     }
 
     static VariantMap& nation(VariantMap& account, int slot) {
@@ -181,10 +182,11 @@ protected:
     void logIn(const VariantMap& account = freshAccount()) {
         ScriptedGameServer::answerLogin(7, VariantMap());
         ScriptedGameServer::pushAfterLogin(
-            "login", VariantMap{{"result", 0},
-                                {"terminalID", ""},
-                                {"password", ""},
-                                {"outData", VariantMap{{"time", static_cast<int>(kSessionStart)}, {"profile", account}}}});
+            "login",
+            VariantMap{{"result", 0},
+                       {"terminalID", ""},
+                       {"password", ""},
+                       {"outData", VariantMap{{"time", static_cast<int>(kSessionStart)}, {"profile", account}}}});
         ScriptedGameServer::joinRoomAfterLogin(5, "Lobby", false);
         session->reinit();
         session->connect();

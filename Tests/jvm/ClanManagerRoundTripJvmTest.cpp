@@ -7,10 +7,10 @@
 
 #include "fleets/ConquerManager.h"
 #include "fleets/WofManager.h"
-#include "player/ClanManager.h"
-#include "player/GamePlayer.h"
 #include "foundation/GameServerDelegate.h"
 #include "foundation/ResourceType.h"
+#include "player/ClanManager.h"
+#include "player/GamePlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +42,8 @@ protected:
     // The account stands in fleet 77 (level 1, in no league, 800 gold in its chest).
     static VariantMap accountInFleet(EClanRole role) {
         VariantMap account = freshAccount();
-        account["Clan"] = VariantMap{{"ID", kClanID}, {"Name", "Iron Tide"}, {"Icon", 6},
-                                     {"Level", 1},     {"League", 0},         {"Gold", 800}};
+        account["Clan"] =
+            VariantMap{{"ID", kClanID}, {"Name", "Iron Tide"}, {"Icon", 6}, {"Level", 1}, {"League", 0}, {"Gold", 800}};
         account["ClanRole"] = static_cast<int>(role);
         return account;
     }
@@ -106,7 +106,9 @@ TEST_F(ClanManagerRoundTripTest, OnlyACoLeaderOrTheHeadSendsTheBattleHour) {
 
 TEST_F(ClanManagerRoundTripTest, ADistributionSendsEverySixResourcesAndItsMembers) {
     logIn(accountInFleet(CLAN_ROLE_CO_LEADER));
-    const std::map<ResourceType, int> amounts{{RESOURCE_GOLD, 10}, {RESOURCE_STEEL, 200}, {RESOURCE_CREW_XP, 5},
+    const std::map<ResourceType, int> amounts{{RESOURCE_GOLD, 10},
+                                              {RESOURCE_STEEL, 200},
+                                              {RESOURCE_CREW_XP, 5},
                                               // Not one of the fleet's resources: never sent.
                                               {RESOURCE_RANGE_POINTS, 9}};
     ASSERT_TRUE(clans()->distributeClanResources({501, 502}, amounts));

@@ -14,7 +14,7 @@ namespace {
 
 // An AppActivity object (never started) as the JNI helper's activity.
 class CrashlyticsProxyTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         JvmEnvironment::resetJniHelper();
         jobject activity = JvmEnvironment::newObject(JvmEnvironment::kActivityClass);
@@ -74,8 +74,7 @@ TEST_F(CrashlyticsProxyTest, AnActivityOfAnotherClassIsNotCalled) {
 TEST_F(CrashlyticsProxyTest, LogErrorFromAThreadTheJvmDoesNotKnowReachesTheActivity) {
     std::thread worker([] { CrashlyticsProxy::logError("from the engine thread"); });
     worker.join();
-    EXPECT_EQ(JvmEnvironment::recordedCalls(),
-              std::vector<std::string>{"crashlyticsLogError:from the engine thread"});
+    EXPECT_EQ(JvmEnvironment::recordedCalls(), std::vector<std::string>{"crashlyticsLogError:from the engine thread"});
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 // at start, a link that waits for the sign-in and then carries the new token through
 // the scripted game server, the profile the bridge delivers (empty data clear it), and
 // callbacks that find no client. The token never reaches the log.
-#include "server/Facebook.h"
-#include "PackageLines.h"
 #include "LogCapture.h"
+#include "PackageLines.h"
+#include "server/Facebook.h"
 
 #include "SocialJvmFixture.h"
 
@@ -20,11 +20,11 @@ namespace {
 using Lines = std::vector<std::string>;
 
 constexpr const char* kToken = "fb-access-token-93c4";
-const std::string kProfileRequest = "Facebook.api:me|Bundle{fields=" + std::string(Facebook::kProfileFields) +
-                                    "}|__profile__";
+const std::string kProfileRequest =
+    "Facebook.api:me|Bundle{fields=" + std::string(Facebook::kProfileFields) + "}|__profile__";
 
 class FacebookTest : public SocialJvmFixture {
-  protected:
+protected:
     void SetUp() override {
         SocialJvmFixture::SetUp();
         JNIEnv* jni = JvmEnvironment::env();
@@ -85,9 +85,8 @@ TEST_F(FacebookTest, ALinkSignsInThenSendsTheNewTokenAndTheNameBecomesTheNicknam
     answerLogin(true, false);
     frame();
     EXPECT_EQ(facebook()->getToken(), kToken);
-    EXPECT_EQ(sentParams("socialLinkProfile"),
-              (Lines{"{cmd: UTF_STRING \"socialLinkProfile\", token: UTF_STRING \"" + std::string(kToken) +
-                     "\", type: INT 1}"}));
+    EXPECT_EQ(sentParams("socialLinkProfile"), (Lines{"{cmd: UTF_STRING \"socialLinkProfile\", token: UTF_STRING \"" +
+                                                      std::string(kToken) + "\", type: INT 1}"}));
     EXPECT_EQ(bridgeCalls(), (Lines{"Facebook.login", "setKeychainValue:facebook_access_token", kProfileRequest}));
     EXPECT_EQ(keychain("facebook_access_token"), kToken) << "the credential sits in the protected store";
 

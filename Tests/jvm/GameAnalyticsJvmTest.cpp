@@ -26,7 +26,7 @@ using Lines = std::vector<std::string>;
 // An AppActivity object (never started) as the JNI helper's activity, a fresh instance.
 // The activity records "<method>:<name>|<parameters in key order>".
 class GameAnalyticsTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         JvmEnvironment::resetJniHelper();
         jobject activity = JvmEnvironment::newObject(JvmEnvironment::kActivityClass);
@@ -54,10 +54,9 @@ class GameAnalyticsTest : public ::testing::Test {
 };
 
 TEST_F(GameAnalyticsTest, EveryNamedStageSendsItsNameThenItsNumber) {
-    const char* names[] = {"t_started", "t_camera",    "t_move",     "t_touch",    "t_sunk1",
-                           "t_torpedo", "t_sunk2",     "t_smoke",    "t_sunk3",    "t_repair",
-                           "t_sunkDD",  "t_fireworks", "t_firstBuy", "t_tUpgrade", "t_tFinish",
-                           "t_op1",     "t_op2",       "t_cam1",     "t_cam2"};
+    const char* names[] = {"t_started", "t_camera", "t_move",   "t_touch",  "t_sunk1",     "t_torpedo",  "t_sunk2",
+                           "t_smoke",   "t_sunk3",  "t_repair", "t_sunkDD", "t_fireworks", "t_firstBuy", "t_tUpgrade",
+                           "t_tFinish", "t_op1",    "t_op2",    "t_cam1",   "t_cam2"};
     for (int stage = 0; stage < 19; ++stage) {
         SCOPED_TRACE("stage " + std::to_string(stage));
         const std::string name = names[stage];
@@ -74,8 +73,8 @@ TEST_F(GameAnalyticsTest, AStageWithoutANameSendsNothing) {
         LogCapture log;
         EXPECT_TRUE(sent([stage](GameAnalytics* a) { a->eventProgress(stage); }).empty());
         EXPECT_EQ(analytics->getProgressEventName(stage), "");
-        EXPECT_TRUE(log.contains("GameAnalytics::eventProgress() -> stage without event [" +
-                                 std::to_string(stage) + "]"));
+        EXPECT_TRUE(
+            log.contains("GameAnalytics::eventProgress() -> stage without event [" + std::to_string(stage) + "]"));
     }
 }
 
@@ -106,8 +105,7 @@ TEST_F(GameAnalyticsTest, MilestoneEventsCarryTheirParameters) {
          {"logAppsFlyerEvent:af_login|{}", "logFirebaseEvent:login|Bundle{method=login}"}},
         {"registration",
          [](GameAnalytics* a) { a->eventRegistration(); },
-         {"logAppsFlyerEvent:af_complete_registration|{}",
-          "logFirebaseEvent:sign_up|Bundle{method=sign_up}"}},
+         {"logAppsFlyerEvent:af_complete_registration|{}", "logFirebaseEvent:sign_up|Bundle{method=sign_up}"}},
         {"gold spend",
          [](GameAnalytics* a) { a->logFirebaseEventGoldSpend("repair", 25); },
          {"logFirebaseEvent:spend_virtual_currency|Bundle{item_name=repair, value=25, "
@@ -124,16 +122,14 @@ TEST_F(GameAnalyticsTest, MilestoneEventsCarryTheirParameters) {
 }
 
 TEST_F(GameAnalyticsTest, PurchasesSendPricesInFixedNotation) {
-    EXPECT_EQ(
-        sent([](GameAnalytics* a) { a->eventCustomPurchase("gold_100", 1.99f, 1.393f, "USD"); }),
-        (Lines{"logAppsFlyerEvent:p_custom|{currency=USD, p_id=gold_100, price=1.9900000, revenue=1.3930000}",
-               "logFirebaseEvent:p_custom|Bundle{currency=USD, p_id=gold_100, price=1.9900000, "
-               "revenue=1.3930000}"}));
-    EXPECT_EQ(
-        sent([](GameAnalytics* a) { a->eventCustomPurchaseFirst("gold_500", 4.5f, 3.25f, "EUR"); }),
-        (Lines{"logAppsFlyerEvent:p_first|{currency=EUR, p_id=gold_500, price=4.5000000, revenue=3.2500000}",
-               "logFirebaseEvent:p_first|Bundle{currency=EUR, p_id=gold_500, price=4.5000000, "
-               "revenue=3.2500000}"}));
+    EXPECT_EQ(sent([](GameAnalytics* a) { a->eventCustomPurchase("gold_100", 1.99f, 1.393f, "USD"); }),
+              (Lines{"logAppsFlyerEvent:p_custom|{currency=USD, p_id=gold_100, price=1.9900000, revenue=1.3930000}",
+                     "logFirebaseEvent:p_custom|Bundle{currency=USD, p_id=gold_100, price=1.9900000, "
+                     "revenue=1.3930000}"}));
+    EXPECT_EQ(sent([](GameAnalytics* a) { a->eventCustomPurchaseFirst("gold_500", 4.5f, 3.25f, "EUR"); }),
+              (Lines{"logAppsFlyerEvent:p_first|{currency=EUR, p_id=gold_500, price=4.5000000, revenue=3.2500000}",
+                     "logFirebaseEvent:p_first|Bundle{currency=EUR, p_id=gold_500, price=4.5000000, "
+                     "revenue=3.2500000}"}));
     EXPECT_EQ(sent([](GameAnalytics* a) { a->eventPurchase("gold_100", 1.99f, 1.5f, "USD"); }),
               (Lines{"logAppsFlyerPurchaseEvent:gold_100|1.99|1.5|USD"}));
 }
@@ -151,10 +147,10 @@ TEST_F(GameAnalyticsTest, WithoutAnActivityEventsAreDroppedAndLogged) {
     LogCapture log;
     EXPECT_TRUE(sent([](GameAnalytics* a) { a->eventLogin(); }).empty());
     EXPECT_TRUE(log.contains("GameAnalytics::eventLogin()"));
-    EXPECT_TRUE(log.contains(
-        "GameAnalyticsImp::logAppsFlyerEvent() -> no activity of class [ru/dremolin/kvr/AppActivity]"));
-    EXPECT_TRUE(log.contains(
-        "GameAnalyticsImp::logFirebaseEvent() -> no activity of class [ru/dremolin/kvr/AppActivity]"));
+    EXPECT_TRUE(
+        log.contains("GameAnalyticsImp::logAppsFlyerEvent() -> no activity of class [ru/dremolin/kvr/AppActivity]"));
+    EXPECT_TRUE(
+        log.contains("GameAnalyticsImp::logFirebaseEvent() -> no activity of class [ru/dremolin/kvr/AppActivity]"));
 }
 
 // A captain's level-up, wherever it comes from, is reported with the active slot; an

@@ -162,9 +162,8 @@ TEST_F(GamePaymentImpTest, PurchaseIsVerifiedCreditedAndConsumed) {
     JvmEnvironment::clearRecordedCalls();
     payment->handleVerifyIAP(VariantMap{
         {"transactions",
-         Variant(VariantVector{Variant(VariantMap{{"id", Variant("purchase-token-1")},
-                                                  {"productID", Variant("gold_pack_1")},
-                                                  {"done", Variant(true)}})})},
+         Variant(VariantVector{Variant(VariantMap{
+             {"id", Variant("purchase-token-1")}, {"productID", Variant("gold_pack_1")}, {"done", Variant(true)}})})},
         {"gold", Variant(600)},
         {"purchasedGold", Variant(100)},
         {"showGold", Variant(0)},
@@ -188,7 +187,8 @@ TEST_F(GamePaymentImpTest, PurchaseIsVerifiedCreditedAndConsumed) {
 }
 
 TEST_F(GamePaymentImpTest, OneReplyOnANeverPaidAccountReportsEveryPurchaseAsTheFirst) {
-    LogCapture::expect("handleVerifyIAP() -> transactionID:token-fi productInAppID:gold_pack_1 failed. Reason:already done");
+    LogCapture::expect(
+        "handleVerifyIAP() -> transactionID:token-fi productInAppID:gold_pack_1 failed. Reason:already done");
     LogCapture::expect("applyAchievements() -> achievements not found");
     ready();
     answerPurchase(0, "purchase-token-1", "gold_pack_1");

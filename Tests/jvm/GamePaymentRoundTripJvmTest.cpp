@@ -4,12 +4,12 @@
 // account and consumes its purchase.
 #include "AccountRoundTripFixture.h"
 
+#include "LogCapture.h"
 #include "engine/Director.h"
 #include "player/GamePlayer.h"
 #include "server/GameAnalytics.h"
 #include "server/GamePayment.h"
 #include "server/android/GamePaymentImp.h"
-#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -108,13 +108,14 @@ protected:
 
     // The server's verdict on one purchase: finished, with the account's new totals.
     static VariantMap verdict(const std::string& token, int gold, int purchasedGold, int paid) {
-        return VariantMap{{"transactions", VariantVector{VariantMap{{"id", token}, {"productID", kPack}, {"done", true}}}},
-                          {"gold", gold},
-                          {"purchasedGold", purchasedGold},
-                          {"showGold", 0},
-                          {"paid", paid},
-                          {"modifierBits", 0},
-                          {"modifiersTimeLeft", VariantMap()}};
+        return VariantMap{
+            {"transactions", VariantVector{VariantMap{{"id", token}, {"productID", kPack}, {"done", true}}}},
+            {"gold", gold},
+            {"purchasedGold", purchasedGold},
+            {"showGold", 0},
+            {"paid", paid},
+            {"modifierBits", 0},
+            {"modifiersTimeLeft", VariantMap()}};
     }
 
     static std::string verification(const std::string& token) {
@@ -143,8 +144,7 @@ TEST_F(GamePaymentRoundTripTest, TwoPurchasesReportedTogetherAreEachVerifiedCred
 
     // The server answers each request in turn, with the account's totals after it.
     ScriptedGameServer::pushAt(ScriptedGameServer::getTime(), "verifyGoogleIAP", verdict("token-a", 200, 100, 1));
-    ScriptedGameServer::pushAt(ScriptedGameServer::getTime() + 1.0, "verifyGoogleIAP",
-                               verdict("token-b", 300, 200, 2));
+    ScriptedGameServer::pushAt(ScriptedGameServer::getTime() + 1.0, "verifyGoogleIAP", verdict("token-b", 300, 200, 2));
     tick();
     EXPECT_EQ(player->getGold(), 200);
     EXPECT_EQ(player->getPurchasedGold(), 100);

@@ -5,10 +5,10 @@
 #include "AccountRoundTripFixture.h"
 #include "LogCapture.h"
 
+#include "foundation/GameServerDelegate.h"
 #include "foundation/Helper.h"
 #include "foundation/Zarezaduv.h"
 #include "player/GamePlayer.h"
-#include "foundation/GameServerDelegate.h"
 
 #include <gtest/gtest.h>
 
@@ -112,7 +112,8 @@ TEST_F(GamePlayerCommandsRoundTripTest, ABoughtShipArrivesUnbuiltAndDismantlingT
                                          {"marauderIDs", VariantVector{0, 0, 0, 0, 0, 0}},
                                          {"defenderIDs", VariantVector{12, 0, 0, 0, 0, 0}}});
     player->disassemblyShip(13);
-    EXPECT_EQ(sent(), (Lines{"cmd_profile room=none {cmd: UTF_STRING \"disassemblyShip\", shipID: INT 13, slot: INT 0}"}));
+    EXPECT_EQ(sent(),
+              (Lines{"cmd_profile room=none {cmd: UTF_STRING \"disassemblyShip\", shipID: INT 13, slot: INT 0}"}));
     frame();
     EXPECT_FALSE(player->hasPlayerShip(13));
     EXPECT_EQ(player->getSteel(), 2800);
@@ -135,11 +136,12 @@ TEST_F(GamePlayerCommandsRoundTripTest, AnUpgradeSendsTheBuildingTypeAndTheReply
     EXPECT_TRUE(log.contains("upgradeBuilding() -> max upgrade level reached (3)"));
     EXPECT_TRUE(sent().empty());
 
-    answer("upgradeBuilding",
-           VariantMap{{"slot", kNation},
-                      {"steel", 2900},
-                      {"buildingState",
-                       VariantMap{{"Type", BUILDING_STEEL_DEPOT}, {"Level", 2}, {"Built", false}, {"ElapsedTime", 0}}}});
+    answer(
+        "upgradeBuilding",
+        VariantMap{{"slot", kNation},
+                   {"steel", 2900},
+                   {"buildingState",
+                    VariantMap{{"Type", BUILDING_STEEL_DEPOT}, {"Level", 2}, {"Built", false}, {"ElapsedTime", 0}}}});
     player->upgradeBuilding(BUILDING_STEEL_DEPOT);
     EXPECT_EQ(sent(), (Lines{"cmd_profile room=none {buildingType: INT 7, cmd: UTF_STRING \"upgradeBuilding\"}"}));
     frame();
@@ -158,18 +160,16 @@ TEST_F(GamePlayerCommandsRoundTripTest, MovingProducedSteelSendsWhatTheDepotCanT
     production["Produced"] = 80;
     production["RealProduced"] = 80;
     logIn(account);
-    answer("moveProducedSteelToDepot",
-           VariantMap{{"slot", kNation},
-                      {"steel", kSteelDepot},
-                      {"buildingState", VariantMap{{"Type", BUILDING_STEEL_PRODUCTION},
-                                                   {"Level", 1},
-                                                   {"Built", true},
-                                                   {"ElapsedTime", 0},
-                                                   {"Produced", 30},
-                                                   {"RealProduced", 30}}}});
+    answer("moveProducedSteelToDepot", VariantMap{{"slot", kNation},
+                                                  {"steel", kSteelDepot},
+                                                  {"buildingState", VariantMap{{"Type", BUILDING_STEEL_PRODUCTION},
+                                                                               {"Level", 1},
+                                                                               {"Built", true},
+                                                                               {"ElapsedTime", 0},
+                                                                               {"Produced", 30},
+                                                                               {"RealProduced", 30}}}});
     player->moveProducedSteelToDepot(100);
-    EXPECT_EQ(sent(),
-              (Lines{"cmd_profile room=none {cmd: UTF_STRING \"moveProducedSteelToDepot\", steel: INT 50}"}));
+    EXPECT_EQ(sent(), (Lines{"cmd_profile room=none {cmd: UTF_STRING \"moveProducedSteelToDepot\", steel: INT 50}"}));
     frame();
     EXPECT_EQ(player->getSteel(), kSteelDepot);
     EXPECT_EQ(player->getProducedSteel(), 30);
@@ -213,8 +213,9 @@ TEST_F(GamePlayerCommandsRoundTripTest, ATransferIsCutToTheRoomLeftAndTheReplyRe
                                            {"dstDebris", 0}});
     Caller caller;
     std::vector<int> callerSaw;
-    ASSERT_TRUE(player->transferResources(5000, 0, 0, kNation, kOtherNation, &caller,
-                                          [&](const VariantMap&) { callerSaw.push_back(player->getSteel(kOtherNation)); }));
+    ASSERT_TRUE(player->transferResources(5000, 0, 0, kNation, kOtherNation, &caller, [&](const VariantMap&) {
+        callerSaw.push_back(player->getSteel(kOtherNation));
+    }));
     EXPECT_EQ(sent(), (Lines{"cmd_profile room=none {cmd: UTF_STRING \"transferResources\", debrisAmount: INT 0, "
                              "dstSlot: INT 3, fuelAmount: INT 0, srcSlot: INT 0, steelAmount: INT 1000}"}));
     frame();

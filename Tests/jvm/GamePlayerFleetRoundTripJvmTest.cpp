@@ -5,9 +5,9 @@
 #include "AccountRoundTripFixture.h"
 #include "LogCapture.h"
 
+#include "foundation/GameServerDelegate.h"
 #include "foundation/Helper.h"
 #include "player/GamePlayer.h"
-#include "foundation/GameServerDelegate.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ namespace {
 struct Caller : GameServerDelegate {};
 
 class GamePlayerFleetRoundTripTest : public AccountRoundTripFixture {
-  protected:
+protected:
     using Callback = GamePlayer::ReplyCallback;
     using Place = void (*)(GamePlayer*, int slot, int position, int shipID, GameServerDelegate* owner,
                            const Callback& callback);
@@ -34,12 +34,8 @@ class GamePlayerFleetRoundTripTest : public AccountRoundTripFixture {
                          const Callback& callback) {
         p->setDefenderShip(slot, position, shipID, owner, callback);
     }
-    static int marauderID(GamePlayer* p, int slot, int position) {
-        return p->getMarauderShipID(slot, position);
-    }
-    static int defenderID(GamePlayer* p, int slot, int position) {
-        return p->getDefenderShipID(slot, position);
-    }
+    static int marauderID(GamePlayer* p, int slot, int position) { return p->getMarauderShipID(slot, position); }
+    static int defenderID(GamePlayer* p, int slot, int position) { return p->getDefenderShipID(slot, position); }
 
     // The research centre holds two cards and 100 debris, so a research is not refused
     // for its room.
@@ -128,8 +124,7 @@ TEST_F(GamePlayerFleetRoundTripTest, APositionOutsideTheFleetOrAnotherNationSend
         const char* logLine;
     } cases[] = {
         {"setMarauderShip", marauder, kNation, 6, "setMarauderShip() -> invalid ship slot[6] for shipID[12]"},
-        {"setDefenderShip", defender, kNation, -1,
-         "setDefenderShip() -> invalid ship slot[-1] for shipID[12]"},
+        {"setDefenderShip", defender, kNation, -1, "setDefenderShip() -> invalid ship slot[-1] for shipID[12]"},
         // Dropped without a word: the server takes the active nation.
         {"setMarauderShip", marauder, kOtherNation, 0, nullptr},
         {"setDefenderShip", defender, kOtherNation, 0, nullptr},
@@ -153,8 +148,7 @@ TEST_F(GamePlayerFleetRoundTripTest, APositionOutsideTheFleetOrAnotherNationSend
 
 TEST_F(GamePlayerFleetRoundTripTest, AFleetReplyForAnotherNationLeavesTheFleetButReachesTheCaller) {
     logIn();
-    answer("setDefenderShip",
-           VariantMap{{"slot", kOtherNation}, {"shipIDs", VariantVector{12, 0, 0, 0, 0, 0}}});
+    answer("setDefenderShip", VariantMap{{"slot", kOtherNation}, {"shipIDs", VariantVector{12, 0, 0, 0, 0, 0}}});
     Caller caller;
     std::vector<VariantMap> heard;
     player->setDefenderShip(kNation, 0, 12, &caller, recordInto(heard));
@@ -209,8 +203,7 @@ TEST_F(GamePlayerFleetRoundTripTest, TheLockCommandsSendOnlyTheHarbourAndEachCal
     EXPECT_FALSE(waitsFor("resetHANewBattles"));
 }
 
-TEST_F(GamePlayerFleetRoundTripTest,
-       ALockOrItsRefreshTakesTheServersRangePointsWithinTheRoomAndRestartsProduction) {
+TEST_F(GamePlayerFleetRoundTripTest, ALockOrItsRefreshTakesTheServersRangePointsWithinTheRoomAndRestartsProduction) {
     const struct {
         const char* what;
         Send call;
@@ -250,8 +243,7 @@ TEST_F(GamePlayerFleetRoundTripTest,
 
 // ---- Ship cards and collections.
 
-TEST_F(GamePlayerFleetRoundTripTest,
-       AResearchSendsItsThreeSharesAndASaleTheCardsTypeAndTheRepliesSetTheStock) {
+TEST_F(GamePlayerFleetRoundTripTest, AResearchSendsItsThreeSharesAndASaleTheCardsTypeAndTheRepliesSetTheStock) {
     LogCapture::expect("createAndRunEffectCSB() -> effect [QVHarbour/NewShip_effect.csb] not found");
     VariantMap account = freshAccount();
     nation(account, kNation)["Debris"] = 25;
@@ -282,15 +274,13 @@ TEST_F(GamePlayerFleetRoundTripTest,
     EXPECT_FALSE(waitsFor("obtainShipCard"));
 
     answer("sellShipCard",
-           VariantMap{
-               {"slot", kNation}, {"debris", 30}, {"shipCards", VariantVector()}, {"shipType", kDestroyer}});
+           VariantMap{{"slot", kNation}, {"debris", 30}, {"shipCards", VariantVector()}, {"shipType", kDestroyer}});
     player->sellShipCard(kBattleship);
     EXPECT_TRUE(log.contains("sellShipCard() -> no ship card with shipType[40]"));
     EXPECT_TRUE(sent().empty());
     player->sellShipCard(kDestroyer);
-    EXPECT_EQ(
-        sent(),
-        (Lines{"cmd_profile room=none {cmd: UTF_STRING \"sellShipCard\", shipType: INT 1, slot: INT 0}"}));
+    EXPECT_EQ(sent(),
+              (Lines{"cmd_profile room=none {cmd: UTF_STRING \"sellShipCard\", shipType: INT 1, slot: INT 0}"}));
     frame();
     EXPECT_EQ(player->getDebris(), 30);
     EXPECT_EQ(player->getShipCardCount(), 0);
@@ -302,20 +292,18 @@ TEST_F(GamePlayerFleetRoundTripTest, ACollectionOwnedAsShipAndCardIsClaimedOnceA
     VariantMap account = freshAccount();
     nation(account, kNation)["ShipCards"] = VariantVector{card(71, kDestroyer)};
     logIn(account);
-    answer("rewardCollection",
-           VariantMap{{"slot", kNation},
-                      {"rewardCollections", VariantVector{VariantMap{{"CollectionID", 1}}}},
-                      {"gold", 150},
-                      {"collectionID", 1}});
+    answer("rewardCollection", VariantMap{{"slot", kNation},
+                                          {"rewardCollections", VariantVector{VariantMap{{"CollectionID", 1}}}},
+                                          {"gold", 150},
+                                          {"collectionID", 1}});
     LogCapture log;
     player->rewardCollection(2);
     EXPECT_TRUE(log.contains("rewardCollection() -> collection not completed"));
     EXPECT_TRUE(sent().empty());
 
     player->rewardCollection(1);
-    EXPECT_EQ(sent(),
-              (Lines{"cmd_profile room=none {cmd: UTF_STRING \"rewardCollection\", collectionID: INT 1, "
-                     "slot: INT 0}"}));
+    EXPECT_EQ(sent(), (Lines{"cmd_profile room=none {cmd: UTF_STRING \"rewardCollection\", collectionID: INT 1, "
+                             "slot: INT 0}"}));
     EXPECT_FALSE(player->hasRewardCollection(1)) << "nothing changes before the server answers";
     frame();
     EXPECT_TRUE(player->hasRewardCollection(1));

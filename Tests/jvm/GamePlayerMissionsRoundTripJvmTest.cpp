@@ -28,9 +28,9 @@ protected:
 
     // A mission reply of the first nation for `mode` and `number`, with its rewards.
     VariantMap missionReply(int mode, int number) const {
-        return VariantMap{{"slot", kNation},  {"mode", mode},     {"number", number},
-                          {"shipID", 11},     {"gold", 150},      {"steel", 3200},
-                          {"fuel", 1100},     {"xp", player->getXP() + 40}, {"level", 3}};
+        return VariantMap{{"slot", kNation}, {"mode", mode},  {"number", number}, {"shipID", 11},
+                          {"gold", 150},     {"steel", 3200}, {"fuel", 1100},     {"xp", player->getXP() + 40},
+                          {"level", 3}};
     }
 };
 
@@ -66,10 +66,12 @@ TEST_F(GamePlayerMissionsRoundTripTest, AWaveBelowTheStoredOneStaysHomeAndTheSto
         Lines wire;
     } waves[] = {
         {5, {}},
-        {6, {"cmd_profile room=none {cmd: UTF_STRING \"survivalMissionCompleted\", mode: INT 1, "
-             "numSunkenShips: INT 2, number: INT 6, shipID: INT 11}"}},
-        {7, {"cmd_profile room=none {cmd: UTF_STRING \"survivalMissionCompleted\", mode: INT 1, "
-             "numSunkenShips: INT 2, number: INT 7, shipID: INT 11}"}},
+        {6,
+         {"cmd_profile room=none {cmd: UTF_STRING \"survivalMissionCompleted\", mode: INT 1, "
+          "numSunkenShips: INT 2, number: INT 6, shipID: INT 11}"}},
+        {7,
+         {"cmd_profile room=none {cmd: UTF_STRING \"survivalMissionCompleted\", mode: INT 1, "
+          "numSunkenShips: INT 2, number: INT 7, shipID: INT 11}"}},
     };
     for (const auto& step : waves) {
         SCOPED_TRACE("wave " + std::to_string(step.wave));
@@ -137,12 +139,21 @@ TEST_F(GamePlayerMissionsRoundTripTest, TheTutorialSendsItsStepAndMissionAsValue
         int step;
         int mission;
     } steps[] = {
-        {"setNextTutorialStep", [](GamePlayer* p) { p->setNextTutorialStep(); },
-         {"cmd_profile room=none {cmd: UTF_STRING \"setTutorialStep\", value: INT 8}"}, 8, 1},
-        {"setTutorialStep(20)", [](GamePlayer* p) { p->setTutorialStep(20); },
-         {"cmd_profile room=none {cmd: UTF_STRING \"setTutorialStep\", value: INT 20}"}, 20, 1},
-        {"setTutorialMission(2)", [](GamePlayer* p) { p->setTutorialMission(2); },
-         {"cmd_profile room=none {cmd: UTF_STRING \"setTutorialMission\", value: INT 2}"}, 20, 2},
+        {"setNextTutorialStep",
+         [](GamePlayer* p) { p->setNextTutorialStep(); },
+         {"cmd_profile room=none {cmd: UTF_STRING \"setTutorialStep\", value: INT 8}"},
+         8,
+         1},
+        {"setTutorialStep(20)",
+         [](GamePlayer* p) { p->setTutorialStep(20); },
+         {"cmd_profile room=none {cmd: UTF_STRING \"setTutorialStep\", value: INT 20}"},
+         20,
+         1},
+        {"setTutorialMission(2)",
+         [](GamePlayer* p) { p->setTutorialMission(2); },
+         {"cmd_profile room=none {cmd: UTF_STRING \"setTutorialMission\", value: INT 2}"},
+         20,
+         2},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);

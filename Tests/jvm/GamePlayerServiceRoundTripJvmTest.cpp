@@ -6,9 +6,9 @@
 #include "AccountRoundTripFixture.h"
 #include "LogCapture.h"
 
+#include "foundation/GameServerDelegate.h"
 #include "foundation/Helper.h"
 #include "player/GamePlayer.h"
-#include "foundation/GameServerDelegate.h"
 #include "ui/MenuMessage.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ namespace {
 struct Caller : GameServerDelegate {};
 
 class GamePlayerServiceRoundTripTest : public AccountRoundTripFixture {
-  protected:
+protected:
     using Callback = GamePlayer::ServiceCallback;
     using Send = void (*)(GamePlayer*, GameServerDelegate* owner, const Callback& callback);
 
@@ -80,8 +80,7 @@ class GamePlayerServiceRoundTripTest : public AccountRoundTripFixture {
         VariantMap worn = serviceShip(kWorn, kServiceDestroyer);
         worn["Condition"] = 63;
         worn["Fuel"] = 0;
-        first["Ships"] =
-            VariantVector{serviceShip(11, kBattleship), serviceShip(kLined, kDestroyer), carrier, worn};
+        first["Ships"] = VariantVector{serviceShip(11, kBattleship), serviceShip(kLined, kDestroyer), carrier, worn};
         first["ShipCards"] = VariantVector{VariantMap{{"ID", 71}, {"Type", kGachaCarrier}, {"Time", 0}},
                                            VariantMap{{"ID", 72}, {"Type", kGachaCarrier}, {"Time", 0}}};
         return account;
@@ -116,9 +115,7 @@ TEST_F(GamePlayerServiceRoundTripTest, ALineUpgradeSendsShipAndLineAndTheReplySt
                                                                    {"TimeLeft", 600},
                                                                    {"Built", false}}}});
     player->upgradeShip(kLined, 0);
-    EXPECT_EQ(
-        sent(),
-        (Lines{"cmd_profile room=none {cmd: UTF_STRING \"upgradeShip\", line: INT 0, shipID: INT 13}"}));
+    EXPECT_EQ(sent(), (Lines{"cmd_profile room=none {cmd: UTF_STRING \"upgradeShip\", line: INT 0, shipID: INT 13}"}));
     EXPECT_EQ(player->getShipUpgrade(kLined, 0), 0) << "nothing changes before the server answers";
     frame();
     EXPECT_EQ(player->getShipUpgrade(kLined, 0), 1);
@@ -145,8 +142,7 @@ TEST_F(GamePlayerServiceRoundTripTest, AnExtraSlotSendsTheCardIDsWithoutTheNatio
 
     // The reply carries no nation: the server answers for the ship.
     answer("buyShipExtraSlot",
-           VariantMap{
-               {"shipID", kCarrierID}, {"extraSlots", 1}, {"gold", 500}, {"shipCardIDs", VariantVector{71}}});
+           VariantMap{{"shipID", kCarrierID}, {"extraSlots", 1}, {"gold", 500}, {"shipCardIDs", VariantVector{71}}});
     player->buyShipExtraSlot(kCarrierID, {71});
     EXPECT_EQ(sent(), (Lines{"cmd_profile room=none {cmd: UTF_STRING \"buyShipExtraSlot\", "
                              "shipCardIDs: SFS_ARRAY [INT 71], shipID: INT 14}"}));
@@ -161,8 +157,7 @@ TEST_F(GamePlayerServiceRoundTripTest, AnExtraSlotSendsTheCardIDsWithoutTheNatio
 
 // ---- Repair and refuel.
 
-TEST_F(GamePlayerServiceRoundTripTest,
-       RepairAndRefuelSendOnlyTheShipsAndTheRepliesReachTheAccountThenTheCaller) {
+TEST_F(GamePlayerServiceRoundTripTest, RepairAndRefuelSendOnlyTheShipsAndTheRepliesReachTheAccountThenTheCaller) {
     logIn(serviceAccount());
     // 37 % of 250 steel, rounded; the whole 30 fuel of the tank.
     ASSERT_EQ(player->getRepairCostForShip(kWorn), 93);
@@ -183,32 +178,29 @@ TEST_F(GamePlayerServiceRoundTripTest,
              p->repairShip(kWorn, p->getRepairCostForShip(kWorn), o, c);
          },
          "cmd_profile room=none {cmd: UTF_STRING \"repairShip\", shipID: INT 15}",
-         VariantMap{{"slot", kNation}, {"steel", 2907}, {"shipState", wornState(100, 0, 120)}}, 100, 0, 120,
-         2907, 1000},
-        {"repairAllShips",
-         [](GamePlayer* p, GameServerDelegate* o, const Callback& c) { p->repairAllShips(o, c); },
+         VariantMap{{"slot", kNation}, {"steel", 2907}, {"shipState", wornState(100, 0, 120)}}, 100, 0, 120, 2907,
+         1000},
+        {"repairAllShips", [](GamePlayer* p, GameServerDelegate* o, const Callback& c) { p->repairAllShips(o, c); },
          "cmd_profile room=none {cmd: UTF_STRING \"repairAllShips\"}",
-         VariantMap{{"slot", kNation}, {"steel", 2800}, {"shipsState", VariantVector{wornState(100, 0, 90)}}},
-         100, 0, 90, 2800, 1000},
+         VariantMap{{"slot", kNation}, {"steel", 2800}, {"shipsState", VariantVector{wornState(100, 0, 90)}}}, 100, 0,
+         90, 2800, 1000},
         {"refuelShip",
          [](GamePlayer* p, GameServerDelegate* o, const Callback& c) {
              p->refuelShip(kWorn, p->getRefuelCostForShip(kWorn), o, c);
          },
          "cmd_profile room=none {cmd: UTF_STRING \"refuelShip\", shipID: INT 15}",
-         VariantMap{{"slot", kNation}, {"fuel", 970}, {"shipState", wornState(63, 100, 0)}}, 63, 100, 0, 3000,
-         970},
+         VariantMap{{"slot", kNation}, {"fuel", 970}, {"shipState", wornState(63, 100, 0)}}, 63, 100, 0, 3000, 970},
         {"refuelShips",
          [](GamePlayer* p, GameServerDelegate* o, const Callback& c) {
              p->refuelShips({kWorn, kLined}, o, c);
          },
          "cmd_profile room=none {cmd: UTF_STRING \"refuelShips\", shipIDs: SFS_ARRAY [INT 15, INT 13]}",
-         VariantMap{{"slot", kNation}, {"fuel", 960}, {"shipsState", VariantVector{wornState(63, 100, 0)}}},
-         63, 100, 0, 3000, 960},
-        {"refuelAllShips",
-         [](GamePlayer* p, GameServerDelegate* o, const Callback& c) { p->refuelAllShips(o, c); },
+         VariantMap{{"slot", kNation}, {"fuel", 960}, {"shipsState", VariantVector{wornState(63, 100, 0)}}}, 63, 100, 0,
+         3000, 960},
+        {"refuelAllShips", [](GamePlayer* p, GameServerDelegate* o, const Callback& c) { p->refuelAllShips(o, c); },
          "cmd_profile room=none {cmd: UTF_STRING \"refuelAllShips\"}",
-         VariantMap{{"slot", kNation}, {"fuel", 950}, {"shipsState", VariantVector{wornState(63, 100, 0)}}},
-         63, 100, 0, 3000, 950},
+         VariantMap{{"slot", kNation}, {"fuel", 950}, {"shipsState", VariantVector{wornState(63, 100, 0)}}}, 63, 100, 0,
+         3000, 950},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -249,15 +241,12 @@ TEST_F(GamePlayerServiceRoundTripTest, ConsumablesAreBoughtForTheNationsShipAndT
         int count;
         int gold;
     } cases[] = {
-        {"buyShipSmokes", [](GamePlayer* p, int shipID) { p->buyShipSmokes(shipID); }, "smokes", "Smokes", 20,
-         2490},
-        {"buyShipRepairs", [](GamePlayer* p, int shipID) { p->buyShipRepairs(shipID); }, "repairs", "Repairs",
-         4, 2480},
+        {"buyShipSmokes", [](GamePlayer* p, int shipID) { p->buyShipSmokes(shipID); }, "smokes", "Smokes", 20, 2490},
+        {"buyShipRepairs", [](GamePlayer* p, int shipID) { p->buyShipRepairs(shipID); }, "repairs", "Repairs", 4, 2480},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        answer(c.what,
-               VariantMap{{"slot", kNation}, {"shipID", kLined}, {"gold", c.gold}, {c.replyKey, c.count}});
+        answer(c.what, VariantMap{{"slot", kNation}, {"shipID", kLined}, {"gold", c.gold}, {c.replyKey, c.count}});
         c.buy(player, kLined);
         EXPECT_EQ(sent(), (Lines{"cmd_profile room=none {cmd: UTF_STRING \"" + std::string(c.what) +
                                  "\", shipID: INT 13, slot: INT 0}"}));
@@ -274,40 +263,33 @@ TEST_F(GamePlayerServiceRoundTripTest, ATrainingSendsShipAndTeamWithoutTheNation
     LogCapture::expect("applyAchievements() -> achievements not found");
     logIn(serviceAccount());
     ASSERT_TRUE(player->isSailorReadyForTraining(kCarrierID, 0));
-    answer("upgradeSailor", VariantMap{{"slot", kNation},
-                                       {"fuel", 950},
-                                       {"sailorState", VariantMap{{"ShipID", kCarrierID},
-                                                                  {"Type", 0},
-                                                                  {"Level", 1},
-                                                                  {"TimeLeft", 600},
-                                                                  {"Training", true}}}});
+    answer("upgradeSailor",
+           VariantMap{
+               {"slot", kNation},
+               {"fuel", 950},
+               {"sailorState",
+                VariantMap{{"ShipID", kCarrierID}, {"Type", 0}, {"Level", 1}, {"TimeLeft", 600}, {"Training", true}}}});
     player->upgradeSailor(kCarrierID, 0, 50);
-    EXPECT_EQ(
-        sent(),
-        (Lines{
-            "cmd_profile room=none {cmd: UTF_STRING \"upgradeSailor\", sailorType: INT 0, shipID: INT 14}"}));
+    EXPECT_EQ(sent(),
+              (Lines{"cmd_profile room=none {cmd: UTF_STRING \"upgradeSailor\", sailorType: INT 0, shipID: INT 14}"}));
     EXPECT_FALSE(player->isSailorTraining(kCarrierID, 0)) << "nothing changes before the server answers";
     frame();
     EXPECT_TRUE(player->isSailorTraining(kCarrierID, 0));
     EXPECT_EQ(Helper::getMapInt(sailor(0), "Level"), 1);
     EXPECT_EQ(Helper::getMapInt(sailor(0), "TimeLeft"), 600);
-    EXPECT_EQ(player->getPlayerShipSailorLevels(kCarrierID, true)[0], 0)
-        << "a sailor in training adds nothing yet";
+    EXPECT_EQ(player->getPlayerShipSailorLevels(kCarrierID, true)[0], 0) << "a sailor in training adds nothing yet";
     EXPECT_EQ(player->getFuel(), 950);
     EXPECT_FALSE(waitsFor("upgradeSailor"));
 }
 
 TEST_F(GamePlayerServiceRoundTripTest, AnExpertPromotionSendsTheNationAndTheReplyPromotesAndTellsThePlayer) {
     logIn(serviceAccount());
-    answer("promoteSailorToExpert", VariantMap{{"shipID", kCarrierID},
-                                               {"sailorType", 1},
-                                               {"battleXP", 40},
-                                               {"succeeded", true},
-                                               {"gold", 2350}});
+    answer(
+        "promoteSailorToExpert",
+        VariantMap{{"shipID", kCarrierID}, {"sailorType", 1}, {"battleXP", 40}, {"succeeded", true}, {"gold", 2350}});
     player->promoteSailorToExpert(kCarrierID, 1);
-    EXPECT_EQ(sent(),
-              (Lines{"cmd_profile room=none {cmd: UTF_STRING \"promoteSailorToExpert\", sailorType: INT 1, "
-                     "shipID: INT 14, slot: INT 0}"}));
+    EXPECT_EQ(sent(), (Lines{"cmd_profile room=none {cmd: UTF_STRING \"promoteSailorToExpert\", sailorType: INT 1, "
+                             "shipID: INT 14, slot: INT 0}"}));
     frame();
     EXPECT_EQ(Helper::getMapInt(sailor(1), "Level"), 2);
     EXPECT_EQ(Helper::getMapInt(sailor(1), "BattleXP"), 40);

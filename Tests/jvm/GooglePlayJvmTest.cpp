@@ -2,9 +2,9 @@
 // Google identity end to end through the scripted game server, the account read after
 // every login callback (a failed one too), the sign-out, and callbacks that find no
 // client. The ID token goes to the server and the protected store, never to the log.
-#include "server/GooglePlay.h"
-#include "PackageLines.h"
 #include "LogCapture.h"
+#include "PackageLines.h"
+#include "server/GooglePlay.h"
 
 #include "SocialJvmFixture.h"
 
@@ -20,7 +20,7 @@ using Lines = std::vector<std::string>;
 constexpr const char* kIDToken = "google-id-token-5b1e";
 
 class GooglePlayTest : public SocialJvmFixture {
-  protected:
+protected:
     static VariantMap account(int playerID, int captainID) {
         return VariantMap{{"ID", playerID},
                           {"TerminalID", "t-1"},
@@ -54,9 +54,8 @@ class GooglePlayTest : public SocialJvmFixture {
         logIn(account(100, 11));
         SocialManager* social = SocialManager::getInstance();
         setUserAccount();
-        ScriptedGameServer::answer(
-            "cmd_profile", "socialAuthorize",
-            VariantMap{{"result", 0}, {"type", 2}, {"profile", serverAccount}}, 0.0);
+        ScriptedGameServer::answer("cmd_profile", "socialAuthorize",
+                                   VariantMap{{"result", 0}, {"type", 2}, {"profile", serverAccount}}, 0.0);
         JvmEnvironment::clearRecordedCalls();
 
         social->socialAuthorize(2);
@@ -67,9 +66,8 @@ class GooglePlayTest : public SocialJvmFixture {
         answerLogin(true, false);
         EXPECT_TRUE(sentParams("socialAuthorize").empty()) << "the callback waits for the engine thread";
         frame();
-        EXPECT_EQ(sentParams("socialAuthorize"),
-                  (Lines{"{cmd: UTF_STRING \"socialAuthorize\", token: UTF_STRING \"" + std::string(kIDToken) +
-                         "\", type: INT 2}"}));
+        EXPECT_EQ(sentParams("socialAuthorize"), (Lines{"{cmd: UTF_STRING \"socialAuthorize\", token: UTF_STRING \"" +
+                                                        std::string(kIDToken) + "\", type: INT 2}"}));
         frame();
         for (const std::string& line : log.lines()) {
             EXPECT_EQ(line.find(kIDToken), std::string::npos) << line;
@@ -90,7 +88,6 @@ TEST_F(GooglePlayTest, RestoringAnotherAccountSignsInSendsTheIDTokenAndRestartsT
     const auto shown = messages();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_TRUE(log.contains("handleSocialAuthorize() -> authorization succeeded"));
-
 }
 
 TEST_F(GooglePlayTest, RestoringTheSameAccountShowsNoDialog) {
@@ -130,8 +127,8 @@ TEST_F(GooglePlayTest, AFailedSignInStillReadsTheAccountButSendsNothing) {
     EXPECT_TRUE(sentParams("socialAuthorize").empty());
     // The profile arrives twice (with the token change, then on its own), then the result.
     const std::string profileLine = "SocialManager::onSocialFetchProfile() -> socialType:GooglePlay socialID:g-7";
-    EXPECT_EQ(log.lines(), (Lines{profileLine, profileLine,
-                                  "SocialManager::onSocialLogin() -> type:2 success:0 cancelled:0"}));
+    EXPECT_EQ(log.lines(),
+              (Lines{profileLine, profileLine, "SocialManager::onSocialLogin() -> type:2 success:0 cancelled:0"}));
 }
 
 TEST_F(GooglePlayTest, SigningOutForgetsTheTokenAndTheProfile) {

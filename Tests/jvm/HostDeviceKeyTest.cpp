@@ -17,7 +17,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 class HostDeviceKeyTest : public ::testing::Test {
-  protected:
+protected:
     std::string read() { return read(folder); }
     std::string read(const TempDir& dir) {
         return HostDeviceKey::read(dir.path(), [this](const std::string& line) { lines.push_back(line); });
@@ -61,13 +61,11 @@ TEST_F(HostDeviceKeyTest, WhileSealedValuesDependOnADamagedKeyNoNewKeyIsMade) {
         dir.write(sealed, "sealed");
         dir.write(HostDeviceKey::kFileName, std::string(10, 'k'));
         const std::string aside = dir.file("host_device.key.broken");
-        const std::string depends =
-            "HostDeviceKey::read() -> sealed values depend on the damaged key, this run "
-            "seals with a key of its own [" +
-            aside + "]";
+        const std::string depends = "HostDeviceKey::read() -> sealed values depend on the damaged key, this run "
+                                    "seals with a key of its own [" +
+                                    aside + "]";
         EXPECT_EQ(read(dir), "") << sealed;
-        EXPECT_EQ(lines, (Lines{"HostDeviceKey::read() -> damaged key kept aside [" + aside + "]", depends}))
-            << sealed;
+        EXPECT_EQ(lines, (Lines{"HostDeviceKey::read() -> damaged key kept aside [" + aside + "]", depends})) << sealed;
         EXPECT_FALSE(dir.exists(HostDeviceKey::kFileName)) << sealed;
 
         // Later runs too, until the damaged key is restored or given up.

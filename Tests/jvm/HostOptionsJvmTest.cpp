@@ -28,8 +28,8 @@ TEST(HostOptionsTest, DefaultsRunFiveSecondsInRealTimeOnTheSampleData) {
 
 TEST(HostOptionsTest, EveryOptionIsTaken) {
     HostOptions options;
-    ASSERT_TRUE(parse(options, {"--seconds", "2.5", "--fast", "--data", "/data/kvr", "--writable",
-                                "/tmp/kvr/", "--window", "2436x1125"}));
+    ASSERT_TRUE(parse(options, {"--seconds", "2.5", "--fast", "--data", "/data/kvr", "--writable", "/tmp/kvr/",
+                                "--window", "2436x1125"}));
     EXPECT_EQ(options.seconds, 2.5);
     EXPECT_TRUE(options.fast);
     EXPECT_EQ(options.dataDir, "/data/kvr/");

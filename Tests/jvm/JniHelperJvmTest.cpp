@@ -20,7 +20,7 @@ using engine::JniMethodInfo;
 constexpr const char* kActivity = "ru/dremolin/kvr/AppActivity";
 
 class JniHelperTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         JvmEnvironment::resetJniHelper();
         env = JvmEnvironment::env();
@@ -53,12 +53,11 @@ class JniHelperTest : public ::testing::Test {
         do {
             jclass fileClass = env->FindClass("java/io/File");
             jstring jarPath = env->NewStringUTF(KVR_JAVA_JAR);
-            jobject file = env->NewObject(
-                fileClass, env->GetMethodID(fileClass, "<init>", "(Ljava/lang/String;)V"), jarPath);
+            jobject file =
+                env->NewObject(fileClass, env->GetMethodID(fileClass, "<init>", "(Ljava/lang/String;)V"), jarPath);
             if (failed())
                 break;
-            jobject uri =
-                env->CallObjectMethod(file, env->GetMethodID(fileClass, "toURI", "()Ljava/net/URI;"));
+            jobject uri = env->CallObjectMethod(file, env->GetMethodID(fileClass, "toURI", "()Ljava/net/URI;"));
             if (failed())
                 break;
             jclass uriClass = env->FindClass("java/net/URI");
@@ -68,8 +67,7 @@ class JniHelperTest : public ::testing::Test {
             jobjectArray urls = env->NewObjectArray(1, env->FindClass("java/net/URL"), url);
             jclass loaderClass = env->FindClass("java/net/URLClassLoader");
             jobject loader = env->NewObject(
-                loaderClass,
-                env->GetMethodID(loaderClass, "<init>", "([Ljava/net/URL;Ljava/lang/ClassLoader;)V"), urls,
+                loaderClass, env->GetMethodID(loaderClass, "<init>", "([Ljava/net/URL;Ljava/lang/ClassLoader;)V"), urls,
                 nullptr);
             if (failed())
                 break;
@@ -128,14 +126,15 @@ TEST_F(JniHelperTest, AMissingClassIsLoggedAndLeavesNoJavaException) {
         EXPECT_EQ(JniHelper::findClass("ru/dremolin/kvr/NoSuchClass"), nullptr);
         EXPECT_FALSE(env->ExceptionCheck());
         EXPECT_EQ(log.lines(),
-                  std::vector<std::string>{
-                      "JniHelper::findClass() -> class not found [ru/dremolin/kvr/NoSuchClass]"});
+                  std::vector<std::string>{"JniHelper::findClass() -> class not found [ru/dremolin/kvr/NoSuchClass]"});
     }
 }
 
 TEST_F(JniHelperTest, MethodLookups) {
-    LogCapture::expect("JniHelper::getStaticMethodInfo() -> method not found [ru/dremolin/kvr/AppActivity.crashlyticsLogError (Ljava/lang/String;)V]");
-    LogCapture::expect("JniHelper::getMethodInfo() -> method not found [ru/dremolin/kvr/AppActivity.crashlyticsLogError (I)V]");
+    LogCapture::expect("JniHelper::getStaticMethodInfo() -> method not found "
+                       "[ru/dremolin/kvr/AppActivity.crashlyticsLogError (Ljava/lang/String;)V]");
+    LogCapture::expect(
+        "JniHelper::getMethodInfo() -> method not found [ru/dremolin/kvr/AppActivity.crashlyticsLogError (I)V]");
     LogCapture::expect("JniHelper::findClass() -> class not found [ru/dremolin/kvr/NoSuchClass]");
     struct Case {
         bool isStatic;
@@ -163,9 +162,8 @@ TEST_F(JniHelperTest, MethodLookups) {
         SCOPED_TRACE(std::string(c.isStatic ? "static " : "") + c.className + "." + c.method + c.signature);
         LogCapture log;
         JniMethodInfo info;
-        const bool found = c.isStatic
-                               ? JniHelper::getStaticMethodInfo(info, c.className, c.method, c.signature)
-                               : JniHelper::getMethodInfo(info, c.className, c.method, c.signature);
+        const bool found = c.isStatic ? JniHelper::getStaticMethodInfo(info, c.className, c.method, c.signature)
+                                      : JniHelper::getMethodInfo(info, c.className, c.method, c.signature);
         EXPECT_FALSE(env->ExceptionCheck());
         if (c.logLine == nullptr) {
             ASSERT_TRUE(found);
@@ -246,8 +244,8 @@ TEST_F(JniHelperTest, WithoutAVmThereIsNoEnvironment) {
     EXPECT_EQ(JniHelper::getJavaVM(), nullptr);
     EXPECT_EQ(JniHelper::getEnv(), nullptr);
     EXPECT_EQ(JniHelper::findClass(kActivity), nullptr);
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"JniHelper::getEnv() -> no Java VM",
-                                                     "JniHelper::getEnv() -> no Java VM"}));
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"JniHelper::getEnv() -> no Java VM", "JniHelper::getEnv() -> no Java VM"}));
 }
 
 } // namespace

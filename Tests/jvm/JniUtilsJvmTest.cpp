@@ -28,14 +28,14 @@ protected:
         }
         jclass type = env->GetObjectClass(object);
         jclass classClass = env->FindClass("java/lang/Class");
-        auto name = static_cast<jstring>(env->CallObjectMethod(
-            type, env->GetMethodID(classClass, "getSimpleName", "()Ljava/lang/String;")));
+        auto name = static_cast<jstring>(
+            env->CallObjectMethod(type, env->GetMethodID(classClass, "getSimpleName", "()Ljava/lang/String;")));
         JvmEnvironment::noException("getSimpleName");
         auto text = static_cast<jstring>(JvmEnvironment::callStaticObject(
             "java/lang/String", "valueOf", "(Ljava/lang/Object;)Ljava/lang/String;", object));
         std::string result = JniUtils::toStdString(name) + ":" + JniUtils::toStdString(text);
-        for (jobject ref : {static_cast<jobject>(name), static_cast<jobject>(text),
-                            static_cast<jobject>(classClass), static_cast<jobject>(type)}) {
+        for (jobject ref : {static_cast<jobject>(name), static_cast<jobject>(text), static_cast<jobject>(classClass),
+                            static_cast<jobject>(type)}) {
             env->DeleteLocalRef(ref);
         }
         return result;
@@ -127,11 +127,9 @@ TEST_F(JniUtilsTest, JavaObjectsBecomeTheirValues) {
         {"Integer", boxed("java/lang/Integer", "(I)Ljava/lang/Integer;", static_cast<jint>(-9)), Variant(-9)},
         {"Float", boxed("java/lang/Float", "(F)Ljava/lang/Float;", 0.25), Variant(0.25f)},
         {"Double", boxed("java/lang/Double", "(D)Ljava/lang/Double;", 1e10), Variant(1e10)},
-        {"Boolean", boxed("java/lang/Boolean", "(Z)Ljava/lang/Boolean;", static_cast<jint>(JNI_TRUE)),
-         Variant(true)},
+        {"Boolean", boxed("java/lang/Boolean", "(Z)Ljava/lang/Boolean;", static_cast<jint>(JNI_TRUE)), Variant(true)},
         {"String", JniUtils::safeCreateJavaUTFString("Ада 😀"), Variant("Ада 😀")},
-        {"Character", boxed("java/lang/Character", "(C)Ljava/lang/Character;", static_cast<jint>('x')),
-         Variant()},
+        {"Character", boxed("java/lang/Character", "(C)Ljava/lang/Character;", static_cast<jint>('x')), Variant()},
         {"Short", boxed("java/lang/Short", "(S)Ljava/lang/Short;", static_cast<jint>(3)), Variant()},
         {"null", nullptr, Variant()},
     };
@@ -187,21 +185,19 @@ TEST_F(JniUtilsTest, MapsAndVectorsRoundTripThroughJson) {
 
 TEST_F(JniUtilsTest, ANumberJsonCannotHoldIsLeftOutWithALogLine) {
     LogCapture log;
-    jobject object = JniUtils::valueMapToJsonObject(
-        VariantMap{{"nan", std::numeric_limits<double>::quiet_NaN()}, {"ok", 1}});
+    jobject object =
+        JniUtils::valueMapToJsonObject(VariantMap{{"nan", std::numeric_limits<double>::quiet_NaN()}, {"ok", 1}});
     ASSERT_NE(object, nullptr);
     EXPECT_EQ(JniUtils::jsonObjectToValueMap(object), (VariantMap{{"ok", 1}}));
     env->DeleteLocalRef(object);
-    EXPECT_GE(log.indexOfPrefix("JniUtils::valueMapToJsonObject() -> Java exception [org.json.JSONException"),
-              0);
+    EXPECT_GE(log.indexOfPrefix("JniUtils::valueMapToJsonObject() -> Java exception [org.json.JSONException"), 0);
     EXPECT_FALSE(env->ExceptionCheck());
 }
 
 TEST_F(JniUtilsTest, BundlesHoldStrings) {
     jobject bundle = JniUtils::valueMapToBundle(VariantMap{{"id", 12}, {"name", "Ада 😀"}, {"flag", true}});
     ASSERT_NE(bundle, nullptr);
-    EXPECT_EQ(JniUtils::bundleToValueMap(bundle),
-              (VariantMap{{"id", "12"}, {"name", "Ада 😀"}, {"flag", "true"}}));
+    EXPECT_EQ(JniUtils::bundleToValueMap(bundle), (VariantMap{{"id", "12"}, {"name", "Ада 😀"}, {"flag", "true"}}));
     env->DeleteLocalRef(bundle);
     EXPECT_TRUE(JniUtils::bundleToValueMap(nullptr).empty());
 }
@@ -231,8 +227,7 @@ TEST_F(JniUtilsTest, AMissingClassIsLoggedAndNoExceptionIsLeft) {
     LogCapture log;
     EXPECT_EQ(JniUtils::loadClass("ru/dremolin/kvr/NoSuchBridge"), nullptr);
     EXPECT_FALSE(env->ExceptionCheck());
-    EXPECT_TRUE(
-        log.contains("getClassID() -> Classloader failed to find class of ru/dremolin/kvr/NoSuchBridge"));
+    EXPECT_TRUE(log.contains("getClassID() -> Classloader failed to find class of ru/dremolin/kvr/NoSuchBridge"));
 }
 
 TEST_F(JniUtilsTest, AnObjectThatHoldsItselfStopsAtTheNestingCap) {

@@ -40,20 +40,13 @@ void JvmEnvironment::SetUp() {
     engine::JniHelper::setJavaVM(g_jvm->vm());
 }
 
-JavaVM* JvmEnvironment::vm() {
-    return g_jvm != nullptr ? g_jvm->vm() : nullptr;
-}
+JavaVM* JvmEnvironment::vm() { return g_jvm != nullptr ? g_jvm->vm() : nullptr; }
 
-JNIEnv* JvmEnvironment::env() {
-    return g_jvm != nullptr ? g_jvm->env() : nullptr;
-}
+JNIEnv* JvmEnvironment::env() { return g_jvm != nullptr ? g_jvm->env() : nullptr; }
 
-JavaVirtualMachine& JvmEnvironment::jvm() {
-    return *g_jvm;
-}
+JavaVirtualMachine& JvmEnvironment::jvm() { return *g_jvm; }
 
-jobject JvmEnvironment::callStaticObject(const char* className, const char* method, const char* signature,
-                                         ...) {
+jobject JvmEnvironment::callStaticObject(const char* className, const char* method, const char* signature, ...) {
     JNIEnv* e = env();
     jclass classID = e->FindClass(className);
     jmethodID id = classID ? e->GetStaticMethodID(classID, method, signature) : nullptr;
@@ -100,21 +93,13 @@ bool JvmEnvironment::noException(const char* what) {
     return true;
 }
 
-std::string JvmEnvironment::toString(jstring text) {
-    return engine::JniHelper::jstring2string(text);
-}
+std::string JvmEnvironment::toString(jstring text) { return engine::JniHelper::jstring2string(text); }
 
-std::vector<std::string> JvmEnvironment::recordedCalls() {
-    return stringArray(kActivityClass, "recordedCalls");
-}
+std::vector<std::string> JvmEnvironment::recordedCalls() { return stringArray(kActivityClass, "recordedCalls"); }
 
-std::vector<std::string> JvmEnvironment::javaLogLines() {
-    return stringArray(kLogClass, "recordedLines");
-}
+std::vector<std::string> JvmEnvironment::javaLogLines() { return stringArray(kLogClass, "recordedLines"); }
 
-void JvmEnvironment::clearJavaLogLines() {
-    callStaticVoid(kLogClass, "clearRecordedLines", "()V");
-}
+void JvmEnvironment::clearJavaLogLines() { callStaticVoid(kLogClass, "clearRecordedLines", "()V"); }
 
 std::vector<std::string> JvmEnvironment::stringArray(const char* className, const char* method) {
     std::vector<std::string> calls;
@@ -133,9 +118,7 @@ std::vector<std::string> JvmEnvironment::stringArray(const char* className, cons
     return calls;
 }
 
-void JvmEnvironment::clearRecordedCalls() {
-    callStaticVoid(kActivityClass, "clearRecordedCalls", "()V");
-}
+void JvmEnvironment::clearRecordedCalls() { callStaticVoid(kActivityClass, "clearRecordedCalls", "()V"); }
 
 jobject JvmEnvironment::newObject(const char* className) {
     jobject object = g_jvm->newObject(className);

@@ -14,7 +14,7 @@
 class JavaVirtualMachine;
 
 class JvmEnvironment : public ::testing::Environment {
-  public:
+public:
     static constexpr const char* kActivityClass = "ru/dremolin/kvr/AppActivity";
     static constexpr const char* kLogClass = "android/util/Log";
 
@@ -41,8 +41,7 @@ class JvmEnvironment : public ::testing::Environment {
 
     // AppActivity.launch with the product library, as the host does. Returns a global
     // reference (the caller deletes it with DeleteGlobalRef), null on failure.
-    static jobject launchActivity(int width, int height, const std::string& dataDir,
-                                  const std::string& writableDir);
+    static jobject launchActivity(int width, int height, const std::string& dataDir, const std::string& writableDir);
     // One frame: the activity's onDrawFrame(dt). False (and a failure) on a Java exception.
     static bool drawFrame(jobject activity, float dt);
     // A void, argument-less method of the activity ("onPause", "onResume", "onLowMemory").

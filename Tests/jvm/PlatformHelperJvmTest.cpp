@@ -115,8 +115,7 @@ protected:
 TEST_F(PlatformHelperTest, IdentityAndVersionComeFromTheActivity) {
     callStatic("setDevice", "(Ljava/lang/String;Ljava/lang/String;)V", {"a1b2c3", "Pixel 9 (Android 15)"});
     jstring name = env->NewStringUTF("2.3.1");
-    JvmEnvironment::callStaticVoid(kActivity, "setVersion", "(Ljava/lang/String;I)V", name,
-                                   static_cast<jint>(231));
+    JvmEnvironment::callStaticVoid(kActivity, "setVersion", "(Ljava/lang/String;I)V", name, static_cast<jint>(231));
     env->DeleteLocalRef(name);
     callStatic("setDeviceTokenValue", "(Ljava/lang/String;)V", {"token-😀"});
     callStatic("setPackageName", "(Ljava/lang/String;)V", {"ru.dremolin.kvr.test"});
@@ -137,10 +136,9 @@ TEST_F(PlatformHelperTest, WithoutAnActivityInstanceCallsGiveDefaultsAndStaticOn
     EXPECT_EQ(PlatformHelper::getKeychainValue("k", "fallback"), "fallback");
     EXPECT_EQ(PlatformHelper::getBuildNumber(), 42) << "a run without the app uses the set number";
     EXPECT_EQ(PlatformHelper::getDeviceInfo(), "desktop");
-    EXPECT_EQ(
-        log.lines(),
-        (Lines{"PlatformHelper::getVersionName() -> no activity of class [ru/dremolin/kvr/AppActivity]",
-               "PlatformHelper::getKeychainValue() -> no activity of class [ru/dremolin/kvr/AppActivity]"}));
+    EXPECT_EQ(log.lines(),
+              (Lines{"PlatformHelper::getVersionName() -> no activity of class [ru/dremolin/kvr/AppActivity]",
+                     "PlatformHelper::getKeychainValue() -> no activity of class [ru/dremolin/kvr/AppActivity]"}));
     PlatformHelper::setBuildNumber(1);
 }
 
@@ -202,11 +200,9 @@ TEST_F(PlatformHelperTest, ADamagedProtectedStoreIsKeptAsideWithALogLine) {
         TempDir writable;
         writable.write("protected_store.dat", c.bytes);
         startAgain(writable.path());
-        EXPECT_EQ(PlatformHelper::getKeychainValue("srv1password", "none"), c.readable ? c.readable : "none")
-            << c.name;
-        EXPECT_EQ(JvmEnvironment::javaLogLines(),
-                  Lines{"KeychainStore::load() -> damaged store kept aside [" +
-                        writable.file("protected_store.dat") + ".broken]"})
+        EXPECT_EQ(PlatformHelper::getKeychainValue("srv1password", "none"), c.readable ? c.readable : "none") << c.name;
+        EXPECT_EQ(JvmEnvironment::javaLogLines(), Lines{"KeychainStore::load() -> damaged store kept aside [" +
+                                                        writable.file("protected_store.dat") + ".broken]"})
             << c.name;
         EXPECT_FALSE(writable.exists("protected_store.dat")) << c.name;
         EXPECT_EQ(writable.read("protected_store.dat.broken"), c.bytes) << c.name;
@@ -230,8 +226,7 @@ TEST_F(PlatformHelperTest, AnEntryThatCannotBeOpenedIsLoggedByItsNameOnce) {
     startAgain(writable.path());
     EXPECT_EQ(PlatformHelper::getKeychainValue("srv1password", "none"), "none");
     EXPECT_EQ(PlatformHelper::getKeychainValue("srv1password", "none"), "none");
-    EXPECT_EQ(JvmEnvironment::javaLogLines(),
-              Lines{"KeychainStore::get() -> cannot open entry [srv1password]"});
+    EXPECT_EQ(JvmEnvironment::javaLogLines(), Lines{"KeychainStore::get() -> cannot open entry [srv1password]"});
     EXPECT_FALSE(writable.exists("protected_store.dat.broken")) << "a store that reads is not damaged";
 }
 
@@ -415,8 +410,8 @@ TEST_F(PlatformHelperTest, TheActivitysCallbacksRunOnTheEngineThreadsNextFrame) 
     {
         KeyboardView screen;
         LogCapture log;
-        callActivity("setVisibleRect", "(IIII)V", static_cast<jint>(0), static_cast<jint>(0),
-                     static_cast<jint>(1920), static_cast<jint>(990));
+        callActivity("setVisibleRect", "(IIII)V", static_cast<jint>(0), static_cast<jint>(0), static_cast<jint>(1920),
+                     static_cast<jint>(990));
         EXPECT_EQ(log.indexOfPrefix("visibleRectChanged()"), -1) << "queued, not run on the Java thread";
         director->mainLoop(1.0f / 30.0f);
         EXPECT_TRUE(log.contains("visibleRectChanged() -> uiLeft[0] uiTop[0] uiRight[1920] uiBottom[990]"));

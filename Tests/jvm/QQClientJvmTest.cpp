@@ -13,7 +13,7 @@ constexpr const char* kToken = "QQ-CLIENT-TOKEN-91";
 constexpr const char* kOpenID = "OPENID77";
 
 class QQClientTest : public SignInClientFixture<QQClient> {
-  protected:
+protected:
     static void loginComplete() {
         JString text(std::string("{\"access_token\":\"") + kToken + "\",\"expires_in\":3600,\"openid\":\"" + kOpenID +
                      "\"}");

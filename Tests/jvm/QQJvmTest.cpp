@@ -22,7 +22,7 @@ constexpr const char* kOpenID = "OPENID42";
 
 // Every delegate call as one line.
 class RecordingQQDelegate : public QQ::Delegate {
-  public:
+public:
     void onQQLoginComplete(QQ*, const VariantMap& result) override {
         calls.push_back("loginComplete:" + Helper::getMapString(result, "openid", ""));
     }
@@ -33,9 +33,7 @@ class RecordingQQDelegate : public QQ::Delegate {
     }
     void onQQCheckLoginComplete(QQ*, const VariantMap&) override { calls.push_back("checkLoginComplete"); }
     void onQQCheckLoginCancel(QQ*) override { calls.push_back("checkLoginCancel"); }
-    void onQQCheckLoginWarning(QQ*, int code) override {
-        calls.push_back("checkLoginWarning:" + std::to_string(code));
-    }
+    void onQQCheckLoginWarning(QQ*, int code) override { calls.push_back("checkLoginWarning:" + std::to_string(code)); }
     void onQQCheckLoginError(QQ*, int code, const std::string&, const std::string&) override {
         calls.push_back("checkLoginError:" + std::to_string(code));
     }
@@ -44,7 +42,7 @@ class RecordingQQDelegate : public QQ::Delegate {
 };
 
 class QQTest : public SignInFixture {
-  protected:
+protected:
     static void loginComplete(const std::string& json) {
         JString text(json);
         JvmEnvironment::callStaticVoid(kQQTencentClass, "loginComplete", "(Ljava/lang/String;)V",
@@ -53,8 +51,8 @@ class QQTest : public SignInFixture {
     }
 
     static std::string loginJson() {
-        return std::string("{\"ret\":0,\"access_token\":\"") + kToken + "\",\"expires_in\":" +
-               std::to_string(kExpiresIn) + ",\"openid\":\"" + kOpenID + "\"}";
+        return std::string("{\"ret\":0,\"access_token\":\"") + kToken +
+               "\",\"expires_in\":" + std::to_string(kExpiresIn) + ",\"openid\":\"" + kOpenID + "\"}";
     }
 
     static void setAppID(const std::string& id) {
@@ -148,8 +146,7 @@ TEST_F(QQTest, EveryProvidersPlainTokenMovesToTheProtectedStoreAtStartWithoutIts
     EXPECT_EQ(defaults()->getStringForKey(QQ::kAccessTokenKey, "absent"), "absent");
     EXPECT_EQ(defaults()->getStringForKey(WeChat::kRefreshTokenKey, "absent"), "absent");
     EXPECT_TRUE(log.contains("QQ::readStoredToken() -> access token moved to the protected store"));
-    EXPECT_TRUE(
-        log.contains("WeChat::readStoredRefreshToken() -> refresh token moved to the protected store"));
+    EXPECT_TRUE(log.contains("WeChat::readStoredRefreshToken() -> refresh token moved to the protected store"));
     EXPECT_FALSE(anyLineContains(log.lines(), "OLD-PLAIN"));
     SocialManager::destroyInstance();
 }
@@ -196,7 +193,8 @@ TEST_F(QQTest, ACancelOrAnErrorWipesTheLoginAWarningKeepsIt) {
          "QQ::onLoginCancel()", false},
         {"error", [] { qqTencentError("loginError", -6, "network", "timeout"); }, "loginError:-6|network|timeout",
          "QQ::onLoginError() -> errCode:-6 errMessage:network errDetail:timeout", false},
-        {"warning", [] { JvmEnvironment::callStaticVoid(kQQTencentClass, "loginWarning", "(I)V", static_cast<jint>(3)); },
+        {"warning",
+         [] { JvmEnvironment::callStaticVoid(kQQTencentClass, "loginWarning", "(I)V", static_cast<jint>(3)); },
          "loginWarning:3", "QQ::onLoginWarning() -> code:3", true},
     };
     for (const Case& c : cases) {

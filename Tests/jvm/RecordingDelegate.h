@@ -39,8 +39,7 @@ public:
     }
     void onConnectionRetry(SmartFox* fox) override { add(fox, "onConnectionRetry"); }
     void onConnectionResume(SmartFox* fox) override { add(fox, "onConnectionResume"); }
-    void onLogin(SmartFox* fox, const SmartFox::User& u, const std::string& zone,
-                 const VariantMap& data) override {
+    void onLogin(SmartFox* fox, const SmartFox::User& u, const std::string& zone, const VariantMap& data) override {
         maps.push_back(data);
         add(fox, "onLogin " + user(u) + " zone=" + zone);
     }
@@ -49,17 +48,15 @@ public:
     }
     void onLogout(SmartFox* fox) override { add(fox, "onLogout"); }
     void onRoomJoin(SmartFox* fox, const SmartFox::Room& r) override { add(fox, "onRoomJoin " + room(r)); }
-    void onRoomJoinError(SmartFox* fox, const std::string& message) override {
-        add(fox, "onRoomJoinError " + message);
-    }
+    void onRoomJoinError(SmartFox* fox, const std::string& message) override { add(fox, "onRoomJoinError " + message); }
     void onUserEnterRoom(SmartFox* fox, const SmartFox::User& u, const SmartFox::Room& r) override {
         add(fox, "onUserEnterRoom " + user(u) + " / " + room(r));
     }
     void onUserExitRoom(SmartFox* fox, const SmartFox::User& u, const SmartFox::Room& r) override {
         add(fox, "onUserExitRoom " + user(u) + " / " + room(r));
     }
-    void onPublicMessage(SmartFox* fox, const SmartFox::Room& r, const SmartFox::User& u,
-                         const std::string& message, const VariantMap& data) override {
+    void onPublicMessage(SmartFox* fox, const SmartFox::Room& r, const SmartFox::User& u, const std::string& message,
+                         const VariantMap& data) override {
         maps.push_back(data);
         add(fox, "onPublicMessage " + room(r) + " / " + user(u) + " / " + message);
     }

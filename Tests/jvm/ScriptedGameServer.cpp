@@ -12,13 +12,11 @@ constexpr const char* kSFSObject = "Lcom/smartfoxserver/v2/entities/data/SFSObje
 
 std::string g_lastError;
 
-std::string sig(const std::string& arguments) {
-    return "(" + arguments + ")V";
-}
+std::string sig(const std::string& arguments) { return "(" + arguments + ")V"; }
 
 // A local reference that the JVM owns only for the call it is made for.
 template <typename Ref> class Local {
-  public:
+public:
     explicit Local(Ref ref) : _ref(ref) {}
     ~Local() {
         if (_ref != nullptr) {
@@ -29,19 +27,15 @@ template <typename Ref> class Local {
     Local& operator=(const Local&) = delete;
     Ref get() const { return _ref; }
 
-  private:
+private:
     Ref _ref;
 };
 
-Local<jstring> javaString(const std::string& text) {
-    return Local<jstring>(JniUtils::safeCreateJavaUTFString(text));
-}
+Local<jstring> javaString(const std::string& text) { return Local<jstring>(JniUtils::safeCreateJavaUTFString(text)); }
 
 } // namespace
 
-void ScriptedGameServer::reset() {
-    JvmEnvironment::callStaticVoid(kClass, "reset", "()V");
-}
+void ScriptedGameServer::reset() { JvmEnvironment::callStaticVoid(kClass, "reset", "()V"); }
 
 void ScriptedGameServer::advance(double seconds) {
     JvmEnvironment::callStaticVoid(kClass, "advance", "(D)V", static_cast<jdouble>(seconds));
@@ -109,18 +103,18 @@ void ScriptedGameServer::pushAfterLogin(const std::string& command, const Varian
 
 void ScriptedGameServer::joinRoomAfterLogin(int id, const std::string& name, bool isGame) {
     const auto text = javaString(name);
-    JvmEnvironment::callStaticVoid(kClass, "joinRoomAfterLogin", "(ILjava/lang/String;Z)V",
-                                   static_cast<jint>(id), text.get(), static_cast<jint>(isGame));
+    JvmEnvironment::callStaticVoid(kClass, "joinRoomAfterLogin", "(ILjava/lang/String;Z)V", static_cast<jint>(id),
+                                   text.get(), static_cast<jint>(isGame));
 }
 
-void ScriptedGameServer::answer(const std::string& command, const std::string& response,
-                                const VariantMap& params, double delay) {
+void ScriptedGameServer::answer(const std::string& command, const std::string& response, const VariantMap& params,
+                                double delay) {
     const auto name = javaString(command);
     const auto reply = javaString(response);
     const Local<jobject> object(toSFSObject(params));
-    JvmEnvironment::callStaticVoid(
-        kClass, "answer", sig(std::string("Ljava/lang/String;Ljava/lang/String;") + kSFSObject + "D").c_str(),
-        name.get(), reply.get(), object.get(), static_cast<jdouble>(delay));
+    JvmEnvironment::callStaticVoid(kClass, "answer",
+                                   sig(std::string("Ljava/lang/String;Ljava/lang/String;") + kSFSObject + "D").c_str(),
+                                   name.get(), reply.get(), object.get(), static_cast<jdouble>(delay));
 }
 
 void ScriptedGameServer::ignore(const std::string& command) {
@@ -143,15 +137,14 @@ void ScriptedGameServer::answerCommand(const std::string& extension, const std::
 void ScriptedGameServer::pushAt(double time, const std::string& command, const VariantMap& params) {
     const auto name = javaString(command);
     const Local<jobject> object(toSFSObject(params));
-    JvmEnvironment::callStaticVoid(kClass, "pushAt",
-                                   sig(std::string("DLjava/lang/String;") + kSFSObject).c_str(),
+    JvmEnvironment::callStaticVoid(kClass, "pushAt", sig(std::string("DLjava/lang/String;") + kSFSObject).c_str(),
                                    static_cast<jdouble>(time), name.get(), object.get());
 }
 
 void ScriptedGameServer::loseConnectionAt(double time, const std::string& reason) {
     const auto text = javaString(reason);
-    JvmEnvironment::callStaticVoid(kClass, "loseConnectionAt", "(DLjava/lang/String;)V",
-                                   static_cast<jdouble>(time), text.get());
+    JvmEnvironment::callStaticVoid(kClass, "loseConnectionAt", "(DLjava/lang/String;)V", static_cast<jdouble>(time),
+                                   text.get());
 }
 
 bool ScriptedGameServer::loadScenario(const std::string& path) {
@@ -168,9 +161,7 @@ bool ScriptedGameServer::loadScenarioText(const std::string& json) {
     return loaded;
 }
 
-const std::string& ScriptedGameServer::lastError() {
-    return g_lastError;
-}
+const std::string& ScriptedGameServer::lastError() { return g_lastError; }
 
 jobject ScriptedGameServer::toSFSObject(const VariantMap& map) {
     HostScenario scenario(JvmEnvironment::jvm());

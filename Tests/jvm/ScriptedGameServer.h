@@ -19,7 +19,7 @@
 #include <vector>
 
 class ScriptedGameServer {
-  public:
+public:
     static constexpr const char* kClass = "gameserver/ScriptedGameServer";
 
     static void reset();
@@ -34,13 +34,12 @@ class ScriptedGameServer {
     static void refuseLogin(int code, const std::string& message);
     static void pushAfterLogin(const std::string& command, const VariantMap& params);
     static void joinRoomAfterLogin(int id, const std::string& name, bool isGame);
-    static void answer(const std::string& command, const std::string& response, const VariantMap& params,
-                       double delay);
+    static void answer(const std::string& command, const std::string& response, const VariantMap& params, double delay);
     static void ignore(const std::string& command);
     // Requests on `extension` ("cmd_profile") whose "cmd" parameter is `command` get the
     // response `response`, as the game server answers one profile command among many.
-    static void answerCommand(const std::string& extension, const std::string& command,
-                              const std::string& response, const VariantMap& params, double delay);
+    static void answerCommand(const std::string& extension, const std::string& command, const std::string& response,
+                              const VariantMap& params, double delay);
     static void pushAt(double time, const std::string& command, const VariantMap& params);
     static void loseConnectionAt(double time, const std::string& reason);
 

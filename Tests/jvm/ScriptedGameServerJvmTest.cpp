@@ -1,9 +1,9 @@
 // The scripted game server as a scenario file sets it up, seen through a SmartFox
 // facade: the file's connection rules, login, answers, pushes and losses happen, and
 // its typed values keep their SmartFox types.
-#include "ScriptedGameServer.h"
 #include "JvmEnvironment.h"
 #include "RecordingDelegate.h"
+#include "ScriptedGameServer.h"
 #include "TempDir.h"
 
 #include "engine/JniHelper.h"
@@ -55,13 +55,12 @@ TEST_F(ScriptedGameServerTest, MarkedValuesKeepTheirSmartFoxTypes) {
     })");
     jobject object = ScriptedGameServer::toSFSObject(params);
     ASSERT_NE(object, nullptr) << ScriptedGameServer::lastError();
-    EXPECT_EQ(
-        ScriptedGameServer::describe(object),
-        "{bool: BOOL true, byte: BYTE -56, bytes: BYTE_ARRAY [97,98,99], double: DOUBLE 2.5, float: FLOAT "
-        "1.5, "
-        "int: INT 7, list: SFS_ARRAY [INT 1, LONG 5, SFS_OBJECT {inner: SHORT 3}], long: LONG 4294967301, "
-        "longNumber: LONG 12, nothing: NULL null, null: NULL null, short: SHORT -300, "
-        "text: UTF_STRING \"Ада 😀\", wholeDouble: DOUBLE 2.0}");
+    EXPECT_EQ(ScriptedGameServer::describe(object),
+              "{bool: BOOL true, byte: BYTE -56, bytes: BYTE_ARRAY [97,98,99], double: DOUBLE 2.5, float: FLOAT "
+              "1.5, "
+              "int: INT 7, list: SFS_ARRAY [INT 1, LONG 5, SFS_OBJECT {inner: SHORT 3}], long: LONG 4294967301, "
+              "longNumber: LONG 12, nothing: NULL null, null: NULL null, short: SHORT -300, "
+              "text: UTF_STRING \"Ада 😀\", wholeDouble: DOUBLE 2.0}");
     env->DeleteLocalRef(object);
 }
 
@@ -97,8 +96,7 @@ TEST_F(ScriptedGameServerTest, AScenarioFileScriptsTheWholeRoad) {
         "pushes": [{"time": 4.0, "command": "serverMaintenance", "params": {"serverStopped": false}}],
         "connectionLost": [{"time": 6.0, "reason": "idle"}]
     })");
-    ASSERT_TRUE(ScriptedGameServer::loadScenario(folder.file("scenario.json")))
-        << ScriptedGameServer::lastError();
+    ASSERT_TRUE(ScriptedGameServer::loadScenario(folder.file("scenario.json"))) << ScriptedGameServer::lastError();
 
     RecordingDelegate delegate;
     SmartFox fox(&delegate);

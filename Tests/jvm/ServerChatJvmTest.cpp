@@ -4,10 +4,10 @@
 //
 // The file sorts after the native-entry test on purpose: that test must be the first
 // in the process to load the product, and these load it in their set-up.
-#include "PackageLines.h"
 #include "JvmEnvironment.h"
 #include "JvmSessionFixture.h"
 #include "LogCapture.h"
+#include "PackageLines.h"
 #include "ScriptedGameServer.h"
 #include "TempDir.h"
 
@@ -51,8 +51,8 @@ protected:
         files->setWritablePath(writable.path());
         VariantMap server{{"id", "eu1"}, {"name", "Europe"}, {"urls", VariantVector{"eu1-a.game.example"}}};
         VariantMap publisher{{"servers", VariantVector{server}}, {"updates", VariantVector{"https://u.example/"}}};
-        ASSERT_TRUE(files->writeValueMapToFile(VariantMap{{"QUORVANTIS", publisher}},
-                                               writable.file("game_manifest.plist")));
+        ASSERT_TRUE(
+            files->writeValueMapToFile(VariantMap{{"QUORVANTIS", publisher}}, writable.file("game_manifest.plist")));
         files->setSearchPaths({writable.path()});
         engine::Director::getInstance()->setOpenGLView(
             engine::GLView::createWithRect("test", engine::Rect(0, 0, 1280, 720)));
@@ -131,7 +131,8 @@ protected:
 };
 
 TEST_F(ServerChatTest, EveryChatRequestTravelsOnItsExtensionWithItsParameters) {
-    struct Owner : GameServerDelegate {} owner;
+    struct Owner : GameServerDelegate {
+    } owner;
     const auto ignore = [](const VariantMap&) {};
     const struct {
         std::function<void(GameServer*)> call;
@@ -187,7 +188,8 @@ TEST_F(ServerChatTest, EveryChatRequestTravelsOnItsExtensionWithItsParameters) {
 
 TEST_F(ServerChatTest, ABannedPlayerSendsNothingPublicButStillTalksToHisFleetAndLoadsHistory) {
     ban(3601);
-    struct Owner : GameServerDelegate {} owner;
+    struct Owner : GameServerDelegate {
+    } owner;
     ChatMessageCache::getInstance()->setChannel(0);
     session->sendChatMessage(0, "hi", 0);
     session->sendPrivateMessage("hi", 52, 0);
@@ -203,11 +205,9 @@ TEST_F(ServerChatTest, ABannedPlayerSendsNothingPublicButStillTalksToHisFleetAnd
 }
 
 TEST_F(ServerChatTest, AMessageSentComesBackAsAPushIntoTheChatStore) {
-    ScriptedGameServer::answer("cmd_chat", "globalMessage",
-                               VariantMap{{"sender", VariantMap{{"ID", 41}, {"Name", "Me"}}},
-                                          {"id", 300},
-                                          {"message", "ahoy"}},
-                               0.2);
+    ScriptedGameServer::answer(
+        "cmd_chat", "globalMessage",
+        VariantMap{{"sender", VariantMap{{"ID", 41}, {"Name", "Me"}}}, {"id", 300}, {"message", "ahoy"}}, 0.2);
     session->sendChatMessage(0, "ahoy", 0);
     EXPECT_TRUE(ChatMessageCache::getInstance()->getMessages(0).empty()) << "the server has not answered yet";
     frame();
@@ -221,8 +221,7 @@ TEST_F(ServerChatTest, AMessageSentComesBackAsAPushIntoTheChatStore) {
 }
 
 TEST_F(ServerChatTest, AJoinAnsweredByTheServerSetsTheWaitAndMaintenanceCountsDown) {
-    ScriptedGameServer::answer("cmd_profile", "battleJoin", VariantMap{{"onlineBattleType", 2}, {"timer", 15000}},
-                               0.0);
+    ScriptedGameServer::answer("cmd_profile", "battleJoin", VariantMap{{"onlineBattleType", 2}, {"timer", 15000}}, 0.0);
     ScriptedGameServer::pushAt(ScriptedGameServer::getTime() + 0.5, "serverMaintenance",
                                VariantMap{{"timeToServerUpgrade", 90}});
     GameLogic::getInstance()->joinToBattle(2);

@@ -6,10 +6,10 @@
 // The file sorts after the native-entry test on purpose: that test must be the first
 // in the process to load the product, and these load it in their set-up.
 #include "../foundation/GameLogicTestAccess.h"
-#include "PackageLines.h"
 #include "JvmEnvironment.h"
 #include "JvmSessionFixture.h"
 #include "LogCapture.h"
+#include "PackageLines.h"
 #include "ScriptedGameServer.h"
 #include "TempDir.h"
 
@@ -24,6 +24,7 @@
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "foundation/GameLogic.h"
+#include "foundation/GameServerDelegate.h"
 #include "foundation/LocalizationSystem.h"
 #include "foundation/Options.h"
 #include "foundation/PlatformHelper.h"
@@ -31,7 +32,6 @@
 #include "screens/harbour/MenuHarbourBattle.h"
 #include "screens/start/MenuLoading.h"
 #include "server/GameServer.h"
-#include "foundation/GameServerDelegate.h"
 #include "ui/MenuMessage.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +49,6 @@ constexpr const char* kActivity = "ru/dremolin/kvr/AppActivity";
 constexpr const char* kWord = "fathom";
 // 2023-11-14 22:13:20 UTC.
 constexpr float kFrame = 0.1f;
-
 
 // An owner of reply handlers that counts and records what reached it.
 struct Owner : GameServerDelegate {
@@ -99,8 +98,8 @@ protected:
                              {"statusFileName", "status.txt"},
                              {GameServer::kTerminalPasswordWordKey, kWord},
                              {GameServer::kSiteURLKey, "https://site.example"}};
-        ASSERT_TRUE(engine::FileUtils::getInstance()->writeValueMapToFile(
-            VariantMap{{"QUORVANTIS", publisher}}, writable.file("game_manifest.plist")));
+        ASSERT_TRUE(engine::FileUtils::getInstance()->writeValueMapToFile(VariantMap{{"QUORVANTIS", publisher}},
+                                                                          writable.file("game_manifest.plist")));
     }
 
     // One frame as the app runs it: the server delivers what is due, then the session's update.
@@ -145,8 +144,8 @@ protected:
     // A login that succeeds with these login data and joins the lobby.
     static void scriptLogin(const VariantMap& outData) {
         ScriptedGameServer::answerLogin(7, VariantMap());
-        ScriptedGameServer::pushAfterLogin("login", VariantMap{{"result", 0}, {"terminalID", ""},
-                                                               {"password", ""}, {"outData", outData}});
+        ScriptedGameServer::pushAfterLogin(
+            "login", VariantMap{{"result", 0}, {"terminalID", ""}, {"password", ""}, {"outData", outData}});
         ScriptedGameServer::joinRoomAfterLogin(5, "Lobby", false);
     }
     void connectAndLogIn(const VariantMap& outData = VariantMap()) {
@@ -223,15 +222,13 @@ TEST_F(GameServerTest, ColdConnectLogsInWithEveryParameterAndCountsAsLoggedInAtT
     ASSERT_EQ(logins.size(), 1u);
     EXPECT_EQ(logins[0].rfind("login user=" + terminalID + " password= zone=KelvarraZone580 ", 0), 0u);
     const std::string expectedParams =
-        "{applicationID: UTF_STRING \"" + PlatformHelper::getBundleID() +
-        "\", buildNumber: INT " + std::to_string(PlatformHelper::getBuildNumber()) +
-        ", clanNotifications: BOOL " +
+        "{applicationID: UTF_STRING \"" + PlatformHelper::getBundleID() + "\", buildNumber: INT " +
+        std::to_string(PlatformHelper::getBuildNumber()) + ", clanNotifications: BOOL " +
         (Options::GetInstance()->GetOption(Options::STORE_CLAN_NOTIFICATIONS).asBool() ? "true" : "false") +
         ", deviceInfo: UTF_STRING \"desktop\", interfaceLang: UTF_STRING \"" +
-        LocalizationSystem::getInstance()->getLanguage() +
-        "\", platform: INT 2, reset: BOOL true, shipID: INT " + std::to_string(activeShip) +
-        ", slot: INT " + std::to_string(slot) + ", terminalID: UTF_STRING \"" + terminalID +
-        "\", useModifiers: BOOL true}";
+        LocalizationSystem::getInstance()->getLanguage() + "\", platform: INT 2, reset: BOOL true, shipID: INT " +
+        std::to_string(activeShip) + ", slot: INT " + std::to_string(slot) + ", terminalID: UTF_STRING \"" +
+        terminalID + "\", useModifiers: BOOL true}";
     EXPECT_EQ(params(1), expectedParams);
 
     EXPECT_TRUE(server->_loggedIn);
@@ -244,11 +241,15 @@ TEST_F(GameServerTest, ColdConnectLogsInWithEveryParameterAndCountsAsLoggedInAtT
     EXPECT_EQ(server->_royalChampion, "Ada");
     EXPECT_EQ(server->_showEventInfo, 1);
     EXPECT_EQ(keychain("eu1terminalID"), terminalID);
-    const Lines order{"GameServer::onConnection() -> success[true]", "GameServer::login()",
-                      "handleLogin() -> Success", "GameServer::onRoomJoin() -> name[Lobby]",
+    const Lines order{"GameServer::onConnection() -> success[true]",
+                      "GameServer::login()",
+                      "handleLogin() -> Success",
+                      "GameServer::onRoomJoin() -> name[Lobby]",
                       "onLogin() -> loading server profile...",
-                      "GameLogic::resetSceneLayer()", "onRoomJoin() -> player signed up",
-                      "GameAnalytics::eventRegistration()", "You was joined into Lobby room"};
+                      "GameLogic::resetSceneLayer()",
+                      "onRoomJoin() -> player signed up",
+                      "GameAnalytics::eventRegistration()",
+                      "You was joined into Lobby room"};
     int last = -1;
     for (const std::string& line : order) {
         const int at = log.indexOf(line);
@@ -382,26 +383,63 @@ TEST_F(GameServerTest, EachLoginResultDoesItsOwnStep) {
         {"Fail", {{"result", 1}, {"terminalID", ""}, {"password", ""}}, "", "T1", "P1", "handleLogin() -> Fail"},
         {"NewTerminalPassword: the word is appended, nothing stored",
          {{"result", 2}, {"terminalID", ""}, {"password", "abc"}},
-         "password: UTF_STRING \"abcfathom\"", "T1", "P1", "handleLogin() -> NewTerminalPassword"},
+         "password: UTF_STRING \"abcfathom\"",
+         "T1",
+         "P1",
+         "handleLogin() -> NewTerminalPassword"},
         {"NewTerminalPassword without a password is a Fail",
-         {{"result", 2}, {"terminalID", ""}, {"password", ""}}, "", "T1", "P1",
+         {{"result", 2}, {"terminalID", ""}, {"password", ""}},
+         "",
+         "T1",
+         "P1",
          "GameServer::handleLogin() -> NewTerminalPassword without a password, taken as Fail"},
-        {"NewTerminalPasswordInvalid", {{"result", 3}, {"terminalID", ""}, {"password", ""}}, "", "T1", "P1",
+        {"NewTerminalPasswordInvalid",
+         {{"result", 3}, {"terminalID", ""}, {"password", ""}},
+         "",
+         "T1",
+         "P1",
          "handleLogin() -> NewTerminalPasswordInvalid"},
         {"TerminalPassword stores the password, then logs in again",
-         {{"result", 4}, {"terminalID", ""}, {"password", "new"}}, "password: UTF_STRING \"new\"", "T1", "new",
+         {{"result", 4}, {"terminalID", ""}, {"password", "new"}},
+         "password: UTF_STRING \"new\"",
+         "T1",
+         "new",
          "handleLogin() -> TerminalPassword"},
-        {"TerminalPassword without a password is a Fail", {{"result", 4}, {"terminalID", ""}, {"password", ""}}, "",
-         "T1", "P1", "GameServer::handleLogin() -> TerminalPassword without a password, taken as Fail"},
-        {"TerminalRestore takes the server's pair", {{"result", 6}, {"terminalID", "T2"}, {"password", "P2"}},
-         "password: UTF_STRING \"P2\"", "T2", "P2", "handleLogin() -> TerminalRestore"},
-        {"TerminalRestore without a terminal id is a Fail", {{"result", 6}, {"terminalID", ""}, {"password", "P2"}},
-         "", "T1", "P1", "GameServer::handleLogin() -> TerminalRestore without a terminal id or password, taken as Fail"},
-        {"an unknown result", {{"result", 9}, {"terminalID", ""}, {"password", ""}}, "", "T1", "P1",
+        {"TerminalPassword without a password is a Fail",
+         {{"result", 4}, {"terminalID", ""}, {"password", ""}},
+         "",
+         "T1",
+         "P1",
+         "GameServer::handleLogin() -> TerminalPassword without a password, taken as Fail"},
+        {"TerminalRestore takes the server's pair",
+         {{"result", 6}, {"terminalID", "T2"}, {"password", "P2"}},
+         "password: UTF_STRING \"P2\"",
+         "T2",
+         "P2",
+         "handleLogin() -> TerminalRestore"},
+        {"TerminalRestore without a terminal id is a Fail",
+         {{"result", 6}, {"terminalID", ""}, {"password", "P2"}},
+         "",
+         "T1",
+         "P1",
+         "GameServer::handleLogin() -> TerminalRestore without a terminal id or password, taken as Fail"},
+        {"an unknown result",
+         {{"result", 9}, {"terminalID", ""}, {"password", ""}},
+         "",
+         "T1",
+         "P1",
          "handleLogin() -> Undefined"},
-        {"no result at all", {{"terminalID", "X"}, {"password", "Y"}}, "", "T1", "P1",
+        {"no result at all",
+         {{"terminalID", "X"}, {"password", "Y"}},
+         "",
+         "T1",
+         "P1",
          "ServerReply::hasKeys() -> [login] ignored, missing key [result]"},
-        {"Success without login data", {{"result", 0}, {"terminalID", ""}, {"password", ""}}, "", "T1", "P1",
+        {"Success without login data",
+         {{"result", 0}, {"terminalID", ""}, {"password", ""}},
+         "",
+         "T1",
+         "P1",
          "ServerReply::hasKeys() -> [login] ignored, missing key [outData]"},
     };
     for (const LoginCase& c : cases) {
@@ -473,10 +511,11 @@ TEST_F(GameServerTest, ABlockedAccountShowsItsTimeLeftUnlessTheBlockHasNoEnd) {
     };
     for (const Case& c : {Case{GameServer::kBlockedForever, false}, Case{3600, true}}) {
         SCOPED_TRACE(c.timeLeft);
-        deliver("login", VariantMap{{"result", 8},
-                                    {"terminalID", ""},
-                                    {"password", ""},
-                                    {"outData", VariantMap{{"Name", "Ada"}, {"SupportID", "S-1"}, {"timeLeft", c.timeLeft}}}});
+        deliver("login",
+                VariantMap{{"result", 8},
+                           {"terminalID", ""},
+                           {"password", ""},
+                           {"outData", VariantMap{{"Name", "Ada"}, {"SupportID", "S-1"}, {"timeLeft", c.timeLeft}}}});
         MenuMessage* box = message();
         ASSERT_NE(box, nullptr);
         const std::string text = labelWith(box, "Ada");
@@ -517,9 +556,8 @@ TEST_F(GameServerTest, TheOldPairMovesToTheServersEntriesBeforeItIsEmptied) {
     EXPECT_EQ(keychain("eu1password"), "OLDPW");
     EXPECT_EQ(keychain("terminalID"), "");
     EXPECT_EQ(keychain("password"), "");
-    EXPECT_EQ(JvmEnvironment::recordedCalls(),
-              (Lines{"setKeychainValue:eu1terminalID", "setKeychainValue:eu1password", "setKeychainValue:terminalID",
-                     "setKeychainValue:password"}))
+    EXPECT_EQ(JvmEnvironment::recordedCalls(), (Lines{"setKeychainValue:eu1terminalID", "setKeychainValue:eu1password",
+                                                      "setKeychainValue:terminalID", "setKeychainValue:password"}))
         << "the new entries are written first";
 }
 
@@ -557,7 +595,8 @@ TEST_F(GameServerTest, CommandsCarryTheirNameUnderCmdAndGameCommandsGoOnlyToAGam
     Owner owner;
     server->sendProfileCommand("buySteel", VariantMap{{"cmd", "other"}, {"gold", 10}}, &owner,
                                [](const VariantMap&) {});
-    server->sendChatCommand("say", VariantMap{{"text", "hi"}}, &owner, [](const VariantMap&) {}, "sayReply");
+    server->sendChatCommand(
+        "say", VariantMap{{"text", "hi"}}, &owner, [](const VariantMap&) {}, "sayReply");
     LogCapture log;
     server->sendGameCommand("ready", VariantMap{{"x", 1}});
     EXPECT_TRUE(log.contains("sendGameCommand() -> last joined room[Lobby] is not game"));
@@ -597,10 +636,12 @@ TEST_F(GameServerTest, TheSameOwnerKeepsOneEntryAndTwoOwnersRunInRegistrationOrd
     server->_loggedIn = true;
     Owner first;
     Owner second;
-    server->sendProfileCommand("buy", VariantMap(), &first, [&first](const VariantMap&) { first.calls.push_back("a"); });
-    server->sendProfileCommand("buy", VariantMap(), &first, [&first](const VariantMap&) { first.calls.push_back("b"); });
-    server->addResponseHandler("buy", &second, [&first](const VariantMap&) { first.calls.push_back("second"); },
-                               false);
+    server->sendProfileCommand("buy", VariantMap(), &first,
+                               [&first](const VariantMap&) { first.calls.push_back("a"); });
+    server->sendProfileCommand("buy", VariantMap(), &first,
+                               [&first](const VariantMap&) { first.calls.push_back("b"); });
+    server->addResponseHandler(
+        "buy", &second, [&first](const VariantMap&) { first.calls.push_back("second"); }, false);
     ASSERT_EQ(server->getResponses("buy").size(), 2u);
     auto* online = new GameControllerServer();
     deliver("buy", VariantMap());
@@ -617,20 +658,23 @@ TEST_F(GameServerTest, ADestroyedOwnerIsNeverCalledEvenMidDispatch) {
     Lines calls;
     auto victim = std::make_unique<Owner>();
     Owner killer;
-    server->addResponseHandler("news", &killer, [&](const VariantMap&) {
-        calls.push_back("killer");
-        victim.reset();
-    }, true);
-    server->addResponseHandler("news", victim.get(), [&calls](const VariantMap&) { calls.push_back("victim"); },
-                               false);
+    server->addResponseHandler(
+        "news", &killer,
+        [&](const VariantMap&) {
+            calls.push_back("killer");
+            victim.reset();
+        },
+        true);
+    server->addResponseHandler(
+        "news", victim.get(), [&calls](const VariantMap&) { calls.push_back("victim"); }, false);
     deliver("news", VariantMap());
     EXPECT_EQ(calls, (Lines{"killer"}));
     ASSERT_EQ(server->getResponses("news").size(), 1u) << "the push handler stays";
 
     {
         auto owner = std::make_unique<Owner>();
-        server->addResponseHandler("alone", owner.get(), [&calls](const VariantMap&) { calls.push_back("alone"); },
-                                   false);
+        server->addResponseHandler(
+            "alone", owner.get(), [&calls](const VariantMap&) { calls.push_back("alone"); }, false);
     }
     MenuHarbourBattle harbour;
     deliver("harbourReady", VariantMap());
@@ -661,7 +705,8 @@ TEST_F(GameServerTest, OnlyRepliesMeasureTheLagAndAReplaceOfAPushLeavesNoHandler
     server->_loggedIn = true;
     server->_lastLag = 55;
     Owner owner;
-    server->addResponseHandler("state", &owner, [](const VariantMap&) {}, true);
+    server->addResponseHandler(
+        "state", &owner, [](const VariantMap&) {}, true);
     micros() += 500000;
     deliver("state", VariantMap());
     EXPECT_EQ(server->_lastLag, 55) << "a push never changes the lag";

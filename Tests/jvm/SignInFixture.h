@@ -5,9 +5,9 @@
 // records them, and an HTTPS API server the HTTP client trusts.
 #pragma once
 
-#include "PackageLines.h"
 #include "HttpsTestServer.h"
 #include "JvmEnvironment.h"
+#include "PackageLines.h"
 #include "ScriptedGameServer.h"
 #include "SignInGround.h"
 
@@ -34,7 +34,7 @@
 #include <vector>
 
 class SignInFixture : public SignInGround {
-  protected:
+protected:
     static constexpr const char* kActivity = "ru/dremolin/kvr/AppActivity";
     static constexpr const char* kQQClass = "ru/dremolin/kvr/QQ";
     static constexpr const char* kQQTencentClass = "ru/dremolin/kvr/QQTencent";
@@ -43,14 +43,14 @@ class SignInFixture : public SignInGround {
 
     // A Java string for one call.
     class JString {
-      public:
+    public:
         explicit JString(const std::string& text) : _text(JniUtils::safeCreateJavaUTFString(text)) {}
         ~JString() { JvmEnvironment::env()->DeleteLocalRef(_text); }
         JString(const JString&) = delete;
         JString& operator=(const JString&) = delete;
         operator jstring() const { return _text; }
 
-      private:
+    private:
         jstring _text;
     };
 
@@ -100,10 +100,9 @@ class SignInFixture : public SignInGround {
     void writeSettings(const std::string& host) {
         const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
         dir.write(QQ::kSettingsFile, head + "<key>ApiHost</key><string>" + host + "</string>\n</dict>\n</plist>\n");
-        dir.write(WeChat::kSettingsFile, head + "<key>AppID</key><string>" + kAppID +
-                                             "</string>\n<key>ApiHost</key><string>" + host +
-                                             "</string>\n<key>SiteURL</key><string>" + kSiteURL +
-                                             "</string>\n</dict>\n</plist>\n");
+        dir.write(WeChat::kSettingsFile,
+                  head + "<key>AppID</key><string>" + kAppID + "</string>\n<key>ApiHost</key><string>" + host +
+                      "</string>\n<key>SiteURL</key><string>" + kSiteURL + "</string>\n</dict>\n</plist>\n");
         engine::FileUtils::getInstance()->purgeCachedEntries();
     }
 
@@ -180,7 +179,7 @@ class SignInFixture : public SignInGround {
 // What a social client tells its listener: "login:<success><cancelled>" (as 0 or 1) and
 // "profile:<id>|<name>|<last name>", in order.
 class RecordingSocialListener final : public SocialClient::Listener {
-  public:
+public:
     void onSocialFetchProfile(SocialClient* client) override {
         calls.push_back("profile:" + client->getProfile().id + "|" + client->getProfile().name + "|" +
                         client->getProfile().lastName);
@@ -194,9 +193,8 @@ class RecordingSocialListener final : public SocialClient::Listener {
 
 // The sign-in ground with the social client under test made on it, told to `listener`;
 // the client goes before the ground is taken down.
-template <typename Client>
-class SignInClientFixture : public SignInFixture {
-  protected:
+template <typename Client> class SignInClientFixture : public SignInFixture {
+protected:
     void SetUp() override {
         SignInFixture::SetUp();
         if (HasFatalFailure()) {

@@ -16,8 +16,7 @@
 namespace {
 
 constexpr const char* kHandler = "ru/dremolin/kvr/SmartFoxHandler";
-constexpr const char* kWrapperSignature =
-    "(ILjava/lang/Object;)Lcom/smartfoxserver/v2/entities/data/SFSDataWrapper;";
+constexpr const char* kWrapperSignature = "(ILjava/lang/Object;)Lcom/smartfoxserver/v2/entities/data/SFSDataWrapper;";
 
 class SmartFoxConverterTest : public ::testing::Test {
 protected:
@@ -49,8 +48,8 @@ protected:
                                                            static_cast<jint>(type), value);
         jobject object = ScriptedGameServer::toSFSObject(VariantMap());
         jclass objectClass = env->GetObjectClass(object);
-        jmethodID put = env->GetMethodID(
-            objectClass, "put", "(Ljava/lang/String;Lcom/smartfoxserver/v2/entities/data/SFSDataWrapper;)V");
+        jmethodID put = env->GetMethodID(objectClass, "put",
+                                         "(Ljava/lang/String;Lcom/smartfoxserver/v2/entities/data/SFSDataWrapper;)V");
         jstring key = env->NewStringUTF("v");
         env->CallVoidMethod(object, put, key, wrapper);
         JvmEnvironment::noException("put");
@@ -153,11 +152,10 @@ TEST_F(SmartFoxConverterTest, RequestMapsArriveAsNestedObjectsAndArraysWithTheSa
     };
     jobject object = converter->toSFSObjct(request);
     ASSERT_NE(object, nullptr);
-    EXPECT_EQ(
-        ScriptedGameServer::describe(object),
-        "{a: INT 1, b: BYTE 7, d: DOUBLE 2.5, f: FLOAT 1.5, "
-        "m: SFS_OBJECT {k: SFS_OBJECT {deep: INT 3}}, n: NULL null, s: UTF_STRING \"x😀\", t: BOOL true, "
-        "v: SFS_ARRAY [INT 1, UTF_STRING \"y\", SFS_OBJECT {z: BOOL false}]}");
+    EXPECT_EQ(ScriptedGameServer::describe(object),
+              "{a: INT 1, b: BYTE 7, d: DOUBLE 2.5, f: FLOAT 1.5, "
+              "m: SFS_OBJECT {k: SFS_OBJECT {deep: INT 3}}, n: NULL null, s: UTF_STRING \"x😀\", t: BOOL true, "
+              "v: SFS_ARRAY [INT 1, UTF_STRING \"y\", SFS_OBJECT {z: BOOL false}]}");
 
     // And back: the same keys and values, a byte coming back as the integer it holds.
     const VariantMap back = converter->toValueMap(object);
@@ -177,10 +175,8 @@ TEST_F(SmartFoxConverterTest, RequestMapsArriveAsNestedObjectsAndArraysWithTheSa
 }
 
 TEST_F(SmartFoxConverterTest, AByteGoesOutAsItselfNotItsTruth) {
-    EXPECT_EQ(describeAndDelete(converter->toSFSDataWrapper(Variant(static_cast<unsigned char>(200)))),
-              "BYTE -56");
-    EXPECT_EQ(describeAndDelete(converter->toSFSDataWrapper(Variant(static_cast<unsigned char>(0)))),
-              "BYTE 0");
+    EXPECT_EQ(describeAndDelete(converter->toSFSDataWrapper(Variant(static_cast<unsigned char>(200)))), "BYTE -56");
+    EXPECT_EQ(describeAndDelete(converter->toSFSDataWrapper(Variant(static_cast<unsigned char>(0)))), "BYTE 0");
     EXPECT_EQ(describeAndDelete(converter->toSFSDataWrapper(Variant())), "NULL null");
     EXPECT_EQ(converter->toSFSDataWrapper(Variant(3u)), nullptr);
     EXPECT_EQ(describeAndDelete(converter->toSFSArray(VariantVector{Variant(2u), 4})), "[INT 4]");

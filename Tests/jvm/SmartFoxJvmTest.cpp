@@ -143,8 +143,7 @@ TEST_F(SmartFoxTest, InstancesAreNumberedFromOneAndACallbackForAGoneIdReachesNot
     EXPECT_EQ(SmartFoxImp::getOwnerByID(1), nullptr);
     EXPECT_EQ(handler(1), nullptr) << "the Java handler was told to go (destory)";
     raise(oldHandler, "onConnection", "(Z)V", static_cast<jboolean>(JNI_TRUE));
-    raise(oldHandler, "onExtensionResponse",
-          "(Ljava/lang/String;Lcom/smartfoxserver/v2/entities/data/SFSObject;)V",
+    raise(oldHandler, "onExtensionResponse", "(Ljava/lang/String;Lcom/smartfoxserver/v2/entities/data/SFSObject;)V",
           static_cast<jobject>(nullptr), static_cast<jobject>(nullptr));
     EXPECT_TRUE(first.events.empty());
     EXPECT_TRUE(second.events.empty());
@@ -183,8 +182,8 @@ TEST_F(SmartFoxTest, ConnectsLogsInJoinsAndTalksThroughTheScriptedServer) {
     delegate.clear();
     fox.sendLoginRequest("term-1", "secret", kZone, VariantMap{{"platform", 2}});
     ScriptedGameServer::advance(0.0);
-    EXPECT_EQ(delegate.events, (Events{"onLogin 7 term-1 me zone=KelvarraZone580",
-                                       "onExtensionResponse login", "onRoomJoin 5 Lobby"}));
+    EXPECT_EQ(delegate.events,
+              (Events{"onLogin 7 term-1 me zone=KelvarraZone580", "onExtensionResponse login", "onRoomJoin 5 Lobby"}));
     ASSERT_EQ(delegate.maps.size(), 2u);
     EXPECT_EQ(delegate.maps[0], (VariantMap{{"profile", VariantMap{{"Gold", 50}}}}));
     EXPECT_EQ(delegate.maps[1], (VariantMap{{"result", 0}}));
@@ -193,19 +192,18 @@ TEST_F(SmartFoxTest, ConnectsLogsInJoinsAndTalksThroughTheScriptedServer) {
     EXPECT_EQ(RecordingDelegate::user(me), "7 term-1 me");
     EXPECT_EQ(RecordingDelegate::room(fox.getLastJoinedRoom()), "5 Lobby");
     EXPECT_EQ(RecordingDelegate::user(fox.getUserByIDFromLastJoinedRoom(7)), "7 term-1 me");
-    EXPECT_EQ(RecordingDelegate::user(fox.getUserByIDFromLastJoinedRoom(8)), "0 ")
-        << "no such user: a default record";
+    EXPECT_EQ(RecordingDelegate::user(fox.getUserByIDFromLastJoinedRoom(8)), "0 ") << "no such user: a default record";
 
     delegate.clear();
     fox.sendExtensionRequest("cmd_profile", VariantMap{{"cmd", "ping"}}, SmartFox::Room());
     fox.sendExtensionRequest("cmd_room.ready", VariantMap(), room(5, "Lobby"));
     ScriptedGameServer::advance(0.0);
     EXPECT_EQ(delegate.events, Events{"onExtensionResponse ping"});
-    EXPECT_EQ(ScriptedGameServer::recordedRequests(),
-              (Events{"connect 10.0.0.1:9933 zone=KelvarraZone580 flag=true",
-                      "login user=term-1 password=secret zone=KelvarraZone580 {platform: INT 2}",
-                      "extension cmd_profile room=none {cmd: UTF_STRING \"ping\"}",
-                      "extension cmd_room.ready room=5 {}"}));
+    EXPECT_EQ(
+        ScriptedGameServer::recordedRequests(),
+        (Events{"connect 10.0.0.1:9933 zone=KelvarraZone580 flag=true",
+                "login user=term-1 password=secret zone=KelvarraZone580 {platform: INT 2}",
+                "extension cmd_profile room=none {cmd: UTF_STRING \"ping\"}", "extension cmd_room.ready room=5 {}"}));
 }
 
 TEST_F(SmartFoxTest, ARoomWithIdZeroAndNoNameSendsWithoutARoom) {
@@ -225,12 +223,10 @@ TEST_F(SmartFoxTest, ARoomWithIdZeroAndNoNameSendsWithoutARoom) {
     fox.sendExtensionRequest("b", VariantMap(), room(5, ""));
     fox.sendExtensionRequest("c", VariantMap(), room(0, "Battle"));
     fox.sendExtensionRequest("d", VariantMap(), room(9, "Gone"));
-    EXPECT_EQ(ScriptedGameServer::recordedRequests(),
-              (Events{"extension a room=none {}", "extension b room=5 {}", "extension c room=none {}",
-                      "extension d room=none {}"}));
-    EXPECT_EQ(log.lines(),
-              (Events{"SmartFoxImp::sendExtensionRequest() -> room not found [0], sent without it",
-                      "SmartFoxImp::sendExtensionRequest() -> room not found [9], sent without it"}));
+    EXPECT_EQ(ScriptedGameServer::recordedRequests(), (Events{"extension a room=none {}", "extension b room=5 {}",
+                                                              "extension c room=none {}", "extension d room=none {}"}));
+    EXPECT_EQ(log.lines(), (Events{"SmartFoxImp::sendExtensionRequest() -> room not found [0], sent without it",
+                                   "SmartFoxImp::sendExtensionRequest() -> room not found [9], sent without it"}));
 }
 
 TEST_F(SmartFoxTest, AnswersComeAtOnceLaterOrNeverAndPushesAndLossesAtTheirTimes) {
@@ -284,8 +280,8 @@ TEST_F(SmartFoxTest, RefusalsDisconnectsAndAReplacedClient) {
     ScriptedGameServer::advance(0.0);
     fox.disconnect();
     ScriptedGameServer::advance(0.0);
-    EXPECT_EQ(delegate.events, (Events{"onConnection false", "onConnection true", "onLoginError 28 Zone full",
-                                       "onConnectionLost 1"}));
+    EXPECT_EQ(delegate.events,
+              (Events{"onConnection false", "onConnection true", "onLoginError 28 Zone full", "onConnectionLost 1"}));
 
     // A new client replaces the old one: what the old one had coming is not reported.
     delegate.clear();
@@ -368,8 +364,7 @@ TEST_F(SmartFoxTest, EveryCallbackReachesTheDelegateWithItsArgumentsConverted) {
     const std::vector<std::string> changed{"score", "wind"};
     EXPECT_EQ(delegate.nameLists, (std::vector<std::vector<std::string>>{changed, changed, {}}));
 
-    for (jobject ref :
-         {h, user, gameRoom, data, names, static_cast<jobject>(text), static_cast<jobject>(reason)}) {
+    for (jobject ref : {h, user, gameRoom, data, names, static_cast<jobject>(text), static_cast<jobject>(reason)}) {
         env->DeleteLocalRef(ref);
     }
 }

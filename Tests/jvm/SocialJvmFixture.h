@@ -5,9 +5,9 @@
 // frame: the bridges' queued callbacks run there, after the server's due answers.
 #pragma once
 
-#include "PackageLines.h"
 #include "JvmEnvironment.h"
 #include "LogCapture.h"
+#include "PackageLines.h"
 #include "ScriptedGameServer.h"
 #include "SocialServices.h"
 #include "TempDir.h"
@@ -33,7 +33,7 @@
 #include <vector>
 
 class SocialJvmFixture : public ::testing::Test {
-  protected:
+protected:
     static constexpr const char* kActivity = "ru/dremolin/kvr/AppActivity";
     static constexpr const char* kFacebook = "ru/dremolin/kvr/Facebook";
     static constexpr const char* kGooglePlay = "ru/dremolin/kvr/GooglePlay";
@@ -97,11 +97,10 @@ class SocialJvmFixture : public ::testing::Test {
     // A login that succeeds with this account and joins the lobby.
     static void logIn(const VariantMap& profile) {
         ScriptedGameServer::answerLogin(7, VariantMap());
-        ScriptedGameServer::pushAfterLogin(
-            "login", VariantMap{{"result", 0},
-                                {"terminalID", ""},
-                                {"password", ""},
-                                {"outData", VariantMap{{"profile", profile}}}});
+        ScriptedGameServer::pushAfterLogin("login", VariantMap{{"result", 0},
+                                                               {"terminalID", ""},
+                                                               {"password", ""},
+                                                               {"outData", VariantMap{{"profile", profile}}}});
         ScriptedGameServer::joinRoomAfterLogin(5, "Lobby", false);
         GameServer* server = GameServer::getInstance();
         server->reinit();

@@ -5,12 +5,12 @@
 //
 // The file sorts after the native-entry test on purpose: that test must be the first
 // in the process to load the product, and this one loads it in its set-up.
-#include "HostDeviceKey.h"
 #include "../foundation/GameLogicTestAccess.h"
-#include "PackageLines.h"
+#include "HostDeviceKey.h"
 #include "JvmEnvironment.h"
 #include "JvmSessionFixture.h"
 #include "LogCapture.h"
+#include "PackageLines.h"
 #include "ScriptedGameServer.h"
 #include "TempDir.h"
 #include "engine/Clock.h"
@@ -53,8 +53,8 @@ protected:
         VariantMap publisher{{"servers", VariantVector{server}},
                              {"updates", VariantVector{"https://updates.example/"}},
                              {"statusFileName", "status.txt"}};
-        ASSERT_TRUE(files->writeValueMapToFile(VariantMap{{"QUORVANTIS", publisher}},
-                                               writable.file("game_manifest.plist")));
+        ASSERT_TRUE(
+            files->writeValueMapToFile(VariantMap{{"QUORVANTIS", publisher}}, writable.file("game_manifest.plist")));
         files->setSearchPaths({writable.path()});
         engine::Director::getInstance()->setOpenGLView(
             engine::GLView::createWithRect("test", engine::Rect(0, 0, 1280, 720)));
@@ -119,8 +119,11 @@ protected:
     static void scriptServer() {
         ScriptedGameServer::answerLogin(7, VariantMap());
         ScriptedGameServer::pushAfterLogin(
-            "login", VariantMap{{"result", 0}, {"terminalID", ""}, {"password", ""},
-                                {"outData", VariantMap{{"time", static_cast<int>(kSessionStart)}, {"profile", serverProfile()}}}});
+            "login", VariantMap{{"result", 0},
+                                {"terminalID", ""},
+                                {"password", ""},
+                                {"outData",
+                                 VariantMap{{"time", static_cast<int>(kSessionStart)}, {"profile", serverProfile()}}}});
         ScriptedGameServer::joinRoomAfterLogin(5, "Lobby", false);
         ScriptedGameServer::answer("ping", "ping", VariantMap(), 0.0);
     }
@@ -174,7 +177,8 @@ TEST_F(GameLogicStartEndToEndTest, AColdStartLogsInAdoptsAndCachesTheAccountThen
     EXPECT_EQ(requests("login ").size(), 1u);
     const std::vector<std::string> slots = requests("extension cmd_profile");
     ASSERT_GE(slots.size(), 1u);
-    EXPECT_EQ(slots[0], "extension cmd_profile room=none {cmd: UTF_STRING \"activeSlot\", shipID: INT 0, slot: INT -1}");
+    EXPECT_EQ(slots[0],
+              "extension cmd_profile room=none {cmd: UTF_STRING \"activeSlot\", shipID: INT 0, slot: INT -1}");
     EXPECT_FALSE(logic->_isStarting) << "the start poll ended";
     EXPECT_TRUE(GameLogicTestAccess::loadingScreenShown(logic));
     const int adopted = log.indexOf("onLogin() -> loading server profile...");
@@ -230,15 +234,13 @@ TEST_F(GameLogicStartEndToEndTest, AStartWithADamagedDeviceKeyLogsInAsWithoutAPa
     JvmEnvironment::callStaticVoid(kActivity, "resetDevice", "()V");
     useProtectedStore(HostDeviceKey::read(writable.path(), hostLog));
     const std::string aside = writable.file("host_device.key.broken");
-    EXPECT_EQ(
-        hostLines,
-        (std::vector<std::string>{
-            "HostDeviceKey::read() -> damaged key kept aside [" + aside + "]",
-            "HostDeviceKey::read() -> sealed values depend on the damaged key, this run seals with a key of "
-            "its own [" +
-                aside + "]"}));
-    EXPECT_FALSE(writable.exists(HostDeviceKey::kFileName))
-        << "no new key while sealed values depend on the old";
+    EXPECT_EQ(hostLines,
+              (std::vector<std::string>{
+                  "HostDeviceKey::read() -> damaged key kept aside [" + aside + "]",
+                  "HostDeviceKey::read() -> sealed values depend on the damaged key, this run seals with a key of "
+                  "its own [" +
+                      aside + "]"}));
+    EXPECT_FALSE(writable.exists(HostDeviceKey::kFileName)) << "no new key while sealed values depend on the old";
     EXPECT_EQ(writable.read("host_device.key.broken"), std::string(10, 'k'));
 
     JvmEnvironment::clearJavaLogLines();
@@ -253,9 +255,9 @@ TEST_F(GameLogicStartEndToEndTest, AStartWithADamagedDeviceKeyLogsInAsWithoutAPa
     ASSERT_EQ(logins.size(), 1u);
     EXPECT_EQ(logins[0].rfind("login user=term-41 password= zone=", 0), 0u) << logins[0];
     const std::vector<std::string> javaLines = JvmEnvironment::javaLogLines();
-    EXPECT_NE(std::find(javaLines.begin(), javaLines.end(),
-                        "KeychainStore::get() -> cannot open entry [eu1terminalID]"),
-              javaLines.end());
+    EXPECT_NE(
+        std::find(javaLines.begin(), javaLines.end(), "KeychainStore::get() -> cannot open entry [eu1terminalID]"),
+        javaLines.end());
     for (const std::string& line : log.lines()) {
         EXPECT_EQ(line.find("pw-41-secret"), std::string::npos) << line;
     }

@@ -5,9 +5,9 @@
 // to another request is not taken; the profile is the open id named by the nickname.
 #include "SignInFixture.h"
 
+#include "LogCapture.h"
 #include "foundation/Helper.h"
 #include "server/WeChatClient.h"
-#include "LogCapture.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr const char* kRefreshToken = "WX-CLIENT-REFRESH-2";
 constexpr const char* kOpenID = "WXOPENID3";
 
 class WeChatClientTest : public SignInClientFixture<WeChatClient> {
-  protected:
+protected:
     static VariantMap tokens(const std::string& access) {
         return VariantMap{{"access_token", Variant(access)},
                           {"expires_in", Variant(7200)},

@@ -23,7 +23,7 @@ constexpr int kExpiresIn = 7200;
 
 // Every delegate call as one line.
 class RecordingWeChatDelegate : public WeChat::Delegate {
-  public:
+public:
     void onGetMessageFromWXReq(WeChat*, const WeChat::ReqResult& req) override { add("getMessage", req); }
     void onShowMessageFromWXReq(WeChat*, const WeChat::ReqResult& req) override { add("showMessage", req); }
     void onLaunchFromWXReq(WeChat*, const WeChat::ReqResult& req) override { add("launch", req); }
@@ -44,7 +44,7 @@ class RecordingWeChatDelegate : public WeChat::Delegate {
 
     std::vector<std::string> calls;
 
-  private:
+private:
     void add(const std::string& name, const WeChat::ReqResult& req) {
         calls.push_back(name + ":" + std::to_string(req.type) + "|" + req.openID);
     }
@@ -55,7 +55,7 @@ class RecordingWeChatDelegate : public WeChat::Delegate {
 };
 
 class WeChatTest : public SignInFixture {
-  protected:
+protected:
     static VariantMap tokenAnswer(const std::string& access, int expiresIn, const std::string& refresh) {
         return VariantMap{{"access_token", Variant(access)},
                           {"expires_in", Variant(expiresIn)},
@@ -209,7 +209,8 @@ TEST_F(WeChatTest, EachAuthorisationRequestCarriesAFreshState) {
 }
 
 TEST_F(WeChatTest, OnlyTheAnswerToThePendingAuthorisationIsAccepted) {
-    LogCapture::expect(std::regex(R"re(WeChat::onAuthResp\(\) \-> not the pending request, refused \[WeChatClient\.[0-9a-f]+\])re"));
+    LogCapture::expect(
+        std::regex(R"re(WeChat::onAuthResp\(\) \-> not the pending request, refused \[WeChatClient\.[0-9a-f]+\])re"));
     WeChat* weChat = WeChat::getInstance();
     RecordingWeChatDelegate delegate;
     weChat->authReq("snsapi_userinfo", "WeChatClient");
@@ -277,10 +278,10 @@ TEST_F(WeChatTest, RequestsReachTheJavaObject) {
     weChat->offlinePayReq();
     weChat->nontaxPayReq("https://pay.example/n");
     weChat->payInsuranceReq("https://pay.example/i");
-    EXPECT_EQ(recorded("WeChat."),
-              (Lines{"WeChat.openApp", "WeChat.payReq:partner|prepay|nonce|4000000000|Sign=WXPay|sig",
-                     "WeChat.offlinePayReq", "WeChat.nontaxPayReq:https://pay.example/n",
-                     "WeChat.payInsuranceReq:https://pay.example/i"}));
+    EXPECT_EQ(
+        recorded("WeChat."),
+        (Lines{"WeChat.openApp", "WeChat.payReq:partner|prepay|nonce|4000000000|Sign=WXPay|sig", "WeChat.offlinePayReq",
+               "WeChat.nontaxPayReq:https://pay.example/n", "WeChat.payInsuranceReq:https://pay.example/i"}));
     EXPECT_TRUE(weChat->isAppInstalled());
     JvmEnvironment::callStaticVoid(kWeChatClass, "setAppInstalled", "(Z)V", JNI_FALSE);
     EXPECT_FALSE(weChat->isAppInstalled());
@@ -367,8 +368,8 @@ TEST_F(WeChatTest, TheUserInformationComesFromTheOpenApiOverHttps) {
     ASSERT_TRUE(runUntil([&] { return answer.count > 0; }));
     EXPECT_TRUE(answer.success);
     EXPECT_EQ(Helper::getMapString(answer.info, "nickname", ""), "Xiao Long");
-    EXPECT_EQ(server.targets(), Lines{std::string(WeChat::kUserInfoPath) + "?access_token=" + kAccessToken +
-                                      "&openid=" + kOpenID});
+    EXPECT_EQ(server.targets(),
+              Lines{std::string(WeChat::kUserInfoPath) + "?access_token=" + kAccessToken + "&openid=" + kOpenID});
 }
 
 TEST_F(WeChatTest, WithoutAnyTokenTheUserInformationFailsWithoutTheWeb) {
@@ -414,8 +415,8 @@ TEST_F(WeChatTest, CheckingTheAccessTokenDropsOneTheApiRejects) {
         EXPECT_TRUE(answer.success);
         EXPECT_EQ(weChat->getAccessToken(), c.kept ? kAccessToken : "");
         EXPECT_EQ(weChat->getRefreshToken(), kRefreshToken);
-        EXPECT_EQ(server.targets(), Lines{std::string(WeChat::kAuthPath) + "?access_token=" + kAccessToken +
-                                          "&openid=" + kOpenID});
+        EXPECT_EQ(server.targets(),
+                  Lines{std::string(WeChat::kAuthPath) + "?access_token=" + kAccessToken + "&openid=" + kOpenID});
     }
 }
 

@@ -19,20 +19,20 @@ namespace {
 using engine::Vec2;
 
 class Recorder : public ShipTriggerListener {
-  public:
+public:
     void shipTriggerShipEnterred(ShipTrigger*, Ship* ship) override { add("entered", ship); }
     void shipTriggerShipInside(ShipTrigger*, Ship* ship) override { add("inside", ship); }
     void shipTriggerShipExited(ShipTrigger*, Ship* ship) override { add("exited", ship); }
 
     std::vector<std::string> take() { return std::exchange(events, {}); }
 
-  private:
+private:
     void add(const char* what, Ship* ship) { events.push_back(std::string(what) + " " + ship->getName()); }
     std::vector<std::string> events;
 };
 
 class ShipTriggerTest : public BattleFixture {
-  protected:
+protected:
     void SetUp() override {
         BattleFixture::SetUp();
         battle = makeScene();
@@ -41,10 +41,9 @@ class ShipTriggerTest : public BattleFixture {
     // A box of 200 x 200 world units around the origin.
     Shape* box() const {
         auto* shape = new BoxShape(battle);
-        shape->load(nullptr, VariantMap{{"x", Variant(-100)},
-                                        {"y", Variant(-100)},
-                                        {"width", Variant(200)},
-                                        {"height", Variant(200)}});
+        shape->load(
+            nullptr,
+            VariantMap{{"x", Variant(-100)}, {"y", Variant(-100)}, {"width", Variant(200)}, {"height", Variant(200)}});
         return shape;
     }
 
@@ -114,14 +113,14 @@ TEST_F(ShipTriggerTest, WithoutAListenerTheSetStillFollowsTheShips) {
 }
 
 class Sinker : public Recorder {
-  public:
+public:
     Sinker(BattleScene* scene, int victim) : _scene(scene), _victim(victim) {}
     void shipTriggerShipEnterred(ShipTrigger* trigger, Ship* ship) override {
         Recorder::shipTriggerShipEnterred(trigger, ship);
         _scene->shipCache->deleteShipByID(_victim);
     }
 
-  private:
+private:
     BattleScene* _scene;
     int _victim;
 };

@@ -21,7 +21,7 @@ namespace {
 
 // Records every call as one line of text; `onChanged` runs inside clanChanged.
 class Observer : public ClanManagerDelegate {
-  public:
+public:
     void clanChanged(int clanID, const VariantMap& clan, const std::string& reason, int senderID) override {
         calls.push_back("changed " + std::to_string(clanID) + " " + reason + " " + std::to_string(senderID));
         lastClan = clan;
@@ -44,7 +44,7 @@ class Observer : public ClanManagerDelegate {
 };
 
 class ClanManagerDelegateTest : public ClanManagerFixture {
-  protected:
+protected:
     void SetUp() override {
         ClanManagerFixture::SetUp();
         if (IsSkipped()) {
@@ -241,8 +241,8 @@ TEST_F(ClanManagerDelegateTest, ALeagueRefusalIsShownToThePlayerWhoAskedAndToNob
 TEST_F(ClanManagerDelegateTest, ARoleChangeReachesTheObserversButNotTheAccountsOwnRole) {
     joinFleet(7, CLAN_ROLE_MEMBER);
     Observer observer;
-    reply("setClanMemberRole", VariantMap{{"senderID", 3}, {"clanID", 7}, {"memberPlayerID", kPlayerID},
-                                          {"memberClanRole", 4}});
+    reply("setClanMemberRole",
+          VariantMap{{"senderID", 3}, {"clanID", 7}, {"memberPlayerID", kPlayerID}, {"memberClanRole", 4}});
     EXPECT_EQ(observer.calls, Calls{"role 7 3 501 4"});
     EXPECT_EQ(player()->getClanRole(), CLAN_ROLE_MEMBER);
 }
@@ -268,8 +268,8 @@ TEST_F(ClanManagerDelegateTest, AnInvitationShowsTheFleetBannerOnTheTopmostNode)
 
 TEST_F(ClanManagerDelegateTest, NewInventoryItemsReplaceTheStoredList) {
     player()->getProfile()["ClanInventoryItems"] = VariantVector{Variant(VariantMap{{"ID", 1}})};
-    reply("addClanInventoryItems",
-          VariantMap{{"inventoryItems", VariantVector{Variant(VariantMap{{"ID", 2}}), Variant(VariantMap{{"ID", 3}})}}});
+    reply("addClanInventoryItems", VariantMap{{"inventoryItems", VariantVector{Variant(VariantMap{{"ID", 2}}),
+                                                                               Variant(VariantMap{{"ID", 3}})}}});
     EXPECT_EQ(clans()->getClanInventoryItemByID(1), nullptr);
     EXPECT_NE(clans()->getClanInventoryItemByID(3), nullptr);
 }
@@ -278,11 +278,11 @@ TEST_F(ClanManagerDelegateTest, NewInventoryItemsReplaceTheStoredList) {
 
 TEST_F(ClanManagerDelegateTest, AFleetMessageGoesToTheFleetChannelWithItsSenderAndQuote) {
     const VariantMap sender{{"ID", 40}, {"Name", "Drake"}, {"ClanID", 8}, {"ClanIcon", 5}};
-    reply("clanMessage", VariantMap{{"Sender", sender},
-                                    {"ID", 900},
-                                    {"Text", "Ahoy"},
-                                    {"Quote", VariantMap{{"PlayerID", 41}, {"ID", 899}, {"Message", "Hi"},
-                                                         {"Channel", 2}}}});
+    reply("clanMessage",
+          VariantMap{{"Sender", sender},
+                     {"ID", 900},
+                     {"Text", "Ahoy"},
+                     {"Quote", VariantMap{{"PlayerID", 41}, {"ID", 899}, {"Message", "Hi"}, {"Channel", 2}}}});
     ASSERT_EQ(clanMessages().size(), 1u);
     const ChatMessageData& message = *clanMessages()[0];
     EXPECT_EQ(message.getChannel(), CHAT_CHANNEL_CLAN);
@@ -329,8 +329,8 @@ TEST_F(ClanManagerDelegateTest, FleetEventsBecomeNoticesByTheirKindAndSender) {
         SCOPED_TRACE("type " + std::to_string(c.type) + " from " + std::to_string(Helper::getMapInt(c.player, "ID")));
         ChatMessageCache::getInstance()->clearMessages(CHAT_CHANNEL_CLAN);
         LogCapture log;
-        reply("clanEvent", VariantMap{{"eventType", c.type}, {"clan", clan}, {"player", c.player},
-                                      {"invitePlayer", invited}});
+        reply("clanEvent",
+              VariantMap{{"eventType", c.type}, {"clan", clan}, {"player", c.player}, {"invitePlayer", invited}});
         EXPECT_TRUE(log.contains("handleClanEvent"));
         ASSERT_EQ(clanMessages().size(), c.text ? 1u : 0u);
         if (c.text) {

@@ -21,7 +21,7 @@
 #include <vector>
 
 class ClanManagerFixture : public PlayerFixture {
-  protected:
+protected:
     void SetUp() override {
         PlayerFixture::SetUp();
         if (IsSkipped()) {

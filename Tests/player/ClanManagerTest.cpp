@@ -24,7 +24,7 @@ class ClanManagerTest : public ClanManagerFixture {};
 
 // An owner for the caller's side of a command.
 class Caller : public GameServerDelegate {
-  public:
+public:
     GameServer::ResponseCallback callback() {
         return [this](const VariantMap& reply) { replies.push_back(reply); };
     }
@@ -144,8 +144,8 @@ TEST_F(ClanManagerTest, AnAcceptedJoinStoresTheFleetAndShowsTheJoinedBanner) {
     Caller caller;
     clans()->clanJoin(9, 44, "key", &caller, caller.callback());
     LogCapture log;
-    reply("clanJoin", VariantMap{{"result", 0}, {"clanRole", 1}, {"clan", VariantMap{{"ID", 9}, {"Name", "Ninth"},
-                                                                                      {"Icon", 3}}}});
+    reply("clanJoin",
+          VariantMap{{"result", 0}, {"clanRole", 1}, {"clan", VariantMap{{"ID", 9}, {"Name", "Ninth"}, {"Icon", 3}}}});
     EXPECT_EQ(clans()->getClanID(), 9);
     EXPECT_EQ(player()->getClanRole(), 1);
     const auto banners = childrenOf<MenuInviteTopGameEventJoinedToFleet>(scene);
@@ -286,11 +286,11 @@ TEST_F(ClanManagerTest, BattleHourTwentyOpensAtTwentyAndClosesAtTwoGmt) {
         int toOpen;
         int toClose;
     } cases[] = {
-        {kMidnight + 5400, true, 0, 1800},       // 01:30
-        {kMidnight + 10800, false, 61200, 0},    // 03:00
-        {kMidnight + 7200, false, 64800, 0},     // 02:00, the end hour is outside
-        {kMidnight - 14400, true, 0, 21600},     // 20:00 the day before
-        {kMidnight - 3599, true, 0, 10799},      // 23:00:01
+        {kMidnight + 5400, true, 0, 1800},    // 01:30
+        {kMidnight + 10800, false, 61200, 0}, // 03:00
+        {kMidnight + 7200, false, 64800, 0},  // 02:00, the end hour is outside
+        {kMidnight - 14400, true, 0, 21600},  // 20:00 the day before
+        {kMidnight - 3599, true, 0, 10799},   // 23:00:01
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("seconds after midnight " + std::to_string(c.time - kMidnight));
@@ -308,8 +308,8 @@ TEST_F(ClanManagerTest, AnHourRangeOfNoLengthHoldsNoHour) {
         int hour;
         bool contains;
     } cases[] = {
-        {5, 5, 5, false}, {2, 8, 2, true}, {2, 8, 8, false}, {22, 4, 23, true}, {22, 4, 3, true}, {22, 4, 4, false},
-        {22, 4, 12, false},
+        {5, 5, 5, false}, {2, 8, 2, true},   {2, 8, 8, false},   {22, 4, 23, true},
+        {22, 4, 3, true}, {22, 4, 4, false}, {22, 4, 12, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ClanManager::hourRangeContains({c.first, c.end}, c.hour), c.contains)
@@ -325,12 +325,13 @@ TEST_F(ClanManagerTest, TheBattleHourIsSetOnlyByCoLeadersOutsideWarsPillagesAndL
     WofManager::getInstance()->updateWar(VariantMap{{"ID", 1}, {"ClanAID", 7}, {"ClanBID", 8}}, false, "wofDeclareWar",
                                          0);
     EXPECT_FALSE(clans()->checkCanSetClanBattleHour());
-    WofManager::getInstance()->updateWar(VariantMap{{"ID", 1}, {"ClanAID", 7}, {"ClanBID", 8}}, true, "wofRejectWar", 0);
+    WofManager::getInstance()->updateWar(VariantMap{{"ID", 1}, {"ClanAID", 7}, {"ClanBID", 8}}, true, "wofRejectWar",
+                                         0);
     EXPECT_TRUE(clans()->checkCanSetClanBattleHour());
 
     // A conquest war on a city of the fleet, then a pillage by the fleet.
-    const VariantVector countries{Variant(VariantMap{
-        {"ID", 1}, {"Cities", VariantVector{Variant(VariantMap{{"ID", 11}, {"FleetID", 7}})}}})};
+    const VariantVector countries{
+        Variant(VariantMap{{"ID", 1}, {"Cities", VariantVector{Variant(VariantMap{{"ID", 11}, {"FleetID", 7}})}}})};
     ConquerManager::getInstance()->onConquerWarState(VariantMap{
         {"countries", countries},
         {"wars", VariantVector{Variant(VariantMap{{"ID", 1}, {"AttackerClanID", 8}, {"DefenderCityID", 11}})}}});
@@ -350,7 +351,7 @@ TEST_F(ClanManagerTest, TheBattleHourIsSetOnlyByCoLeadersOutsideWarsPillagesAndL
 
 TEST_F(ClanManagerTest, DeliveryDaysCountDownFromThePeriodAfterEachUpgrade) {
     joinFleet(7, CLAN_ROLE_MEMBER);
-    clans()->getClan()["Level"] = 8;  // delivery every 7 days
+    clans()->getClan()["Level"] = 8; // delivery every 7 days
     const int now = static_cast<int>(kPlayerTestNow);
     const struct {
         int daysAgo;
@@ -375,8 +376,8 @@ TEST_F(ClanManagerTest, AnAppliedItemIsReplacedInPlaceAndItsResourcesGoToTheCapt
     giveCaptains({0, 3});
     player()->getCaptain(3)->operator[]("ID") = 303;
     VariantMap& profile = player()->getProfile();
-    profile["ClanInventoryItems"] = VariantVector{Variant(VariantMap{{"ID", 1}}), Variant(VariantMap{{"ID", 2}}),
-                                                  Variant(VariantMap{{"ID", 3}})};
+    profile["ClanInventoryItems"] =
+        VariantVector{Variant(VariantMap{{"ID", 1}}), Variant(VariantMap{{"ID", 2}}), Variant(VariantMap{{"ID", 3}})};
     player()->setGoldLocal(50);
     player()->setFuelLocal(3, 40);
     Caller caller;

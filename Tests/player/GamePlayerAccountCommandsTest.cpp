@@ -1,7 +1,7 @@
 #include "player/GamePlayer.h"
 
-#include "LoggedInPlayerFixture.h"
 #include "LogCapture.h"
+#include "LoggedInPlayerFixture.h"
 #include "community/ChatMessageCache.h"
 #include "community/MenuChangeName.h"
 #include "community/MenuProfile.h"
@@ -31,7 +31,7 @@ namespace {
 constexpr int kSteelDepot = 5000;
 
 class GamePlayerAccountCommandsTest : public LoggedInPlayerFixture {
-  protected:
+protected:
     void TearDown() override {
         GameLogic::destroyInstance();
         engine::Director::destroyInstance();
@@ -68,8 +68,8 @@ TEST_F(GamePlayerAccountCommandsTest, AnAcceptedNameClosesTheNameScreenAndRefill
     logic->pushSceneLayer(MenuChangeName::createWith("p1", {}), false, false);
     MenuProfile profile(77);
     player()->changePlayerName("Nelson", nullptr, {});
-    reply("changePlayerName", VariantMap{{"name", "Nelson"}, {"renamed", true}, {"nameVariants", VariantVector()},
-                                         {"gold", 90}});
+    reply("changePlayerName",
+          VariantMap{{"name", "Nelson"}, {"renamed", true}, {"nameVariants", VariantVector()}, {"gold", 90}});
     EXPECT_EQ(player()->getName(), "Nelson");
     EXPECT_TRUE(Helper::getMapBool(player()->getProfile(), "Renamed"));
     EXPECT_EQ(player()->getGold(), 90);
@@ -80,8 +80,10 @@ TEST_F(GamePlayerAccountCommandsTest, AnAcceptedNameClosesTheNameScreenAndRefill
 
 TEST_F(GamePlayerAccountCommandsTest, ARefusedNameOffersTheSuggestionsReplacingAnOpenNameScreen) {
     GameLogic* logic = GameLogic::getInstance();
-    const VariantMap refused{{"name", "Nelson"}, {"renamed", false},
-                             {"nameVariants", VariantVector{Variant("Nelson1"), Variant("Nelson2")}}, {"gold", 100}};
+    const VariantMap refused{{"name", "Nelson"},
+                             {"renamed", false},
+                             {"nameVariants", VariantVector{Variant("Nelson1"), Variant("Nelson2")}},
+                             {"gold", 100}};
     player()->changePlayerName("Nelson", nullptr, {});
     reply("changePlayerName", refused);
     auto* first = dynamic_cast<MenuChangeName*>(logic->getTopSceneLayer());
@@ -201,7 +203,8 @@ TEST_F(GamePlayerAccountCommandsTest, BonusRepliesClearTheirBonusAndSetTheGold) 
         const char* command;
         std::vector<const char*> cleared;
     } cases[] = {
-        {[] { player()->pickupDailyBonus(); }, "pickupDailyBonus",
+        {[] { player()->pickupDailyBonus(); },
+         "pickupDailyBonus",
          {"DailyBonusDays", "DailyBonusGold", "DailyBonusRandomBox"}},
         {[] { player()->pickupReturnBonus(); }, "pickupReturnBonus", {"ReturnBonusGold"}},
         {[] { player()->pickupBeginnerBonus(); }, "pickupBeginnerBonus", {"LastBeginnerBonusValue"}},
@@ -279,7 +282,7 @@ TEST_F(GamePlayerAccountCommandsTest, AnOpenedBoxCountsForTheAccountButItsResour
     MenuShipyard* shipyard = MenuShipyard::create();
     ASSERT_NE(shipyard, nullptr);
     player()->setGoldLocal(10);
-    const VariantMap resources{{"gold", 7},  {"steel", 1200}, {"oil", 300},    {"debris", 5},
+    const VariantMap resources{{"gold", 7}, {"steel", 1200}, {"oil", 300},   {"debris", 5},
                                {"xp", 150}, {"level", 2},    {"crewXP", 40}, {"crewPoints", 60}};
 
     player()->openRandomBox();
@@ -358,8 +361,8 @@ TEST_F(GamePlayerAccountCommandsTest, BuyingResourcesNeedsSomeGoldOfferedAndThat
     EXPECT_TRUE(log.contains("buyResources() -> insufficient gold"));
     EXPECT_EQ(waiting("buyResources"), 0u);
     ASSERT_TRUE(player()->buyResources(3, 3, 2, 1));
-    reply("buyResources", VariantMap{{"slot", 0}, {"steel", 10}, {"oil", 20}, {"debris", 30}, {"crewPoints", 40},
-                                     {"gold", 0}});
+    reply("buyResources",
+          VariantMap{{"slot", 0}, {"steel", 10}, {"oil", 20}, {"debris", 30}, {"crewPoints", 40}, {"gold", 0}});
     EXPECT_EQ(player()->getSteel(), 10);
     EXPECT_EQ(player()->getFuel(), 20);
     EXPECT_EQ(player()->getDebris(), std::min(30, player()->getDebrisCapacity(0)));
@@ -410,10 +413,16 @@ TEST_F(GamePlayerAccountCommandsTest, TheTransferReplySetsBothNationsWhateverThe
     int callerSawDst = -1;
     captain(0)["Steel"] = 3000;
     player()->setGoldLocal(100);
-    ASSERT_TRUE(player()->transferResources(1000, 0, 0, 0, 3, &caller,
-                                            [&callerSawDst](const VariantMap&) { callerSawDst = player()->getSteel(3); }));
-    reply("transferResources", VariantMap{{"gold", 98}, {"srcSlot", 0}, {"dstSlot", 3}, {"srcSteel", 2000},
-                                          {"dstSteel", 1000}, {"srcFuel", 1}, {"dstFuel", 2}, {"srcDebris", 3},
+    ASSERT_TRUE(player()->transferResources(
+        1000, 0, 0, 0, 3, &caller, [&callerSawDst](const VariantMap&) { callerSawDst = player()->getSteel(3); }));
+    reply("transferResources", VariantMap{{"gold", 98},
+                                          {"srcSlot", 0},
+                                          {"dstSlot", 3},
+                                          {"srcSteel", 2000},
+                                          {"dstSteel", 1000},
+                                          {"srcFuel", 1},
+                                          {"dstFuel", 2},
+                                          {"srcDebris", 3},
                                           {"dstDebris", 4}});
     EXPECT_EQ(player()->getGold(), 98);
     EXPECT_EQ(player()->getSteel(0), 2000);

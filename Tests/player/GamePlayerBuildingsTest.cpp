@@ -3,10 +3,10 @@
 #include "LogCapture.h"
 #include "PlayerFixture.h"
 #include "engine/Clock.h"
+#include "foundation/GameServerDelegate.h"
 #include "foundation/Helper.h"
 #include "screens/harbour/MenuDefenceWeaponDetail.h"
 #include "server/GameServer.h"
-#include "foundation/GameServerDelegate.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ constexpr int64_t kNow = kPlayerTestNow;
 // Fixture rows (times in seconds): command centre level 1 takes 600 and level 2 1200;
 // defence weapon 1 level 1 takes 120 and level 2 240.
 class GamePlayerBuildingsTest : public PlayerFixture {
-  protected:
+protected:
     void SetUp() override {
         PlayerFixture::SetUp();
         if (!IsSkipped()) {
@@ -32,10 +32,7 @@ class GamePlayerBuildingsTest : public PlayerFixture {
     }
 
     static VariantMap& weapon(EDefenceWeaponType type) {
-        return (*player()->getCaptain(0))["Defenders"]
-            .asValueMap()["Weapons"]
-            .asValueVector()[type - 1]
-            .asValueMap();
+        return (*player()->getCaptain(0))["Defenders"].asValueMap()["Weapons"].asValueVector()[type - 1].asValueMap();
     }
 
     static void setResources(int steel, int oil) {
@@ -218,8 +215,7 @@ TEST_F(GamePlayerBuildingsTest, FinishingNowTellsALevelUpOnlyForAnUpgradeThatHad
         EXPECT_EQ(Helper::getMapInt(range, "ElapsedTime"), 0);
         EXPECT_EQ(player()->getGold(), 30);
         player()->finishDefenceWeaponUpgrade(kGun);
-        playReplyToAll("finishDefenceWeaponUpgrade",
-                       VariantMap{{"slot", 0}, {"weaponType", 1}, {"gold", 20}});
+        playReplyToAll("finishDefenceWeaponUpgrade", VariantMap{{"slot", 0}, {"weaponType", 1}, {"gold", 20}});
         EXPECT_TRUE(Helper::getMapBool(gun, "Built"));
         EXPECT_EQ(Helper::getMapInt(gun, "TimeLeft"), 0);
         EXPECT_EQ(player()->getGold(), 20);
@@ -279,8 +275,7 @@ TEST_F(GamePlayerBuildingsTest, ProductionMovesOnlyIntoADepotWithRoomAndTheReply
     }
     playReplyToAll("moveProducedSteelToDepot",
                    VariantMap{{"slot", 0}, {"buildingState", VariantMap()}, {"steel", 5000}});
-    playReplyToAll("moveProducedFuelToDepot",
-                   VariantMap{{"slot", 0}, {"buildingState", VariantMap()}, {"fuel", 4990}});
+    playReplyToAll("moveProducedFuelToDepot", VariantMap{{"slot", 0}, {"buildingState", VariantMap()}, {"fuel", 4990}});
     EXPECT_EQ(player()->getSteel(), 5000);
     EXPECT_EQ(player()->getFuel(), 4990);
 }

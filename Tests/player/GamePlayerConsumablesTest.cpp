@@ -2,10 +2,10 @@
 
 #include "LogCapture.h"
 #include "LoggedInPlayerFixture.h"
+#include "foundation/GameServerDelegate.h"
 #include "foundation/Helper.h"
 #include "screens/fleet_development/MenuEquipment.h"
 #include "server/GameServer.h"
-#include "foundation/GameServerDelegate.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ struct Caller : GameServerDelegate {
 };
 
 class GamePlayerConsumablesTest : public LoggedInPlayerFixture {
-  protected:
+protected:
     static VariantMap& addShip(int shipID, int condition, int fuel, int locked = 0) {
         VariantMap& ship = giveShip(0, shipID, kServiced, true);
         ship["Condition"] = condition;

@@ -24,7 +24,7 @@ constexpr int kGunDestroyer = 131;
 constexpr int kShipID = 11;
 
 class GamePlayerEquipmentTest : public LoggedInPlayerFixture {
-  protected:
+protected:
     // Sets a line's level, level in use and built flag.
     static void setLine(VariantMap& ship, int line, int level, int current, bool built = true) {
         const std::string prefix = GamePlayer::getEquipmentLinePrefix(line);
@@ -170,8 +170,7 @@ TEST_F(GamePlayerEquipmentTest, TheUpgradeReplySetsSteelAndGoldForTheActiveSlotO
     MenuEquipment equipment;
     (*player()->getCaptain(0))["Steel"] = 900;
     player()->setGoldLocal(50);
-    const VariantMap params{
-        {"equipmentState", VariantMap{{"ShipID", kShipID}}}, {"steel", 100}, {"gold", 40}};
+    const VariantMap params{{"equipmentState", VariantMap{{"ShipID", kShipID}}}, {"steel", 100}, {"gold", 40}};
 
     player()->upgradeShip(kShipID, 0);
     VariantMap other = params;
@@ -205,8 +204,7 @@ TEST_F(GamePlayerEquipmentTest, AFinishReplyWithoutLevelsKeepsTheLevelAndPutsItA
     ship["UpgradeA_TimeLeft"] = 30;
     MenuEquipment equipment;
     ASSERT_TRUE(player()->finishShipUpgrade(kShipID, 0));
-    playReply("finishShipUpgrade",
-              VariantMap{{"slot", 0}, {"gold", 20}, {"shipID", kShipID}, {"upgradeLine", 0}});
+    playReply("finishShipUpgrade", VariantMap{{"slot", 0}, {"gold", 20}, {"shipID", kShipID}, {"upgradeLine", 0}});
     EXPECT_EQ(player()->getShipUpgrade(kShipID, 0), 2);
     EXPECT_EQ(player()->getShipCurrentUpgrade(kShipID, 0), 2);
     EXPECT_TRUE(player()->isShipUpgradeBuilt(kShipID, 0));
@@ -214,8 +212,7 @@ TEST_F(GamePlayerEquipmentTest, AFinishReplyWithoutLevelsKeepsTheLevelAndPutsItA
     EXPECT_EQ(player()->getGold(), 20);
     EXPECT_EQ(equipment.getInfoUpdates(), 1);
     ASSERT_EQ(events().size(), 1u);
-    EXPECT_EQ(events()[0].asValueMap(),
-              (VariantMap{{"type", 3}, {"shipType", kDestroyer}, {"line", 0}, {"level", 2}}));
+    EXPECT_EQ(events()[0].asValueMap(), (VariantMap{{"type", 3}, {"shipType", kDestroyer}, {"line", 0}, {"level", 2}}));
 }
 
 TEST_F(GamePlayerEquipmentTest, FinishRepliesTakeSixCurrentLevelsAndNothingElse) {
@@ -248,8 +245,7 @@ TEST_F(GamePlayerEquipmentTest, FinishRepliesTakeSixCurrentLevelsAndNothingElse)
 
 TEST_F(GamePlayerEquipmentTest, AFinishReplyForAShipThatIsGoneStillSetsTheGold) {
     player()->finishShipUpgrade(kShipID, 0);
-    playReply("finishShipUpgrade",
-              VariantMap{{"slot", 0}, {"gold", 20}, {"shipID", kShipID}, {"upgradeLine", 0}});
+    playReply("finishShipUpgrade", VariantMap{{"slot", 0}, {"gold", 20}, {"shipID", kShipID}, {"upgradeLine", 0}});
     EXPECT_EQ(player()->getGold(), 20);
     EXPECT_TRUE(events().empty());
 }
@@ -364,11 +360,10 @@ TEST_F(GamePlayerEquipmentTest, TheExtraSlotReplyCountsTheSlotAndUsesUpTheCardsW
     player()->setGoldLocal(3000);
     MenuEquipment equipment;
     player()->buyShipExtraSlot(kShipID, {5});
-    playReply("buyShipExtraSlot", VariantMap{{"slot", 3},
-                                             {"shipID", kShipID},
-                                             {"extraSlots", 1},
-                                             {"gold", 1000},
-                                             {"shipCardIDs", VariantVector{5, 7}}});
+    playReply(
+        "buyShipExtraSlot",
+        VariantMap{
+            {"slot", 3}, {"shipID", kShipID}, {"extraSlots", 1}, {"gold", 1000}, {"shipCardIDs", VariantVector{5, 7}}});
     EXPECT_EQ(player()->getShipExtraSlots(kShipID), 1);
     EXPECT_EQ(cardIDs(), std::vector<int>{6});
     EXPECT_EQ(player()->getGold(), 1000);
@@ -424,9 +419,8 @@ TEST_F(GamePlayerEquipmentTest, TheStrengthReplySetsTheStrengthAndUsesUpTheCards
     giveCards({5, 6});
     player()->setGoldLocal(10);
     player()->upgradeShipStrength(kShipID, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
-    playReply(
-        "upgradeShipStrength",
-        VariantMap{{"shipID", kShipID}, {"strength", 1}, {"gold", 0}, {"shipCardIDs", VariantVector{6}}});
+    playReply("upgradeShipStrength",
+              VariantMap{{"shipID", kShipID}, {"strength", 1}, {"gold", 0}, {"shipCardIDs", VariantVector{6}}});
     EXPECT_EQ(player()->getShipStrength(kShipID), 1);
     EXPECT_EQ(cardIDs(), std::vector<int>{5});
     EXPECT_EQ(player()->getGold(), 0);
@@ -434,8 +428,7 @@ TEST_F(GamePlayerEquipmentTest, TheStrengthReplySetsTheStrengthAndUsesUpTheCards
     restartSession();
     player()->setGoldLocal(10);
     player()->upgradeShipStrength(kShipID, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
-    playReply("upgradeShipStrength",
-              VariantMap{{"shipID", kShipID}, {"gold", 0}, {"shipCardIDs", VariantVector{5}}});
+    playReply("upgradeShipStrength", VariantMap{{"shipID", kShipID}, {"gold", 0}, {"shipCardIDs", VariantVector{5}}});
     EXPECT_EQ(player()->getShipStrength(kShipID), 1) << "a reply without \"strength\" changes nothing";
     EXPECT_EQ(cardIDs(), std::vector<int>{5});
 }

@@ -22,7 +22,7 @@ constexpr int kBuildingLevelUp = 5;
 constexpr int kDefenceLevelUp = 6;
 
 class GamePlayerEventDetectionTest : public PlayerFixture {
-  protected:
+protected:
     void SetUp() override {
         PlayerFixture::SetUp();
         if (IsSkipped()) {
@@ -72,8 +72,8 @@ TEST_F(GamePlayerEventDetectionTest, AnEquipmentLineCountsWhenBuiltAndHigherOrNo
         bool newBuilt;
         bool event;
     } cases[] = {
-        {2, true, 3, true, true},   {2, true, 3, false, false}, {2, false, 2, true, true},
-        {2, true, 2, true, false},  {3, false, 3, false, false}, {3, true, 2, true, false},
+        {2, true, 3, true, true},  {2, true, 3, false, false},  {2, false, 2, true, true},
+        {2, true, 2, true, false}, {3, false, 3, false, false}, {3, true, 2, true, false},
     };
     addShip(true);
     for (const auto& c : cases) {
@@ -122,7 +122,7 @@ TEST_F(GamePlayerEventDetectionTest, ACrewCountsOnceOutOfTrainingWithAHigherLeve
         const char* name;
         VariantMap before;
         VariantMap after;
-        int level;  // -1: no event
+        int level; // -1: no event
     } cases[] = {
         {"level rose", sailor(5, 1, false), sailor(5, 2, false), 2},
         {"still training although higher", sailor(5, 1, true), sailor(5, 2, true), -1},

@@ -1,5 +1,5 @@
-#include "player/GamePlayer.h"
 #include "PackageLines.h"
+#include "player/GamePlayer.h"
 
 #include "LogCapture.h"
 #include "PlayerFixture.h"
@@ -63,7 +63,7 @@ const char* const kEffectLayout = R"(<?xml version="1.0" encoding="UTF-8"?>
 )";
 
 class GamePlayerGameEventsTest : public PlayerFixture {
-  protected:
+protected:
     void SetUp() override {
         PlayerFixture::SetUp();
         if (IsSkipped()) {
@@ -197,7 +197,8 @@ TEST_F(GamePlayerGameEventsTest, NoBannerShowsAndNoCountdownRunsWhileABattleHold
              return std::shared_ptr<void>(BattleScene::create(std::string(), VariantMap(), false, true),
                                           [](void*) { engine::AutoreleasePool::getInstance()->clear(); });
          }},
-        {"result screen", [] { return std::shared_ptr<void>(new MenuResult(), [](void* r) { delete static_cast<MenuResult*>(r); }); }},
+        {"result screen",
+         [] { return std::shared_ptr<void>(new MenuResult(), [](void* r) { delete static_cast<MenuResult*>(r); }); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

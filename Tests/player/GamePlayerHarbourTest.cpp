@@ -18,7 +18,7 @@ namespace {
 // range building's level 1 stores 50 points and makes 10 an hour; oil and steel
 // production have a 300 s upgrade at level 1 and are patched per test.
 class GamePlayerHarbourTest : public PlayerFixture {
-  protected:
+protected:
     void SetUp() override {
         PlayerFixture::SetUp();
         if (IsSkipped()) {
@@ -145,8 +145,8 @@ TEST_F(GamePlayerHarbourTest, SteelAndOilProduceByTheHourRateAndItsBoostsWithinT
         {BUILDING_OIL_PRODUCTION, false, false, 6000, 1, 5000},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("type " + std::to_string(c.type) + (c.premium ? " premium" : "") +
-                     (c.oilBoost ? " boost" : "") + " after " + std::to_string(c.seconds) + " s");
+        SCOPED_TRACE("type " + std::to_string(c.type) + (c.premium ? " premium" : "") + (c.oilBoost ? " boost" : "") +
+                     " after " + std::to_string(c.seconds) + " s");
         player()->setPremiumDaysLocal(c.premium ? 3 : 0);
         player()->setModifierBits(c.oilBoost ? 1 << 2 : 0);
         VariantMap& producer = building(c.type);
@@ -167,10 +167,10 @@ TEST_F(GamePlayerHarbourTest, RangeProductionStopsAtTheRoomTheCaptainsPointsLeav
         int expected;
     };
     const Case cases[] = {
-        {0, 0, 36, 10},      // 1000 / 3600 a second
+        {0, 0, 36, 10},       // 1000 / 3600 a second
         {4900, 0, 3600, 100}, // the room left, not the hour's 1000
-        {4900, 300, 1, 100}, // a snapshot above the room drops to it
-        {6000, 300, 1, 0},   // points beyond the store leave no room, never a negative amount
+        {4900, 300, 1, 100},  // a snapshot above the room drops to it
+        {6000, 300, 1, 0},    // points beyond the store leave no room, never a negative amount
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("points " + std::to_string(c.rangePoints) + " produced " + std::to_string(c.produced));
@@ -257,8 +257,10 @@ TEST_F(GamePlayerHarbourTest, ABuiltShipCountsDownItsRepairServiceLinesAndCrew) 
     ship[line + "_Built"] = false;
     ship[line + "_TimeLeft"] = 8;
     ship[line + "_Current"] = 1;
-    ship["Sailors"] = VariantVector{Variant(VariantMap{
-        {"Team", Variant(0)}, {"Training", Variant(true)}, {"TimeLeft", Variant(100)}, {"MasterTimeLeft", Variant(40)}})};
+    ship["Sailors"] = VariantVector{Variant(VariantMap{{"Team", Variant(0)},
+                                                       {"Training", Variant(true)},
+                                                       {"TimeLeft", Variant(100)},
+                                                       {"MasterTimeLeft", Variant(40)}})};
     const VariantMap& sailor = ship["Sailors"].asValueVector()[0].asValueMap();
 
     stepAfter(10);
@@ -276,8 +278,8 @@ TEST_F(GamePlayerHarbourTest, ABuiltShipCountsDownItsRepairServiceLinesAndCrew) 
 
 TEST_F(GamePlayerHarbourTest, ATrainingThatRanOutAsksTheServerEveryStepUntilItsReplyEndsIt) {
     VariantMap& ship = addShip(11, true, 0);
-    ship["Sailors"] = VariantVector{Variant(VariantMap{{"Team", Variant(3)}, {"Training", Variant(true)},
-                                                       {"TimeLeft", Variant(2)}, {"MasterTimeLeft", Variant(0)}})};
+    ship["Sailors"] = VariantVector{Variant(VariantMap{
+        {"Team", Variant(3)}, {"Training", Variant(true)}, {"TimeLeft", Variant(2)}, {"MasterTimeLeft", Variant(0)}})};
     const auto asked = [] {
         const bool waiting = !GameServer::getInstance()->getResponses("finishSailorUpgrade").empty();
         GameServer::end();

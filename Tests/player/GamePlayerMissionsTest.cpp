@@ -22,7 +22,7 @@ constexpr int kCarrier = 103;
 constexpr int kShipID = 11;
 
 class GamePlayerMissionsTest : public PlayerFixture {
-  protected:
+protected:
     void SetUp() override {
         PlayerFixture::SetUp();
         if (IsSkipped()) {
@@ -135,7 +135,8 @@ TEST_F(GamePlayerMissionsTest, TheChapterReplyCreditsItsGoldAndLogsTheReward) {
     player()->campaignChapterCompleted(1);
     ASSERT_TRUE(waitsFor("campaignChapterCompleted"));
     LogCapture log;
-    deliverReply("campaignChapterCompleted", VariantMap{{"slot", 0}, {"gold", 900}, {"chapter", 1}, {"rewardGold", 300}});
+    deliverReply("campaignChapterCompleted",
+                 VariantMap{{"slot", 0}, {"gold", 900}, {"chapter", 1}, {"rewardGold", 300}});
     EXPECT_EQ(player()->getGold(), 900);
     EXPECT_TRUE(log.contains("handleCampaignChapterCompleted() -> chapter[1] rewardGold[300]"));
 }
@@ -232,7 +233,9 @@ TEST_F(GamePlayerMissionsTest, TheOperationRepliesStoreTheStageOrOnlyApplyAchiev
     player()->operationMissionFailed(5, 1);
     ASSERT_TRUE(waitsFor("operationMissionFailed"));
     deliverReply("operationMissionFailed",
-          VariantMap{{"slot", 0}, {"gold", 1}, {"achievements", VariantVector{VariantMap{{"AchievID", 6}, {"Value", 2}}}}});
+                 VariantMap{{"slot", 0},
+                            {"gold", 1},
+                            {"achievements", VariantVector{VariantMap{{"AchievID", 6}, {"Value", 2}}}}});
     EXPECT_EQ(player()->getAchievementValue(6), 2);
     EXPECT_EQ(player()->getGold(), 640) << "a failure credits nothing";
     EXPECT_EQ(player()->getOperationMission(5), 1);

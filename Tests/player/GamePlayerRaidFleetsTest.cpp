@@ -4,10 +4,10 @@
 
 #include "LogCapture.h"
 #include "LoggedInPlayerFixture.h"
+#include "foundation/GameServerDelegate.h"
 #include "foundation/Helper.h"
 #include "player/EBuildingType.h"
 #include "server/GameServer.h"
-#include "foundation/GameServerDelegate.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ struct Caller : GameServerDelegate {
 };
 
 class GamePlayerRaidFleetsTest : public LoggedInPlayerFixture {
-  protected:
+protected:
     static void setPositions(int slot, const char* fleet, const std::vector<int>& ids) {
         VariantVector positions;
         for (int id : ids) {
@@ -88,8 +88,7 @@ TEST_F(GamePlayerRaidFleetsTest, PositionsOutsideTheFleetReadTheNearestOne) {
 }
 
 TEST_F(GamePlayerRaidFleetsTest, APositionWithoutAnIDReadsEmpty) {
-    captain(0)["Marauders"].asValueMap()["Ships"] =
-        VariantVector{VariantMap{{"Type", Variant(0)}}, Variant(5)};
+    captain(0)["Marauders"].asValueMap()["Ships"] = VariantVector{VariantMap{{"Type", Variant(0)}}, Variant(5)};
     EXPECT_EQ(player()->getMarauderShipID(0, 0), 0);
     EXPECT_EQ(player()->getMarauderShip(0, 1), nullptr) << "not a position map";
     EXPECT_EQ(player()->getMarauderShip(0, 4), nullptr) << "past the list";
@@ -183,8 +182,7 @@ TEST_F(GamePlayerRaidFleetsTest, ALockSetsTheServersRangePointsAndRestartsTheRan
         const char* command;
         int points;
         int expected;
-    } cases[] = {{"lockHarbour", capacity - 1, capacity - 1},
-                 {"updateHarbourLock", capacity + 500, capacity}};
+    } cases[] = {{"lockHarbour", capacity - 1, capacity - 1}, {"updateHarbourLock", capacity + 500, capacity}};
     for (const auto& c : cases) {
         range["Produced"] = 40;
         range["RealProduced"] = 40;

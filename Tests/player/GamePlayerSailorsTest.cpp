@@ -21,7 +21,7 @@ constexpr int kUnknownType = 999;
 constexpr int kShipID = 11;
 
 class GamePlayerSailorsTest : public LoggedInPlayerFixture {
-  protected:
+protected:
     void SetUp() override {
         LoggedInPlayerFixture::SetUp();
         if (IsSkipped()) {
@@ -41,8 +41,7 @@ TEST_F(GamePlayerSailorsTest, TheCrewComesFromTheClassRowsAndIsFoundByType) {
     ASSERT_NE(player()->getPlayerShipSailors(kShipID), nullptr);
     EXPECT_EQ(player()->getPlayerShipSailors(kShipID)->size(), 7u);
     EXPECT_EQ(Helper::getMapInt(sailor(6), "Team"), 6);
-    EXPECT_EQ(Helper::toIntVector(Helper::getMapVector(sailor(0), "XPLevels")),
-              (std::vector<int>{300, 900, 1800, 0}));
+    EXPECT_EQ(Helper::toIntVector(Helper::getMapVector(sailor(0), "XPLevels")), (std::vector<int>{300, 900, 1800, 0}));
     EXPECT_EQ(player()->getPlayerShipSailor(kShipID, 7), nullptr);
     EXPECT_EQ(player()->getPlayerShipSailors(99), nullptr);
 }
@@ -80,8 +79,7 @@ TEST_F(GamePlayerSailorsTest, ALastLevelSailorWithMasterTimeCountsFour) {
     } cases[] = {{3, 1, 4}, {3, 0, 3}, {2, 100, 2}, {0, 0, 0}};
     for (const auto& c : cases) {
         VariantMap map{{"Level", c.level}, {"MasterTimeLeft", c.masterTimeLeft}};
-        EXPECT_EQ(GamePlayer::getSailorLevelWithMaster(&map), c.counted)
-            << c.level << " " << c.masterTimeLeft;
+        EXPECT_EQ(GamePlayer::getSailorLevelWithMaster(&map), c.counted) << c.level << " " << c.masterTimeLeft;
     }
     const VariantMap withoutMasterTime{{"Level", 3}};
     EXPECT_EQ(GamePlayer::getSailorLevelWithMaster(&withoutMasterTime), 3);
@@ -114,8 +112,7 @@ TEST_F(GamePlayerSailorsTest, TeamsOutsideTheSevenAndRepeatedTeamsDoNotCount) {
     sailors.emplace_back(VariantMap{{"Team", 1}, {"Level", 3}});
     LogCapture log;
     EXPECT_EQ(player()->getPlayerShipSailorLevels(kShipID, false), std::vector<int>(7, 0));
-    EXPECT_TRUE(
-        log.contains("GamePlayer::getPlayerShipSailorLevels() -> shipID[11] sailor type out of range [9]"));
+    EXPECT_TRUE(log.contains("GamePlayer::getPlayerShipSailorLevels() -> shipID[11] sailor type out of range [9]"));
 }
 
 // ---- Ability factors.
@@ -161,17 +158,15 @@ TEST_F(GamePlayerSailorsTest, UpdateSailorsWritesTheResultsValuesByTeam) {
     sailor(2)["MasterTimeLeft"] = 50;
     LogCapture log;
     player()->updateSailors(
-        kShipID,
-        VariantVector{
-            VariantMap{{"Team", 2}, {"Level", 1}, {"BattleXP", 420}, {"TimeLeft", 30}, {"Training", true}},
-            VariantMap{{"Team", 9}, {"Level", 3}},
-        });
+        kShipID, VariantVector{
+                     VariantMap{{"Team", 2}, {"Level", 1}, {"BattleXP", 420}, {"TimeLeft", 30}, {"Training", true}},
+                     VariantMap{{"Team", 9}, {"Level", 3}},
+                 });
     EXPECT_EQ(Helper::getMapInt(sailor(2), "Level"), 1);
     EXPECT_EQ(Helper::getMapInt(sailor(2), "BattleXP"), 420);
     EXPECT_EQ(Helper::getMapInt(sailor(2), "TimeLeft"), 30);
     EXPECT_TRUE(Helper::getMapBool(sailor(2), "Training"));
-    EXPECT_EQ(Helper::getMapInt(sailor(2), "MasterTimeLeft", -1), 0)
-        << "a result without master time clears it";
+    EXPECT_EQ(Helper::getMapInt(sailor(2), "MasterTimeLeft", -1), 0) << "a result without master time clears it";
     EXPECT_TRUE(log.contains("updateSailors() -> shipID[11] sailorType[9] sailor not found"));
 }
 
@@ -237,8 +232,7 @@ TEST_F(GamePlayerSailorsTest, FinishingATrainingEarlyRaisesTheEventOnlyWhileTime
         sailor(3)["Training"] = c.training;
         sailor(3)["TimeLeft"] = c.timeLeft;
         EXPECT_TRUE(player()->finishSailorUpgrade(kShipID, 3));
-        playReply("finishSailorUpgrade",
-                  VariantMap{{"slot", 0}, {"shipID", kShipID}, {"sailorType", 3}, {"gold", 9}});
+        playReply("finishSailorUpgrade", VariantMap{{"slot", 0}, {"shipID", kShipID}, {"sailorType", 3}, {"gold", 9}});
         EXPECT_FALSE(Helper::getMapBool(sailor(3), "Training"));
         EXPECT_EQ(Helper::getMapInt(sailor(3), "TimeLeft"), 0);
         EXPECT_EQ(Helper::getMapInt(sailor(3), "Level"), 2) << "the server's sailor state brings the level";
@@ -287,10 +281,8 @@ TEST_F(GamePlayerSailorsTest, AnExpertReplyThatFailedOnlySetsTheGoldAndStillTell
     player()->setGoldLocal(200);
     player()->promoteSailorToExpert(kShipID, 1);
     LogCapture log;
-    playReply(
-        "promoteSailorToExpert",
-        VariantMap{
-            {"shipID", kShipID}, {"sailorType", 1}, {"battleXP", 0}, {"succeeded", false}, {"gold", 50}});
+    playReply("promoteSailorToExpert",
+              VariantMap{{"shipID", kShipID}, {"sailorType", 1}, {"battleXP", 0}, {"succeeded", false}, {"gold", 50}});
     EXPECT_EQ(Helper::getMapInt(sailor(1), "Level"), 1);
     EXPECT_EQ(Helper::getMapInt(sailor(1), "BattleXP"), 700);
     EXPECT_EQ(player()->getGold(), 50);
@@ -304,12 +296,10 @@ TEST_F(GamePlayerSailorsTest, ASucceededExpertReplyMakesTheSailorAnExpertInAnySl
     sailor(1)["TimeLeft"] = 100;
     player()->setGoldLocal(200);
     player()->promoteSailorToExpert(kShipID, 1);
-    playReply("promoteSailorToExpert", VariantMap{{"slot", 3},
-                                                  {"shipID", kShipID},
-                                                  {"sailorType", 1},
-                                                  {"battleXP", 5},
-                                                  {"succeeded", true},
-                                                  {"gold", 50}});
+    playReply(
+        "promoteSailorToExpert",
+        VariantMap{
+            {"slot", 3}, {"shipID", kShipID}, {"sailorType", 1}, {"battleXP", 5}, {"succeeded", true}, {"gold", 50}});
     EXPECT_EQ(Helper::getMapInt(sailor(1), "Level"), 2);
     EXPECT_EQ(Helper::getMapInt(sailor(1), "BattleXP"), 5);
     EXPECT_FALSE(Helper::getMapBool(sailor(1), "Training"));
@@ -328,8 +318,7 @@ TEST_F(GamePlayerSailorsTest, MasterPromotionNeedsTheLastLevelCrewPointsSteelAnd
         int fuel;
         const char* log;
     } cases[] = {
-        {"no sailor", 7, 3, 50, 400, 300,
-         "promoteSailorToMaster(shipID[11] sailorType[7]) -> sailor not found"},
+        {"no sailor", 7, 3, 50, 400, 300, "promoteSailorToMaster(shipID[11] sailorType[7]) -> sailor not found"},
         {"expert", 5, 2, 50, 400, 300, "promoteSailorToMaster() -> max sailor level not reached"},
         {"crew points short", 5, 3, 49, 0, 0, "promoteSailorToMaster() -> insufficient crew points"},
         {"steel short", 5, 3, 50, 399, 0, "promoteSailorToMaster() -> insufficient steel"},
@@ -356,11 +345,9 @@ TEST_F(GamePlayerSailorsTest, TheMasterReplySetsTheTimeAndTheCostsAndShowsHowLon
     setCaptain("Oil", 300);
     player()->promoteSailorToMaster(kShipID, 5);
     LogCapture log;
-    playReply("promoteSailorToMaster", VariantMap{{"shipID", kShipID},
-                                                  {"sailorType", 5},
-                                                  {"masterTimeLeft", 3600},
-                                                  {"crewPoints", 30},
-                                                  {"oil", 0}});
+    playReply(
+        "promoteSailorToMaster",
+        VariantMap{{"shipID", kShipID}, {"sailorType", 5}, {"masterTimeLeft", 3600}, {"crewPoints", 30}, {"oil", 0}});
     EXPECT_EQ(player()->getSailorMasterTimeLeft(kShipID, 5), 3600);
     EXPECT_EQ(player()->getPlayerShipSailorLevels(kShipID, false)[5], 4);
     EXPECT_EQ(player()->getCrewPoints(), 30);
@@ -392,8 +379,7 @@ TEST_F(GamePlayerSailorsTest, CrewExperienceIsCappedAtTheCaptainsAndPricedForTha
     player()->setGoldLocal(price200);
     player()->addSailorCrewXP(kShipID, 1, 500);
     ASSERT_TRUE(waitsFor("addSailorCrewXP"));
-    playReply("addSailorCrewXP",
-              VariantMap{{"slot", 0}, {"gold", 0}, {"crewXP", 0}, {"sailorState", VariantMap()}});
+    playReply("addSailorCrewXP", VariantMap{{"slot", 0}, {"gold", 0}, {"crewXP", 0}, {"sailorState", VariantMap()}});
     EXPECT_EQ(player()->getCrewXP(), 0);
     EXPECT_EQ(player()->getGold(), 0);
 }

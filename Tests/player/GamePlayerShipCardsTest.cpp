@@ -21,7 +21,7 @@ constexpr int kCarrier = 103;
 constexpr int kBattleship = 40;
 
 class GamePlayerShipCardsTest : public PlayerFixture {
-  protected:
+protected:
     void SetUp() override {
         PlayerFixture::SetUp();
         if (IsSkipped()) {
@@ -212,8 +212,7 @@ TEST_F(GamePlayerShipCardsTest, RepliesForAnotherNationChangeNothing) {
                                        {"shipCards", VariantVector()},
                                        {"shipType", kCarrier}});
     player()->sellShipCard(kCarrier);
-    reply("sellShipCard",
-          VariantMap{{"slot", 1}, {"debris", 1}, {"shipCards", VariantVector()}, {"shipType", 103}});
+    reply("sellShipCard", VariantMap{{"slot", 1}, {"debris", 1}, {"shipCards", VariantVector()}, {"shipType", 103}});
     EXPECT_EQ(player()->getGold(), 50);
     EXPECT_EQ(player()->getDebris(), 20);
     EXPECT_EQ(player()->getShipCardCount(), 1);
@@ -232,8 +231,7 @@ TEST_F(GamePlayerShipCardsTest, SellingNeedsACardAndTheReplyUpdatesTheScreens) {
     MenuResearchList list;
     player()->sellShipCard(kCarrier);
     const VariantVector left{card(2, kBattleship, kNow)};
-    reply("sellShipCard",
-          VariantMap{{"slot", 2}, {"debris", 15}, {"shipCards", left}, {"shipType", kCarrier}});
+    reply("sellShipCard", VariantMap{{"slot", 2}, {"debris", 15}, {"shipCards", left}, {"shipType", kCarrier}});
     EXPECT_EQ(player()->getDebris(), 15);
     EXPECT_EQ(Helper::getMapVector(captain(), "ShipCards"), left);
     EXPECT_EQ(list.getDeletedCardTypes(), (std::vector<int>{kCarrier}));

@@ -1,7 +1,7 @@
 #include "player/GamePlayer.h"
 
-#include "LoggedInPlayerFixture.h"
 #include "LogCapture.h"
+#include "LoggedInPlayerFixture.h"
 #include "engine/Clock.h"
 #include "foundation/Helper.h"
 #include "screens/fleet_development/MenuEquipment.h"
@@ -23,7 +23,7 @@ constexpr int kBattleship = 40;
 constexpr int kCarrier = 103;
 
 class GamePlayerShipCommandsTest : public LoggedInPlayerFixture {
-  protected:
+protected:
     static int activeShipID() { return Helper::getMapInt(*player()->getCaptain(0), "ActiveShipID"); }
 };
 
@@ -160,11 +160,10 @@ TEST_F(GamePlayerShipCommandsTest, BuildingWithoutACardIsRefused) {
 
 TEST_F(GamePlayerShipCommandsTest, TheBuildReplyCreatesTheShipAndUsesUpItsCard) {
     LogCapture::expect("applyAchievements() -> achievements not found");
-    (*player()->getCaptain(0))["ShipCards"] =
-        VariantVector{Variant(VariantMap{{"ID", 7}, {"Type", kBattleship}}),
-                      Variant(VariantMap{{"ID", 8}, {"Type", kCarrier}})};
+    (*player()->getCaptain(0))["ShipCards"] = VariantVector{Variant(VariantMap{{"ID", 7}, {"Type", kBattleship}}),
+                                                            Variant(VariantMap{{"ID", 8}, {"Type", kCarrier}})};
     ASSERT_TRUE(player()->buildShip(kBattleship));
-    const VariantMap reply{{"slot", 0},          {"gold", 40},        {"steel", 90}, {"shipType", kBattleship},
+    const VariantMap reply{{"slot", 0},           {"gold", 40},   {"steel", 90},    {"shipType", kBattleship},
                            {"shipName", "Anvil"}, {"shipID", 12}, {"shipCardID", 7}};
     playReply("buildShip", reply);
     const VariantMap* ship = player()->getPlayerShip(12);
@@ -180,8 +179,13 @@ TEST_F(GamePlayerShipCommandsTest, TheBuildReplyCreatesTheShipAndUsesUpItsCard) 
 
     // A reply that names a ship the player already has changes nothing.
     LogCapture log;
-    player()->handleBuildShip(VariantMap{{"slot", 0},         {"gold", 1},    {"steel", 1}, {"shipType", kCarrier},
-                                         {"shipName", "Copy"}, {"shipID", 12}, {"shipCardID", 8}});
+    player()->handleBuildShip(VariantMap{{"slot", 0},
+                                         {"gold", 1},
+                                         {"steel", 1},
+                                         {"shipType", kCarrier},
+                                         {"shipName", "Copy"},
+                                         {"shipID", 12},
+                                         {"shipCardID", 8}});
     EXPECT_TRUE(log.contains("handleBuildShip() -> player already has ship [12]"));
     EXPECT_EQ(player()->getPlayerShipsCount(), 1);
     EXPECT_TRUE(player()->hasShipCard(kCarrier));
@@ -218,8 +222,7 @@ TEST_F(GamePlayerShipCommandsTest, DismantlingNeedsTwoBuiltFreeShipsAndAValueBey
     const Case cases[] = {{4, false}, {-4, false}, {0, false}, {5, true}, {-5, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE("value " + std::to_string(c.value));
-        patchDatabase("UPDATE SHIP SET ValueDefault = " + std::to_string(c.value) +
-                      " WHERE Serial_TRVQ = 40;");
+        patchDatabase("UPDATE SHIP SET ValueDefault = " + std::to_string(c.value) + " WHERE Serial_TRVQ = 40;");
         GameServer::end();
         GameServer::getInstance()->_loggedIn = true;
         player()->getCaptain(0)->operator[]("Ships") = VariantVector();
@@ -246,13 +249,12 @@ TEST_F(GamePlayerShipCommandsTest, TheDismantleReplyMovesTheActiveShipAndWritesO
     VariantMap& captain = *player()->getCaptain(0);
     captain["Defenders"].asValueMap()["Ships"].asValueVector()[4].asValueMap()["ID"] = 77;
     // The server lists six marauder ids, but only three defender ids.
-    player()->handleDisassemblyShip(
-        VariantMap{{"slot", 0},
-                   {"steel", 250},
-                   {"shipID", 13},
-                   {"marauderIDs",
-                    VariantVector{Variant(0), Variant(0), Variant(11), Variant(0), Variant(0), Variant(0)}},
-                   {"defenderIDs", VariantVector{Variant(0), Variant(0), Variant(0)}}});
+    player()->handleDisassemblyShip(VariantMap{
+        {"slot", 0},
+        {"steel", 250},
+        {"shipID", 13},
+        {"marauderIDs", VariantVector{Variant(0), Variant(0), Variant(11), Variant(0), Variant(0), Variant(0)}},
+        {"defenderIDs", VariantVector{Variant(0), Variant(0), Variant(0)}}});
     EXPECT_EQ(player()->getShip(13), nullptr);
     EXPECT_EQ(player()->getSteel(), 250);
     EXPECT_EQ(player()->getMarauderShipSlot(0, 11), 2);

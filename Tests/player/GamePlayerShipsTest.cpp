@@ -19,7 +19,7 @@ constexpr int kBattleship = 40;
 constexpr int kCarrier = 103;
 
 class GamePlayerShipsTest : public ShipVariantFixture {
-  protected:
+protected:
     // A finished ship of the active captain.
     static VariantMap& addBuiltShip(int slot, int shipID, int type) { return giveBuiltShip(slot, shipID, type); }
 
@@ -153,8 +153,7 @@ TEST_F(GamePlayerShipsTest, BuildPercentIsTheDoneShareOfTheBuildTime) {
         int timeLeft;
         float percent;
     };
-    const Case cases[] = {
-        {120, 30, 75.0f}, {120, 120, 0.0f}, {3, 1, 200.0f / 3.0f}, {0, 0, 0.0f}, {-5, 2, 0.0f}};
+    const Case cases[] = {{120, 30, 75.0f}, {120, 120, 0.0f}, {3, 1, 200.0f / 3.0f}, {0, 0, 0.0f}, {-5, 2, 0.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE("build " + std::to_string(c.buildTime) + " left " + std::to_string(c.timeLeft));
         player()->createShip(0, 11, kDestroyer, "", c.buildTime);

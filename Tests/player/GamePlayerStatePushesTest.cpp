@@ -1,7 +1,7 @@
 #include "player/GamePlayer.h"
 
-#include "PlayerFixture.h"
 #include "LogCapture.h"
+#include "PlayerFixture.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
@@ -23,7 +23,7 @@ constexpr int kShipType = 1;
 constexpr int kEquipmentUpgraded = 3;
 
 class GamePlayerStatePushesTest : public PlayerFixture {
-  protected:
+protected:
     void SetUp() override {
         PlayerFixture::SetUp();
         if (IsSkipped()) {
@@ -50,8 +50,8 @@ class GamePlayerStatePushesTest : public PlayerFixture {
     }
 
     static VariantMap shipState(VariantMap extra = VariantMap()) {
-        VariantMap state{{"ID", kShipID}, {"TimeLeft", 5}, {"Built", true}, {"Fuel", 40}, {"Condition", 60},
-                         {"RepairTime", 7}};
+        VariantMap state{{"ID", kShipID}, {"TimeLeft", 5},   {"Built", true},
+                         {"Fuel", 40},    {"Condition", 60}, {"RepairTime", 7}};
         for (const auto& entry : extra) {
             state[entry.first] = entry.second;
         }
@@ -115,8 +115,8 @@ TEST_F(GamePlayerStatePushesTest, AnEquipmentStateWithoutLevelsKeepsThemAndOverw
     EXPECT_EQ(Helper::getMapInt(ship(), "UpgradeB_BuildTime"), 90);
     EXPECT_FALSE(Helper::getMapBool(ship(), "UpgradeB_Built"));
     player()->handleEquipmentUpdateState(
-        VariantMap{{"ShipID", kShipID}, {"Line", 1}, {"TimeLeft", 0}, {"Built", true}, {"Level", 3},
-                   {"CurrentLevel", 3}},
+        VariantMap{
+            {"ShipID", kShipID}, {"Line", 1}, {"TimeLeft", 0}, {"Built", true}, {"Level", 3}, {"CurrentLevel", 3}},
         false);
     EXPECT_EQ(Helper::getMapInt(ship(), "UpgradeB"), 3);
     EXPECT_EQ(Helper::getMapInt(ship(), "UpgradeB_Current"), 3);
@@ -130,9 +130,10 @@ TEST_F(GamePlayerStatePushesTest, ASailorStateDefaultsTheMasterTimeButKeepsBattl
     EXPECT_EQ(Helper::getMapInt(sailor(), "BattleXP"), 70);
     EXPECT_EQ(Helper::getMapInt(sailor(), "Level"), 1);
     EXPECT_FALSE(Helper::getMapBool(sailor(), "Training"));
-    player()->handleSailorUpdateState(VariantMap{{"ShipID", kShipID}, {"Type", 2}, {"TimeLeft", 0},
-                                                 {"Training", false}, {"Level", 2}, {"BattleXP", 5}},
-                                      false);
+    player()->handleSailorUpdateState(
+        VariantMap{
+            {"ShipID", kShipID}, {"Type", 2}, {"TimeLeft", 0}, {"Training", false}, {"Level", 2}, {"BattleXP", 5}},
+        false);
     EXPECT_EQ(Helper::getMapInt(sailor(), "Level"), 2);
     EXPECT_EQ(Helper::getMapInt(sailor(), "BattleXP"), 5);
     LogCapture log;
@@ -147,8 +148,8 @@ TEST_F(GamePlayerStatePushesTest, AShipPushWithItsLinesRaisesTheEventOfAFinished
     ship()["UpgradeA_Built"] = false;
     const VariantMap line{{"ShipID", kShipID}, {"Line", 0}, {"TimeLeft", 0}, {"Built", true}};
     push("ShipsUpdateState",
-         VariantMap{{"Slot", 0}, {"ShipsState", VariantVector{Variant(shipState({{"Equipments", VariantVector{
-                                                                                      Variant(line)}}}))}}});
+         VariantMap{{"Slot", 0},
+                    {"ShipsState", VariantVector{Variant(shipState({{"Equipments", VariantVector{Variant(line)}}}))}}});
     const VariantVector events = Helper::getMapVector(captain(), "GameEvents");
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(Helper::getMapInt(events[0].asValueMap(), "type"), kEquipmentUpgraded);
@@ -164,10 +165,13 @@ TEST_F(GamePlayerStatePushesTest, OnlyProducingBuildingsTakeTheProducedAmounts) 
     } cases[] = {{8, false}, {4, true}, {2, true}, {6, true}, {7, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
-        push("BuildingUpdateState",
-             VariantMap{{"Slot", 0},
-                        {"BuildingState", VariantMap{{"Type", c.type}, {"ElapsedTime", 12}, {"Level", 2},
-                                                     {"Built", false}, {"Produced", 300}, {"RealProduced", 250}}}});
+        push("BuildingUpdateState", VariantMap{{"Slot", 0},
+                                               {"BuildingState", VariantMap{{"Type", c.type},
+                                                                            {"ElapsedTime", 12},
+                                                                            {"Level", 2},
+                                                                            {"Built", false},
+                                                                            {"Produced", 300},
+                                                                            {"RealProduced", 250}}}});
         const VariantMap& b = building(c.type);
         EXPECT_EQ(Helper::getMapInt(b, "ElapsedTime"), 12);
         EXPECT_EQ(Helper::getMapInt(b, "Level"), 2);
@@ -178,17 +182,19 @@ TEST_F(GamePlayerStatePushesTest, OnlyProducingBuildingsTakeTheProducedAmounts) 
 }
 
 TEST_F(GamePlayerStatePushesTest, DefenceWeaponPushesWriteTheWeaponAndSkipUnknownTypes) {
-    push("DefenceWeaponsUpdateState",
-         VariantMap{{"Slot", 0},
-                    {"DefenceWeaponsState",
-                     VariantVector{Variant(VariantMap{{"Type", 3}, {"TimeLeft", 20}, {"Level", 1}, {"Built", false}}),
-                                   Variant(VariantMap{{"Type", 12}, {"TimeLeft", 1}, {"Level", 1}, {"Built", true}})}}});
+    push(
+        "DefenceWeaponsUpdateState",
+        VariantMap{{"Slot", 0},
+                   {"DefenceWeaponsState",
+                    VariantVector{Variant(VariantMap{{"Type", 3}, {"TimeLeft", 20}, {"Level", 1}, {"Built", false}}),
+                                  Variant(VariantMap{{"Type", 12}, {"TimeLeft", 1}, {"Level", 1}, {"Built", true}})}}});
     const VariantMap& weapon = captain()["Defenders"].asValueMap()["Weapons"].asValueVector()[2].asValueMap();
     EXPECT_EQ(Helper::getMapInt(weapon, "TimeLeft"), 20);
     EXPECT_EQ(Helper::getMapInt(weapon, "Level"), 1);
     EXPECT_FALSE(Helper::getMapBool(weapon, "Built", true));
-    push("DefenceWeaponUpdateState", VariantMap{{"Slot", 0}, {"DefenceWeaponState", VariantMap{{"Type", 3},
-                                                {"TimeLeft", 0}, {"Level", 1}, {"Built", true}}}});
+    push("DefenceWeaponUpdateState",
+         VariantMap{{"Slot", 0},
+                    {"DefenceWeaponState", VariantMap{{"Type", 3}, {"TimeLeft", 0}, {"Level", 1}, {"Built", true}}}});
     const VariantVector events = Helper::getMapVector(captain(), "GameEvents");
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(Helper::getMapInt(events[0].asValueMap(), "defWeaponType"), 3);
@@ -200,11 +206,18 @@ TEST_F(GamePlayerStatePushesTest, TheActiveSlotsCaptainIsWrittenStraightAndSaved
     captain()["Debris"] = 40;
     captain()["Quests"] = VariantVector{Variant(1)};
     const VariantMap state{
-        {"Steel", 999999}, {"Oil", 30}, {"RangePoints", 10}, {"CrewPoints", 4}, {"CrewXP", 3}, {"XP", 20},
-        {"Level", 1}, {"ActiveShipID", kShipID}, {"Quests", VariantVector{Variant(7)}},
+        {"Steel", 999999},
+        {"Oil", 30},
+        {"RangePoints", 10},
+        {"CrewPoints", 4},
+        {"CrewXP", 3},
+        {"XP", 20},
+        {"Level", 1},
+        {"ActiveShipID", kShipID},
+        {"Quests", VariantVector{Variant(7)}},
         {"shipsUpdateState", VariantVector{Variant(shipState())}},
-        {"buildingsUpdateState", VariantVector{Variant(VariantMap{{"Type", 1}, {"ElapsedTime", 3}, {"Level", 2},
-                                                                  {"Built", false}})}},
+        {"buildingsUpdateState",
+         VariantVector{Variant(VariantMap{{"Type", 1}, {"ElapsedTime", 3}, {"Level", 2}, {"Built", false}})}},
         {"defenceWeaponsUpdateState", VariantVector()}};
     push("activeSlot", VariantMap{{"slot", 0}, {"captain", state}});
     EXPECT_EQ(player()->getConfirmedSlot(), 0);
@@ -258,15 +271,14 @@ TEST_F(GamePlayerStatePushesTest, StatesWithAValueOfTheWrongKindKeepWhatTheAccou
     building(1)["Level"] = 3;
     push("BuildingUpdateState",
          VariantMap{{"Slot", 0},
-                    {"BuildingState",
-                     VariantMap{{"Type", 1}, {"ElapsedTime", 0}, {"Level", "top"}, {"Built", true}}}});
+                    {"BuildingState", VariantMap{{"Type", 1}, {"ElapsedTime", 0}, {"Level", "top"}, {"Built", true}}}});
     EXPECT_EQ(Helper::getMapInt(building(1), "Level"), 3);
     EXPECT_TRUE(log.contains("GamePlayer::handleBuildingUpdateState() -> ignored, wrong kind [Level]"));
 
     log.clear();
     push("banPlayerInChat", VariantMap{{"timeLeft", VariantMap()}});
-    EXPECT_EQ(log.lines(), std::vector<std::string>{
-                               "GamePlayer::handleBanPlayerInChat() -> ignored, wrong kind [timeLeft]"});
+    EXPECT_EQ(log.lines(),
+              std::vector<std::string>{"GamePlayer::handleBanPlayerInChat() -> ignored, wrong kind [timeLeft]"});
 }
 
 TEST_F(GamePlayerStatePushesTest, AnAssaultResultWithAValueOfTheWrongKindChangesNothing) {
@@ -274,24 +286,20 @@ TEST_F(GamePlayerStatePushesTest, AnAssaultResultWithAValueOfTheWrongKindChanges
     captain()["Steel"] = 500;
     ship()["Fuel"] = 60;
     LogCapture log;
-    player()->handleFinishHarbourOnlineBattle(
-        VariantMap{{"steel", 1200}, {"fuel", "full"}, {"xp", 40}, {"level", 1}});
+    player()->handleFinishHarbourOnlineBattle(VariantMap{{"steel", 1200}, {"fuel", "full"}, {"xp", 40}, {"level", 1}});
     EXPECT_EQ(log.lines(),
-              std::vector<std::string>{
-                  "GamePlayer::handleFinishHarbourOnlineBattle() -> ignored, wrong kind [fuel]"});
+              std::vector<std::string>{"GamePlayer::handleFinishHarbourOnlineBattle() -> ignored, wrong kind [fuel]"});
     EXPECT_EQ(player()->getSteel(), 500);
 
     log.clear();
-    player()->handleFinishHarbourOnlineBattle(VariantMap{
-        {"steel", 1200},
-        {"fuel", 300},
-        {"xp", 40},
-        {"level", 1},
-        {"attackerShips", VariantVector{Variant(VariantMap{{"ID", kShipID}, {"fuelPercent", "x"}})}}});
-    EXPECT_TRUE(
-        log.contains("GamePlayer::handleFinishHarbourOnlineBattle() -> ignored, wrong kind [fuelPercent]"));
-    EXPECT_EQ(player()->getSteel(), 1200)
-        << "the result is the nation's; one bad ship keeps only its own values";
+    player()->handleFinishHarbourOnlineBattle(
+        VariantMap{{"steel", 1200},
+                   {"fuel", 300},
+                   {"xp", 40},
+                   {"level", 1},
+                   {"attackerShips", VariantVector{Variant(VariantMap{{"ID", kShipID}, {"fuelPercent", "x"}})}}});
+    EXPECT_TRUE(log.contains("GamePlayer::handleFinishHarbourOnlineBattle() -> ignored, wrong kind [fuelPercent]"));
+    EXPECT_EQ(player()->getSteel(), 1200) << "the result is the nation's; one bad ship keeps only its own values";
     EXPECT_EQ(player()->getShipFuelPercent(kShipID), 60);
 }
 
@@ -337,9 +345,15 @@ TEST_F(GamePlayerStatePushesTest, TheAssaultResultKeepsAConditionItDoesNotSendAn
     MenuHarbourBattle battle;
     MenuHarbourFleet fleet;
     ship()["Condition"] = 70;
-    const VariantMap result{{"steel", 1200}, {"fuel", 300}, {"xp", 40}, {"level", 1}, {"HANewBattles", 2},
-                            {"statistic", VariantMap{{"Battles", 5}}}, {"quests", VariantVector{Variant(3)}},
-                            {"attackerShips", VariantVector{Variant(VariantMap{{"ID", kShipID}, {"fuelPercent", 35}})}}};
+    const VariantMap result{
+        {"steel", 1200},
+        {"fuel", 300},
+        {"xp", 40},
+        {"level", 1},
+        {"HANewBattles", 2},
+        {"statistic", VariantMap{{"Battles", 5}}},
+        {"quests", VariantVector{Variant(3)}},
+        {"attackerShips", VariantVector{Variant(VariantMap{{"ID", kShipID}, {"fuelPercent", 35}})}}};
     player()->handleFinishHarbourOnlineBattle(result);
     EXPECT_EQ(player()->getSteel(), 1200);
     EXPECT_EQ(player()->getFuel(), 300);

@@ -37,7 +37,7 @@ const char* const kServiceSettings = R"(<?xml version="1.0" encoding="UTF-8"?>
 )";
 
 class GamePlayerStatisticsTest : public AchievementsTableFixture<PlayerFixture> {
-  protected:
+protected:
     void SetUp() override {
         PlayerFixture::SetUp();
         if (IsSkipped()) {
@@ -168,8 +168,8 @@ TEST_F(GamePlayerStatisticsTest, ARewardLevelIsSentOnlyWhenReachedAndNotYetColle
         player()->setAchievRewardLevel(c.id, c.collected);
         LogCapture log;
         player()->addAchievRewardLevel(c.id);
-        const std::string name = std::to_string(c.id) + " at " + std::to_string(c.value) + "/" +
-                                 std::to_string(c.collected);
+        const std::string name =
+            std::to_string(c.id) + " at " + std::to_string(c.value) + "/" + std::to_string(c.collected);
         EXPECT_EQ(waitsFor("addAchievRewardLevel"), c.refusal == nullptr) << name;
         if (c.refusal != nullptr) {
             EXPECT_TRUE(log.contains(c.refusal)) << name;
@@ -184,8 +184,9 @@ TEST_F(GamePlayerStatisticsTest, TheRewardReplyOfTheActiveNationCollectsAndRefre
     const VariantMap answer{{"slot", 0}, {"achievID", 2}, {"rewardLevel", 1}, {"gold", 777}, {"xp", 120}, {"level", 4}};
 
     player()->addAchievRewardLevel(2);
-    deliverReply("addAchievRewardLevel", VariantMap{{"slot", 2}, {"achievID", 2}, {"rewardLevel", 1}, {"gold", 777},
-                                             {"xp", 120}, {"level", 4}});
+    deliverReply(
+        "addAchievRewardLevel",
+        VariantMap{{"slot", 2}, {"achievID", 2}, {"rewardLevel", 1}, {"gold", 777}, {"xp", 120}, {"level", 4}});
     EXPECT_EQ(player()->getAchievRewardLevel(2), 0) << "another nation's reply is ignored";
 
     player()->addAchievRewardLevel(2);
@@ -305,8 +306,8 @@ TEST_F(GamePlayerStatisticsTest, AQuestIsCollectedOnlyWithItsRowAndItsTargetReac
 TEST_F(GamePlayerStatisticsTest, TheQuestReplyMarksTheQuestAndSetsTheResourcesOfTheActiveCaptain) {
     LogCapture::expect("ServerReply::hasKeys() -> [rewardQuest] ignored, missing key [crewPoints]");
     player()->setQuests(0, VariantVector{VariantMap{{"QuestID", 1}, {"Value", 10}, {"Reward", false}}});
-    const VariantMap answer{{"slot", 2}, {"id", 1}, {"reward", true}, {"gold", 55}, {"steel", 0},
-                            {"fuel", 0},  {"debris", 0}, {"xp", 30}, {"level", 2}, {"crewPoints", 0}};
+    const VariantMap answer{{"slot", 2}, {"id", 1},     {"reward", true}, {"gold", 55}, {"steel", 0},
+                            {"fuel", 0}, {"debris", 0}, {"xp", 30},       {"level", 2}, {"crewPoints", 0}};
     VariantMap withoutCrewPoints = answer;
     withoutCrewPoints.erase("crewPoints");
     player()->rewardQuest(1);

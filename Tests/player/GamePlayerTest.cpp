@@ -1,7 +1,7 @@
 #include "player/GamePlayer.h"
 
-#include "PlayerFixture.h"
 #include "LogCapture.h"
+#include "PlayerFixture.h"
 #include "RecordingGameService.h"
 #include "community/ChatMessageCache.h"
 #include "community/ChatView.h"
@@ -115,12 +115,10 @@ TEST_F(GamePlayerTest, ACacheOfAnotherVersionOrDamagedGivesAnEmptyProfileAndALog
         {"truncated map", std::string("\x01\x00\x00\x00", 4) + std::string("\x09\x05\x00\x00\x00", 5),
          "loadProfile() -> error reading binary profile"},
         // An empty map followed by bytes that belong to nothing.
-        {"bytes after the map", std::string("\x01\x00\x00\x00", 4) + std::string("\x00\x00\x00\x00\x07", 5),
-         nullptr},
+        {"bytes after the map", std::string("\x01\x00\x00\x00", 4) + std::string("\x00\x00\x00\x00\x07", 5), nullptr},
         // One entry, "Caps" = 7: the captains of the account are not in a map.
         {"captains not a map",
-         std::string("\x01\x00\x00\x00\x01\x00\x00\x00\x04\x00", 10) + "Caps" +
-             std::string("\x02\x07\x00\x00\x00", 5),
+         std::string("\x01\x00\x00\x00\x01\x00\x00\x00\x04\x00", 10) + "Caps" + std::string("\x02\x07\x00\x00\x00", 5),
          nullptr},
     };
     const std::string path = GamePlayer::getCacheFilePath();
@@ -134,8 +132,7 @@ TEST_F(GamePlayerTest, ACacheOfAnotherVersionOrDamagedGivesAnEmptyProfileAndALog
             c.line ? c.line : "GamePlayer::loadProfile() -> cache of the wrong shape [" + path + "]";
         const int reported = log.indexOf(line);
         EXPECT_GE(reported, 0) << c.name;
-        EXPECT_EQ(log.indexOf("GamePlayer::loadProfile() -> damaged cache kept aside [" + aside + "]"),
-                  reported + 1)
+        EXPECT_EQ(log.indexOf("GamePlayer::loadProfile() -> damaged cache kept aside [" + aside + "]"), reported + 1)
             << c.name;
         EXPECT_EQ(account->getPlayerID(), 0) << c.name;
         EXPECT_FALSE(account->hasCaptains()) << c.name;
@@ -143,14 +140,12 @@ TEST_F(GamePlayerTest, ACacheOfAnotherVersionOrDamagedGivesAnEmptyProfileAndALog
         // The damaged bytes stay for a look; the next save writes a new cache beside them.
         EXPECT_FALSE(std::filesystem::exists(path)) << c.name;
         std::ifstream kept(aside, std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()),
-                  c.bytes)
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()), c.bytes)
             << c.name;
         ASSERT_TRUE(account->saveProfile());
         kept.close();
         std::ifstream still(aside, std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(still), std::istreambuf_iterator<char>()),
-                  c.bytes)
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(still), std::istreambuf_iterator<char>()), c.bytes)
             << c.name;
     }
 }
@@ -171,8 +166,10 @@ TEST_F(GamePlayerTest, AProfileWithATextTooLongForTheCacheKeepsTheOldCache) {
 }
 
 TEST_F(GamePlayerTest, AFailedWriteKeepsTheOldCache) {
-    LogCapture::expect(std::regex(R"(engine::FileUtils::writeToFile\(\) \-> cannot open \[[^ ]*/player_local_default\.bin\.tmp\])"));
-    LogCapture::expect(std::regex(R"(saveProfile\(\) \-> error writing profile file \[[^ ]*/player_local_default\.bin\])"));
+    LogCapture::expect(
+        std::regex(R"(engine::FileUtils::writeToFile\(\) \-> cannot open \[[^ ]*/player_local_default\.bin\.tmp\])"));
+    LogCapture::expect(
+        std::regex(R"(saveProfile\(\) \-> error writing profile file \[[^ ]*/player_local_default\.bin\])"));
     player()->getProfile()["ID"] = 7;
     ASSERT_TRUE(player()->saveProfile());
     const std::string before = cacheBytes();
@@ -182,11 +179,11 @@ TEST_F(GamePlayerTest, AFailedWriteKeepsTheOldCache) {
     LogCapture log;
     EXPECT_TRUE(player()->saveProfile()) << "encoded and handed to the writer";
     EXPECT_FALSE(player()->flushProfile());
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{
-                               "engine::FileUtils::writeToFile() -> cannot open [" + GamePlayer::getCacheFilePath() +
-                                   ".tmp]",
-                               "saveProfile() -> error writing profile file [" + GamePlayer::getCacheFilePath() + "]",
-                           }));
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{
+                  "engine::FileUtils::writeToFile() -> cannot open [" + GamePlayer::getCacheFilePath() + ".tmp]",
+                  "saveProfile() -> error writing profile file [" + GamePlayer::getCacheFilePath() + "]",
+              }));
     EXPECT_EQ(cacheBytes(), before);
 }
 
@@ -314,8 +311,7 @@ TEST_F(GamePlayerTest, AServerProfileWhoseCaptainsAreNotAMapKeepsTheStoredCaptai
     for (const Variant& caps : mistyped) {
         LogCapture log;
         player()->loadProfile(VariantMap{{"ID", 5}, {"Gold", 40}, {"Caps", caps}});
-        EXPECT_TRUE(
-            log.contains("GamePlayer::loadProfile() -> [Caps] of the wrong kind, stored captains kept"))
+        EXPECT_TRUE(log.contains("GamePlayer::loadProfile() -> [Caps] of the wrong kind, stored captains kept"))
             << caps.asString();
         EXPECT_EQ(player()->getLevel(1), 12) << caps.asString();
         EXPECT_EQ(player()->getCharID(1), 700) << caps.asString();
@@ -344,12 +340,7 @@ TEST_F(GamePlayerTest, TheHighestCaptainLevelSetsAnUnstartedTutorialStep) {
         int expected;
     };
     const Case cases[] = {
-        {{30, 1}, 0, 20},
-        {{2, 1}, 0, 15},
-        {{1}, 0, 0},
-        {{26}, 0, 20},
-        {{25}, 0, 15},
-        {{30}, 3, 3},
+        {{30, 1}, 0, 20}, {{2, 1}, 0, 15}, {{1}, 0, 0}, {{26}, 0, 20}, {{25}, 0, 15}, {{30}, 3, 3},
     };
     for (const Case& c : cases) {
         VariantMap profile{{"ID", 5}, {"TutorialStep", c.step}};
@@ -381,7 +372,8 @@ TEST_F(GamePlayerTest, ValidationReplacesMistypedContainers) {
     const Variant fourZeros(VariantVector{0, 0, 0, 0});
     EXPECT_EQ(sailor.at("XPLevels"), fourZeros);
     EXPECT_EQ(sailor.at("TimeLevels"), fourZeros);
-    EXPECT_EQ(ships[1].asValueMap().at("Sailors"), Variant(VariantVector())) << "a ship without crew gets an empty list";
+    EXPECT_EQ(ships[1].asValueMap().at("Sailors"), Variant(VariantVector()))
+        << "a ship without crew gets an empty list";
 }
 
 TEST_F(GamePlayerTest, AProductReplacesItsEntryOrGoesToTheFront) {
@@ -397,7 +389,10 @@ TEST_F(GamePlayerTest, AProductReplacesItsEntryOrGoesToTheFront) {
 
 TEST_F(GamePlayerTest, SupportIDReadsInGroupsOfFourFromTheEnd) {
     const std::pair<const char*, const char*> cases[] = {
-        {"AB12345678", "AB-1234-5678"}, {"1234", "1234"}, {"12345", "1-2345"}, {"", ""},
+        {"AB12345678", "AB-1234-5678"},
+        {"1234", "1234"},
+        {"12345", "1-2345"},
+        {"", ""},
     };
     for (const auto& c : cases) {
         player()->getProfile()["SupportID"] = c.first;
@@ -491,8 +486,10 @@ TEST_F(GamePlayerTest, ANewCaptainHasTheDefaultHarbour) {
     EXPECT_EQ(Helper::getMapInt(captain, "Time"), kNow);
     const VariantVector& buildings = Helper::getMapVector(captain, "Buildings");
     ASSERT_EQ(buildings.size(), 8u);
-    EXPECT_EQ(buildings[1], Variant(VariantMap{{"Type", 2}, {"Level", 1}, {"Built", true}, {"ElapsedTime", 0},
-                                               {"Produced", 0}, {"RealProduced", 0}}));
+    EXPECT_EQ(
+        buildings[1],
+        Variant(VariantMap{
+            {"Type", 2}, {"Level", 1}, {"Built", true}, {"ElapsedTime", 0}, {"Produced", 0}, {"RealProduced", 0}}));
     EXPECT_EQ(buildings[2], Variant(VariantMap{{"Type", 3}, {"Level", 1}, {"Built", true}, {"ElapsedTime", 0}}));
     const VariantMap& defenders = Helper::getMapMap(captain, "Defenders");
     EXPECT_EQ(Helper::getMapVector(defenders, "Ships").size(), 6u);
@@ -530,8 +527,8 @@ struct OpenResourceScreens {
 TEST_F(GamePlayerTest, EveryResourceChangeRefreshesTheOpenResourceScreens) {
     addCaptain(player()->getProfile(), 0, 2, 1);
     player()->setActiveCaptain(0);
-    const VariantMap boxResources{{"gold", 9},   {"steel", 10}, {"oil", 10},    {"debris", 0},
-                                  {"xp", 0},     {"level", 2},  {"crewXP", 0}, {"crewPoints", 0}};
+    const VariantMap boxResources{{"gold", 9}, {"steel", 10}, {"oil", 10},   {"debris", 0},
+                                  {"xp", 0},   {"level", 2},  {"crewXP", 0}, {"crewPoints", 0}};
     struct Case {
         const char* caller;
         std::function<void()> change;
@@ -542,16 +539,19 @@ TEST_F(GamePlayerTest, EveryResourceChangeRefreshesTheOpenResourceScreens) {
         {"steel setter", [] { player()->setSteelLocal(0, 10); }, 1},
         {"fuel setter", [] { player()->setFuelLocal(0, 10); }, 1},
         {"debris setter", [] { player()->setDebrisLocal(0, 0); }, 1},
-        {"server profile", [this] {
+        {"server profile",
+         [this] {
              VariantMap profile{{"ID", 8}, {"TerminalID", "t"}, {"Password", "p"}};
              addCaptain(profile, 0, 2, 1);
              player()->loadProfile(profile);
-         }, 1},
+         },
+         1},
         // Its gold, steel, fuel and debris setters, then the reply itself.
-        {"random box reply", [&boxResources] {
-             player()->handleOpenRandomBox(
-                 VariantMap{{"randomBox", 1}, {"slot", 0}, {"resources", boxResources}});
-         }, 5},
+        {"random box reply",
+         [&boxResources] {
+             player()->handleOpenRandomBox(VariantMap{{"randomBox", 1}, {"slot", 0}, {"resources", boxResources}});
+         },
+         5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caller);
@@ -618,7 +618,7 @@ TEST_F(GamePlayerTest, ALevelChangeOfTheActiveNationReEvaluatesChat) {
 // ---- The rating leaderboard.
 
 class GamePlayerLeaderboardTest : public GamePlayerTest {
-  protected:
+protected:
     void SetUp() override {
         GamePlayerTest::SetUp();
         SocialManager* social = SocialManager::getInstance();

@@ -12,7 +12,7 @@
 #include <string>
 
 class LoggedInPlayerFixture : public PlayerFixture {
-  protected:
+protected:
     void SetUp() override {
         PlayerFixture::SetUp();
         if (IsSkipped()) {

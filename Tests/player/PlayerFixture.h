@@ -137,8 +137,7 @@ protected:
         return scene;
     }
 
-    template <typename T>
-    static std::vector<T*> childrenOf(engine::Node* parent) {
+    template <typename T> static std::vector<T*> childrenOf(engine::Node* parent) {
         std::vector<T*> found;
         for (engine::Node* child : parent->getChildren()) {
             if (T* typed = dynamic_cast<T*>(child)) {

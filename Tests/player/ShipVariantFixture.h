@@ -6,7 +6,7 @@
 #include "PlayerFixture.h"
 
 class ShipVariantFixture : public PlayerFixture {
-  protected:
+protected:
     static constexpr int kDestroyerVariant = 977;
 
     void SetUp() override {

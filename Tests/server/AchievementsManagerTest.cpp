@@ -38,7 +38,7 @@ const char* const kServiceSettings = R"(<?xml version="1.0" encoding="UTF-8"?>
 )";
 
 class AchievementsManagerTest : public AchievementsTableFixture<ZarezaduvDataFixture> {
-  protected:
+protected:
     void SetUp() override {
         ZarezaduvDataFixture::SetUp();
         if (IsSkipped()) {
@@ -91,8 +91,8 @@ TEST_F(AchievementsManagerTest, ThresholdsEndAtTheFirstZeroAndValuesReachLevelsI
         int id;
         int value;
         int level;
-    } cases[] = {{1, 9, 0}, {1, 10, 1}, {1, 49, 1}, {1, 50, 2}, {1, 5000, 2}, {1, -1, 0},
-                 {2, 100, 3}, {2, 99, 2}, {40, 1000, 0}, {3, 1000, 0}};
+    } cases[] = {{1, 9, 0},  {1, 10, 1},  {1, 49, 1}, {1, 50, 2},    {1, 5000, 2},
+                 {1, -1, 0}, {2, 100, 3}, {2, 99, 2}, {40, 1000, 0}, {3, 1000, 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(table().GetAchievementLevel(c.id, c.value), c.level) << c.id << " at " << c.value;
     }
@@ -123,10 +123,10 @@ TEST_F(AchievementsManagerTest, TheDescriptionTakesTheLevelsThresholdInItsFirstP
     } cases[] = {
         {1, 1, "Upgrade 50 crews"},
         {1, 0, "Upgrade 10 crews"},
-        {2, 2, "Win 100 battles"},       // the reversed mark when there is no "%@"
-        {10, 0, "Set 1 of @% and %@"},   // only the first "%@"
-        {12, 0, ""},                     // no description
-        {3, 0, ""},                      // no row
+        {2, 2, "Win 100 battles"},     // the reversed mark when there is no "%@"
+        {10, 0, "Set 1 of @% and %@"}, // only the first "%@"
+        {12, 0, ""},                   // no description
+        {3, 0, ""},                    // no row
     };
     for (const auto& c : cases) {
         EXPECT_EQ(table().GetAchievementDescription(c.id, c.level), c.text) << c.id << " " << c.level;
@@ -138,8 +138,8 @@ TEST_F(AchievementsManagerTest, ServiceIDsAreReadForTheFirstSeventeenAchievement
         int id;
         int level;
         const char* serviceID;
-    } cases[] = {{1, 0, "ach-1-1"}, {1, 2, "ach-1-3"}, {1, 3, ""},  {1, -1, ""},
-                 {10, 0, "ach-10-1"}, {10, 1, ""},     {12, 0, ""}, {33, 0, ""}, {5, 0, ""}};
+    } cases[] = {{1, 0, "ach-1-1"}, {1, 2, "ach-1-3"}, {1, 3, ""},  {1, -1, ""}, {10, 0, "ach-10-1"},
+                 {10, 1, ""},       {12, 0, ""},       {33, 0, ""}, {5, 0, ""}};
     for (const auto& c : cases) {
         EXPECT_EQ(table().GetAchievementGameServiceID(c.id, c.level), c.serviceID) << c.id << " " << c.level;
     }
@@ -164,11 +164,10 @@ TEST_F(AchievementsManagerTest, CompletionNeedsEveryRewardUpTheParentChain) {
         bool visible1, visible2, visible12;
     } cases[] = {
         {"nothing collected", achievements({}), false, false, false, true, false, false},
-        {"the parent half collected", achievements({{1, 50, 1}, {2, 100, 3}}), false, false, false, true, false,
-         false},
+        {"the parent half collected", achievements({{1, 50, 1}, {2, 100, 3}}), false, false, false, true, false, false},
         {"the parent collected", achievements({{1, 50, 2}}), true, false, false, false, true, false},
-        {"the chain collected below the leaf", achievements({{1, 50, 2}, {2, 100, 3}}), true, true, false, false,
-         false, true},
+        {"the chain collected below the leaf", achievements({{1, 50, 2}, {2, 100, 3}}), true, true, false, false, false,
+         true},
         {"the leaf without its parents", achievements({{12, 3, 1}}), false, false, false, true, false, false},
     };
     for (const auto& c : cases) {
@@ -229,7 +228,7 @@ TEST_F(AchievementsManagerTest, EveryNamedIDHasItsEnumeratorsName) {
     const struct {
         int id;
         const char* name;
-    } cases[] = {{1, "UPGRADE_CREW"}, {17, "MASTER_SS"}, {33, "RICH"}, {38, "TRIAL_ERROR"},
+    } cases[] = {{1, "UPGRADE_CREW"}, {17, "MASTER_SS"}, {33, "RICH"},     {38, "TRIAL_ERROR"},
                  {0, "<UNKNOWN>"},    {39, "<UNKNOWN>"}, {-5, "<UNKNOWN>"}};
     for (const auto& c : cases) {
         EXPECT_EQ(achievIDToString(c.id), c.name) << c.id;

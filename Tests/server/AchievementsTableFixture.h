@@ -9,9 +9,8 @@
 
 #include <string>
 
-template <typename Base>
-class AchievementsTableFixture : public Base {
-  protected:
+template <typename Base> class AchievementsTableFixture : public Base {
+protected:
     void TearDown() override {
         AchievementsManager::DestroyInstance();
         GameServiceSettings::reset();

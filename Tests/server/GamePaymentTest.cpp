@@ -1,8 +1,8 @@
 // The store service and its bridge without a Java side: the bridge's flags and records
 // change as they do on the phone while its Java calls are logged and skipped, and the
 // billing answers are handed to the bridge's handlers as the queued exports do.
-#include "PackageLines.h"
 #include "server/GamePayment.h"
+#include "PackageLines.h"
 
 #include "LogCapture.h"
 #include "community/MenuShowReceivedGold.h"
@@ -92,8 +92,8 @@ protected:
     // Billing set up and both products of the game loaded.
     void ready() {
         imp->onBillingSetupFinished(0, "");
-        imp->onProductDetailsResponse(0, "", {details("gold_pack_1", "Gold (Kelvarra)", 990000),
-                                              details("premium_30", "Premium", 4990000)});
+        imp->onProductDetailsResponse(
+            0, "", {details("gold_pack_1", "Gold (Kelvarra)", 990000), details("premium_30", "Premium", 4990000)});
     }
 
     static engine::Scene* runScene() {
@@ -114,7 +114,7 @@ TEST_F(GamePaymentTest, StoreTitlesLoseOnlyTheirLastParenthesisedPart) {
         const char* title;
         const char* cleaned;
     } cases[] = {
-        {"100 Gold (Kelvarra)", "100 Gold "},          // the space before stays
+        {"100 Gold (Kelvarra)", "100 Gold "},           // the space before stays
         {"Gold (x) pack (Kelvarra)", "Gold (x) pack "}, // only the last part goes
         {"Odd ) order (", "Odd ) order ("},             // last ")" before last "(": kept
         {"No brackets", "No brackets"},
@@ -150,8 +150,9 @@ TEST_F(GamePaymentTest, DetailsAnswerBuildsTheProductsTheGameUses) {
     Details withoutOffer;
     withoutOffer.productId = "premium_30";
     withoutOffer.title = "Premium (Kelvarra)";
-    imp->onProductDetailsResponse(0, "", {details("gold_pack_1", "Gold (Kelvarra)", 990000, "USD"),
-                                          details("other_game_item", "Other", 100), withoutOffer});
+    imp->onProductDetailsResponse(0, "",
+                                  {details("gold_pack_1", "Gold (Kelvarra)", 990000, "USD"),
+                                   details("other_game_item", "Other", 100), withoutOffer});
     ASSERT_EQ(payment->products.size(), 2u);
     const GamePayment::Product& gold = payment->products[0];
     EXPECT_EQ(gold.inAppID, "gold_pack_1");
@@ -278,8 +279,8 @@ TEST_F(GamePaymentTest, TwoSuccessfulTransactionsShowOneDialogAtATimeAndCreditTh
     engine::Scene* scene = runScene();
     imp->onPurchasesUpdated(0, "", {purchase("token-1"), purchase("token-2", {"premium_30"})});
     LogCapture log;
-    payment->handleVerifyIAP(verifyReply({Variant(transaction("token-1", "gold_pack_1", true)),
-                                          Variant(transaction("token-2", "premium_30", true))}));
+    payment->handleVerifyIAP(verifyReply(
+        {Variant(transaction("token-1", "gold_pack_1", true)), Variant(transaction("token-2", "premium_30", true))}));
     EXPECT_TRUE(log.contains("handleVerifyIAP() -> transactionID:token-1 productID:gold_pack_1 succeeded"));
     EXPECT_TRUE(log.contains("handleVerifyIAP() -> transactionID:token-2 productID:premium_30 succeeded"));
     int dialogs = 0;
@@ -300,8 +301,8 @@ TEST_F(GamePaymentTest, MissingLocalProductSkipsOnlyItsReportAndTheReplyIsStillA
     imp->onPurchasesUpdated(0, "", {purchase("token-1"), purchase("token-2")});
     engine::Scene* scene = runScene();
     LogCapture log;
-    VariantMap reply = verifyReply({Variant(transaction("token-1", "gold_pack_1", true)),
-                                    Variant(transaction("token-2", "gold_pack_1", true))});
+    VariantMap reply = verifyReply(
+        {Variant(transaction("token-1", "gold_pack_1", true)), Variant(transaction("token-2", "gold_pack_1", true))});
     reply["showGold"] = 1000;
     payment->handleVerifyIAP(reply);
     EXPECT_TRUE(log.contains("handleVerifyIAP() -> productData or product not found"));
@@ -325,8 +326,8 @@ TEST_F(GamePaymentTest, RefusedTransactionIsLoggedAndFinishedOnlyWhenDone) {
     LogCapture log;
     payment->handleVerifyIAP(verifyReply({Variant(transaction("token-refused-1", "gold_pack_1", true, "invalid")),
                                           Variant(transaction("token-refused-2", "gold_pack_1", false, "retry"))}));
-    EXPECT_TRUE(log.contains(
-        "handleVerifyIAP() -> transactionID:token-re productInAppID:gold_pack_1 failed. Reason:invalid"));
+    EXPECT_TRUE(
+        log.contains("handleVerifyIAP() -> transactionID:token-re productInAppID:gold_pack_1 failed. Reason:invalid"));
     EXPECT_EQ(scene->getChildByName("__message__"), nullptr);
     EXPECT_EQ(imp->purchases.count("token-refused-1"), 0u) << "done: consumed";
     EXPECT_EQ(imp->purchases.count("token-refused-2"), 1u) << "not done: kept";
@@ -343,8 +344,8 @@ TEST_F(GamePaymentTest, ReplyLackingARequiredKeyChangesNothing) {
     ready();
     imp->onPurchasesUpdated(0, "", {purchase("token-1")});
     GamePlayer::getInstance()->setGoldLocal(7);
-    const char* keys[] = {"transactions", "gold", "purchasedGold", "showGold", "paid", "modifierBits",
-                          "modifiersTimeLeft"};
+    const char* keys[] = {"transactions", "gold",         "purchasedGold",    "showGold",
+                          "paid",         "modifierBits", "modifiersTimeLeft"};
     for (const char* key : keys) {
         VariantMap reply = verifyReply({Variant(transaction("token-1", "gold_pack_1", true))});
         reply.erase(key);
@@ -365,18 +366,16 @@ TEST_F(GamePaymentTest, ReplyWithAValueOfTheWrongKindChangesNothingAndFinishesNo
     GamePlayer* player = GamePlayer::getInstance();
     player->setGoldLocal(7);
     player->setPremiumDaysLocal(4);
-    const std::pair<const char*, Variant> cases[] = {{"premiumDays", Variant("thirty")},
-                                                     {"extraBoostDays", Variant()},
-                                                     {"gold", Variant(VariantVector())}};
+    const std::pair<const char*, Variant> cases[] = {
+        {"premiumDays", Variant("thirty")}, {"extraBoostDays", Variant()}, {"gold", Variant(VariantVector())}};
     for (const auto& c : cases) {
         VariantMap reply = verifyReply({Variant(transaction("token-1", "gold_pack_1", true))});
         reply[c.first] = c.second;
         LogCapture log;
         payment->handleVerifyIAP(reply);
-        EXPECT_EQ(log.lines(),
-                  std::vector<std::string>{std::string("GamePayment::handleVerifyIAP() -> ignored, "
-                                                       "wrong kind [") +
-                                           c.first + "]"});
+        EXPECT_EQ(log.lines(), std::vector<std::string>{std::string("GamePayment::handleVerifyIAP() -> ignored, "
+                                                                    "wrong kind [") +
+                                                        c.first + "]"});
         EXPECT_EQ(player->getGold(), 7) << c.first;
         EXPECT_EQ(player->getPremiumDays(), 4) << c.first;
         EXPECT_EQ(imp->purchases.size(), 1u) << c.first;

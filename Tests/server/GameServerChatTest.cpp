@@ -259,9 +259,8 @@ TEST_F(GameServerChatTest, AMessagePushWithoutSenderOrTextIsLoggedAndIgnored) {
 }
 
 TEST_F(GameServerChatTest, AServerMessageReachesTheAdminChannelOnlyForStaff) {
-    const VariantMap withSender{{"sender", VariantMap{{"ID", 1}, {"Name", "Admiralty"}}},
-                                {"id", 5},
-                                {"message", "storm ahead"}};
+    const VariantMap withSender{
+        {"sender", VariantMap{{"ID", 1}, {"Name", "Admiralty"}}}, {"id", 5}, {"message", "storm ahead"}};
     const VariantMap notice{{"Message", "LS_SERVER_RESTART"}};
     const struct {
         int status;
@@ -317,8 +316,8 @@ TEST_F(GameServerChatTest, EachDeletionPushRemovesFromItsOwnChannel) {
         }
         LogCapture log;
         push(row.command, VariantMap());
-        EXPECT_TRUE(log.contains(std::string("ServerReply::hasKeys() -> [") + row.command +
-                                 "] ignored, missing key [id]"));
+        EXPECT_TRUE(
+            log.contains(std::string("ServerReply::hasKeys() -> [") + row.command + "] ignored, missing key [id]"));
     }
 }
 

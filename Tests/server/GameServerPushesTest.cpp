@@ -5,8 +5,8 @@
 #include "PackageLines.h"
 #include "server/GameServer.h"
 
-#include "LogCapture.h"
 #include "../player/ShipVariantFixture.h"
+#include "LogCapture.h"
 #include "battle/scene/BattleScene.h"
 #include "community/MenuInviteTopBattle.h"
 #include "community/MenuInviteTopBattleExpertRaid.h"
@@ -94,8 +94,7 @@ protected:
         return found;
     }
 
-    template <typename T>
-    static T* overlay() {
+    template <typename T> static T* overlay() {
         for (engine::Node* node : overlays()) {
             if (T* typed = dynamic_cast<T*>(node)) {
                 return typed;
@@ -124,9 +123,7 @@ protected:
     }
 
     // The scene a fade is heading to, or the one on screen.
-    static engine::Scene* nextScene() {
-        return GameLogicTestAccess::shownOrPendingScene(logic());
-    }
+    static engine::Scene* nextScene() { return GameLogicTestAccess::shownOrPendingScene(logic()); }
 
     static VariantMap& captain(int slot) { return *player()->getCaptain(slot); }
 
@@ -194,12 +191,8 @@ TEST_F(GameServerPushesTest, ResourcesOfTheWrongKindKeepEveryStoredValue) {
     const Case cases[] = {
         {"text gold", {{"Gold", "lots"}}, "GameServer::handleResources() -> ignored, wrong kind [Gold]"},
         {"null gold", {{"Gold", Variant()}}, "GameServer::handleResources() -> ignored, wrong kind [Gold]"},
-        {"map gold",
-         {{"Gold", VariantMap{{"n", 1}}}},
-         "GameServer::handleResources() -> ignored, wrong kind [Gold]"},
-        {"gold cut short",
-         {{"Gold", "12abc"}},
-         "GameServer::handleResources() -> ignored, wrong kind [Gold]"},
+        {"map gold", {{"Gold", VariantMap{{"n", 1}}}}, "GameServer::handleResources() -> ignored, wrong kind [Gold]"},
+        {"gold cut short", {{"Gold", "12abc"}}, "GameServer::handleResources() -> ignored, wrong kind [Gold]"},
         {"vector steel",
          {{"Gold", 900}, {"Slot", 0}, {"Steel", VariantVector{Variant(1)}}},
          "GameServer::handleResources() -> ignored, wrong kind [Steel]"},
@@ -246,7 +239,8 @@ TEST_F(GameServerPushesTest, BattleJoinWithAnInvalidShipASeasonNoticeOrAMissingK
         VariantMap params;
         const char* line;
     } cases[] = {
-        {VariantMap{{"invalidShip", 1}, {"onlineBattleType", 2}, {"timer", 1000}}, "handleBattleJoin() -> invalid ship"},
+        {VariantMap{{"invalidShip", 1}, {"onlineBattleType", 2}, {"timer", 1000}},
+         "handleBattleJoin() -> invalid ship"},
         {VariantMap{{"timeToSeasonBegin", 3600}, {"onlineBattleType", 2}, {"timer", 1000}},
          "handleBattleJoin() -> seconds to season begin:3600"},
         {VariantMap{{"onlineBattleType", 2}}, "ServerReply::hasKeys() -> [battleJoin] ignored, missing key [timer]"},
@@ -303,11 +297,16 @@ TEST_F(GameServerPushesTest, EachInvitationTypeShowsItsBannerOrNothing) {
         int type;
         const std::type_info* banner;
     } cases[] = {
-        {0, &typeid(MenuInviteTopBattle)},          {1, &typeid(MenuInviteTopBattle)},
-        {2, &typeid(MenuInviteTopBattle)},          {5, &typeid(MenuInviteTopBattleRaid)},
-        {6, &typeid(MenuInviteTopBattleRaidClan)},  {7, &typeid(MenuInviteTopBattleExpertRaid)},
-        {8, &typeid(MenuInviteTopBattle)},          {9, &typeid(MenuInviteTopBattleRoyal)},
-        {3, nullptr},                               {14, nullptr},
+        {0, &typeid(MenuInviteTopBattle)},
+        {1, &typeid(MenuInviteTopBattle)},
+        {2, &typeid(MenuInviteTopBattle)},
+        {5, &typeid(MenuInviteTopBattleRaid)},
+        {6, &typeid(MenuInviteTopBattleRaidClan)},
+        {7, &typeid(MenuInviteTopBattleExpertRaid)},
+        {8, &typeid(MenuInviteTopBattle)},
+        {9, &typeid(MenuInviteTopBattleRoyal)},
+        {3, nullptr},
+        {14, nullptr},
         {-1, nullptr},
     };
     for (const auto& row : cases) {
@@ -336,14 +335,10 @@ TEST_F(GameServerPushesTest, AnInvitationIsDroppedWhenThePlayerCannotOrWillNotAn
         std::function<void()> arrange;
     } cases[] = {
         {"waiting for a battle", [] { GameLogic::getInstance()->_battleJoinTimer = 3.0f; }},
-        {"invitations off",
-         [] {
-             Options::GetInstance()->SetOption(Options::STORE_BATTLE_INVITES, Variant(false));
-         }},
+        {"invitations off", [] { Options::GetInstance()->SetOption(Options::STORE_BATTLE_INVITES, Variant(false)); }},
         {"in a battle", [this] { enterBattle(); }},
         {"fuel below 5 %", [] { (*player()->getPlayerShip(kShipID))["Fuel"] = 4; }},
-        {"condition below 20 %",
-         [] { (*player()->getPlayerShip(kShipID))["Condition"] = 19; }},
+        {"condition below 20 %", [] { (*player()->getPlayerShip(kShipID))["Condition"] = 19; }},
         {"under repair", [] { (*player()->getPlayerShip(kShipID))["RepairTime"] = 60; }},
         {"no active captain", [] { player()->setActiveCaptain(-1); }},
     };
@@ -394,7 +389,9 @@ TEST_F(GameServerPushesTest, ALeagueInvitationDuringABattleWarnsAndJoinsAtOnce) 
     // Closing by itself leaves the battle: without a controller, for the harbour.
     notice->update(5.0f);
     ASSERT_NE(nextScene(), nullptr);
-    EXPECT_EQ(GameLogicTestAccess::sceneLayerNext(logic()) ? GameLogicTestAccess::sceneLayerNext(logic())->getType() : -1, MenuHarbour::kType);
+    EXPECT_EQ(GameLogicTestAccess::sceneLayerNext(logic()) ? GameLogicTestAccess::sceneLayerNext(logic())->getType()
+                                                           : -1,
+              MenuHarbour::kType);
 }
 
 TEST_F(GameServerPushesTest, ALeagueInvitationOutsideABattleOnlyJoins) {
@@ -416,17 +413,16 @@ TEST_F(GameServerPushesTest, ADuelCallLeavesTheBattleAndJoins) {
 // ---- "duelInvite".
 
 TEST_F(GameServerPushesTest, ADuelInvitationShowsItsBannerOnlyToItsRecipient) {
-    const VariantMap inviter{{"ID", 8},        {"Name", "Cy"},        {"Icon", 3},     {"Paid", 1},
-                             {"ClanID", 900},  {"ClanName", "Gulls"}, {"ClanIcon", 6}};
+    const VariantMap inviter{{"ID", 8},       {"Name", "Cy"},        {"Icon", 3},    {"Paid", 1},
+                             {"ClanID", 900}, {"ClanName", "Gulls"}, {"ClanIcon", 6}};
     push("duelInvite", VariantMap{{"inviter", VariantMap{{"ID", kSelfID}}},
                                   {"recipient", VariantMap{{"ID", kSelfID}}},
                                   {"inviteKey", "echo"}});
-    push("duelInvite",
-         VariantMap{{"inviter", inviter}, {"recipient", VariantMap{{"ID", 77}}}, {"inviteKey", "other"}});
+    push("duelInvite", VariantMap{{"inviter", inviter}, {"recipient", VariantMap{{"ID", 77}}}, {"inviteKey", "other"}});
     EXPECT_TRUE(overlays().empty()) << "the own invitation echoed back, and one for another player";
 
-    push("duelInvite", VariantMap{{"inviter", inviter}, {"recipient", VariantMap{{"ID", kSelfID}}},
-                                  {"inviteKey", "k-1"}});
+    push("duelInvite",
+         VariantMap{{"inviter", inviter}, {"recipient", VariantMap{{"ID", kSelfID}}}, {"inviteKey", "k-1"}});
     auto* banner = overlay<MenuInviteTopDuel>();
     ASSERT_NE(banner, nullptr);
     EXPECT_EQ(banner->getInviteKey(), "k-1");
@@ -444,9 +440,8 @@ TEST_F(GameServerPushesTest, ADuelInvitationShowsItsBannerOnlyToItsRecipient) {
 TEST_F(GameServerPushesTest, ADuelInvitationToAnUnreadyOrFightingPlayerShowsNothing) {
     PackageLines::expectNoBattleResources();
     LogCapture::expect("handleBattleInvite() -> Invalid params slot[0] shipID[0]");
-    const VariantMap invite{{"inviter", VariantMap{{"ID", 8}}},
-                            {"recipient", VariantMap{{"ID", kSelfID}}},
-                            {"inviteKey", "k"}};
+    const VariantMap invite{
+        {"inviter", VariantMap{{"ID", 8}}}, {"recipient", VariantMap{{"ID", kSelfID}}}, {"inviteKey", "k"}};
     enterBattle();
     push("duelInvite", invite);
     EXPECT_TRUE(overlays().empty());
@@ -510,10 +505,8 @@ TEST_F(GameServerPushesTest, ShipStateSetsFuelConditionAndServiceLock) {
     EXPECT_EQ(player()->getShipFuelPercent(kShipID), 40);
 
     log.clear();
-    push("shipState",
-         VariantMap{{"shipID", kShipID}, {"fuel", "full"}, {"condition", 1}, {"timeToServiceUnlock", 0}});
-    EXPECT_EQ(log.lines(),
-              std::vector<std::string>{"GameServer::handleShipState() -> ignored, wrong kind [fuel]"});
+    push("shipState", VariantMap{{"shipID", kShipID}, {"fuel", "full"}, {"condition", 1}, {"timeToServiceUnlock", 0}});
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"GameServer::handleShipState() -> ignored, wrong kind [fuel]"});
     EXPECT_EQ(player()->getShipFuelPercent(kShipID), 40);
     EXPECT_EQ(player()->getShipConditionPercent(kShipID), 55);
 }

@@ -2,11 +2,11 @@
 // location, with the choices kept in the options; the server clock and the royal
 // battle hours; the result names. No Java here: the session's client is the inert one
 // of a run without the app (the session's traffic is tested in the JVM suite).
-#include "PackageLines.h"
 #include "server/GameServer.h"
+#include "PackageLines.h"
 
-#include "LogCapture.h"
 #include "GameDataInstall.h"
+#include "LogCapture.h"
 #include "ShipStates.h"
 #include "TempDir.h"
 
@@ -96,8 +96,7 @@ TEST_F(GameServerTest, WithoutTheFallbackPublisherOrAnyManifestNothingIsSelected
         LogCapture log;
         options()->SetOption(Options::STORE_PUBLISHER, "CHINA");
         GameServer::initPublisher();
-        EXPECT_TRUE(
-            log.contains("GameServer::setPublisher() -> neither [CHINA] nor [QUORVANTIS] in the manifest"));
+        EXPECT_TRUE(log.contains("GameServer::setPublisher() -> neither [CHINA] nor [QUORVANTIS] in the manifest"));
         EXPECT_TRUE(GameServer::getCurrPublisherInfo().empty());
         GameServer* server = GameServer::getInstance();
         EXPECT_EQ(server->getServerID(), "");
@@ -291,8 +290,8 @@ TEST_F(GameServerTest, RoyalBattleOpensInHourZeroOfEachSixHourCycle) {
         int toEnd;
     };
     const Case cases[] = {
-        {0, 10, true, 0, 3000},  {5, 30, false, 1800, 0}, {6, 0, true, 0, 3600},  {1, 0, false, 18000, 0},
-        {12, 59, true, 0, 60},   {18, 20, true, 0, 2400}, {23, 45, false, 900, 0},
+        {0, 10, true, 0, 3000}, {5, 30, false, 1800, 0}, {6, 0, true, 0, 3600},   {1, 0, false, 18000, 0},
+        {12, 59, true, 0, 60},  {18, 20, true, 0, 2400}, {23, 45, false, 900, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.hour) + ":" + std::to_string(c.minute));
@@ -309,12 +308,11 @@ TEST_F(GameServerTest, ServerTimesAtTheEndsOfTheIntRangeNeverOverflow) {
     ClockGuard guard;
     setClock(kMidnight);
     GameServer* server = start("QUORVANTIS", "eu1");
-    logIn(server, VariantMap{{"time", std::numeric_limits<int>::min()},
-                             {"royalHourOffset", std::numeric_limits<int>::min()}});
+    logIn(server,
+          VariantMap{{"time", std::numeric_limits<int>::min()}, {"royalHourOffset", std::numeric_limits<int>::min()}});
     EXPECT_EQ(server->getServerTime(), std::numeric_limits<int>::min());
     EXPECT_EQ(server->getServerSeconds(), int64_t{std::numeric_limits<int>::min()});
-    EXPECT_EQ(server->getTimeLeft(std::numeric_limits<int>::max()), std::numeric_limits<int>::max())
-        << "clamped";
+    EXPECT_EQ(server->getTimeLeft(std::numeric_limits<int>::max()), std::numeric_limits<int>::max()) << "clamped";
     EXPECT_EQ(server->getTimePoint(-10), std::numeric_limits<int>::min()) << "clamped, not wrapped";
     std::tm tm{};
     tm.tm_hour = 0;
@@ -357,9 +355,15 @@ TEST_F(GameServerTest, TheLoginsRoyalOffsetAndTimeMoveTheServerClock) {
 }
 
 TEST_F(GameServerTest, ResultNamesAndUndefinedOutsideTheEnumerations) {
-    const char* login[] = {"Success",          "Fail",          "NewTerminalPassword",
-                           "NewTerminalPasswordInvalid", "TerminalPassword", "TerminalPasswordInvalid",
-                           "TerminalRestore",  "ServerStopped", "PlayerBlocked"};
+    const char* login[] = {"Success",
+                           "Fail",
+                           "NewTerminalPassword",
+                           "NewTerminalPasswordInvalid",
+                           "TerminalPassword",
+                           "TerminalPasswordInvalid",
+                           "TerminalRestore",
+                           "ServerStopped",
+                           "PlayerBlocked"};
     for (int i = 0; i < 9; ++i) {
         EXPECT_STREQ(toString(static_cast<LoginResult>(i)), login[i]) << i;
     }
@@ -374,13 +378,27 @@ TEST_F(GameServerTest, ResultNamesAndUndefinedOutsideTheEnumerations) {
 
 TEST_F(GameServerTest, TheSessionWaitsForItsOwnPushesFromTheStart) {
     GameServer* server = start("QUORVANTIS", "eu1");
-    const char* pushes[] = {"login",          "setPlayerOnline",      "resources",
-                            "startHarbourOnlineBattle", "finishHarbourOnlineBattle", "battleJoin",
-                            "battleInvite",   "battleNotStarted",     "duelInvite",
-                            "loadBattle",     "shipState",            "serverMaintenance",
-                            "globalMessage",  "languageMessage",      "adminMessage",
-                            "privateMessage", "serverMessage",        "deleteGlobalMessage",
-                            "deleteLanguageMessage", "deletePrivateMessage", "deleteClanMessage"};
+    const char* pushes[] = {"login",
+                            "setPlayerOnline",
+                            "resources",
+                            "startHarbourOnlineBattle",
+                            "finishHarbourOnlineBattle",
+                            "battleJoin",
+                            "battleInvite",
+                            "battleNotStarted",
+                            "duelInvite",
+                            "loadBattle",
+                            "shipState",
+                            "serverMaintenance",
+                            "globalMessage",
+                            "languageMessage",
+                            "adminMessage",
+                            "privateMessage",
+                            "serverMessage",
+                            "deleteGlobalMessage",
+                            "deleteLanguageMessage",
+                            "deletePrivateMessage",
+                            "deleteClanMessage"};
     for (const char* push : pushes) {
         int own = 0;
         for (const GameServer::Response& entry : server->getResponses(push)) {

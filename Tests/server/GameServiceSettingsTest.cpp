@@ -16,7 +16,7 @@ namespace {
 
 // The resource search paths of one test: the folder given, nothing else.
 class GameServiceSettingsTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         saved = engine::FileUtils::getInstance()->getSearchPaths();
         GameServiceSettings::reset();
@@ -60,7 +60,8 @@ TEST_F(GameServiceSettingsTest, TheShippedFileHasAnIdForEveryServiceAchievementL
 
 TEST_F(GameServiceSettingsTest, AMissingOrBrokenFileGivesEmptyIDs) {
     LogCapture::expect("engine::FileUtils -> file not found [game_service.plist]");
-    LogCapture::expect(std::regex(R"re(engine::FileUtils::getValueMapFromFile\(\) \-> bad property list \S*kvr-test-\w+/game_service\.plist\])re"));
+    LogCapture::expect(std::regex(
+        R"re(engine::FileUtils::getValueMapFromFile\(\) \-> bad property list \S*kvr-test-\w+/game_service\.plist\])re"));
     TempDir broken;
     broken.write(GameServiceSettings::kFileName, "<plist><dict><key>RatingLeaderboardID</key>");
     TempDir wrongTypes;
@@ -87,8 +88,7 @@ TEST_F(GameServiceSettingsTest, AMissingOrBrokenFileGivesEmptyIDs) {
         EXPECT_EQ(GameServiceSettings::getRatingLeaderboardID(), "");
         EXPECT_TRUE(GameServiceSettings::getAchievementIDs(1).empty());
         EXPECT_TRUE(log.contains(c.logLine));
-        EXPECT_TRUE(
-            log.contains("GameServiceSettings::getRatingLeaderboardID() -> no rating leaderboard id"));
+        EXPECT_TRUE(log.contains("GameServiceSettings::getRatingLeaderboardID() -> no rating leaderboard id"));
     }
 }
 

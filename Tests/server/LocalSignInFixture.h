@@ -13,13 +13,14 @@
 #include <string>
 
 class LocalSignInFixture : public SignInGround {
-  protected:
+protected:
     void SetUp() override {
         PackageLines::expectNoPackage();
         SignInGround::SetUp();
-        dir.write(WeChat::kSettingsFile, std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n"
-                                                     "<dict>\n<key>AppID</key><string>") +
-                                             kAppID + "</string>\n</dict>\n</plist>\n");
+        dir.write(WeChat::kSettingsFile,
+                  std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n"
+                              "<dict>\n<key>AppID</key><string>") +
+                      kAppID + "</string>\n</dict>\n</plist>\n");
         engine::FileUtils::getInstance()->purgeCachedEntries();
     }
 

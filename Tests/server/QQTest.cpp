@@ -8,7 +8,7 @@
 namespace {
 
 class CountingDelegate : public QQ::Delegate {
-  public:
+public:
     void onQQLoginComplete(QQ*, const VariantMap&) override { ++completed; }
     int completed = 0;
 };
@@ -19,9 +19,8 @@ TEST_F(QQTest, ALoginKeepsTheMomentTheTokenEnds) {
     LogCapture log;
     QQ* qq = QQ::getInstance();
     CountingDelegate delegate;
-    qq->onLoginComplete(VariantMap{{"access_token", Variant("TOKEN-ABC")},
-                                   {"expires_in", Variant(7776000)},
-                                   {"openid", Variant("OID")}});
+    qq->onLoginComplete(VariantMap{
+        {"access_token", Variant("TOKEN-ABC")}, {"expires_in", Variant(7776000)}, {"openid", Variant("OID")}});
     EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey(QQ::kExpiresInKey), kStart + 7776000);
     EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey(QQ::kOpenIDKey), "OID");
     EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey(QQ::kAccessTokenKey, "absent"), "absent")

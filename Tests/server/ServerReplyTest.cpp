@@ -21,7 +21,8 @@ TEST(ServerReplyTest, TheFirstMissingKeyIsLoggedWithTheCommand) {
     LogCapture::expect("ServerReply::hasKeys() -> [shipState] ignored, missing key [shipID]");
     LogCapture log;
     EXPECT_FALSE(ServerReply::hasKeys("shipState", VariantMap{{"fuel", 3}}, {"shipID", "fuel", "condition"}));
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"ServerReply::hasKeys() -> [shipState] ignored, missing key [shipID]"}));
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"ServerReply::hasKeys() -> [shipState] ignored, missing key [shipID]"}));
 }
 
 TEST(ServerReplyTest, NumbersAreNumberKindsOrTextsThatAreWhollyANumber) {
@@ -70,12 +71,10 @@ TEST(ServerReplyTest, TheFirstValueOfTheWrongKindIsLoggedWithTheHandlerAndAbsent
     EXPECT_TRUE(ServerReply::hasNumbers("GamePlayer::handleBuySteel()", reply, {"gold", "oil"}));
     EXPECT_TRUE(log.lines().empty());
     EXPECT_FALSE(ServerReply::hasNumbers("GamePlayer::handleBuySteel()", reply, {"gold", "steel", "fuel"}));
-    EXPECT_EQ(log.lines(),
-              (std::vector<std::string>{"GamePlayer::handleBuySteel() -> ignored, wrong kind [steel]"}));
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"GamePlayer::handleBuySteel() -> ignored, wrong kind [steel]"}));
 
     log.clear();
-    EXPECT_FALSE(
-        ServerReply::hasNumberKeys("buySteel", "GamePlayer::handleBuySteel()", reply, {"oil", "steel"}));
+    EXPECT_FALSE(ServerReply::hasNumberKeys("buySteel", "GamePlayer::handleBuySteel()", reply, {"oil", "steel"}));
     EXPECT_EQ(log.lines(),
               (std::vector<std::string>{"ServerReply::hasKeys() -> [buySteel] ignored, missing key [oil]"}))
         << "presence is checked first";

@@ -5,10 +5,10 @@
 
 #include "SocialFixture.h"
 
+#include "LogCapture.h"
 #include "screens/start/MenuAccount.h"
 #include "server/Facebook.h"
 #include "server/GooglePlay.h"
-#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ using Lines = std::vector<std::string>;
 
 // A provider whose sign-in state and token a test sets; counts what the base asks of it.
 class ScriptedClient : public SocialClient {
-  public:
+public:
     explicit ScriptedClient(Type kind) : SocialClient(kind) {}
 
     bool isLoggedIn() const override { return signedIn; }
@@ -45,7 +45,7 @@ struct HeardLogin {
 };
 
 class RecordingListener final : public SocialClient::Listener {
-  public:
+public:
     void onSocialFetchProfile(SocialClient* client) override { profiles.push_back(client); }
     void onSocialLogin(SocialClient* client, bool success, bool cancelled) override {
         logins.push_back({client, success, cancelled});
@@ -56,15 +56,14 @@ class RecordingListener final : public SocialClient::Listener {
 };
 
 class SocialClientTest : public SocialFixture {
-  protected:
+protected:
     void SetUp() override {
         SocialFixture::SetUp();
         client = std::make_unique<ScriptedClient>(SocialClient::kTypeGooglePlay);
         client->setListener(&listener);
         // The account on the device: one captain, no social id.
-        player()->getProfile() = VariantMap{{"ID", Variant(100)},
-                                            {"Gold", Variant(5)},
-                                            {"Caps", Variant(VariantMap{{"0", Variant(captain(11))}})}};
+        player()->getProfile() = VariantMap{
+            {"ID", Variant(100)}, {"Gold", Variant(5)}, {"Caps", Variant(VariantMap{{"0", Variant(captain(11))}})}};
     }
 
     void TearDown() override {
@@ -331,11 +330,17 @@ TEST_F(SocialClientTest, TheLinkAnswerStoresTheIdWhateverTheResult) {
         Lines dialog;
     };
     const Case cases[] = {
-        {0, true, "handleSocialLinkProfile() -> device successfully attached",
+        {0,
+         true,
+         "handleSocialLinkProfile() -> device successfully attached",
          {"Registration", "Account saved", "Okay"}},
-        {1, false, "handleSocialLinkProfile() -> social account already used",
+        {1,
+         false,
+         "handleSocialLinkProfile() -> social account already used",
          {"Registration", "LS_ACCOUNT_REGISTRATION_IN_USE", "OK"}},
-        {3, false, "handleSocialLinkProfile() -> social account not found",
+        {3,
+         false,
+         "handleSocialLinkProfile() -> social account not found",
          {"Registration", "LS_AUTHORIZATION_FAILED", "Okay"}},
     };
     client->signedIn = true;

@@ -4,8 +4,8 @@
 // messages() lists the social dialogs shown on the scene; tap() presses a button.
 #pragma once
 
-#include "PackageLines.h"
 #include "LogCapture.h"
+#include "PackageLines.h"
 #include "SocialServices.h"
 #include "TempDir.h"
 
@@ -29,7 +29,7 @@
 #include <vector>
 
 class SocialFixture : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         PackageLines::expectNoPackage();
         destroySocialServices();
@@ -69,7 +69,9 @@ class SocialFixture : public ::testing::Test {
         }
     }
 
-    static bool waitsFor(const std::string& command) { return !GameServer::getInstance()->getResponses(command).empty(); }
+    static bool waitsFor(const std::string& command) {
+        return !GameServer::getInstance()->getResponses(command).empty();
+    }
 
     // Plays the server's reply into the one handler waiting for it.
     static void reply(const std::string& command, const VariantMap& params) {

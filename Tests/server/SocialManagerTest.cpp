@@ -20,7 +20,7 @@ using Lines = std::vector<std::string>;
 using SocialIDs = std::map<int, std::string>;
 
 class SocialManagerTest : public SocialFixture {
-  protected:
+protected:
     static void storeSocialIDs(const SocialIDs& ids) {
         for (int type = 1; type <= 5; ++type) {
             player()->setSocialID(type, "");
@@ -137,8 +137,9 @@ TEST_F(SocialManagerTest, WithoutAServerLoginTheScreensOperationsOnlyLog) {
     manager()->socialAuthorize(2);
     manager()->socialLinkProfile(1);
     manager()->socialUnlinkProfile();
-    EXPECT_EQ(log.lines(), (Lines{"socialAuthorize(type:2) -> not logged in", "socialLinkProfile(type:1) -> not logged in",
-                                  "socialUnlinkProfile() -> not logged in"}));
+    EXPECT_EQ(log.lines(),
+              (Lines{"socialAuthorize(type:2) -> not logged in", "socialLinkProfile(type:1) -> not logged in",
+                     "socialUnlinkProfile() -> not logged in"}));
     for (SocialClient* client : manager()->getClients()) {
         EXPECT_FALSE(client->hasPendingAction());
     }

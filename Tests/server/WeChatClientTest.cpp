@@ -10,7 +10,7 @@
 namespace {
 
 class RecordingListener final : public SocialClient::Listener {
-  public:
+public:
     void onSocialLogin(SocialClient*, bool success, bool cancelled) override {
         calls.push_back(std::string(success ? "1" : "0") + (cancelled ? "1" : "0"));
     }
@@ -18,7 +18,7 @@ class RecordingListener final : public SocialClient::Listener {
 };
 
 class WeChatClientTest : public LocalSignInFixture {
-  protected:
+protected:
     void SetUp() override {
         LocalSignInFixture::SetUp();
         client = std::make_unique<WeChatClient>();

@@ -12,9 +12,9 @@
 namespace {
 
 class CountingDelegate : public WeChat::Delegate {
-  public:
-    void onAuthResp(WeChat*, const WeChat::RespResult&, const std::string& code, const std::string&,
-                    const std::string&, const std::string&) override {
+public:
+    void onAuthResp(WeChat*, const WeChat::RespResult&, const std::string& code, const std::string&, const std::string&,
+                    const std::string&) override {
         codes.push_back(code);
     }
     std::vector<std::string> codes;
@@ -76,8 +76,9 @@ TEST_F(WeChatTest, APlainRefreshTokenStaysWhereItIsWhenNoProtectedStoreTakesIt) 
     engine::UserDefault::destroyInstance();
     EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey(WeChat::kRefreshTokenKey, ""), "OLD-PLAIN-RT")
         << "erased although nothing kept it";
-    EXPECT_TRUE(log.contains(std::string("SignInTokenStore::read() -> protected store unavailable, plain value kept [") +
-                             WeChat::kRefreshTokenKey + "]"));
+    EXPECT_TRUE(
+        log.contains(std::string("SignInTokenStore::read() -> protected store unavailable, plain value kept [") +
+                     WeChat::kRefreshTokenKey + "]"));
     EXPECT_FALSE(log.contains("WeChat::readStoredRefreshToken() -> refresh token moved to the protected store"));
     for (const std::string& line : log.lines()) {
         EXPECT_EQ(line.find("OLD-PLAIN-RT"), std::string::npos) << line;
@@ -86,8 +87,10 @@ TEST_F(WeChatTest, APlainRefreshTokenStaysWhereItIsWhenNoProtectedStoreTakesIt) 
 
 TEST_F(WeChatTest, OnlyTheAnswerToThePendingRequestIsTaken) {
     LogCapture::expect("WeChat::onAuthResp() -> not the pending request, refused [WeChatClient]");
-    LogCapture::expect(std::regex(R"re(WeChat::onAuthResp\(\) \-> not the pending request, refused \[WeChatClient\.[0-9a-f]+\])re"));
-    LogCapture::expect(std::regex(R"re(WeChat::onAuthResp\(\) \-> not the pending request, refused \[WeChatClient\.[0-9a-f]+\])re"));
+    LogCapture::expect(
+        std::regex(R"re(WeChat::onAuthResp\(\) \-> not the pending request, refused \[WeChatClient\.[0-9a-f]+\])re"));
+    LogCapture::expect(
+        std::regex(R"re(WeChat::onAuthResp\(\) \-> not the pending request, refused \[WeChatClient\.[0-9a-f]+\])re"));
     WeChat* weChat = WeChat::getInstance();
     CountingDelegate delegate;
     const WeChat::RespResult granted{1, 0, ""};

@@ -121,10 +121,10 @@ private:
                 route.body = "not found";
             }
         }
-        const long long length = route.contentLength >= 0 ? route.contentLength
-                                                           : static_cast<long long>(route.body.size());
-        std::string head = "HTTP/1.0 " + std::to_string(route.status) + " Test\r\nContent-Length: " +
-                           std::to_string(length) + "\r\nConnection: close\r\n\r\n";
+        const long long length =
+            route.contentLength >= 0 ? route.contentLength : static_cast<long long>(route.body.size());
+        std::string head = "HTTP/1.0 " + std::to_string(route.status) +
+                           " Test\r\nContent-Length: " + std::to_string(length) + "\r\nConnection: close\r\n\r\n";
         sendAll(connection, head);
         sendAll(connection, route.body);
     }

@@ -15,13 +15,13 @@
 
 #include <arpa/inet.h>
 #include <csignal>
-#include <signal.h>
 #include <cstdlib>
 #include <map>
 #include <mutex>
 #include <netinet/in.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
+#include <signal.h>
 #include <string>
 #include <sys/socket.h>
 #include <sys/time.h>
@@ -31,15 +31,14 @@
 #include <vector>
 
 class HttpsTestServer {
-  public:
+public:
     HttpsTestServer() {
         if (!makeCertificates()) {
             return;
         }
         ignoreBrokenPipes();
         _context = SSL_CTX_new(TLS_server_method());
-        if (_context == nullptr ||
-            SSL_CTX_use_certificate_chain_file(_context, _dir.file("server.pem").c_str()) != 1 ||
+        if (_context == nullptr || SSL_CTX_use_certificate_chain_file(_context, _dir.file("server.pem").c_str()) != 1 ||
             SSL_CTX_use_PrivateKey_file(_context, _dir.file("server.key").c_str(), SSL_FILETYPE_PEM) != 1) {
             return;
         }
@@ -102,7 +101,7 @@ class HttpsTestServer {
         _targets.clear();
     }
 
-  private:
+private:
     static constexpr int kReadTimeoutSeconds = 5;
 
     // A client that hangs up early must not end the test process. A handler that is
@@ -115,9 +114,7 @@ class HttpsTestServer {
         }
     }
 
-    bool run(const std::string& command) const {
-        return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
-    }
+    bool run(const std::string& command) const { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
 
     bool makeCertificates() {
         const std::string d = _dir.path();
@@ -177,10 +174,10 @@ class HttpsTestServer {
                 reply = it->second;
             }
         }
-        const std::string response = "HTTP/1.1 " + std::to_string(reply.first) +
-                                     " X\r\nContent-Type: application/json\r\nContent-Length: " +
-                                     std::to_string(reply.second.size()) + "\r\nConnection: close\r\n\r\n" +
-                                     reply.second;
+        const std::string response =
+            "HTTP/1.1 " + std::to_string(reply.first) +
+            " X\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(reply.second.size()) +
+            "\r\nConnection: close\r\n\r\n" + reply.second;
         SSL_write(ssl, response.data(), static_cast<int>(response.size()));
     }
 

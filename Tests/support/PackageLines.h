@@ -25,8 +25,8 @@ inline void expectNoPackage() {
     LogCapture::expect("Zarezaduv::loadSailorTypeInfo() -> file not found [sailor_type_info.plist]");
     LogCapture::expect("LocalizationSystem::loadFilters() -> file not found [name_filter.txt]");
     LogCapture::expect("LocalizationSystem::loadFilters() -> file not found [bad_filter.txt]");
-    LogCapture::expect(
-        std::regex(R"(LocalizationSystem::reloadLocaleTable\(\) -> file not found \[localizable/[A-Za-z-]+/Localizable\.strings\])"));
+    LogCapture::expect(std::regex(
+        R"(LocalizationSystem::reloadLocaleTable\(\) -> file not found \[localizable/[A-Za-z-]+/Localizable\.strings\])"));
 }
 
 // A battle scene built on a package without the battle's atlases, music and alarm

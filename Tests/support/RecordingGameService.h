@@ -12,7 +12,7 @@
 #include <vector>
 
 class RecordingGameService : public GameService {
-  public:
+public:
     void initialize() override { ++initializeCalls; }
     bool isEnabled() const override { return true; }
     bool isSignedIn() const override { return true; }

@@ -25,7 +25,7 @@
 #include <vector>
 
 class SignInGround : public ::testing::Test {
-  protected:
+protected:
     using Lines = std::vector<std::string>;
 
     static constexpr const char* kAppID = "wx0123456789abcdef";
@@ -76,7 +76,7 @@ class SignInGround : public ::testing::Test {
     TempDir dir;
     int64_t now = kStart;
 
-  private:
+private:
     std::vector<std::string> savedSearchPaths;
     std::string savedWritablePath;
     std::string savedPublisher;

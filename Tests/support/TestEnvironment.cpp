@@ -132,8 +132,7 @@ class TestEnvironmentListener : public ::testing::EmptyTestEventListener {
             }
         }
         for (const std::string& line : unexpected) {
-            ADD_FAILURE() << "unexpected failure line in the log (declare it with LogCapture::expect()):\n  "
-                          << line;
+            ADD_FAILURE() << "unexpected failure line in the log (declare it with LogCapture::expect()):\n  " << line;
         }
     }
 

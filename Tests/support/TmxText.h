@@ -21,9 +21,9 @@ inline std::string map(int width, int height, int tile, const std::string& body,
 
 inline std::string tileset(int firstGid, const std::string& image, int tile, int imageSide) {
     return "<tileset firstgid=\"" + std::to_string(firstGid) + "\" name=\"set" + std::to_string(firstGid) +
-           "\" tilewidth=\"" + std::to_string(tile) + "\" tileheight=\"" + std::to_string(tile) + "\">\n <image source=\"" +
-           image + "\" width=\"" + std::to_string(imageSide) + "\" height=\"" + std::to_string(imageSide) +
-           "\"/>\n</tileset>\n";
+           "\" tilewidth=\"" + std::to_string(tile) + "\" tileheight=\"" + std::to_string(tile) +
+           "\">\n <image source=\"" + image + "\" width=\"" + std::to_string(imageSide) + "\" height=\"" +
+           std::to_string(imageSide) + "\"/>\n</tileset>\n";
 }
 
 inline std::string layer(const std::string& name, int width, int height, const std::string& data,

@@ -35,8 +35,6 @@ inline std::string make(unsigned int rate, unsigned int dataBytes) {
 }
 
 // A file of `milliseconds` at 8000 Hz.
-inline std::string lasting(unsigned int milliseconds) {
-    return make(8000, milliseconds * 8);
-}
+inline std::string lasting(unsigned int milliseconds) { return make(8000, milliseconds * 8); }
 
 } // namespace wavfile

@@ -33,8 +33,8 @@ public:
         std::string central;
         for (const Entry& entry : _entries) {
             const uint32_t offset = static_cast<uint32_t>(out.size());
-            const uint32_t crc = static_cast<uint32_t>(
-                crc32(0L, reinterpret_cast<const Bytef*>(entry.content.data()), static_cast<uInt>(entry.content.size())));
+            const uint32_t crc = static_cast<uint32_t>(crc32(0L, reinterpret_cast<const Bytef*>(entry.content.data()),
+                                                             static_cast<uInt>(entry.content.size())));
             const uint16_t method = entry.isFolder ? 0 : 8; // stored, deflated
             const std::string data = entry.isFolder ? std::string() : deflateRaw(entry.content);
             // Local file header.
@@ -63,10 +63,10 @@ public:
             put32(central, static_cast<uint32_t>(data.size()));
             put32(central, entry.declaredSize);
             put16(central, static_cast<uint16_t>(entry.name.size()));
-            put16(central, 0); // extra
-            put16(central, 0); // comment
-            put16(central, 0); // disk
-            put16(central, 0); // internal attributes
+            put16(central, 0);                                          // extra
+            put16(central, 0);                                          // comment
+            put16(central, 0);                                          // disk
+            put16(central, 0);                                          // internal attributes
             put32(central, entry.isFolder ? 0x41ed0010u : 0x81a40000u); // drwxr-xr-x / -rw-r--r--
             put32(central, offset);
             central += entry.name;

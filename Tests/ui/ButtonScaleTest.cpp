@@ -7,10 +7,9 @@
 namespace {
 
 class ButtonScaleTest : public ButtonTestFixture {
-  protected:
+protected:
     ButtonScale* addButton() {
-        ButtonScale* button =
-            ButtonScale::create("menu_button_red.png", "", "", engine::ui::TextureResType::PLIST);
+        ButtonScale* button = ButtonScale::create("menu_button_red.png", "", "", engine::ui::TextureResType::PLIST);
         button->setPosition(400, 300);
         button->addClickEventListener([this](engine::Ref*) { ++taps; });
         scene->addChild(button);

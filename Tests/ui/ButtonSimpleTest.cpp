@@ -17,7 +17,7 @@ constexpr const char* kPress = "sounds/ui/light_typing.ogg";
 constexpr const char* kLongTouch = "sounds/ui/heavy_button_click.ogg";
 
 class ButtonSimpleTest : public ButtonTestFixture {
-  protected:
+protected:
     ButtonSimple* addButton(const std::string& image = "menu_button_red.png") {
         ButtonSimple* button = ButtonSimple::create(image, "", "", engine::ui::TextureResType::PLIST);
         button->setPosition(400, 300);

@@ -13,7 +13,7 @@
 #include <string>
 
 class ButtonTestFixture : public DialogTestFixture {
-  protected:
+protected:
     void SetUp() override {
         AudioManager::destroyInstance();
         // The game logic the buttons read their clock from keeps its options here.

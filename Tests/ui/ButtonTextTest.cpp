@@ -34,8 +34,8 @@ TEST_F(ButtonTextTest, TheColourPresetTintsOnlyTheFace) {
 
 TEST_F(ButtonTextTest, TheIconButtonRowsItsPartsAndTaps) {
     int taps = 0;
-    ButtonTextIcon* button =
-        ButtonTextIcon::create("menu_button_white.png", "LS_GO", "menu_button_label.png", [&](engine::Ref*) { ++taps; });
+    ButtonTextIcon* button = ButtonTextIcon::create("menu_button_white.png", "LS_GO", "menu_button_label.png",
+                                                    [&](engine::Ref*) { ++taps; });
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->getContentSize(), engine::Size(200, 60));
     EXPECT_EQ(button->getPressedFile(), "menu_button_white.png") << "the face doubles as the pressed image";

@@ -12,7 +12,7 @@ namespace {
 using engine::Vec2;
 
 class ButtonToggleTest : public ButtonTestFixture {
-  protected:
+protected:
     ButtonToggle* addToggle(ButtonToggle* toggle) {
         toggle->setPosition(400, 300);
         toggle->addClickEventListener([this, toggle](engine::Ref*) {

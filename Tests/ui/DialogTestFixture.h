@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 class DialogTestFixture : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         PackageLines::expectNoPackage();
         GameLogic::destroyInstance();

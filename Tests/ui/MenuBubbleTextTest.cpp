@@ -24,9 +24,10 @@ TEST_F(MenuBubbleTextTest, TheBubbleIsTheTextPlusItsMarginOnce) {
     EXPECT_EQ(bubble->getBackground()->getContentSize(), bubble->getContentSize());
     EXPECT_EQ(bubble->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
     EXPECT_EQ(bubble->getLabel()->getTextColor(), engine::Color4B(0, 0, 0, 255));
-    EXPECT_EQ(bubble->getLabel()->getPosition(), engine::Vec2(bubble->getContentSize().width * 0.5f,
-                                                             bubble->getContentSize().height * 0.5f));
-    EXPECT_EQ(bubble->getChildren().front(), static_cast<engine::Node*>(bubble->getBackground())) << "the background under the text";
+    EXPECT_EQ(bubble->getLabel()->getPosition(),
+              engine::Vec2(bubble->getContentSize().width * 0.5f, bubble->getContentSize().height * 0.5f));
+    EXPECT_EQ(bubble->getChildren().front(), static_cast<engine::Node*>(bubble->getBackground()))
+        << "the background under the text";
 }
 
 TEST_F(MenuBubbleTextTest, ANewTextRebuildsAndKeepsTheColours) {

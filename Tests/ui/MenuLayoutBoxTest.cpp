@@ -1,11 +1,11 @@
 #include "ui/MenuLayoutBox.h"
 
 #include "engine/Director.h"
+#include "engine/Sprite.h"
 #include "ui/MenuLayoutBoxHorizontal.h"
 #include "ui/MenuLayoutBoxVerticalReverse.h"
 #include "ui/MenuLayoutTable.h"
 #include "ui/MenuLayoutTableHorizontal.h"
-#include "engine/Sprite.h"
 
 #include <gtest/gtest.h>
 

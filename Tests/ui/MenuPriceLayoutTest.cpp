@@ -14,10 +14,10 @@
 #include "engine/TextureCache.h"
 #include "foundation/GameLogic.h"
 #include "foundation/LocalizationSystem.h"
+#include "foundation/ResourceType.h"
 #include "ui/ButtonPrice.h"
 #include "ui/ButtonPriceWhite.h"
 #include "ui/MenuGrade.h"
-#include "foundation/ResourceType.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ namespace {
 using engine::Vec2;
 
 class MenuPriceLayoutTest : public DialogTestFixture {
-  protected:
+protected:
     void SetUp() override {
         resources.write("localizable/en/Localizable.strings",
                         "\"LS_BUY\" = \"Buy\";\n\"LS_TITLE\" = \"Title\";\n\"LS_GRADE_A\" = \"A\";\n");
@@ -65,8 +65,8 @@ TEST_F(MenuPriceLayoutTest, ATapOnThePriceClosesTheDialogAndPaysOnce) {
 TEST_F(MenuPriceLayoutTest, ClosingWithoutTheButtonPaysNothing) {
     LogCapture::expect("Sprite::initWithSpriteFrameName() -> frame not found [menu_button_white.png]");
     int paid = 0;
-    MenuPriceLayout* layout = MenuPriceLayout::create("LS_TITLE", nullptr, "LS_BUY", RESOURCE_FUEL, 3,
-                                                      [&paid](engine::Node*) { ++paid; });
+    MenuPriceLayout* layout =
+        MenuPriceLayout::create("LS_TITLE", nullptr, "LS_BUY", RESOURCE_FUEL, 3, [&paid](engine::Node*) { ++paid; });
     ASSERT_NE(layout, nullptr);
     scene->addChild(layout, 15);
     frames(6, 0.1f);

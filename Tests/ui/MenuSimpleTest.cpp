@@ -1,7 +1,7 @@
 #include "ui/MenuSimple.h"
 
-#include "LogCapture.h"
 #include "DialogTestFixture.h"
+#include "LogCapture.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"

@@ -11,8 +11,7 @@ using engine::Vec2;
 TEST(PolygonNodeTest, ContainsPointsInsideBothItsRectangleAndItsPolygon) {
     EXPECT_EQ(PolygonNode::create({Vec2(0, 0), Vec2(10, 0)}, engine::Color4F(1, 1, 1, 1)), nullptr);
     // A triangle that reaches beyond its 10 x 10 content rectangle.
-    PolygonNode* polygon =
-        PolygonNode::create({Vec2(0, 0), Vec2(20, 0), Vec2(0, 10)}, engine::Color4F(1, 0, 0, 1));
+    PolygonNode* polygon = PolygonNode::create({Vec2(0, 0), Vec2(20, 0), Vec2(0, 10)}, engine::Color4F(1, 0, 0, 1));
     ASSERT_NE(polygon, nullptr);
     polygon->setContentSize(engine::Size(10, 10));
     struct Case {

@@ -3,20 +3,20 @@
 
 #include "LogCapture.h"
 #include "TempDir.h"
+#include "battle/view/WaterSprite.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
+#include "engine/ProgressTimer.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
-#include "foundation/GameLogic.h"
-#include "foundation/LocalizationSystem.h"
-#include "battle/view/WaterSprite.h"
-#include "engine/ProgressTimer.h"
 #include "engine/UIEditBox.h"
 #include "engine/UILoadingBar.h"
 #include "engine/UIScrollView.h"
 #include "engine/UISlider.h"
+#include "foundation/GameLogic.h"
+#include "foundation/LocalizationSystem.h"
 #include "ui/ButtonPrice.h"
 #include "ui/ButtonToggle.h"
 #include "ui/MenuLayoutBoxVerticalReverse.h"
@@ -190,7 +190,8 @@ TEST_F(PsdSceneTest, ImageLayersBecomeSpritesPatternsAndNineSlicesOrNamedNodes) 
     ASSERT_NE(scene, nullptr);
     auto* icon = dynamic_cast<engine::Sprite*>(scene->getChildByName("icon_left_top"));
     ASSERT_NE(icon, nullptr);
-    EXPECT_EQ(icon->getSpriteFrame(), engine::SpriteFrameCache::getInstance()->findSpriteFrame("kit/icon_left_top.png"));
+    EXPECT_EQ(icon->getSpriteFrame(),
+              engine::SpriteFrameCache::getInstance()->findSpriteFrame("kit/icon_left_top.png"));
 
     engine::Node* missing = scene->getChildByName("missing");
     ASSERT_NE(missing, nullptr) << "lookups by name still find it";
@@ -316,8 +317,9 @@ TEST_F(PsdSceneTest, CheckLayerLogsThePathOfAFailedAssertion) {
     scene->checkLayer(true, *icon, "fine");
     EXPECT_TRUE(log.lines().empty());
     scene->checkLayer(false, *icon, "expected a text layer");
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"[checkLayer] FAILED", "[checkLayer] layerPath:kit/rows/row/row_icon",
-                                                     "[checkLayer] message:expected a text layer"}));
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"[checkLayer] FAILED", "[checkLayer] layerPath:kit/rows/row/row_icon",
+                                        "[checkLayer] message:expected a text layer"}));
 }
 
 TEST_F(PsdSceneTest, DeepNestingFailsToReadInsteadOfOverflowing) {
@@ -363,8 +365,7 @@ protected:
         EXPECT_NE(scene, nullptr);
         return scene;
     }
-    template <typename T>
-    static T* find(PsdScene* scene, const std::string& name) {
+    template <typename T> static T* find(PsdScene* scene, const std::string& name) {
         return dynamic_cast<T*>(scene->getChildByNameRecursive(name));
     }
 };

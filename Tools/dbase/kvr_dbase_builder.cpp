@@ -34,10 +34,8 @@ bool run(sqlite3* database, const std::string& sql, const char* source) {
 
 bool build(const std::string& path, int count, char** inputs) {
     sqlite3* database = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
-        std::fprintf(stderr, "kvr_dbase_builder: cannot create %s: %s\n", path.c_str(),
-                     sqlite3_errmsg(database));
+    if (sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "kvr_dbase_builder: cannot create %s: %s\n", path.c_str(), sqlite3_errmsg(database));
         sqlite3_close(database);
         return false;
     }

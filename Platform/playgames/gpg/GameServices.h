@@ -28,26 +28,26 @@ using AuthActionFinishedCallback = std::function<void(AuthOperation, AuthStatus)
 using UIStatusCallback = std::function<void(UIStatus)>;
 
 class AndroidInitialization {
-  public:
+public:
     // The real SDK keeps the VM; the stand-in has nothing to set up.
     static void JNI_OnLoad(JavaVM*) {}
 };
 
 class AndroidPlatformConfiguration {
-  public:
+public:
     AndroidPlatformConfiguration& SetActivity(jobject activity) {
         activity_ = activity;
         return *this;
     }
     jobject Activity() const { return activity_; }
 
-  private:
+private:
     jobject activity_ = nullptr;
 };
 
 // What the product asked of the SDK, oldest first, one line per call.
 class CallRecord {
-  public:
+public:
     void add(const std::string& call) {
         std::lock_guard<std::mutex> lock(mutex_);
         calls_.push_back(call);
@@ -61,13 +61,13 @@ class CallRecord {
         calls_.clear();
     }
 
-  private:
+private:
     mutable std::mutex mutex_;
     std::vector<std::string> calls_;
 };
 
 class AchievementManager {
-  public:
+public:
     explicit AchievementManager(CallRecord& record) : record_(record) {}
     void Unlock(const std::string& id) { record_.add("Achievements.Unlock:" + id); }
     // The screen answers at once with the status a test set (valid by default).
@@ -78,13 +78,13 @@ class AchievementManager {
     }
     void ScriptUIStatus(UIStatus status) { uiStatus_ = status; }
 
-  private:
+private:
     CallRecord& record_;
     UIStatus uiStatus_ = UI_VALID;
 };
 
 class LeaderboardManager {
-  public:
+public:
     explicit LeaderboardManager(CallRecord& record) : record_(record) {}
     void SubmitScore(const std::string& id, uint64_t score) {
         record_.add("Leaderboards.SubmitScore:" + id + "|" + std::to_string(score));
@@ -96,13 +96,13 @@ class LeaderboardManager {
     }
     void ScriptUIStatus(UIStatus status) { uiStatus_ = status; }
 
-  private:
+private:
     CallRecord& record_;
     UIStatus uiStatus_ = UI_VALID;
 };
 
 class GameServices {
-  public:
+public:
     class Builder;
 
     bool IsAuthorized() const {
@@ -141,7 +141,7 @@ class GameServices {
     LogLevel logLevel() const { return logLevel_; }
     jobject activity() const { return configuration_.Activity(); }
 
-  private:
+private:
     GameServices() : achievements_(record_), leaderboards_(record_) {}
 
     mutable std::mutex mutex_;
@@ -156,7 +156,7 @@ class GameServices {
 };
 
 class GameServices::Builder {
-  public:
+public:
     Builder& SetDefaultOnLog(LogLevel level) {
         logLevel_ = level;
         return *this;
@@ -178,7 +178,7 @@ class GameServices::Builder {
         return services;
     }
 
-  private:
+private:
     LogLevel logLevel_ = LogLevel::ERROR;
     AuthActionStartedCallback onStarted_;
     AuthActionFinishedCallback onFinished_;

@@ -11,7 +11,6 @@
 #include "battle/world/CollisionMap.h"
 #include "battle/world/FogOfWar.h"
 #include "battle/world/LevelMap.h"
-#include "engine/TMXTiledMap.h"
 #include "battle/world/PolygonShape.h"
 #include "battle/world/Ship.h"
 #include "battle/world/ShipCache.h"
@@ -19,13 +18,14 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/AmbientLight.h"
-#include "engine/Director.h"
 #include "engine/DirectionLight.h"
+#include "engine/Director.h"
 #include "engine/DrawNode.h"
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/Random.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/TMXTiledMap.h"
 #include "engine/TextureCache.h"
 #include "foundation/AudioManager.h"
 #include "foundation/GameLogic.h"
@@ -88,8 +88,7 @@ float headingDifference(float a, float b) {
 
 } // namespace
 
-BattleScene* BattleScene::create(const std::string& mission, const VariantMap& params, bool hudFlag,
-                                 bool purgeCaches) {
+BattleScene* BattleScene::create(const std::string& mission, const VariantMap& params, bool hudFlag, bool purgeCaches) {
     auto* scene = new (std::nothrow) BattleScene(purgeCaches);
     if (scene && scene->init(mission, params, hudFlag)) {
         scene->autorelease();
@@ -304,7 +303,8 @@ void BattleScene::createMap(const std::string& name, bool weatherFlag) {
     updateWorldBounds();
     const engine::Size worldSize = levelMap->getWorldSize();
     const std::string collisionPath =
-        mapName.empty() ? std::string() : engine::FileUtils::getInstance()->fullPathForFilename(mapName + "_collision.png");
+        mapName.empty() ? std::string()
+                        : engine::FileUtils::getInstance()->fullPathForFilename(mapName + "_collision.png");
     collisionMap = new CollisionMap(collisionPath, worldSize);
     if (engine::Node* debugImage = collisionMap->getDebugSprite()) {
         addToWorld3d(debugImage, 0, false);
@@ -329,8 +329,8 @@ void BattleScene::updateWorldBounds() {
     }
     worldBounds = engine::Rect(engine::Vec2(-size.width / 2.0f, -size.height / 2.0f), size);
     innerBoundsMin = worldBounds.origin + engine::Vec2(kInnerBoundsMargin, kInnerBoundsMargin);
-    innerBoundsMax = engine::Vec2(size.width / 2.0f, size.height / 2.0f) -
-                     engine::Vec2(kInnerBoundsMargin, kInnerBoundsMargin);
+    innerBoundsMax =
+        engine::Vec2(size.width / 2.0f, size.height / 2.0f) - engine::Vec2(kInnerBoundsMargin, kInnerBoundsMargin);
 }
 
 bool BattleScene::getCollision(const engine::Vec2& point) const {
@@ -612,9 +612,9 @@ void BattleScene::createPopUpMessage(const std::string& text, float seconds, con
     label->enableOutline(engine::Color4B(0, 0, 0, 255), 1);
     label->setPosition(position);
     guiLayer->addChild(label, kZPopUp);
-    label->runAction(engine::Sequence::create({engine::DelayTime::create(seconds),
-                                               engine::FadeOut::create(kPopUpFadeSeconds),
-                                               engine::RemoveSelf::create()}));
+    label->runAction(
+        engine::Sequence::create({engine::DelayTime::create(seconds), engine::FadeOut::create(kPopUpFadeSeconds),
+                                  engine::RemoveSelf::create()}));
 }
 
 void BattleScene::requestExitFromBattle(int /*reason*/, bool /*flag*/) {
@@ -659,7 +659,8 @@ void BattleScene::debugServerFrame(const VariantMap& frame) {
     debugTime = clockTime;
     clearDebugData();
     const auto point3 = [](const VariantMap& map) {
-        return engine::Vec3(static_cast<float>(Helper::getMapInt(map, "x")), static_cast<float>(Helper::getMapInt(map, "y")),
+        return engine::Vec3(static_cast<float>(Helper::getMapInt(map, "x")),
+                            static_cast<float>(Helper::getMapInt(map, "y")),
                             static_cast<float>(Helper::getMapInt(map, "z")));
     };
     const auto eachDebug = [&frame](const char* key, const std::function<void(const VariantMap&)>& take) {
@@ -679,7 +680,8 @@ void BattleScene::debugServerFrame(const VariantMap& frame) {
                                      static_cast<float>(Helper::getMapInt(debug, "y")));
         const VariantMap& potentials = Helper::getMapMap(debug, "potentials");
         if (!potentials.empty()) {
-            info.attraction = engine::Vec2(Helper::getMapFloat(potentials, "ax"), Helper::getMapFloat(potentials, "ay"));
+            info.attraction =
+                engine::Vec2(Helper::getMapFloat(potentials, "ax"), Helper::getMapFloat(potentials, "ay"));
             info.repulsion = engine::Vec2(Helper::getMapFloat(potentials, "rx"), Helper::getMapFloat(potentials, "ry"));
         }
         debugShips.push_back(info);
@@ -690,7 +692,8 @@ void BattleScene::debugServerFrame(const VariantMap& frame) {
                                   static_cast<float>(Helper::getMapInt(debug, "tz")));
         debugAircraft.push_back(AirInfo{point3(debug), target});
     });
-    eachDebug("floatingBoxes", [this, &point3](const VariantMap& debug) { debugFloatingBoxes.push_back(point3(debug)); });
+    eachDebug("floatingBoxes",
+              [this, &point3](const VariantMap& debug) { debugFloatingBoxes.push_back(point3(debug)); });
     eachDebug("parachuteBoxes",
               [this, &point3](const VariantMap& debug) { debugParachuteBoxes.push_back(point3(debug)); });
     for (const Variant& bullet : Helper::getMapVector(frame, "debugBullets")) {

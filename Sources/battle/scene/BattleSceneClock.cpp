@@ -207,8 +207,7 @@ void BattleScene::processSkippedServerFrames() {
 
 void BattleScene::processTimeDisplacement(float dt) {
     if (displacementSampled) {
-        windowDisplacement =
-            windowSampleCount == 0 ? lastDisplacement : std::max(windowDisplacement, lastDisplacement);
+        windowDisplacement = windowSampleCount == 0 ? lastDisplacement : std::max(windowDisplacement, lastDisplacement);
         ++windowSampleCount;
         displacementSampled = false;
     }
@@ -261,8 +260,8 @@ void BattleScene::applyServerFrameBullets(const VariantVector& bullets) {
         if (Helper::getMapInt(bullet, "beh") != Bullet::BEHAVIOUR_MINE_GRENADE) {
             continue;
         }
-        Bullet* grenade = bulletCache->createMineGrenade(hundredths(bullet), 0.0f, 0, -1,
-                                                         Helper::getMapBool(bullet, "grenade"));
+        Bullet* grenade =
+            bulletCache->createMineGrenade(hundredths(bullet), 0.0f, 0, -1, Helper::getMapBool(bullet, "grenade"));
         grenade->setServerID(Helper::getMapInt(bullet, "ID"));
     }
 }
@@ -283,7 +282,8 @@ void BattleScene::applyServerFrameHits(const VariantVector& hits) {
             }
         }
         if (bulletCache) {
-            bulletCache->blastServerBulletByID(position, Helper::getMapInt(hit, "type"), Helper::getMapInt(hit, "bulletID"));
+            bulletCache->blastServerBulletByID(position, Helper::getMapInt(hit, "type"),
+                                               Helper::getMapInt(hit, "bulletID"));
         }
     }
 }

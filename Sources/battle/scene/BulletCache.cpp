@@ -51,9 +51,9 @@ Bullet* BulletCache::createServerBullet(const VariantMap& bullet) {
     const engine::Vec3 position(static_cast<float>(Helper::getMapInt(bullet, "x")) / 100.0f,
                                 static_cast<float>(Helper::getMapInt(bullet, "y")) / 100.0f,
                                 static_cast<float>(Helper::getMapInt(bullet, "z")) / 100.0f);
-    Bullet* created = add(std::make_unique<Bullet>(Helper::getMapInt(bullet, "beh"), position,
-                                                   Helper::getMapFloat(bullet, "damage"),
-                                                   Helper::getMapInt(bullet, "team"), -1));
+    Bullet* created =
+        add(std::make_unique<Bullet>(Helper::getMapInt(bullet, "beh"), position, Helper::getMapFloat(bullet, "damage"),
+                                     Helper::getMapInt(bullet, "team"), -1));
     created->setServerID(Helper::getMapInt(bullet, "ID", -1));
     return created;
 }

@@ -241,9 +241,7 @@ engine::Vec2 GameCamera::worldToView(const engine::Vec3& p) const {
     return engine::Vec2(d.dot(axisRight), d.dot(axisUp));
 }
 
-engine::Vec2 GameCamera::worldToView(const engine::Vec2& p) const {
-    return worldToView(engine::Vec3(p.x, p.y, 0.0f));
-}
+engine::Vec2 GameCamera::worldToView(const engine::Vec2& p) const { return worldToView(engine::Vec3(p.x, p.y, 0.0f)); }
 
 engine::Vec2 GameCamera::viewToWorld(const engine::Vec2& v) const {
     const float h = -(position.z + v.x * axisRight.z + v.y * axisUp.z) / axisForward.z;

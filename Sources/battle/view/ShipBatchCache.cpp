@@ -57,8 +57,7 @@ engine::SpriteBatchNode* ShipBatchCache::getBatch(const std::string& name) const
     return found == _batches.end() ? nullptr : found->second.batch;
 }
 
-ShipBatchCache::FrameList ShipBatchCache::createSpriteFrames(const VariantMap& dictionary,
-                                                             engine::Texture2D* texture) {
+ShipBatchCache::FrameList ShipBatchCache::createSpriteFrames(const VariantMap& dictionary, engine::Texture2D* texture) {
     const int format = Helper::getMapInt(Helper::getMapMap(dictionary, "metadata"), "format");
     if (format > kLastFrameListFormat) {
         KVLog("assert: %s:%i", __FILE__, __LINE__);

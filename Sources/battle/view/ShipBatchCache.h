@@ -20,7 +20,7 @@ class Texture2D;
 } // namespace engine
 
 class ShipBatchCache {
-  public:
+public:
     // The batch's frames in name order, each retained by the list's owner.
     using FrameList = std::vector<engine::SpriteFrame*>;
 
@@ -44,7 +44,7 @@ class ShipBatchCache {
     static FrameList createSpriteFrames(const VariantMap& dictionary, engine::Texture2D* texture);
     static void releaseFrames(FrameList& frames);
 
-  private:
+private:
     struct Entry {
         engine::SpriteBatchNode* batch = nullptr;
         // Heap-held so the batch's user data stays valid as the map grows.

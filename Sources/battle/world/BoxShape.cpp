@@ -6,8 +6,7 @@
 #include <cmath>
 
 bool BoxShape::contains(const engine::Vec2& point) const {
-    return std::fabs(point.x - _position.x) < _size.x * 0.5f &&
-           std::fabs(point.y - _position.y) < _size.y * 0.5f;
+    return std::fabs(point.x - _position.x) < _size.x * 0.5f && std::fabs(point.y - _position.y) < _size.y * 0.5f;
 }
 
 void BoxShape::draw(engine::DrawNode* node, const GameCamera* camera, const engine::Color4F& color) const {

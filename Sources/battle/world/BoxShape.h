@@ -6,7 +6,7 @@
 #include "battle/world/Shape.h"
 
 class BoxShape : public Shape {
-  public:
+public:
     static constexpr EShapeType kType = SHAPE_BOX;
 
     explicit BoxShape(BattleScene* scene) : Shape(scene, SHAPE_BOX) {}
@@ -18,6 +18,6 @@ class BoxShape : public Shape {
 
     const engine::Vec2& getSize() const { return _size; }
 
-  private:
+private:
     engine::Vec2 _size;
 };

@@ -158,8 +158,7 @@ void CollisionMap::setMapVisible(bool visible) {
     }
 }
 
-template <typename Test>
-bool CollisionMap::walkCells(float u0, float v0, float u1, float v1, const Test& test) {
+template <typename Test> bool CollisionMap::walkCells(float u0, float v0, float u1, float v1, const Test& test) {
     const int uStart = Helper::FloorInt(u0);
     const int vStart = Helper::FloorInt(v0);
     const int su = u1 - u0 >= 0.0f ? 1 : -1;

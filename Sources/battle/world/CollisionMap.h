@@ -59,8 +59,7 @@ private:
     void createDebugSprite(const std::string& imagePath);
     // Walks from start to end cell along the major axis `u`; `v` is the other.
     // The cells are tested through `test`, which gets (u, v).
-    template <typename Test>
-    static bool walkCells(float u0, float v0, float u1, float v1, const Test& test);
+    template <typename Test> static bool walkCells(float u0, float v0, float u1, float v1, const Test& test);
 
     std::vector<uint8_t> _pixels;
     engine::Size _worldSize;

@@ -2,4 +2,6 @@
 
 #include <new>
 
-ComponentItemsControl* ComponentItemsControl::create(Ship* ship) { return new (std::nothrow) ComponentItemsControl(ship); }
+ComponentItemsControl* ComponentItemsControl::create(Ship* ship) {
+    return new (std::nothrow) ComponentItemsControl(ship);
+}

@@ -15,8 +15,7 @@ bool EllipseShape::contains(const engine::Vec2& point) const {
     return dx * dx / (_halfSize.x * _halfSize.x) + dy * dy / (_halfSize.y * _halfSize.y) <= 1.0f;
 }
 
-void EllipseShape::draw(engine::DrawNode* node, const GameCamera* camera,
-                        const engine::Color4F& color) const {
+void EllipseShape::draw(engine::DrawNode* node, const GameCamera* camera, const engine::Color4F& color) const {
     if (!node || !camera || camera->getScale() == 0.0f) {
         return;
     }

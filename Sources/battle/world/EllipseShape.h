@@ -6,7 +6,7 @@
 #include "battle/world/Shape.h"
 
 class EllipseShape : public Shape {
-  public:
+public:
     static constexpr EShapeType kType = SHAPE_ELLIPSE;
 
     explicit EllipseShape(BattleScene* scene) : Shape(scene, SHAPE_ELLIPSE) {}
@@ -18,6 +18,6 @@ class EllipseShape : public Shape {
 
     const engine::Vec2& getHalfSize() const { return _halfSize; }
 
-  private:
+private:
     engine::Vec2 _halfSize;
 };

@@ -176,8 +176,7 @@ void LevelMap::loadPointsAndPaths() {
 void LevelMap::createWaterShadows() {
     ShipCache* registry = _scene ? _scene->shipCache : nullptr;
     engine::SpriteBatchNode* batch = registry ? registry->getBatch(kShadowAtlas, kShadowBatchZ) : nullptr;
-    const auto* frames =
-        batch ? static_cast<const ShipBatchCache::FrameList*>(batch->getUserData()) : nullptr;
+    const auto* frames = batch ? static_cast<const ShipBatchCache::FrameList*>(batch->getUserData()) : nullptr;
     if (!frames || frames->empty()) {
         return;
     }
@@ -192,8 +191,7 @@ void LevelMap::createWaterShadows() {
     for (int i = 0; i < count; ++i) {
         const float x = (random.nextFloat01() * 2.0f - 1.0f) * _halfWidth;
         const float y = (random.nextFloat01() * 2.0f - 1.0f) * _halfHeight;
-        const int frame =
-            static_cast<int>(random.nextFloat01() * static_cast<float>(frameCount)) % frameCount;
+        const int frame = static_cast<int>(random.nextFloat01() * static_cast<float>(frameCount)) % frameCount;
         engine::Sprite* shadow = engine::Sprite::createWithSpriteFrame((*frames)[static_cast<size_t>(frame)]);
         if (!shadow) {
             continue;
@@ -268,17 +266,14 @@ const VariantMap* LevelMap::findObject(const std::string& group, const std::stri
         return nullptr;
     }
     for (const Variant& object : objects->getObjects()) {
-        if (object.getType() == Variant::Type::MAP &&
-            Helper::getMapString(object.asValueMap(), "name") == name) {
+        if (object.getType() == Variant::Type::MAP && Helper::getMapString(object.asValueMap(), "name") == name) {
             return &object.asValueMap();
         }
     }
     return nullptr;
 }
 
-bool LevelMap::hasObjectLayer(const std::string& group) const {
-    return findGroup(group) != nullptr;
-}
+bool LevelMap::hasObjectLayer(const std::string& group) const { return findGroup(group) != nullptr; }
 
 bool LevelMap::hasObject(const std::string& group, const std::string& name) const {
     return findObject(group, name) != nullptr;
@@ -289,8 +284,7 @@ std::vector<SpawnPoint> LevelMap::loadSpawnPoints(const std::string& group) cons
     if (const engine::TMXObjectGroup* objects = findGroup(group)) {
         for (const Variant& object : objects->getObjects()) {
             SpawnPoint point;
-            point.load(this,
-                       object.getType() == Variant::Type::MAP ? object.asValueMap() : engine::ValueMapNull);
+            point.load(this, object.getType() == Variant::Type::MAP ? object.asValueMap() : engine::ValueMapNull);
             points.push_back(point);
         }
     }
@@ -393,13 +387,11 @@ std::vector<engine::Vec2> LevelMap::loadPoints(const std::string& group, const s
     return static_cast<const PolygonShape*>(shape.get())->getWorldPoints();
 }
 
-std::vector<engine::Vec2> LevelMap::loadPolygonPoints(const std::string& group,
-                                                      const std::string& name) const {
+std::vector<engine::Vec2> LevelMap::loadPolygonPoints(const std::string& group, const std::string& name) const {
     return loadPoints(group, name, SHAPE_POLYGON);
 }
 
-std::vector<engine::Vec2> LevelMap::loadPolylinePoints(const std::string& group,
-                                                       const std::string& name) const {
+std::vector<engine::Vec2> LevelMap::loadPolylinePoints(const std::string& group, const std::string& name) const {
     return loadPoints(group, name, SHAPE_POLYLINE);
 }
 
@@ -407,8 +399,7 @@ std::vector<std::vector<engine::Vec2>> LevelMap::loadPolylinesPoints(const std::
     std::vector<std::vector<engine::Vec2>> lines;
     if (const engine::TMXObjectGroup* objects = findGroup(group)) {
         for (const Variant& object : objects->getObjects()) {
-            if (object.getType() != Variant::Type::MAP ||
-                detectShapeType(object.asValueMap()) != SHAPE_POLYLINE) {
+            if (object.getType() != Variant::Type::MAP || detectShapeType(object.asValueMap()) != SHAPE_POLYLINE) {
                 continue;
             }
             if (std::unique_ptr<Shape> shape = createShape(object.asValueMap())) {

@@ -27,7 +27,7 @@ class Texture2D;
 class BattleScene;
 
 class LevelMap {
-  public:
+public:
     // The water frames change this often.
     static constexpr float kWaterFrameSeconds = 0.3f;
 
@@ -78,8 +78,7 @@ class LevelMap {
     std::unique_ptr<Shape> createShape(const VariantMap& object) const;
     std::unique_ptr<Shape> loadShape(const std::string& group, const std::string& name) const;
     // The named shape when it is of kind T, else null.
-    template <typename T>
-    std::unique_ptr<T> loadShapeT(const std::string& group, const std::string& name) const {
+    template <typename T> std::unique_ptr<T> loadShapeT(const std::string& group, const std::string& name) const {
         std::unique_ptr<Shape> shape = loadShape(group, name);
         if (!shape || shape->getType() != T::kType) {
             return nullptr;
@@ -94,7 +93,7 @@ class LevelMap {
     // At the first point, turned towards the second when there is one.
     static SpawnPoint createSpawnPointFromPoints(const std::vector<engine::Vec2>& points);
 
-  private:
+private:
     bool loadTiledMap(const std::string& text);
     void collectLayers();
     void loadWaterFramesFromIslands(const std::string& text);
@@ -107,8 +106,7 @@ class LevelMap {
 
     const engine::TMXObjectGroup* findGroup(const std::string& group) const;
     const VariantMap* findObject(const std::string& group, const std::string& name) const;
-    std::vector<engine::Vec2> loadPoints(const std::string& group, const std::string& name,
-                                         EShapeType type) const;
+    std::vector<engine::Vec2> loadPoints(const std::string& group, const std::string& name, EShapeType type) const;
 
     BattleScene* _scene;
     std::string _name;

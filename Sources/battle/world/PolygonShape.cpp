@@ -15,8 +15,7 @@ bool PolygonShape::contains(const engine::Vec2& point) const {
     return Helper::polygonContains(_points, offset);
 }
 
-void PolygonShape::draw(engine::DrawNode* node, const GameCamera* camera,
-                        const engine::Color4F& color) const {
+void PolygonShape::draw(engine::DrawNode* node, const GameCamera* camera, const engine::Color4F& color) const {
     const std::vector<engine::Vec2> screen = getScreenPoints(camera);
     if (node && !screen.empty()) {
         node->drawSolidPoly(screen, color);
@@ -44,16 +43,14 @@ bool PolygonShape::load(const LevelMap* map, const VariantMap& object) {
     if (!object.count(key)) {
         return false;
     }
-    _position =
-        mapToWorld(map, engine::Vec2(Helper::getMapFloat(object, "x"), Helper::getMapFloat(object, "y")));
+    _position = mapToWorld(map, engine::Vec2(Helper::getMapFloat(object, "x"), Helper::getMapFloat(object, "y")));
     std::vector<engine::Vec2> points;
     for (const Variant& value : Helper::getMapVector(object, key)) {
         if (value.getType() != Variant::Type::MAP) {
             continue;
         }
         const VariantMap& p = value.asValueMap();
-        points.push_back(
-            isometryToWorld(engine::Vec2(Helper::getMapFloat(p, "x"), -Helper::getMapFloat(p, "y"))));
+        points.push_back(isometryToWorld(engine::Vec2(Helper::getMapFloat(p, "x"), -Helper::getMapFloat(p, "y"))));
     }
     setPoints(points);
     return !_points.empty();

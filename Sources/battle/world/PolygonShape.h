@@ -9,7 +9,7 @@
 #include <vector>
 
 class PolygonShape : public Shape {
-  public:
+public:
     static constexpr EShapeType kType = SHAPE_POLYGON;
 
     explicit PolygonShape(BattleScene* scene) : PolygonShape(scene, SHAPE_POLYGON) {}
@@ -28,7 +28,7 @@ class PolygonShape : public Shape {
     const engine::Vec2& getBBoxMin() const { return _bboxMin; }
     const engine::Vec2& getBBoxMax() const { return _bboxMax; }
 
-  protected:
+protected:
     PolygonShape(BattleScene* scene, EShapeType type) : Shape(scene, type) {}
     // Empty without points or camera.
     std::vector<engine::Vec2> getScreenPoints(const GameCamera* camera) const;
@@ -37,6 +37,6 @@ class PolygonShape : public Shape {
     engine::Vec2 _bboxMin;
     engine::Vec2 _bboxMax;
 
-  private:
+private:
     void updateBBox();
 };

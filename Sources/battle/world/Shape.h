@@ -19,7 +19,7 @@ class LevelMap;
 enum EShapeType { SHAPE_BOX = 0, SHAPE_ELLIPSE = 1, SHAPE_POLYGON = 2, SHAPE_POLYLINE = 3 };
 
 class Shape {
-  public:
+public:
     // A new shape of that kind, or null for any other value.
     static Shape* create(BattleScene* scene, EShapeType type);
 
@@ -28,8 +28,7 @@ class Shape {
     // `point` in world coordinates.
     virtual bool contains(const engine::Vec2& point) const = 0;
     // In screen coordinates through the camera.
-    virtual void draw(engine::DrawNode* node, const GameCamera* camera,
-                      const engine::Color4F& color) const = 0;
+    virtual void draw(engine::DrawNode* node, const GameCamera* camera, const engine::Color4F& color) const = 0;
     // Takes the object's "name"; the kinds read the rest.
     virtual bool load(const LevelMap* map, const VariantMap& object);
     // "type", "name", "posx", "posy", "centerx", "centery", plus each kind's own.
@@ -42,7 +41,7 @@ class Shape {
     // The middle of a polygon's points, relative to the position.
     const engine::Vec2& getCenter() const { return _center; }
 
-  protected:
+protected:
     Shape(BattleScene* scene, EShapeType type) : _scene(scene), _type(type) {}
 
     // Through the battle's camera; unchanged without one.

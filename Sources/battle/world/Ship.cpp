@@ -24,15 +24,15 @@ constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 // A ship carries a searchlight on each side.
 constexpr int kSearchlights = 2;
 
-const char* const kAbilityKeys[ABILITY_COUNT] = {
-    "abilAccuracy",     "abilGunReload", "abilTorpedoReload", "abilRepairSpeed",
-    "abilRepair",       "abilReduceDamage", "abilSkillCooltime", "abilAirLaunchTime",
-    "abilAirFuel",      "abilAirSpeed",     "abilAirSightRange"};
+const char* const kAbilityKeys[ABILITY_COUNT] = {"abilAccuracy",      "abilGunReload",     "abilTorpedoReload",
+                                                 "abilRepairSpeed",   "abilRepair",        "abilReduceDamage",
+                                                 "abilSkillCooltime", "abilAirLaunchTime", "abilAirFuel",
+                                                 "abilAirSpeed",      "abilAirSightRange"};
 
 const char* const kAbilityDataKeys[ABILITY_COUNT] = {
-    "ABILITY_ACCURACY",       "ABILITY_GUN_RELOAD",     "ABILITY_TORPEDO_RELOAD", "ABILITY_REPAIR_SPEED",
-    "ABILITY_REPAIR",         "ABILITY_REDUCE_DAMAGE",  "ABILITY_SKILL_COOLTIME", "ABILITY_AIR_LAUNCH_TIME",
-    "ABILITY_AIR_FUEL",       "ABILITY_AIR_SPEED",      "ABILITY_AIR_SIGHT_RANGE"};
+    "ABILITY_ACCURACY", "ABILITY_GUN_RELOAD",    "ABILITY_TORPEDO_RELOAD", "ABILITY_REPAIR_SPEED",
+    "ABILITY_REPAIR",   "ABILITY_REDUCE_DAMAGE", "ABILITY_SKILL_COOLTIME", "ABILITY_AIR_LAUNCH_TIME",
+    "ABILITY_AIR_FUEL", "ABILITY_AIR_SPEED",     "ABILITY_AIR_SIGHT_RANGE"};
 
 // The flight deck's plane types in the order of its stock keys and serial keys.
 const char* const kDeckStockKeys[ComponentAircraftControl::kPlaneTypes] = {
@@ -66,8 +66,8 @@ Ship::InitData::InitData(int accountShipID) {
     abilityFactors = player->getPlayerShipAbilityFactors(accountShipID);
 }
 
-Ship* Ship::create(BattleScene* scene, int serial, int accountShipID, int localID, int team,
-                   const std::string& name, const std::string& playerName, const InitData& initData) {
+Ship* Ship::create(BattleScene* scene, int serial, int accountShipID, int localID, int team, const std::string& name,
+                   const std::string& playerName, const InitData& initData) {
     auto* ship = new (std::nothrow) Ship(scene);
     if (ship) {
         ship->init(serial, accountShipID, localID, team, name, playerName, initData);
@@ -89,8 +89,8 @@ void Ship::init(int serial, int accountShipID, int localID, int team, const std:
     _aircraftControl = ComponentAircraftControl::create(this);
     _restoreControl = ComponentRestoreControl::create(this);
 
-    const VariantMap data =
-        Zarezaduv::getInstance()->getShipDataFull(serial, initData.strength, initData.upgrades, initData.abilityFactors);
+    const VariantMap data = Zarezaduv::getInstance()->getShipDataFull(serial, initData.strength, initData.upgrades,
+                                                                      initData.abilityFactors);
     loadDefaultData(data);
 
     if (!name.empty()) {
@@ -426,8 +426,8 @@ bool Ship::isIntersect(engine::Vec3& out, const engine::Vec3& from, const engine
     const engine::Vec2 a = toShipFrame(engine::Vec2(from.x, from.y));
     const engine::Vec2 b = toShipFrame(engine::Vec2(to.x, to.y));
     engine::Vec3 hit;
-    if (!Helper::GetIntersectionLineWithBox(_boxMin, _boxMax, engine::Vec3(a.x, a.y, from.z), engine::Vec3(b.x, b.y, to.z),
-                                            hit)) {
+    if (!Helper::GetIntersectionLineWithBox(_boxMin, _boxMax, engine::Vec3(a.x, a.y, from.z),
+                                            engine::Vec3(b.x, b.y, to.z), hit)) {
         out = engine::Vec3();
         return false;
     }

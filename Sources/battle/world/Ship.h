@@ -15,9 +15,9 @@
 // Created, owned and deleted by the battle's registry (ShipCache); engine thread.
 #pragma once
 
+#include "engine/Types.h"
 #include "foundation/EShipClass.h"
 #include "foundation/Variant.h"
-#include "engine/Types.h"
 
 #include <array>
 #include <list>
@@ -260,8 +260,7 @@ public:
     bool isIntersectCircle(const engine::Vec2& centre, float radius, float scaleX, float scaleY) const;
 
     // ---- Stand-ins of later steps.
-    void addBullet(int damage, int critical, int shooterID, int weaponClass, const engine::Vec3& position,
-                   float delay);
+    void addBullet(int damage, int critical, int shooterID, int weaponClass, const engine::Vec3& position, float delay);
     const std::vector<Hit>& getHits() const { return _hits; }
     // Works out the heading that keeps the ship clear of land, ships and edges.
     void updateEvasion(float dt);

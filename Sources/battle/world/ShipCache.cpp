@@ -2,7 +2,6 @@
 
 #include "battle/scene/Aircraft.h"
 #include "battle/scene/BattleScene.h"
-#include "engine/SpriteBatchNode.h"
 #include "battle/scene/BlastCache.h"
 #include "battle/view/GameCamera.h"
 #include "battle/view/ShipBatchCache.h"
@@ -11,6 +10,7 @@
 #include "battle/world/ComponentAircraftControl.h"
 #include "battle/world/FloatingBox.h"
 #include "battle/world/ParachuteBox.h"
+#include "engine/SpriteBatchNode.h"
 #include "foundation/AudioManager.h"
 #include "foundation/Helper.h"
 #include "foundation/KVLog.h"
@@ -213,8 +213,8 @@ void ShipCache::createShipSinkEffect(const Ship* ship) {
     }
     const engine::Vec2& position = ship->getPosition();
     if (_scene->blastCache) {
-        _scene->blastCache->createSink(engine::Vec3(position.x, position.y, 0.0f), ship->getAngle(),
-                                       ship->getLength(), ship->getBreadth());
+        _scene->blastCache->createSink(engine::Vec3(position.x, position.y, 0.0f), ship->getAngle(), ship->getLength(),
+                                       ship->getBreadth());
     }
     const engine::Vec2 isometric = _scene->camera ? _scene->camera->worldToIsometry(position) : position;
     // The sink animation and the wreck come with the ship's sprites; without them the
@@ -248,9 +248,9 @@ Aircraft* ShipCache::createAircraftServer(const VariantMap& state) {
                               {"TRVQ", "type", "shipID", "team", "ID", "x", "y", "z", "angle"})) {
         return nullptr;
     }
-    Aircraft* aircraft = createAircraft(Helper::getMapInt(state, "TRVQ"), Helper::getMapInt(state, "type"),
-                                        getShipByServerID(Helper::getMapInt(state, "shipID")),
-                                        Helper::getMapInt(state, "team"), -1);
+    Aircraft* aircraft =
+        createAircraft(Helper::getMapInt(state, "TRVQ"), Helper::getMapInt(state, "type"),
+                       getShipByServerID(Helper::getMapInt(state, "shipID")), Helper::getMapInt(state, "team"), -1);
     if (!aircraft) {
         KVLog("ShipCache::createAircraftServer() -> ignored, unknown type [%d]", Helper::getMapInt(state, "type"));
         return nullptr;
@@ -321,7 +321,8 @@ BattleObject* ShipCache::createParachuteBox(const engine::Vec3& position) {
 
 // Coordinates come in whole hundredths of a unit.
 BattleObject* ShipCache::createBoxServer(const VariantMap& state, bool parachute) {
-    if (!ServerReply::hasKeys(parachute ? "ShipCache::createParachuteBoxServer()" : "ShipCache::createFloatingBoxServer()",
+    if (!ServerReply::hasKeys(parachute ? "ShipCache::createParachuteBoxServer()"
+                                        : "ShipCache::createFloatingBoxServer()",
                               state, {"ID", "x", "y", "z"})) {
         return nullptr;
     }
@@ -468,8 +469,8 @@ const std::vector<int>& ShipCache::getTeamAircraft(int team) const {
     return found == _teamAircraft.end() ? kNoMembers : found->second;
 }
 
-Ship* ShipCache::findShipCollisionByBullet(engine::Vec3& hitPoint, const engine::Vec3& from,
-                                           const engine::Vec3& to, int shooterID) const {
+Ship* ShipCache::findShipCollisionByBullet(engine::Vec3& hitPoint, const engine::Vec3& from, const engine::Vec3& to,
+                                           int shooterID) const {
     for (Ship* ship : _ships) {
         if (ship->isAlive() && ship->getLocalID() != shooterID && ship->isIntersect(hitPoint, from, to)) {
             return ship;

@@ -24,7 +24,8 @@ const VariantMap* findFrameEntry(const VariantMap& frames, int serverID) {
         return nullptr;
     }
     auto found = frames.find(std::to_string(serverID));
-    return found == frames.end() || found->second.getType() != Variant::Type::MAP ? nullptr : &found->second.asValueMap();
+    return found == frames.end() || found->second.getType() != Variant::Type::MAP ? nullptr
+                                                                                  : &found->second.asValueMap();
 }
 
 bool within(const engine::Vec2& a, const engine::Vec2& b, float range) {

@@ -16,7 +16,7 @@ class GameCamera;
 class LevelMap;
 
 class SpawnPoint {
-  public:
+public:
     SpawnPoint() = default;
     SpawnPoint(const engine::Vec2& position, float rotation) : _position(position), _rotation(rotation) {}
 
@@ -36,7 +36,7 @@ class SpawnPoint {
     float getRotation() const { return _rotation; }
     void setRotation(float degrees) { _rotation = degrees; }
 
-  private:
+private:
     bool loadFromPolyline(const LevelMap* map, const VariantMap& object);
 
     std::string _name;

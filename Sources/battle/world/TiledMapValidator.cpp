@@ -96,8 +96,7 @@ bool TiledMapValidator::loadTilesetImages(engine::TMXMapInfo* info, std::string&
     return true;
 }
 
-bool TiledMapValidator::drawLayerMarks(const engine::TMXLayerInfo& layer,
-                                       const engine::TMXTilesetInfo* tileset) {
+bool TiledMapValidator::drawLayerMarks(const engine::TMXLayerInfo& layer, const engine::TMXTilesetInfo* tileset) {
     bool valid = true;
     const float radius = _tileSize.width * 0.5f;
     for (int row = 0; row < layer.height; ++row) {

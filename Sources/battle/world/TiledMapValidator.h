@@ -19,7 +19,7 @@ struct TMXLayerInfo;
 } // namespace engine
 
 class TiledMapValidator {
-  public:
+public:
     static constexpr int kDebugZ = 10000;
     // The viewer's camera that shows the overlay.
     static constexpr unsigned short kDebugCameraMask = 2;
@@ -45,7 +45,7 @@ class TiledMapValidator {
 
     engine::DrawNode* getDrawNode() const { return _drawNode; }
 
-  private:
+private:
     bool loadTilesetImages(engine::TMXMapInfo* info, std::string& result) const;
     // False when some tile was marked red.
     bool drawLayerMarks(const engine::TMXLayerInfo& layer, const engine::TMXTilesetInfo* tileset);

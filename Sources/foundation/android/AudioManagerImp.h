@@ -8,14 +8,14 @@ class System;
 }
 
 class AudioManagerImp {
-  public:
+public:
     explicit AudioManagerImp(FMOD::System* system);
 
     void suspend();
     void resume();
     bool isSuspended() const { return _suspended; }
 
-  private:
+private:
     void doSuspend();
     void doResume();
 

@@ -75,9 +75,7 @@ template <typename Function> Function entryPoint(void* library, const char* name
 
 } // namespace
 
-void CrashlyticsProxy::init() {
-    init(kLibraryName);
-}
+void CrashlyticsProxy::init() { init(kLibraryName); }
 
 void CrashlyticsProxy::init(const char* libraryName) {
     Reporter& r = reporter();

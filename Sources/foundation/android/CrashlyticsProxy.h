@@ -5,7 +5,7 @@
 #pragma once
 
 class CrashlyticsProxy {
-  public:
+public:
     // Opens "libcrashlytics.so" and starts the reporter.
     static void init();
     // The same with another library name (tests use it for missing or foreign ones).

@@ -58,8 +58,8 @@ bool resolve(JNIEnv* env, LangTypes& t) {
     t.floatClass = globalClass(env, "java/lang/Float");
     t.doubleClass = globalClass(env, "java/lang/Double");
     t.booleanClass = globalClass(env, "java/lang/Boolean");
-    if (!t.stringClass || !t.byteClass || !t.integerClass || !t.longClass || !t.floatClass ||
-        !t.doubleClass || !t.booleanClass) {
+    if (!t.stringClass || !t.byteClass || !t.integerClass || !t.longClass || !t.floatClass || !t.doubleClass ||
+        !t.booleanClass) {
         return false;
     }
     t.stringFromBytes = env->GetMethodID(t.stringClass, "<init>", "([BLjava/lang/String;)V");
@@ -80,9 +80,9 @@ bool resolve(JNIEnv* env, LangTypes& t) {
         t.utf8 = static_cast<jstring>(env->NewGlobalRef(charset));
         env->DeleteLocalRef(charset);
     }
-    return !env->ExceptionCheck() && t.stringFromBytes && t.stringGetBytes && t.byteValueOf &&
-           t.integerValueOf && t.floatValueOf && t.doubleValueOf && t.booleanValueOf && t.byteValue &&
-           t.intValue && t.longValue && t.floatValue && t.doubleValue && t.booleanValue && t.utf8;
+    return !env->ExceptionCheck() && t.stringFromBytes && t.stringGetBytes && t.byteValueOf && t.integerValueOf &&
+           t.floatValueOf && t.doubleValueOf && t.booleanValueOf && t.byteValue && t.intValue && t.longValue &&
+           t.floatValue && t.doubleValue && t.booleanValue && t.utf8;
 }
 
 // Null (logged) when the JVM cannot give them; tried again on the next call.
@@ -135,8 +135,7 @@ bool resolveJson(Context& c, const char* where) {
         return false;
     }
     j.objectInit = env->GetMethodID(j.objectClass, "<init>", "()V");
-    j.objectPut =
-        env->GetMethodID(j.objectClass, "put", "(Ljava/lang/String;Ljava/lang/Object;)Lorg/json/JSONObject;");
+    j.objectPut = env->GetMethodID(j.objectClass, "put", "(Ljava/lang/String;Ljava/lang/Object;)Lorg/json/JSONObject;");
     j.objectNames = env->GetMethodID(j.objectClass, "names", "()Lorg/json/JSONArray;");
     j.objectGet = env->GetMethodID(j.objectClass, "get", "(Ljava/lang/String;)Ljava/lang/Object;");
     j.arrayInit = env->GetMethodID(j.arrayClass, "<init>", "()V");
@@ -147,8 +146,8 @@ bool resolveJson(Context& c, const char* where) {
     if (JniUtils::clearException(env, where)) {
         return false;
     }
-    return j.objectInit && j.objectPut && j.objectNames && j.objectGet && j.arrayInit && j.arrayPut &&
-           j.arrayLength && j.arrayGet && j.arrayOptString;
+    return j.objectInit && j.objectPut && j.objectNames && j.objectGet && j.arrayInit && j.arrayPut && j.arrayLength &&
+           j.arrayGet && j.arrayOptString;
 }
 
 // The environment and the classes for one conversion, inside the caller's frame.
@@ -180,8 +179,8 @@ jstring newString(const Context& c, const std::string& text) {
     if (length > 0) {
         env->SetByteArrayRegion(bytes, 0, length, reinterpret_cast<const jbyte*>(text.data()));
     }
-    auto result = static_cast<jstring>(
-        env->NewObject(c.lang->stringClass, c.lang->stringFromBytes, bytes, c.lang->utf8));
+    auto result =
+        static_cast<jstring>(env->NewObject(c.lang->stringClass, c.lang->stringFromBytes, bytes, c.lang->utf8));
     env->DeleteLocalRef(bytes);
     if (JniUtils::clearException(env, "JniUtils::safeCreateJavaUTFString()")) {
         return nullptr;
@@ -200,8 +199,7 @@ std::string stdString(const Context& c, jstring text) {
     }
     std::string result(static_cast<size_t>(env->GetArrayLength(bytes)), '\0');
     if (!result.empty()) {
-        env->GetByteArrayRegion(bytes, 0, static_cast<jsize>(result.size()),
-                                reinterpret_cast<jbyte*>(&result[0]));
+        env->GetByteArrayRegion(bytes, 0, static_cast<jsize>(result.size()), reinterpret_cast<jbyte*>(&result[0]));
     }
     env->DeleteLocalRef(bytes);
     return result;
@@ -287,8 +285,7 @@ jobject toObjectAt(const Context& c, const Variant& value, int depth) {
     case Variant::Type::DOUBLE:
         return box(c, t.doubleClass, t.doubleValueOf, static_cast<jdouble>(value.asDouble()));
     case Variant::Type::BOOLEAN:
-        return box(c, t.booleanClass, t.booleanValueOf,
-                   static_cast<jint>(value.asBool() ? JNI_TRUE : JNI_FALSE));
+        return box(c, t.booleanClass, t.booleanValueOf, static_cast<jint>(value.asBool() ? JNI_TRUE : JNI_FALSE));
     case Variant::Type::STRING:
         return newString(c, value.asString());
     case Variant::Type::VECTOR:
@@ -398,15 +395,12 @@ Variant toValueAt(const Context& c, jobject object, int depth) {
     return result;
 }
 
-JNIEnv* environment() {
-    return engine::JniHelper::getEnv();
-}
+JNIEnv* environment() { return engine::JniHelper::getEnv(); }
 
 // A method without arguments answering a primitive, made by `call(id)`; the type's
 // zero when the method is missing or throws.
 template <typename T, typename Call>
-T callPrimitive(JNIEnv* env, jobject object, const char* name, const char* signature, const char* caller,
-                Call call) {
+T callPrimitive(JNIEnv* env, jobject object, const char* name, const char* signature, const char* caller, Call call) {
     jmethodID id = JniUtils::getMethod(env, object, name, signature, caller);
     if (id == nullptr) {
         return T();
@@ -506,8 +500,7 @@ VariantMap JniUtils::bundleToValueMap(jobject bundle) {
     jclass setClass = env->FindClass("java/util/Set");
     jmethodID keySet = bundleClass ? env->GetMethodID(bundleClass, "keySet", "()Ljava/util/Set;") : nullptr;
     jmethodID getString =
-        bundleClass ? env->GetMethodID(bundleClass, "getString", "(Ljava/lang/String;)Ljava/lang/String;")
-                    : nullptr;
+        bundleClass ? env->GetMethodID(bundleClass, "getString", "(Ljava/lang/String;)Ljava/lang/String;") : nullptr;
     jmethodID toArray = setClass ? env->GetMethodID(setClass, "toArray", "()[Ljava/lang/Object;") : nullptr;
     if (clearException(env, where) || !keySet || !getString || !toArray) {
         return map;
@@ -549,8 +542,7 @@ jobject JniUtils::valueMapToBundle(const VariantMap& map) {
     jclass bundleClass = loadClass(kBundleClass);
     jmethodID init = bundleClass ? env->GetMethodID(bundleClass, "<init>", "()V") : nullptr;
     jmethodID putString =
-        bundleClass ? env->GetMethodID(bundleClass, "putString", "(Ljava/lang/String;Ljava/lang/String;)V")
-                    : nullptr;
+        bundleClass ? env->GetMethodID(bundleClass, "putString", "(Ljava/lang/String;Ljava/lang/String;)V") : nullptr;
     if (clearException(env, where) || !init || !putString) {
         return nullptr;
     }
@@ -742,9 +734,8 @@ jobject JniUtils::callObjectMethod(JNIEnv* env, jobject object, const char* name
 
 jobjectArray JniUtils::newStringArray(JNIEnv* env, const std::vector<std::string>& texts, const char* caller) {
     jclass stringClass = env->FindClass("java/lang/String");
-    jobjectArray array = stringClass != nullptr
-                             ? env->NewObjectArray(static_cast<jsize>(texts.size()), stringClass, nullptr)
-                             : nullptr;
+    jobjectArray array =
+        stringClass != nullptr ? env->NewObjectArray(static_cast<jsize>(texts.size()), stringClass, nullptr) : nullptr;
     deleteLocalRef(env, stringClass);
     if (clearException(env, caller) || array == nullptr) {
         return nullptr;

@@ -5,10 +5,10 @@
 // Static only, no state of its own.
 //
 // Every jobject taken or returned is a local reference (newActivityObjectRef() alone
-// hands out a global one); the caller deletes what it receives. Each call works in a local frame of its own, so converting a large tree
-// does not exhaust the JNI's local reference table. A Java exception raised during a
-// conversion is cleared and logged, and the part that failed is left out (null, none
-// or an empty container), never used. Any thread the JVM knows.
+// hands out a global one); the caller deletes what it receives. Each call works in a local frame of its own, so
+// converting a large tree does not exhaust the JNI's local reference table. A Java exception raised during a conversion
+// is cleared and logged, and the part that failed is left out (null, none or an empty container), never used. Any
+// thread the JVM knows.
 #pragma once
 
 #include "foundation/Variant.h"

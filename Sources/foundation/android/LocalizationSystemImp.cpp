@@ -25,6 +25,4 @@ std::string LocalizationSystemImp::getSystemLanguage() {
     return code;
 }
 
-std::string LocalizationSystemImp::getUserlanguage() {
-    return getSystemLanguage();
-}
+std::string LocalizationSystemImp::getUserlanguage() { return getSystemLanguage(); }

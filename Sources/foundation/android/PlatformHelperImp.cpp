@@ -5,10 +5,10 @@
 #include "engine/JniHelper.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
+#include "engine/SingletonRegistry.h"
 #include "foundation/GameLogic.h"
 #include "foundation/KVLog.h"
 #include "foundation/android/JniUtils.h"
-#include "engine/SingletonRegistry.h"
 
 #include <jni.h>
 
@@ -26,13 +26,11 @@ constexpr const char* kEngineActivityClass = "engine/EngineActivity";
 // on, and the Java strings made for its arguments, all released when the call goes.
 class JavaCall {
 public:
-    JavaCall(const char* caller, const char* className, const char* method, const char* signature,
-             bool isStatic)
+    JavaCall(const char* caller, const char* className, const char* method, const char* signature, bool isStatic)
         : _caller(caller) {
         engine::JniMethodInfo info;
-        const bool found = isStatic
-                               ? engine::JniHelper::getStaticMethodInfo(info, className, method, signature)
-                               : engine::JniHelper::getMethodInfo(info, className, method, signature);
+        const bool found = isStatic ? engine::JniHelper::getStaticMethodInfo(info, className, method, signature)
+                                    : engine::JniHelper::getMethodInfo(info, className, method, signature);
         if (!found) {
             KVLog("%s -> cannot get java method info", caller);
             return;
@@ -104,9 +102,7 @@ private:
 
 } // namespace
 
-PlatformHelperImp* PlatformHelperImp::getInstance() {
-    return _instance;
-}
+PlatformHelperImp* PlatformHelperImp::getInstance() { return _instance; }
 
 void PlatformHelperImp::createInstance() {
     if (_instance == nullptr) {
@@ -120,9 +116,7 @@ void PlatformHelperImp::destroyInstance() {
     _instance = nullptr;
 }
 
-bool PlatformHelperImp::isJavaAvailable() {
-    return engine::JniHelper::getJavaVM() != nullptr;
-}
+bool PlatformHelperImp::isJavaAvailable() { return engine::JniHelper::getJavaVM() != nullptr; }
 
 void PlatformHelperImp::dialogButtonClick() {
     if (!_dialogButtonHandler) {
@@ -134,8 +128,7 @@ void PlatformHelperImp::dialogButtonClick() {
 }
 
 void PlatformHelperImp::visibleRectChanged(int left, int top, int right, int bottom) {
-    engine::log("visibleRectChanged() -> uiLeft[%i] uiTop[%i] uiRight[%i] uiBottom[%i]", left, top, right,
-                bottom);
+    engine::log("visibleRectChanged() -> uiLeft[%i] uiTop[%i] uiRight[%i] uiBottom[%i]", left, top, right, bottom);
     engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
     if (view == nullptr) {
         return;
@@ -144,10 +137,8 @@ void PlatformHelperImp::visibleRectChanged(int left, int top, int right, int bot
     GameLogic::getInstance()->softKeyboardAppeared(keyboard.size.height >= kKeyboardMinHeight, keyboard);
 }
 
-engine::Rect PlatformHelperImp::keyboardRect(const engine::GLView& view, int left, int top, int right,
-                                             int bottom) {
-    const float keyboardPixels =
-        std::max(0.0f, view.getViewPortRect().size.height - static_cast<float>(bottom - top));
+engine::Rect PlatformHelperImp::keyboardRect(const engine::GLView& view, int left, int top, int right, int bottom) {
+    const float keyboardPixels = std::max(0.0f, view.getViewPortRect().size.height - static_cast<float>(bottom - top));
     const float scaleX = view.getScaleX();
     const float scaleY = view.getScaleY();
     return engine::Rect(static_cast<float>(left) / scaleX, 0.0f, static_cast<float>(right - left) / scaleX,
@@ -211,8 +202,8 @@ bool PlatformHelperImp::callStaticRegex(const char* caller, const char* method, 
     if (!call.ready()) {
         return false;
     }
-    const jboolean result = call.env->CallStaticBooleanMethod(call.classID, call.methodID, javaText,
-                                                              javaPattern, flag ? JNI_TRUE : JNI_FALSE);
+    const jboolean result = call.env->CallStaticBooleanMethod(call.classID, call.methodID, javaText, javaPattern,
+                                                              flag ? JNI_TRUE : JNI_FALSE);
     return !call.failed() && result == JNI_TRUE;
 }
 
@@ -223,8 +214,8 @@ std::string PlatformHelperImp::callStaticDate(const char* caller, const char* me
     if (!call.ready()) {
         return std::string();
     }
-    return call.text(call.env->CallStaticObjectMethod(call.classID, call.methodID, static_cast<jint>(seconds),
-                                                      javaLanguage));
+    return call.text(
+        call.env->CallStaticObjectMethod(call.classID, call.methodID, static_cast<jint>(seconds), javaLanguage));
 }
 
 std::string PlatformHelperImp::callStaticPortCheck(const std::string& host, int port, int timeout) {
@@ -234,14 +225,13 @@ std::string PlatformHelperImp::callStaticPortCheck(const std::string& host, int 
     if (!call.ready()) {
         return std::string();
     }
-    return call.text(call.env->CallStaticObjectMethod(call.classID, call.methodID, javaHost,
-                                                      static_cast<jint>(port), static_cast<jint>(timeout)));
+    return call.text(call.env->CallStaticObjectMethod(call.classID, call.methodID, javaHost, static_cast<jint>(port),
+                                                      static_cast<jint>(timeout)));
 }
 
 bool PlatformHelperImp::callVoidWithStrings(const char* caller, const char* method, const std::string& first,
                                             const std::string* second) {
-    const char* signature =
-        second != nullptr ? "(Ljava/lang/String;Ljava/lang/String;)V" : "(Ljava/lang/String;)V";
+    const char* signature = second != nullptr ? "(Ljava/lang/String;Ljava/lang/String;)V" : "(Ljava/lang/String;)V";
     JavaCall call(caller, kActivityClass, method, signature, false);
     jstring javaFirst = call.ready() ? call.string(first) : nullptr;
     jstring javaSecond = call.ready() && second != nullptr ? call.string(*second) : nullptr;
@@ -256,8 +246,7 @@ bool PlatformHelperImp::callVoidWithStrings(const char* caller, const char* meth
     return !call.failed();
 }
 
-std::string PlatformHelperImp::callStringCase(const char* caller, const char* method,
-                                              const std::string& text) {
+std::string PlatformHelperImp::callStringCase(const char* caller, const char* method, const std::string& text) {
     // The method runs on the string itself, not on the activity.
     JNIEnv* env = engine::JniHelper::getEnv();
     if (env == nullptr) {
@@ -311,23 +300,20 @@ JNIEXPORT void JNICALL Java_ru_dremolin_kvr_AppActivity_onDestroyJNI(JNIEnv* /*e
         [] { engine::Director::getInstance()->end(); });
 }
 
-JNIEXPORT void JNICALL Java_ru_dremolin_kvr_AppActivity_dialogButtonClickJNI(JNIEnv* /*env*/,
-                                                                             jobject /*thiz*/) {
+JNIEXPORT void JNICALL Java_ru_dremolin_kvr_AppActivity_dialogButtonClickJNI(JNIEnv* /*env*/, jobject /*thiz*/) {
     if (PlatformHelperImp* imp = PlatformHelperImp::getInstance()) {
         imp->dialogButtonClick();
     }
 }
 
-JNIEXPORT void JNICALL Java_ru_dremolin_kvr_AppActivity_visibleRectChangedJNI(JNIEnv* /*env*/,
-                                                                              jobject /*thiz*/, jint left,
-                                                                              jint top, jint right,
+JNIEXPORT void JNICALL Java_ru_dremolin_kvr_AppActivity_visibleRectChangedJNI(JNIEnv* /*env*/, jobject /*thiz*/,
+                                                                              jint left, jint top, jint right,
                                                                               jint bottom) {
-    engine::Director::getInstance()->getScheduler()->performFunctionInEngineThread(
-        [left, top, right, bottom] {
-            if (PlatformHelperImp* imp = PlatformHelperImp::getInstance()) {
-                imp->visibleRectChanged(left, top, right, bottom);
-            }
-        });
+    engine::Director::getInstance()->getScheduler()->performFunctionInEngineThread([left, top, right, bottom] {
+        if (PlatformHelperImp* imp = PlatformHelperImp::getInstance()) {
+            imp->visibleRectChanged(left, top, right, bottom);
+        }
+    });
 }
 
 } // extern "C"

@@ -48,13 +48,11 @@ public:
     static std::string callStaticString(const char* caller, const char* method);
     static std::string callString(const char* caller, const char* method);
     static bool callInt(const char* caller, const char* method, int& result);
-    static std::string callStringWithString(const char* caller, const char* method,
-                                            const std::string& argument);
+    static std::string callStringWithString(const char* caller, const char* method, const std::string& argument);
     static bool callStaticTextCheck(const char* caller, const char* method, const std::string& text);
     static bool callStaticRegex(const char* caller, const char* method, const std::string& text,
                                 const std::string& pattern, bool flag);
-    static std::string callStaticDate(const char* caller, const char* method, int seconds,
-                                      const std::string& language);
+    static std::string callStaticDate(const char* caller, const char* method, int seconds, const std::string& language);
     static std::string callStaticPortCheck(const std::string& host, int port, int timeout);
     static bool callVoidWithStrings(const char* caller, const char* method, const std::string& first,
                                     const std::string* second);

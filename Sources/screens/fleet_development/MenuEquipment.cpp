@@ -2,9 +2,7 @@
 
 MenuEquipment* MenuEquipment::_instance = nullptr;
 
-MenuEquipment::MenuEquipment() {
-    _instance = this;
-}
+MenuEquipment::MenuEquipment() { _instance = this; }
 
 MenuEquipment::~MenuEquipment() {
     if (_instance == this) {

@@ -4,7 +4,7 @@
 #pragma once
 
 class MenuEquipment {
-  public:
+public:
     // The open equipment screen, or null.
     static MenuEquipment* _instance;
 
@@ -19,7 +19,7 @@ class MenuEquipment {
     int getInfoUpdates() const { return _infoUpdates; }
     int getShipInfoUpdates() const { return _shipInfoUpdates; }
 
-  private:
+private:
     int _infoUpdates = 0;
     int _shipInfoUpdates = 0;
 };

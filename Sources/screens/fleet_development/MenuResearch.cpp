@@ -2,9 +2,7 @@
 
 MenuResearch* MenuResearch::_instance = nullptr;
 
-MenuResearch::MenuResearch() {
-    _instance = this;
-}
+MenuResearch::MenuResearch() { _instance = this; }
 
 MenuResearch::~MenuResearch() {
     if (_instance == this) {

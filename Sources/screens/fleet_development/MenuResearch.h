@@ -4,7 +4,7 @@
 #pragma once
 
 class MenuResearch {
-  public:
+public:
     // The open research screen, or null.
     static MenuResearch* _instance;
 
@@ -19,7 +19,7 @@ class MenuResearch {
     int getObtainedCards() const { return _obtainedCards; }
     int getResourceUpdates() const { return _resourceUpdates; }
 
-  private:
+private:
     int _obtainedCards = 0;
     int _resourceUpdates = 0;
 };

@@ -2,9 +2,7 @@
 
 MenuResearchCollection* MenuResearchCollection::_instance = nullptr;
 
-MenuResearchCollection::MenuResearchCollection() {
-    _instance = this;
-}
+MenuResearchCollection::MenuResearchCollection() { _instance = this; }
 
 MenuResearchCollection::~MenuResearchCollection() {
     if (_instance == this) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 class MenuResearchCollection {
-  public:
+public:
     // The open collections screen, or null.
     static MenuResearchCollection* _instance;
 
@@ -18,6 +18,6 @@ class MenuResearchCollection {
     void handleRewardCollection(int collectionID) { _rewardedCollections.push_back(collectionID); }
     const std::vector<int>& getRewardedCollections() const { return _rewardedCollections; }
 
-  private:
+private:
     std::vector<int> _rewardedCollections;
 };

@@ -2,9 +2,7 @@
 
 MenuResearchList* MenuResearchList::_instance = nullptr;
 
-MenuResearchList::MenuResearchList() {
-    _instance = this;
-}
+MenuResearchList::MenuResearchList() { _instance = this; }
 
 MenuResearchList::~MenuResearchList() {
     if (_instance == this) {

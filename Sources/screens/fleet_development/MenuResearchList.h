@@ -6,7 +6,7 @@
 #include <vector>
 
 class MenuResearchList {
-  public:
+public:
     // The open card list, or null.
     static MenuResearchList* _instance;
 
@@ -18,6 +18,6 @@ class MenuResearchList {
     void handleDeleteShipCard(int shipType) { _deletedCardTypes.push_back(shipType); }
     const std::vector<int>& getDeletedCardTypes() const { return _deletedCardTypes; }
 
-  private:
+private:
     std::vector<int> _deletedCardTypes;
 };

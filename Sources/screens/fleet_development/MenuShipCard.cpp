@@ -21,6 +21,4 @@ bool MenuShipCard::init(int shipType, int count) {
     return true;
 }
 
-std::string MenuShipCard::getDescription() const {
-    return "MenuShipCard";
-}
+std::string MenuShipCard::getDescription() const { return "MenuShipCard"; }

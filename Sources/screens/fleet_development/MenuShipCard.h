@@ -9,7 +9,7 @@
 #include <string>
 
 class MenuShipCard : public engine::Node {
-  public:
+public:
     // Autoreleased, or null.
     static MenuShipCard* create(int shipType, int count);
 
@@ -22,10 +22,10 @@ class MenuShipCard : public engine::Node {
     int getShipType() const { return _shipType; }
     int getCount() const { return _count; }
 
-  protected:
+protected:
     MenuShipCard() = default;
 
-  private:
+private:
     int _shipType = 0;
     int _count = 0;
     bool _selected = false;

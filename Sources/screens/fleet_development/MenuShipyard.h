@@ -6,7 +6,7 @@
 #include "ui/MenuSceneLayer.h"
 
 class MenuShipyard : public MenuSceneLayer {
-  public:
+public:
     static constexpr Type kType = 3;
 
     // The open shipyard, or null.
@@ -26,7 +26,7 @@ class MenuShipyard : public MenuSceneLayer {
     int getActiveShipUpdates() const { return _activeShipUpdates; }
     int getRandomBoxCount() const { return _randomBoxCount; }
 
-  private:
+private:
     MenuShipyard();
 
     int _playerShipsUpdates = 0;

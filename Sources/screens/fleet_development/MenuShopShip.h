@@ -6,7 +6,7 @@
 #include "ui/MenuSceneLayer.h"
 
 class MenuShopShip : public MenuSceneLayer {
-  public:
+public:
     static constexpr Type kType = 5;
 
     // The open ship store, or null.
@@ -21,7 +21,7 @@ class MenuShopShip : public MenuSceneLayer {
     void updateInfo() { ++_infoUpdates; }
     int getInfoUpdates() const { return _infoUpdates; }
 
-  private:
+private:
     MenuShopShip();
 
     int _infoUpdates = 0;

@@ -4,8 +4,7 @@
 
 MenuDefenceWeaponDetail* MenuDefenceWeaponDetail::_instance = nullptr;
 
-MenuDefenceWeaponDetail::MenuDefenceWeaponDetail(EDefenceWeaponType type)
-    : MenuSceneLayer(kType), _weaponType(type) {
+MenuDefenceWeaponDetail::MenuDefenceWeaponDetail(EDefenceWeaponType type) : MenuSceneLayer(kType), _weaponType(type) {
     _instance = this;
 }
 

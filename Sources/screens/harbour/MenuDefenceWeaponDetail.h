@@ -8,7 +8,7 @@
 #include "ui/MenuSceneLayer.h"
 
 class MenuDefenceWeaponDetail : public MenuSceneLayer {
-  public:
+public:
     static constexpr Type kType = 21;
 
     // The open detail screen, or null.
@@ -23,7 +23,7 @@ class MenuDefenceWeaponDetail : public MenuSceneLayer {
     EDefenceWeaponType getWeaponType() const { return _weaponType; }
     int getBottomBarUpdates() const { return _bottomBarUpdates; }
 
-  private:
+private:
     explicit MenuDefenceWeaponDetail(EDefenceWeaponType type);
 
     EDefenceWeaponType _weaponType;

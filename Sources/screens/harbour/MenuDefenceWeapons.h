@@ -6,12 +6,12 @@
 #include "ui/MenuSceneLayer.h"
 
 class MenuDefenceWeapons : public MenuSceneLayer {
-  public:
+public:
     static constexpr Type kType = 20;
 
     // Autoreleased, or null.
     static MenuDefenceWeapons* create();
 
-  private:
+private:
     MenuDefenceWeapons();
 };

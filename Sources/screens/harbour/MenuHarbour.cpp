@@ -2,9 +2,7 @@
 
 MenuHarbour* MenuHarbour::_instance = nullptr;
 
-MenuHarbour::MenuHarbour() {
-    _instance = this;
-}
+MenuHarbour::MenuHarbour() { _instance = this; }
 
 MenuHarbour::~MenuHarbour() {
     if (_instance == this) {

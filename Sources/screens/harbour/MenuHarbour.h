@@ -4,7 +4,7 @@
 #pragma once
 
 class MenuHarbour {
-  public:
+public:
     // The harbour's screen type on the screen-layer stack.
     static constexpr int kType = 16;
 
@@ -19,6 +19,6 @@ class MenuHarbour {
     void activeShipChanged() { ++_activeShipChanges; }
     int getActiveShipChanges() const { return _activeShipChanges; }
 
-  private:
+private:
     int _activeShipChanges = 0;
 };

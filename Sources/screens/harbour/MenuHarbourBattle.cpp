@@ -9,8 +9,8 @@ VariantMap MenuHarbourBattle::_startData;
 namespace {
 
 constexpr const char* kAssaultCommands[] = {
-    "harbourReady",         "harbourNotReady",        "harbourLoadStageState",
-    "harbourStartStage",    "harbourApplySkillBegin", "harbourApplySkillEnd",
+    "harbourReady",      "harbourNotReady",        "harbourLoadStageState",
+    "harbourStartStage", "harbourApplySkillBegin", "harbourApplySkillEnd",
 };
 
 } // namespace

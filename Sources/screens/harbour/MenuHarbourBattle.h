@@ -32,7 +32,10 @@ public:
     const std::vector<std::string>& getReceivedCommands() const { return _received; }
 
     // Shows the assault's result (the account has applied it already).
-    void handleFinishHarbourOnlineBattle(const VariantMap& result) { _finishResult = result; ++_finishCount; }
+    void handleFinishHarbourOnlineBattle(const VariantMap& result) {
+        _finishResult = result;
+        ++_finishCount;
+    }
     const VariantMap& getFinishResult() const { return _finishResult; }
     int getFinishCount() const { return _finishCount; }
 

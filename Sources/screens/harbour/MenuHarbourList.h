@@ -6,7 +6,7 @@
 #include "foundation/Variant.h"
 
 class MenuHarbourList {
-  public:
+public:
     // The open harbour list, or null.
     static MenuHarbourList* _instance;
 
@@ -18,6 +18,6 @@ class MenuHarbourList {
     void handleUpdateHarbourLock(const VariantMap& push) { _lastLockUpdate = push; }
     const VariantMap& getLastLockUpdate() const { return _lastLockUpdate; }
 
-  private:
+private:
     VariantMap _lastLockUpdate;
 };

@@ -14,7 +14,10 @@ public:
     MenuRandomBox(const MenuRandomBox&) = delete;
     MenuRandomBox& operator=(const MenuRandomBox&) = delete;
 
-    void handleOpenRandomBox(const VariantMap& reply) { _opened = reply; ++_openCount; }
+    void handleOpenRandomBox(const VariantMap& reply) {
+        _opened = reply;
+        ++_openCount;
+    }
 
     const VariantMap& getOpened() const { return _opened; }
     int getOpenCount() const { return _openCount; }

@@ -4,7 +4,7 @@
 #pragma once
 
 class MenuAccount {
-  public:
+public:
     // The open account popup, or null.
     static MenuAccount* _instance;
 
@@ -17,6 +17,6 @@ class MenuAccount {
     void updateInfo() { ++_infoUpdates; }
     int getInfoUpdates() const { return _infoUpdates; }
 
-  private:
+private:
     int _infoUpdates = 0;
 };

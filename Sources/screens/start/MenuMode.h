@@ -4,7 +4,7 @@
 #pragma once
 
 class MenuMode {
-  public:
+public:
     // The open mode screen, or null.
     static MenuMode* _instance;
 
@@ -16,6 +16,6 @@ class MenuMode {
     void setAllButtonsEnabled(bool enabled) { _buttonsEnabled = enabled; }
     bool areAllButtonsEnabled() const { return _buttonsEnabled; }
 
-  private:
+private:
     bool _buttonsEnabled = true;
 };

@@ -2,9 +2,7 @@
 
 MenuResult* MenuResult::_instance = nullptr;
 
-MenuResult::MenuResult() {
-    _instance = this;
-}
+MenuResult::MenuResult() { _instance = this; }
 
 MenuResult::~MenuResult() {
     if (_instance == this) {

@@ -3,7 +3,7 @@
 #pragma once
 
 class MenuResult {
-  public:
+public:
     // The result screen while it exists, or null.
     static MenuResult* _instance;
 

@@ -14,6 +14,8 @@ MenuSelectNation* MenuSelectNation::create() {
     return nullptr;
 }
 
-MenuSelectNation::MenuSelectNation() : MenuSceneLayer(kType) { KVLog("MenuSelectNation create (%p)", static_cast<void*>(this)); }
+MenuSelectNation::MenuSelectNation() : MenuSceneLayer(kType) {
+    KVLog("MenuSelectNation create (%p)", static_cast<void*>(this));
+}
 
 MenuSelectNation::~MenuSelectNation() { KVLog("MenuSelectNation destroy (%p)", static_cast<void*>(this)); }

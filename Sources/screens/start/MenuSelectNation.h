@@ -1,5 +1,5 @@
-// The nation selection screen: the account hub with the seven nation ports (and a pending daily bonus). For now only the screen of its type, which logs its creation.
-// Reference-counted node owned by the scene graph; engine thread.
+// The nation selection screen: the account hub with the seven nation ports (and a pending daily bonus). For now only
+// the screen of its type, which logs its creation. Reference-counted node owned by the scene graph; engine thread.
 #pragma once
 
 #include "ui/MenuSceneLayer.h"

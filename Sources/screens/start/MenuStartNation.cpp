@@ -14,6 +14,8 @@ MenuStartNation* MenuStartNation::create() {
     return nullptr;
 }
 
-MenuStartNation::MenuStartNation() : MenuSceneLayer(kType) { KVLog("MenuStartNation create (%p)", static_cast<void*>(this)); }
+MenuStartNation::MenuStartNation() : MenuSceneLayer(kType) {
+    KVLog("MenuStartNation create (%p)", static_cast<void*>(this));
+}
 
 MenuStartNation::~MenuStartNation() { KVLog("MenuStartNation destroy (%p)", static_cast<void*>(this)); }

@@ -87,9 +87,9 @@ void FacebookImp::logout() {
 VariantMap FacebookImp::getAccessToken() const {
     const char* caller = "FacebookImp::getAccessToken()";
     JNIEnv* env = bridgeEnv(this, caller);
-    jobject bundle =
-        env != nullptr ? JniUtils::callObjectMethod(env, facebook, "getAccessToken", "()Landroid/os/Bundle;", caller)
-                       : nullptr;
+    jobject bundle = env != nullptr
+                         ? JniUtils::callObjectMethod(env, facebook, "getAccessToken", "()Landroid/os/Bundle;", caller)
+                         : nullptr;
     VariantMap values = JniUtils::bundleToValueMap(bundle);
     JniUtils::deleteLocalRef(env, bundle);
     return values;
@@ -134,9 +134,8 @@ JNIEXPORT void JNICALL Java_ru_dremolin_kvr_Facebook_nativeOnLogin(JNIEnv*, jobj
 JNIEXPORT void JNICALL Java_ru_dremolin_kvr_Facebook_nativeOnFetchProfile(JNIEnv*, jobject, jint, jstring,
                                                                           jobject data) {
     VariantMap values = JniUtils::bundleToValueMap(data);
-    performWithClient([values = std::move(values)](Facebook* client) {
-        client->onFetchProfile(Facebook::profileFromData(values));
-    });
+    performWithClient(
+        [values = std::move(values)](Facebook* client) { client->onFetchProfile(Facebook::profileFromData(values)); });
 }
 
 // The answer of a generic request is not used.

@@ -14,7 +14,7 @@
 class SocialClient;
 
 class FacebookImp {
-  public:
+public:
     static constexpr const char* kActivityClass = "ru/dremolin/kvr/AppActivity";
 
     explicit FacebookImp(SocialClient* owner);

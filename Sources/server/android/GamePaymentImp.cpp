@@ -21,8 +21,8 @@ std::vector<std::string> productIdsOf(JNIEnv* env, jobject purchase, const char*
     if (list == nullptr) {
         return {};
     }
-    auto array = static_cast<jobjectArray>(
-        JniUtils::callObjectMethod(env, list, "toArray", "()[Ljava/lang/Object;", caller));
+    auto array =
+        static_cast<jobjectArray>(JniUtils::callObjectMethod(env, list, "toArray", "()[Ljava/lang/Object;", caller));
     std::vector<std::string> products = JniUtils::stringArrayToVector(env, array);
     JniUtils::deleteLocalRef(env, array);
     JniUtils::deleteLocalRef(env, list);
@@ -355,8 +355,8 @@ JNIEXPORT void JNICALL Java_ru_dremolin_kvr_BillingSystem_onBillingSetupFinished
     performWithImp([code, text = std::move(text)](GamePaymentImp* imp) { imp->onBillingSetupFinished(code, text); });
 }
 
-JNIEXPORT void JNICALL Java_ru_dremolin_kvr_BillingSystem_onProductDetailsResponseJNI(JNIEnv* env, jobject,
-                                                                                      jint code, jstring message,
+JNIEXPORT void JNICALL Java_ru_dremolin_kvr_BillingSystem_onProductDetailsResponseJNI(JNIEnv* env, jobject, jint code,
+                                                                                      jstring message,
                                                                                       jobjectArray details) {
     std::string text = JniUtils::toStdString(message);
     auto records = GamePaymentImp::readProductDetailsArray(env, details);
@@ -366,8 +366,7 @@ JNIEXPORT void JNICALL Java_ru_dremolin_kvr_BillingSystem_onProductDetailsRespon
 }
 
 JNIEXPORT void JNICALL Java_ru_dremolin_kvr_BillingSystem_onQueryPurchasesJNI(JNIEnv* env, jobject, jint code,
-                                                                              jstring message,
-                                                                              jobjectArray purchases) {
+                                                                              jstring message, jobjectArray purchases) {
     performWithPurchases(env, code, message, purchases, &GamePaymentImp::onQueryPurchases);
 }
 

@@ -73,8 +73,7 @@ public:
     void onBillingSetupFinished(BillingResponseCode code, const std::string& message);
     void onProductDetailsResponse(BillingResponseCode code, const std::string& message,
                                   const std::vector<ProductDetails>& details);
-    void onQueryPurchases(BillingResponseCode code, const std::string& message,
-                          const std::vector<Purchase>& reported);
+    void onQueryPurchases(BillingResponseCode code, const std::string& message, const std::vector<Purchase>& reported);
     void onPurchasesUpdated(BillingResponseCode code, const std::string& message,
                             const std::vector<Purchase>& reported);
     void onConsumeResponse(BillingResponseCode code, const std::string& message, const std::string& purchaseToken);

@@ -15,7 +15,7 @@
 class GooglePlay;
 
 class GooglePlayImp {
-  public:
+public:
     static constexpr const char* kActivityClass = "ru/dremolin/kvr/AppActivity";
 
     explicit GooglePlayImp(GooglePlay* owner);
@@ -38,6 +38,6 @@ class GooglePlayImp {
     std::string idToken;
     SocialClient::Profile profile;
 
-  private:
+private:
     void callVoid(const char* name, const char* caller);
 };

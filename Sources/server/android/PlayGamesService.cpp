@@ -12,8 +12,7 @@ namespace {
 
 // The SDK calls back on its own threads; the work is done on the engine thread, and
 // not at all once the service is gone.
-void performOnEngineThread(const std::weak_ptr<PlayGamesService*>& alive,
-                           std::function<void(PlayGamesService*)> work) {
+void performOnEngineThread(const std::weak_ptr<PlayGamesService*>& alive, std::function<void(PlayGamesService*)> work) {
     engine::Director::getInstance()->getScheduler()->performFunctionInEngineThread([alive, work]() {
         std::shared_ptr<PlayGamesService*> service = alive.lock();
         if (service && *service) {
@@ -43,26 +42,23 @@ void PlayGamesService::buildServices() {
     gpg::AndroidPlatformConfiguration configuration;
     configuration.SetActivity(engine::JniHelper::getActivity());
     std::weak_ptr<PlayGamesService*> token = alive;
-    services =
-        gpg::GameServices::Builder()
-            .SetDefaultOnLog(gpg::LogLevel::VERBOSE)
-            .SetOnAuthActionStarted([token](gpg::AuthOperation) {
-                performOnEngineThread(token, [](PlayGamesService* self) { self->onAuthActionStarted(); });
-            })
-            .SetOnAuthActionFinished([token](gpg::AuthOperation operation, gpg::AuthStatus status) {
-                performOnEngineThread(token, [operation, status](PlayGamesService* self) {
-                    self->onAuthActionFinished(operation, status);
-                });
-            })
-            .Create(configuration);
+    services = gpg::GameServices::Builder()
+                   .SetDefaultOnLog(gpg::LogLevel::VERBOSE)
+                   .SetOnAuthActionStarted([token](gpg::AuthOperation) {
+                       performOnEngineThread(token, [](PlayGamesService* self) { self->onAuthActionStarted(); });
+                   })
+                   .SetOnAuthActionFinished([token](gpg::AuthOperation operation, gpg::AuthStatus status) {
+                       performOnEngineThread(token, [operation, status](PlayGamesService* self) {
+                           self->onAuthActionFinished(operation, status);
+                       });
+                   })
+                   .Create(configuration);
     if (!services) {
         KVLog("PlayGamesService::initialize() -> the game services could not be created");
     }
 }
 
-void PlayGamesService::onAuthActionStarted() {
-    authInProgress = true;
-}
+void PlayGamesService::onAuthActionStarted() { authInProgress = true; }
 
 void PlayGamesService::onAuthActionFinished(gpg::AuthOperation operation, gpg::AuthStatus status) {
     authInProgress = false;
@@ -74,9 +70,7 @@ void PlayGamesService::onAuthActionFinished(gpg::AuthOperation operation, gpg::A
     }
 }
 
-bool PlayGamesService::isEnabled() const {
-    return enabled;
-}
+bool PlayGamesService::isEnabled() const { return enabled; }
 
 bool PlayGamesService::isSignedIn() const {
     if (!enabled || authInProgress || !services) {
@@ -85,9 +79,7 @@ bool PlayGamesService::isSignedIn() const {
     return services->IsAuthorized();
 }
 
-void PlayGamesService::keepSessionOnResume() {
-    GameLogic::getInstance()->_keepSessionOnResume = true;
-}
+void PlayGamesService::keepSessionOnResume() { GameLogic::getInstance()->_keepSessionOnResume = true; }
 
 void PlayGamesService::signIn() {
     if (!enabled || authInProgress || !services) {
@@ -119,9 +111,7 @@ void PlayGamesService::showAchievements() {
         [](gpg::UIStatus status) { KVLog("showAchievements() -> status:%i", static_cast<int>(status)); });
 }
 
-std::string PlayGamesService::getRatingLeaderboardID() const {
-    return GameServiceSettings::getRatingLeaderboardID();
-}
+std::string PlayGamesService::getRatingLeaderboardID() const { return GameServiceSettings::getRatingLeaderboardID(); }
 
 void PlayGamesService::submitScore(const std::string& leaderboardID, uint32_t score) {
     if (isSignedIn() && !leaderboardID.empty()) {
@@ -134,7 +124,7 @@ void PlayGamesService::showLeaderboard(const std::string& leaderboardID) {
         return;
     }
     keepSessionOnResume();
-    services->Leaderboards().ShowUI(
-        leaderboardID, gpg::LeaderboardTimeSpan::WEEKLY,
-        [](gpg::UIStatus status) { KVLog("showLeaderboard() -> status:%i", static_cast<int>(status)); });
+    services->Leaderboards().ShowUI(leaderboardID, gpg::LeaderboardTimeSpan::WEEKLY, [](gpg::UIStatus status) {
+        KVLog("showLeaderboard() -> status:%i", static_cast<int>(status));
+    });
 }

@@ -12,7 +12,7 @@
 #include <memory>
 
 class PlayGamesService : public GameService {
-  public:
+public:
     PlayGamesService();
     ~PlayGamesService() override;
 
@@ -30,7 +30,7 @@ class PlayGamesService : public GameService {
     // Test only: the SDK object, null until the first enabled initialize().
     gpg::GameServices* getServices() const { return services.get(); }
 
-  private:
+private:
     void buildServices();
     void onAuthActionStarted();
     void onAuthActionFinished(gpg::AuthOperation operation, gpg::AuthStatus status);

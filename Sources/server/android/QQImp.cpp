@@ -16,9 +16,7 @@ QQImp::QQImp(QQ* qq) : _qq(qq) {
 
 QQImp::~QQImp() { JniUtils::deleteGlobalRef(env(), _qqObject); }
 
-JNIEnv* QQImp::env() const {
-    return engine::JniHelper::getJavaVM() != nullptr ? engine::JniHelper::getEnv() : nullptr;
-}
+JNIEnv* QQImp::env() const { return engine::JniHelper::getJavaVM() != nullptr ? engine::JniHelper::getEnv() : nullptr; }
 
 std::string QQImp::callString(const char* name) {
     JNIEnv* jni = env();

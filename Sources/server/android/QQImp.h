@@ -11,7 +11,7 @@
 class QQ;
 
 class QQImp {
-  public:
+public:
     static constexpr const char* kQQClass = "ru/dremolin/kvr/QQ";
 
     explicit QQImp(QQ* qq);
@@ -31,7 +31,7 @@ class QQImp {
     void setOpenID(const std::string& openID);
     void logout();
 
-  private:
+private:
     JNIEnv* env() const;
 
     // The QQ object this bridge serves.

@@ -37,8 +37,8 @@ JNIEXPORT void JNICALL Java_ru_dremolin_kvr_QQTencent_onCheckLoginWarning(JNIEnv
     QQ::getInstance()->onCheckLoginWarning(code);
 }
 
-JNIEXPORT void JNICALL Java_ru_dremolin_kvr_QQTencent_onCheckLoginError(JNIEnv*, jobject, jint code,
-                                                                        jstring message, jstring detail) {
+JNIEXPORT void JNICALL Java_ru_dremolin_kvr_QQTencent_onCheckLoginError(JNIEnv*, jobject, jint code, jstring message,
+                                                                        jstring detail) {
     QQ::getInstance()->onCheckLoginError(code, JniUtils::toStdString(message), JniUtils::toStdString(detail));
 }
 

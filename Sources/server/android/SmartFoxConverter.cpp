@@ -18,22 +18,17 @@ constexpr const char* kRoomClass = "sfs2x/client/entities/Room";
 
 using LocalFrame = JniUtils::LocalFrame;
 
-bool clear(JNIEnv* env, const char* where) {
-    return JniUtils::clearException(env, where);
-}
+bool clear(JNIEnv* env, const char* where) { return JniUtils::clearException(env, where); }
 
 bool depthAllowed(int depth, const char* where) {
     if (depth <= SmartFoxConverter::kMaxNestingDepth) {
         return true;
     }
-    KVLog("SmartFoxConverter::%s() -> nesting deeper than %d, left out", where,
-          SmartFoxConverter::kMaxNestingDepth);
+    KVLog("SmartFoxConverter::%s() -> nesting deeper than %d, left out", where, SmartFoxConverter::kMaxNestingDepth);
     return false;
 }
 
-JNIEnv* environment() {
-    return engine::JniHelper::getJavaVM() != nullptr ? engine::JniHelper::getEnv() : nullptr;
-}
+JNIEnv* environment() { return engine::JniHelper::getJavaVM() != nullptr ? engine::JniHelper::getEnv() : nullptr; }
 
 } // namespace
 
@@ -49,9 +44,9 @@ SmartFoxConverter::~SmartFoxConverter() {
     if (env == nullptr) {
         return;
     }
-    for (jclass* ref : {&_sfsObjectClass, &_sfsArrayClass, &_sfsDataWrapperClass, &_listClass, &_userClass,
-                        &_roomClass, &_stringClass, &_byteArrayClass, &_numberClass, &_booleanClass,
-                        &_byteClass, &_integerClass, &_floatClass, &_doubleClass}) {
+    for (jclass* ref : {&_sfsObjectClass, &_sfsArrayClass, &_sfsDataWrapperClass, &_listClass, &_userClass, &_roomClass,
+                        &_stringClass, &_byteArrayClass, &_numberClass, &_booleanClass, &_byteClass, &_integerClass,
+                        &_floatClass, &_doubleClass}) {
         if (*ref != nullptr) {
             env->DeleteGlobalRef(*ref);
             *ref = nullptr;
@@ -85,9 +80,9 @@ void SmartFoxConverter::resolve(JNIEnv* env) {
     _integerClass = globalClass(env, "java/lang/Integer", false);
     _floatClass = globalClass(env, "java/lang/Float", false);
     _doubleClass = globalClass(env, "java/lang/Double", false);
-    if (!_sfsObjectClass || !_sfsArrayClass || !_sfsDataWrapperClass || !_listClass || !_userClass ||
-        !_roomClass || !_stringClass || !_byteArrayClass || !_numberClass || !_booleanClass || !_byteClass ||
-        !_integerClass || !_floatClass || !_doubleClass) {
+    if (!_sfsObjectClass || !_sfsArrayClass || !_sfsDataWrapperClass || !_listClass || !_userClass || !_roomClass ||
+        !_stringClass || !_byteArrayClass || !_numberClass || !_booleanClass || !_byteClass || !_integerClass ||
+        !_floatClass || !_doubleClass) {
         KVLog("SmartFoxConverter::SmartFoxConverter() -> SmartFox classes not available");
         return;
     }
@@ -95,8 +90,8 @@ void SmartFoxConverter::resolve(JNIEnv* env) {
     _sfsObjectInit = env->GetMethodID(_sfsObjectClass, "<init>", "()V");
     _sfsObjectGet =
         env->GetMethodID(_sfsObjectClass, "get", (std::string("(Ljava/lang/String;)") + sfsWrapper).c_str());
-    _sfsObjectPut = env->GetMethodID(_sfsObjectClass, "put",
-                                     (std::string("(Ljava/lang/String;") + sfsWrapper + ")V").c_str());
+    _sfsObjectPut =
+        env->GetMethodID(_sfsObjectClass, "put", (std::string("(Ljava/lang/String;") + sfsWrapper + ")V").c_str());
     _sfsArrayInit = env->GetMethodID(_sfsArrayClass, "<init>", "()V");
     _sfsArrayGet = env->GetMethodID(_sfsArrayClass, "get", (std::string("(I)") + sfsWrapper).c_str());
     _sfsArrayAdd = env->GetMethodID(_sfsArrayClass, "add", (std::string("(") + sfsWrapper + ")V").c_str());
@@ -218,13 +213,9 @@ SmartFox::LogLevel SmartFoxConverter::toLogLevel(const std::string& name) {
     return SmartFox::Debug;
 }
 
-Variant SmartFoxConverter::toVariable(jobject /*variable*/) {
-    return Variant();
-}
+Variant SmartFoxConverter::toVariable(jobject /*variable*/) { return Variant(); }
 
-std::string SmartFoxConverter::toString(jstring text) {
-    return JniUtils::toStdString(text);
-}
+std::string SmartFoxConverter::toString(jstring text) { return JniUtils::toStdString(text); }
 
 std::vector<std::string> SmartFoxConverter::toStringVector(jobject list) {
     std::vector<std::string> names;
@@ -355,8 +346,8 @@ Variant SmartFoxConverter::toValueAt(JNIEnv* env, jobject dataWrapper, int depth
         KVLog("SmartFoxConverter::toValue() -> not an SFSDataWrapper");
         return Variant();
     }
-    const jint type = env->CallStaticIntMethod(SmartFoxImp::handlerClass(),
-                                               SmartFoxImp::getDataWrapperTypeIDMethod(), dataWrapper);
+    const jint type =
+        env->CallStaticIntMethod(SmartFoxImp::handlerClass(), SmartFoxImp::getDataWrapperTypeIDMethod(), dataWrapper);
     jobject object = clear(env, "SmartFoxConverter::toValue()")
                          ? nullptr
                          : env->CallObjectMethod(dataWrapper, _sfsDataWrapperGetObject);
@@ -441,8 +432,7 @@ Variant SmartFoxConverter::unwrap(JNIEnv* env, int type, jobject object, int dep
         auto bytes = static_cast<jbyteArray>(object);
         std::string text(static_cast<size_t>(env->GetArrayLength(bytes)), '\0');
         if (!text.empty()) {
-            env->GetByteArrayRegion(bytes, 0, static_cast<jsize>(text.size()),
-                                    reinterpret_cast<jbyte*>(&text[0]));
+            env->GetByteArrayRegion(bytes, 0, static_cast<jsize>(text.size()), reinterpret_cast<jbyte*>(&text[0]));
         }
         value = Variant(std::move(text));
         break;
@@ -547,8 +537,8 @@ jobject SmartFoxConverter::wrap(JNIEnv* env, int type, jobject object) {
     if (SmartFoxImp::handlerClass() == nullptr) {
         return nullptr;
     }
-    jobject wrapper = env->CallStaticObjectMethod(
-        SmartFoxImp::handlerClass(), SmartFoxImp::createDataWrapperMethod(), static_cast<jint>(type), object);
+    jobject wrapper = env->CallStaticObjectMethod(SmartFoxImp::handlerClass(), SmartFoxImp::createDataWrapperMethod(),
+                                                  static_cast<jint>(type), object);
     if (clear(env, "SmartFoxConverter::toSFSDataWrapper()")) {
         return nullptr;
     }
@@ -579,8 +569,7 @@ jobject SmartFoxConverter::toSFSDataWrapperAt(JNIEnv* env, const Variant& value,
         break;
     case Variant::Type::BOOLEAN:
         type = Bool;
-        object = box(env, _booleanClass, _booleanValueOf,
-                     static_cast<jint>(value.asBool() ? JNI_TRUE : JNI_FALSE));
+        object = box(env, _booleanClass, _booleanValueOf, static_cast<jint>(value.asBool() ? JNI_TRUE : JNI_FALSE));
         break;
     case Variant::Type::STRING:
         type = UtfString;

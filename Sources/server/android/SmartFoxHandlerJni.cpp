@@ -19,16 +19,13 @@ SmartFoxImp* target(jint id) {
     return imp;
 }
 
-SmartFox::Delegate* delegateOf(SmartFoxImp* imp) {
-    return imp->getOwner()->getDelegate();
-}
+SmartFox::Delegate* delegateOf(SmartFoxImp* imp) { return imp->getOwner()->getDelegate(); }
 
 } // namespace
 
 extern "C" {
 
-JNIEXPORT void JNICALL Java_ru_dremolin_kvr_SmartFoxHandler_onConnection(JNIEnv*, jobject, jint id,
-                                                                         jboolean success) {
+JNIEXPORT void JNICALL Java_ru_dremolin_kvr_SmartFoxHandler_onConnection(JNIEnv*, jobject, jint id, jboolean success) {
     if (SmartFoxImp* imp = target(id)) {
         delegateOf(imp)->onConnection(imp->getOwner(), success == JNI_TRUE);
     }
@@ -79,8 +76,7 @@ JNIEXPORT void JNICALL Java_ru_dremolin_kvr_SmartFoxHandler_onLogout(JNIEnv*, jo
     }
 }
 
-JNIEXPORT void JNICALL Java_ru_dremolin_kvr_SmartFoxHandler_onRoomJoin(JNIEnv*, jobject, jint id,
-                                                                       jobject room) {
+JNIEXPORT void JNICALL Java_ru_dremolin_kvr_SmartFoxHandler_onRoomJoin(JNIEnv*, jobject, jint id, jobject room) {
     if (SmartFoxImp* imp = target(id)) {
         const SmartFox::Room converted = imp->getConverter()->toRoom(room);
         delegateOf(imp)->onRoomJoin(imp->getOwner(), converted);
@@ -95,8 +91,8 @@ JNIEXPORT void JNICALL Java_ru_dremolin_kvr_SmartFoxHandler_onRoomJoinError(JNIE
     }
 }
 
-JNIEXPORT void JNICALL Java_ru_dremolin_kvr_SmartFoxHandler_onUserEnterRoom(JNIEnv*, jobject, jint id,
-                                                                            jobject user, jobject room) {
+JNIEXPORT void JNICALL Java_ru_dremolin_kvr_SmartFoxHandler_onUserEnterRoom(JNIEnv*, jobject, jint id, jobject user,
+                                                                            jobject room) {
     if (SmartFoxImp* imp = target(id)) {
         SmartFoxConverter* converter = imp->getConverter();
         const SmartFox::User convertedUser = converter->toUser(user);
@@ -105,8 +101,8 @@ JNIEXPORT void JNICALL Java_ru_dremolin_kvr_SmartFoxHandler_onUserEnterRoom(JNIE
     }
 }
 
-JNIEXPORT void JNICALL Java_ru_dremolin_kvr_SmartFoxHandler_onUserExitRoom(JNIEnv*, jobject, jint id,
-                                                                           jobject user, jobject room) {
+JNIEXPORT void JNICALL Java_ru_dremolin_kvr_SmartFoxHandler_onUserExitRoom(JNIEnv*, jobject, jint id, jobject user,
+                                                                           jobject room) {
     if (SmartFoxImp* imp = target(id)) {
         SmartFoxConverter* converter = imp->getConverter();
         const SmartFox::User convertedUser = converter->toUser(user);
@@ -115,9 +111,9 @@ JNIEXPORT void JNICALL Java_ru_dremolin_kvr_SmartFoxHandler_onUserExitRoom(JNIEn
     }
 }
 
-JNIEXPORT void JNICALL Java_ru_dremolin_kvr_SmartFoxHandler_onPublicMessage(JNIEnv*, jobject, jint id,
-                                                                            jobject room, jobject user,
-                                                                            jstring message, jobject data) {
+JNIEXPORT void JNICALL Java_ru_dremolin_kvr_SmartFoxHandler_onPublicMessage(JNIEnv*, jobject, jint id, jobject room,
+                                                                            jobject user, jstring message,
+                                                                            jobject data) {
     if (SmartFoxImp* imp = target(id)) {
         SmartFoxConverter* converter = imp->getConverter();
         const SmartFox::Room convertedRoom = converter->toRoom(room);
@@ -129,9 +125,8 @@ JNIEXPORT void JNICALL Java_ru_dremolin_kvr_SmartFoxHandler_onPublicMessage(JNIE
     }
 }
 
-JNIEXPORT void JNICALL Java_ru_dremolin_kvr_SmartFoxHandler_onPrivateMessage(JNIEnv*, jobject, jint id,
-                                                                             jobject user, jstring message,
-                                                                             jobject data) {
+JNIEXPORT void JNICALL Java_ru_dremolin_kvr_SmartFoxHandler_onPrivateMessage(JNIEnv*, jobject, jint id, jobject user,
+                                                                             jstring message, jobject data) {
     if (SmartFoxImp* imp = target(id)) {
         SmartFoxConverter* converter = imp->getConverter();
         const SmartFox::User convertedUser = converter->toUser(user);
@@ -142,8 +137,7 @@ JNIEXPORT void JNICALL Java_ru_dremolin_kvr_SmartFoxHandler_onPrivateMessage(JNI
 }
 
 JNIEXPORT void JNICALL Java_ru_dremolin_kvr_SmartFoxHandler_onExtensionResponse(JNIEnv*, jobject, jint id,
-                                                                                jstring command,
-                                                                                jobject params) {
+                                                                                jstring command, jobject params) {
     if (SmartFoxImp* imp = target(id)) {
         SmartFoxConverter* converter = imp->getConverter();
         const std::string convertedCommand = converter->toString(command);
@@ -153,8 +147,7 @@ JNIEXPORT void JNICALL Java_ru_dremolin_kvr_SmartFoxHandler_onExtensionResponse(
 }
 
 JNIEXPORT void JNICALL Java_ru_dremolin_kvr_SmartFoxHandler_onRoomVariablesUpdate(JNIEnv*, jobject, jint id,
-                                                                                  jobject room,
-                                                                                  jobject changedNames) {
+                                                                                  jobject room, jobject changedNames) {
     if (SmartFoxImp* imp = target(id)) {
         SmartFoxConverter* converter = imp->getConverter();
         const SmartFox::Room convertedRoom = converter->toRoom(room);
@@ -164,8 +157,7 @@ JNIEXPORT void JNICALL Java_ru_dremolin_kvr_SmartFoxHandler_onRoomVariablesUpdat
 }
 
 JNIEXPORT void JNICALL Java_ru_dremolin_kvr_SmartFoxHandler_onUserVariablesUpdate(JNIEnv*, jobject, jint id,
-                                                                                  jobject user,
-                                                                                  jobject changedNames) {
+                                                                                  jobject user, jobject changedNames) {
     if (SmartFoxImp* imp = target(id)) {
         SmartFoxConverter* converter = imp->getConverter();
         const SmartFox::User convertedUser = converter->toUser(user);

@@ -20,13 +20,9 @@ namespace {
 constexpr const char* kUserResult = "Lsfs2x/client/entities/User;";
 constexpr const char* kRoomResult = "Lsfs2x/client/entities/Room;";
 
-JNIEnv* environment() {
-    return engine::JniHelper::getJavaVM() != nullptr ? engine::JniHelper::getEnv() : nullptr;
-}
+JNIEnv* environment() { return engine::JniHelper::getJavaVM() != nullptr ? engine::JniHelper::getEnv() : nullptr; }
 
-bool clear(JNIEnv* env, const char* where) {
-    return JniUtils::clearException(env, where);
-}
+bool clear(JNIEnv* env, const char* where) { return JniUtils::clearException(env, where); }
 
 void deleteLocal(JNIEnv* env, jobject ref) {
     if (ref != nullptr) {
@@ -93,9 +89,8 @@ bool SmartFoxImp::loadClasses(JNIEnv* env) {
     _jsmartFoxHandlerCreateDataWrapper =
         env->GetStaticMethodID(_jsmartFoxHandlerClass, "createDataWrapper",
                                "(ILjava/lang/Object;)Lcom/smartfoxserver/v2/entities/data/SFSDataWrapper;");
-    _jsmartFoxHandlerGetDataWrapperTypeID =
-        env->GetStaticMethodID(_jsmartFoxHandlerClass, "getDataWrapperTypeID",
-                               "(Lcom/smartfoxserver/v2/entities/data/SFSDataWrapper;)I");
+    _jsmartFoxHandlerGetDataWrapperTypeID = env->GetStaticMethodID(
+        _jsmartFoxHandlerClass, "getDataWrapperTypeID", "(Lcom/smartfoxserver/v2/entities/data/SFSDataWrapper;)I");
     _jsmartFoxHandlerGetSFSObjectKeysArray =
         env->GetStaticMethodID(_jsmartFoxHandlerClass, "getSFSObjectKeysArray",
                                "(Lcom/smartfoxserver/v2/entities/data/SFSObject;)[Ljava/lang/Object;");
@@ -156,8 +151,7 @@ SmartFoxImp* SmartFoxImp::getByID(int id) {
     if (id == 0) {
         return nullptr;
     }
-    auto found =
-        std::find_if(_instances.begin(), _instances.end(), [id](SmartFoxImp* imp) { return imp->_id == id; });
+    auto found = std::find_if(_instances.begin(), _instances.end(), [id](SmartFoxImp* imp) { return imp->_id == id; });
     return found != _instances.end() ? *found : nullptr;
 }
 
@@ -225,13 +219,9 @@ bool SmartFoxImp::callClientBool(const char* caller, const char* method) {
     return !clear(env, caller) && result == JNI_TRUE;
 }
 
-bool SmartFoxImp::isConnecting() {
-    return callClientBool("SmartFoxImp::isConnecting()", "isConnecting");
-}
+bool SmartFoxImp::isConnecting() { return callClientBool("SmartFoxImp::isConnecting()", "isConnecting"); }
 
-bool SmartFoxImp::isConnected() {
-    return callClientBool("SmartFoxImp::isConnected()", "isConnected");
-}
+bool SmartFoxImp::isConnected() { return callClientBool("SmartFoxImp::isConnected()", "isConnected"); }
 
 void SmartFoxImp::connect(const SmartFox::Config& config) {
     JNIEnv* env = environment();
@@ -287,9 +277,8 @@ SmartFox::User SmartFoxImp::getMySelf() {
 
 SmartFox::Room SmartFoxImp::getLastJoinedRoom() {
     JNIEnv* env = environment();
-    jmethodID method = env != nullptr
-                           ? clientMethod(env, "getLastJoinedRoom", (std::string("()") + kRoomResult).c_str())
-                           : nullptr;
+    jmethodID method =
+        env != nullptr ? clientMethod(env, "getLastJoinedRoom", (std::string("()") + kRoomResult).c_str()) : nullptr;
     if (method == nullptr) {
         return SmartFox::Room();
     }
@@ -304,9 +293,9 @@ SmartFox::Room SmartFoxImp::getLastJoinedRoom() {
 
 SmartFox::User SmartFoxImp::getUserByIDFromLastJoinedRoom(int id) {
     JNIEnv* env = environment();
-    jmethodID method = env != nullptr ? handlerMethod(env, "getUserByIDFromLastJoinedRoom",
-                                                      (std::string("(I)") + kUserResult).c_str())
-                                      : nullptr;
+    jmethodID method =
+        env != nullptr ? handlerMethod(env, "getUserByIDFromLastJoinedRoom", (std::string("(I)") + kUserResult).c_str())
+                       : nullptr;
     if (method == nullptr) {
         return SmartFox::User();
     }
@@ -319,14 +308,13 @@ SmartFox::User SmartFoxImp::getUserByIDFromLastJoinedRoom(int id) {
     return result;
 }
 
-void SmartFoxImp::sendLoginRequest(const std::string& userName, const std::string& password,
-                                   const std::string& zone, const VariantMap& params) {
+void SmartFoxImp::sendLoginRequest(const std::string& userName, const std::string& password, const std::string& zone,
+                                   const VariantMap& params) {
     JNIEnv* env = environment();
-    jmethodID method = env != nullptr
-                           ? handlerMethod(env, "sendLoginRequst",
-                                           "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
-                                           "Lcom/smartfoxserver/v2/entities/data/SFSObject;)V")
-                           : nullptr;
+    jmethodID method = env != nullptr ? handlerMethod(env, "sendLoginRequst",
+                                                      "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
+                                                      "Lcom/smartfoxserver/v2/entities/data/SFSObject;)V")
+                                      : nullptr;
     if (method == nullptr) {
         return;
     }
@@ -347,14 +335,12 @@ void SmartFoxImp::sendLoginRequest(const std::string& userName, const std::strin
     clear(env, "SmartFoxImp::sendLoginRequest()");
 }
 
-void SmartFoxImp::sendExtensionRequest(const std::string& name, const VariantMap& params,
-                                       const SmartFox::Room& room) {
+void SmartFoxImp::sendExtensionRequest(const std::string& name, const VariantMap& params, const SmartFox::Room& room) {
     JNIEnv* env = environment();
-    jmethodID method = env != nullptr
-                           ? handlerMethod(env, "sendExtensionRequest",
-                                           "(Ljava/lang/String;Lcom/smartfoxserver/v2/entities/data/"
-                                           "SFSObject;Lsfs2x/client/entities/Room;)V")
-                           : nullptr;
+    jmethodID method = env != nullptr ? handlerMethod(env, "sendExtensionRequest",
+                                                      "(Ljava/lang/String;Lcom/smartfoxserver/v2/entities/data/"
+                                                      "SFSObject;Lsfs2x/client/entities/Room;)V")
+                                      : nullptr;
     if (method == nullptr) {
         return;
     }

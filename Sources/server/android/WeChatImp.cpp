@@ -77,8 +77,9 @@ void WeChatImp::payReq(const std::string& partnerID, const std::string& prepayID
     if (jni == nullptr || _weChatObject == nullptr) {
         return;
     }
-    jmethodID id = method(jni, "payReq",
-                          "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;JLjava/lang/String;Ljava/lang/String;)V");
+    jmethodID id =
+        method(jni, "payReq",
+               "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;JLjava/lang/String;Ljava/lang/String;)V");
     if (id == nullptr) {
         return;
     }

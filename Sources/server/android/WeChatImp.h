@@ -13,7 +13,7 @@
 class WeChat;
 
 class WeChatImp {
-  public:
+public:
     static constexpr const char* kWeChatClass = "ru/dremolin/kvr/WeChat";
 
     explicit WeChatImp(WeChat* weChat);
@@ -26,14 +26,14 @@ class WeChatImp {
     void registerApp(const std::string& appID);
     bool isAppInstalled();
     void openApp();
-    void payReq(const std::string& partnerID, const std::string& prepayID, const std::string& nonce,
-                uint32_t timeStamp, const std::string& package, const std::string& sign);
+    void payReq(const std::string& partnerID, const std::string& prepayID, const std::string& nonce, uint32_t timeStamp,
+                const std::string& package, const std::string& sign);
     void offlinePayReq();
     void nontaxPayReq(const std::string& url);
     void payInsuranceReq(const std::string& url);
     void authReq(const std::string& scope, const std::string& state);
 
-  private:
+private:
     JNIEnv* env() const;
     jmethodID method(JNIEnv* env, const char* name, const char* signature) const;
     // A void method whose arguments are all strings.

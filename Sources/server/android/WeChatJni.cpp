@@ -28,13 +28,11 @@ WeChat::RespResult response(jint type, jint errCode, jstring errStr) {
 
 extern "C" {
 
-JNIEXPORT void JNICALL Java_ru_dremolin_kvr_WeChat_onGetMessageFromWXReq(JNIEnv*, jobject, jint type,
-                                                                         jstring openID) {
+JNIEXPORT void JNICALL Java_ru_dremolin_kvr_WeChat_onGetMessageFromWXReq(JNIEnv*, jobject, jint type, jstring openID) {
     WeChat::getInstance()->onGetMessageFromWXReq(request(type, openID));
 }
 
-JNIEXPORT void JNICALL Java_ru_dremolin_kvr_WeChat_onShowMessageFromWXReq(JNIEnv*, jobject, jint type,
-                                                                          jstring openID) {
+JNIEXPORT void JNICALL Java_ru_dremolin_kvr_WeChat_onShowMessageFromWXReq(JNIEnv*, jobject, jint type, jstring openID) {
     WeChat::getInstance()->onShowMessageFromWXReq(request(type, openID));
 }
 
@@ -42,8 +40,8 @@ JNIEXPORT void JNICALL Java_ru_dremolin_kvr_WeChat_onLaunchFromWXReq(JNIEnv*, jo
     WeChat::getInstance()->onLaunchFromWXReq(request(type, openID));
 }
 
-JNIEXPORT void JNICALL Java_ru_dremolin_kvr_WeChat_onPayResp(JNIEnv*, jobject, jint type, jint errCode,
-                                                             jstring errStr, jstring returnKey) {
+JNIEXPORT void JNICALL Java_ru_dremolin_kvr_WeChat_onPayResp(JNIEnv*, jobject, jint type, jint errCode, jstring errStr,
+                                                             jstring returnKey) {
     WeChat::getInstance()->onPayResp(response(type, errCode, errStr), JniUtils::toStdString(returnKey));
 }
 
@@ -62,9 +60,9 @@ JNIEXPORT void JNICALL Java_ru_dremolin_kvr_WeChat_onPayInsuranceResp(JNIEnv*, j
     WeChat::getInstance()->onPayInsuranceResp(response(type, errCode, errStr), JniUtils::toStdString(wxOrderID));
 }
 
-JNIEXPORT void JNICALL Java_ru_dremolin_kvr_WeChat_onAuthResp(JNIEnv*, jobject, jint type, jint errCode,
-                                                              jstring errStr, jstring code, jstring state,
-                                                              jstring lang, jstring country) {
+JNIEXPORT void JNICALL Java_ru_dremolin_kvr_WeChat_onAuthResp(JNIEnv*, jobject, jint type, jint errCode, jstring errStr,
+                                                              jstring code, jstring state, jstring lang,
+                                                              jstring country) {
     WeChat::getInstance()->onAuthResp(response(type, errCode, errStr), JniUtils::toStdString(code),
                                       JniUtils::toStdString(state), JniUtils::toStdString(lang),
                                       JniUtils::toStdString(country));

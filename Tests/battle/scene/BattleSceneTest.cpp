@@ -1,23 +1,23 @@
 #include "battle/scene/BattleScene.h"
 
 #include "../BattleFixture.h"
-#include "PngWriter.h"
 #include "LogCapture.h"
+#include "PngWriter.h"
 #include "battle/scene/BulletCache.h"
 #include "battle/scene/GameControllerServer.h"
 #include "battle/view/GameCamera.h"
 #include "battle/view/GuiLayer.h"
 #include "battle/view/GuiTopInfo.h"
+#include "battle/view/Weather.h"
 #include "battle/world/CollisionMap.h"
 #include "battle/world/LevelMap.h"
-#include "engine/TMXTiledMap.h"
 #include "battle/world/ShipCache.h"
 #include "battle/world/SpawnPoint.h"
-#include "battle/view/Weather.h"
 #include "engine/AmbientLight.h"
 #include "engine/Camera.h"
 #include "engine/DirectionLight.h"
 #include "engine/Random.h"
+#include "engine/TMXTiledMap.h"
 #include "foundation/GameLogic.h"
 #include "missions/MissionStage.h"
 
@@ -101,10 +101,14 @@ TEST_F(BattleSceneTest, TheDisplacementWindowJumpsOrAdjustsTheClock) {
         float advance;
     };
     const Case cases[] = {
-        {-19, "addTimeTicks() -> 17", 17, 0.0f},     {-18, "setTimeAdvance() -> 1.60", 0, 1.6f},
-        {-5, "setTimeAdvance() -> 0.30", 0, 0.3f},    {-4, nullptr, 0, 0.0f},
-        {-2, nullptr, 0, 0.0f},                       {1, nullptr, 0, 0.0f},
-        {2, "setTimeAdvance() -> -0.40", 0, -0.4f},   {-5000, "addTimeTicks() -> 600", 600, 0.0f},
+        {-19, "addTimeTicks() -> 17", 17, 0.0f},
+        {-18, "setTimeAdvance() -> 1.60", 0, 1.6f},
+        {-5, "setTimeAdvance() -> 0.30", 0, 0.3f},
+        {-4, nullptr, 0, 0.0f},
+        {-2, nullptr, 0, 0.0f},
+        {1, nullptr, 0, 0.0f},
+        {2, "setTimeAdvance() -> -0.40", 0, -0.4f},
+        {-5000, "addTimeTicks() -> 600", 600, 0.0f},
     };
     for (const Case& c : cases) {
         BattleScene* battle = sceneAtTick(6000);
@@ -197,7 +201,8 @@ TEST_F(BattleSceneTest, ACatchUpWindsBackLessThanThirtySecondsAndDropsOlderFrame
     battle->addServerFrame(frameFor(600));
     LogCapture log;
     battle->processSkippedServerFrames();
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"BattleScene::processSkippedServerFrames() -> late frames dropped [2]"}));
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"BattleScene::processSkippedServerFrames() -> late frames dropped [2]"}));
     EXPECT_EQ(ticksSince(0).size(), 11u) << "the frame of tick 990 is still run again";
     EXPECT_TRUE(battle->serverFrames.empty());
 }
@@ -215,7 +220,8 @@ TEST_F(BattleSceneTest, HostileTicksNeitherHangNorGrowTheQueue) {
     EXPECT_EQ(battle->serverFrames.size(), 1u) << "a frame without a tick reads tick 0";
     log.clear();
     battle->update(0.05f);
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"BattleScene::processSkippedServerFrames() -> late frames dropped [1]"}));
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"BattleScene::processSkippedServerFrames() -> late frames dropped [1]"}));
     EXPECT_TRUE(battle->serverFrames.empty());
     EXPECT_TRUE(battle->shipCache->getTicks().empty());
 }
@@ -234,18 +240,32 @@ TEST_F(BattleSceneTest, AFrameAppliesItsGrenadesHitsCaptureAndDebugData) {
     BattleScene* battle = sceneAtTick(9);
     battle->loadInitialServerState(VariantMap{
         {"ships", Variant(VariantVector{Variant(shipState(101, 7, 1)), Variant(shipState(102, 8, 0))})},
-        {"floatingBoxes", Variant(VariantVector{Variant(VariantMap{{"ID", Variant(1)}, {"x", Variant(0)}, {"y", Variant(0)}, {"z", Variant(0)}})})}});
+        {"floatingBoxes", Variant(VariantVector{Variant(VariantMap{
+                              {"ID", Variant(1)}, {"x", Variant(0)}, {"y", Variant(0)}, {"z", Variant(0)}})})}});
     VariantMap frame = frameFor(10);
-    frame["bullets"] = VariantVector{
-        Variant(VariantMap{{"ID", Variant(31)}, {"x", Variant(150)}, {"y", Variant(-250)}, {"z", Variant(0)}, {"beh", Variant(1)}, {"grenade", Variant(true)}}),
-        Variant(VariantMap{{"ID", Variant(32)}, {"beh", Variant(0)}})};
+    frame["bullets"] = VariantVector{Variant(VariantMap{{"ID", Variant(31)},
+                                                        {"x", Variant(150)},
+                                                        {"y", Variant(-250)},
+                                                        {"z", Variant(0)},
+                                                        {"beh", Variant(1)},
+                                                        {"grenade", Variant(true)}}),
+                                     Variant(VariantMap{{"ID", Variant(32)}, {"beh", Variant(0)}})};
     frame["hits"] = VariantVector{
-        Variant(VariantMap{{"bulletID", Variant(3)}, {"x", Variant(100)}, {"y", Variant(200)}, {"z", Variant(0)}, {"type", Variant(2)},
-                           {"hitShipID", Variant(7)}, {"shipID", Variant(8)}, {"dmg", Variant(50)}, {"crit", Variant(1)}}),
+        Variant(VariantMap{{"bulletID", Variant(3)},
+                           {"x", Variant(100)},
+                           {"y", Variant(200)},
+                           {"z", Variant(0)},
+                           {"type", Variant(2)},
+                           {"hitShipID", Variant(7)},
+                           {"shipID", Variant(8)},
+                           {"dmg", Variant(50)},
+                           {"crit", Variant(1)}}),
         Variant(VariantMap{{"bulletID", Variant(4)}, {"hitShipID", Variant(-1)}, {"type", Variant(5)}}),
-        Variant(VariantMap{{"bulletID", Variant(5)}, {"hitShipID", Variant(7)}, {"shipID", Variant(99)}, {"dmg", Variant(9)}})};
+        Variant(VariantMap{
+            {"bulletID", Variant(5)}, {"hitShipID", Variant(7)}, {"shipID", Variant(99)}, {"dmg", Variant(9)}})};
     frame["captureWinArea"] = VariantMap{{"teamID", Variant(1)}, {"captured", Variant(true)}, {"timer", Variant(4.6f)}};
-    frame["ships"] = VariantMap{{"7", Variant(VariantMap{{"debug", Variant(VariantMap{{"x", Variant(5)}, {"y", Variant(6)}})}})}};
+    frame["ships"] =
+        VariantMap{{"7", Variant(VariantMap{{"debug", Variant(VariantMap{{"x", Variant(5)}, {"y", Variant(6)}})}})}};
     battle->addServerFrame(frame);
     battle->fixedUpdate(false);
 
@@ -317,9 +337,8 @@ TEST_F(BattleSceneTest, AStageRegisteredByNameIsOwnedByTheScene) {
         int* _updates;
     };
     int updates = 0;
-    MissionStage::registerStage("Counting", [&updates](BattleScene* owner, const VariantMap&) {
-        return new CountingStage(owner, &updates);
-    });
+    MissionStage::registerStage(
+        "Counting", [&updates](BattleScene* owner, const VariantMap&) { return new CountingStage(owner, &updates); });
     BattleScene* battle = makeScene("Counting");
     MissionStage::clearRegisteredStages();
     ASSERT_NE(battle->missionStage, nullptr);
@@ -347,7 +366,8 @@ TEST_F(BattleSceneTest, ServerMapNamesLeavingTheMapFoldersLoadAsAMissingMap) {
     for (const char* name : {"../strait", "/strait", "a/../../strait", "a\\..\\strait"}) {
         LogCapture log;
         battle->createMap(name, true);
-        EXPECT_TRUE(log.contains(std::string("BattleScene::createMap() -> map name not allowed [") + name + "]")) << name;
+        EXPECT_TRUE(log.contains(std::string("BattleScene::createMap() -> map name not allowed [") + name + "]"))
+            << name;
         EXPECT_TRUE(log.contains("map not found for level: []")) << name;
         EXPECT_FALSE(battle->levelMap->isLoaded()) << name;
         EXPECT_EQ(battle->worldBounds, engine::Rect(-640, -720, 1280, 1440)) << name;
@@ -375,7 +395,8 @@ TEST_F(BattleSceneTest, EdgesAreCrossedOnlyFromInsideAndTheNearestObstacleWins) 
     EXPECT_EQ(battle->findIntersectWithMapEdgesShips(from, to, out, -1, true), BattleScene::OBSTACLE_SHIP);
     EXPECT_NEAR(out.x, 480.0f, 1e-3f);
     EXPECT_NEAR(out.y, 0.0f, 1e-3f);
-    EXPECT_EQ(battle->findIntersectWithMapEdgesShips(from, to, out, ship->getLocalID(), true), BattleScene::OBSTACLE_EDGE)
+    EXPECT_EQ(battle->findIntersectWithMapEdgesShips(from, to, out, ship->getLocalID(), true),
+              BattleScene::OBSTACLE_EDGE)
         << "the shooter never hits itself";
     // Land in one cell of a 25 x 5 grid over the 2000 x 500 world: x 440..520 around y 0,
     // so the walk reports the cell centre (480, 0), as far as the ship's hull.

@@ -1,8 +1,8 @@
 #include "battle/view/ShipBatchCache.h"
 
 #include "../BattleFixture.h"
-#include "LogCapture.h"
 #include "../MapFiles.h"
+#include "LogCapture.h"
 #include "battle/world/ShipCache.h"
 #include "engine/SpriteBatchNode.h"
 #include "engine/SpriteFrame.h"
@@ -12,7 +12,7 @@
 namespace {
 
 class ShipBatchCacheTest : public BattleFixture {
-  protected:
+protected:
     void writeAtlas(const std::string& name, const std::vector<std::string>& frames) {
         map_files::png(resources, name + ".png", static_cast<int>(frames.size()) * 2, 2);
         resources.write(name + ".plist", map_files::atlas(frames));

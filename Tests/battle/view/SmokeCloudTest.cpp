@@ -14,7 +14,7 @@ namespace {
 using engine::Vec2;
 
 class SmokeCloudTest : public BattleFixture {
-  protected:
+protected:
     void SetUp() override {
         BattleFixture::SetUp();
         ASSERT_NE(makeScene(), nullptr);
@@ -24,7 +24,8 @@ class SmokeCloudTest : public BattleFixture {
 
     std::unique_ptr<SmokeCloud> cloud(int lifetime) {
         auto made = std::make_unique<SmokeCloud>(scene, Vec2(), 300, lifetime);
-        EXPECT_TRUE(log.contains("SpriteFrameCache::addSpriteFramesWithFile() -> file not found [menu/ui_battle.plist]"));
+        EXPECT_TRUE(
+            log.contains("SpriteFrameCache::addSpriteFramesWithFile() -> file not found [menu/ui_battle.plist]"));
         return made;
     }
 

@@ -197,13 +197,15 @@ TEST_F(CollisionMapTest, OutsideTheImageEverythingReadsZero) {
 }
 
 TEST_F(CollisionMapTest, WithoutAnImageNothingBlocks) {
-    LogCapture::expect(std::regex(R"(CollisionMap::CollisionMap\(\) \-> no collision image, nothing blocks \[[^ ]*/missing_collision\.png\])"));
+    LogCapture::expect(std::regex(
+        R"(CollisionMap::CollisionMap\(\) \-> no collision image, nothing blocks \[[^ ]*/missing_collision\.png\])"));
     LogCapture::expect(std::regex(R"(Image::initWithImageFile\(\) \-> cannot read \[[^ ]*/missing_collision\.png\])"));
     const std::string missing = dir.file("missing_collision.png");
     const CollisionMap map(missing, Size(1000, 800));
-    EXPECT_EQ(log.lines(), std::vector<std::string>(
-                               {"Image::initWithImageFile() -> cannot read [" + missing + "]",
-                                "CollisionMap::CollisionMap() -> no collision image, nothing blocks [" + missing + "]"}));
+    EXPECT_EQ(log.lines(),
+              std::vector<std::string>(
+                  {"Image::initWithImageFile() -> cannot read [" + missing + "]",
+                   "CollisionMap::CollisionMap() -> no collision image, nothing blocks [" + missing + "]"}));
     log.clear();
     EXPECT_EQ(map.getWidth(), 4);
     EXPECT_EQ(map.getHeight(), 4);

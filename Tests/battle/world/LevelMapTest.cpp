@@ -1,8 +1,8 @@
 #include "battle/world/LevelMap.h"
 
 #include "../BattleFixture.h"
-#include "LogCapture.h"
 #include "../MapFiles.h"
+#include "LogCapture.h"
 #include "TmxText.h"
 #include "battle/view/GameCamera.h"
 #include "battle/world/BoxShape.h"
@@ -28,7 +28,7 @@ using engine::Vec2;
 const engine::BlendFunc kAdditive{engine::BlendFunc::SRC_ALPHA, engine::BlendFunc::ONE};
 
 class LevelMapTest : public BattleFixture {
-  protected:
+protected:
     void SetUp() override {
         BattleFixture::SetUp();
         engine::MessageBox::clearShown();
@@ -50,8 +50,8 @@ class LevelMapTest : public BattleFixture {
         }
         firstGid = 1;
         for (const auto& [layer, image] : layers) {
-            body += tmx_text::layer(layer, 4, 2,
-                                    tmx_text::csv(std::vector<uint32_t>(8, static_cast<uint32_t>(firstGid))));
+            body +=
+                tmx_text::layer(layer, 4, 2, tmx_text::csv(std::vector<uint32_t>(8, static_cast<uint32_t>(firstGid))));
             firstGid += 1;
         }
         resources.write(name + ".tmx", tmx_text::map(4, 2, 8, body + groups));
@@ -126,11 +126,10 @@ TEST_F(LevelMapTest, WithoutFramesTheWaterStandsStill) {
 }
 
 TEST_F(LevelMapTest, ALayerWithoutTilesHasNoTilesetToNameFrames) {
-    resources.write(
-        "bare.tmx",
-        tmx_text::map(4, 2, 8,
-                      tmx_text::layer("islands", 4, 2, tmx_text::csv(std::vector<uint32_t>(8, 0))) +
-                          tmx_text::layer("water", 4, 2, tmx_text::csv(std::vector<uint32_t>(8, 0)))));
+    resources.write("bare.tmx",
+                    tmx_text::map(4, 2, 8,
+                                  tmx_text::layer("islands", 4, 2, tmx_text::csv(std::vector<uint32_t>(8, 0))) +
+                                      tmx_text::layer("water", 4, 2, tmx_text::csv(std::vector<uint32_t>(8, 0)))));
     LevelMap map(battle, "bare");
     ASSERT_TRUE(map.isLoaded());
     EXPECT_TRUE(map.getWaterFrames().empty());
@@ -139,9 +138,9 @@ TEST_F(LevelMapTest, ALayerWithoutTilesHasNoTilesetToNameFrames) {
 
 TEST_F(LevelMapTest, TheCriticalAreaStartsHiddenAndBlinksWhenShown) {
     LogCapture log;
-    resources.write("zone.tmx", tmx_text::map(4, 2, 8,
-                                              tmx_text::layer("critical_area", 4, 2,
-                                                              tmx_text::csv(std::vector<uint32_t>(8, 0)))));
+    resources.write(
+        "zone.tmx",
+        tmx_text::map(4, 2, 8, tmx_text::layer("critical_area", 4, 2, tmx_text::csv(std::vector<uint32_t>(8, 0)))));
     LevelMap map(battle, "zone");
     engine::TMXLayer* layer = map.getCriticalAreaLayer();
     ASSERT_NE(layer, nullptr);
@@ -173,8 +172,7 @@ TEST_F(LevelMapTest, PointsPathsAndTheWinTriggerComeFromTheirGroups) {
     EXPECT_EQ(map.getTeamSpawnPoints(1).size(), 1u);
     EXPECT_TRUE(map.getTeamSpawnPoints(2).empty());
     ASSERT_EQ(map.getTeamPaths(0).size(), 1u);
-    EXPECT_EQ(map.getTeamPaths(0)[0],
-              std::vector<Vec2>({map.mapToWorld(Vec2(0, 0)), map.mapToWorld(Vec2(16, 0))}));
+    EXPECT_EQ(map.getTeamPaths(0)[0], std::vector<Vec2>({map.mapToWorld(Vec2(0, 0)), map.mapToWorld(Vec2(16, 0))}));
     EXPECT_TRUE(map.getTeamPaths(1).empty());
     ASSERT_NE(map.getWinTrigger(), nullptr) << "the trigger falls back on triggerarea";
     EXPECT_EQ(map.getWinTrigger()->getName(), "triggerarea");
@@ -232,9 +230,8 @@ TEST_F(LevelMapTest, LookUpsByGroupAndName) {
     LogCapture log;
     const SpawnPoint missingGroup = map.loadSpawnPoint("h", "box");
     const SpawnPoint missingObject = map.loadSpawnPoint("g", "nothing");
-    EXPECT_EQ(log.lines(),
-              std::vector<std::string>({"loadSpawnPoint() -> layer[h] not found",
-                                        "loadSpawnPoint() -> point['nothing'] not found in layer[g]"}));
+    EXPECT_EQ(log.lines(), std::vector<std::string>({"loadSpawnPoint() -> layer[h] not found",
+                                                     "loadSpawnPoint() -> point['nothing'] not found in layer[g]"}));
     for (const SpawnPoint& p : {missingGroup, missingObject}) {
         EXPECT_EQ(p.getPosition(), Vec2());
         EXPECT_EQ(p.getRotation(), 0.0f);

@@ -24,7 +24,7 @@ VariantMap rect(const char* type, float x, float y, float width, float height) {
 }
 
 class ShapeTest : public PlainMapFixture {
-  protected:
+protected:
     static VariantMap withPoints(const char* key, float x, float y, const std::vector<Vec2>& points) {
         return PlainMapFixture::withPoints(key, "p", x, y, points);
     }
@@ -145,8 +145,7 @@ TEST_F(ShapeTest, EachKindExportsItsOwnKeys) {
     std::unique_ptr<Shape> polygon = map->createShape(cases[2].object);
     const VariantVector points = polygon->exportData().at("points").asValueVector();
     ASSERT_EQ(points.size(), 3u);
-    EXPECT_EQ(points[1].asValueMap().at("x").asFloat(),
-              static_cast<PolygonShape*>(polygon.get())->getPoints()[1].x)
+    EXPECT_EQ(points[1].asValueMap().at("x").asFloat(), static_cast<PolygonShape*>(polygon.get())->getPoints()[1].x)
         << "the stored world offsets";
 }
 
@@ -162,8 +161,7 @@ TEST_F(ShapeTest, DebugDrawingIsInScreenCoordinates) {
     std::unique_ptr<Shape> polygon =
         map->createShape(withPoints("points", 0, 0, {Vec2(0, 0), Vec2(10, 0), Vec2(0, -10)}));
     polygon->draw(node, camera, colour);
-    map->createShape(withPoints("polylinePoints", 0, 0, {Vec2(0, 0), Vec2(10, 0)}))
-        ->draw(node, camera, colour);
+    map->createShape(withPoints("polylinePoints", 0, 0, {Vec2(0, 0), Vec2(10, 0)}))->draw(node, camera, colour);
     PolygonShape empty(battle);
     empty.draw(node, camera, colour);
 

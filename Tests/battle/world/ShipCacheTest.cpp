@@ -6,8 +6,8 @@
 #include "battle/scene/BlastCache.h"
 #include "battle/view/GameCamera.h"
 #include "battle/view/SmokeCloud.h"
-#include "battle/world/ComponentAircraftControl.h"
 #include "battle/world/BattleObject.h"
+#include "battle/world/ComponentAircraftControl.h"
 #include "foundation/Options.h"
 #include "player/GamePlayer.h"
 
@@ -20,13 +20,12 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr const char* kSinkEffectMissing =
-    "createAndRunEffectCSB() -> effect [QVBattle/Battle_ShipSunk.csb] not found";
+constexpr const char* kSinkEffectMissing = "createAndRunEffectCSB() -> effect [QVBattle/Battle_ShipSunk.csb] not found";
 constexpr const char* kCloudAtlasMissing =
     "SpriteFrameCache::addSpriteFramesWithFile() -> file not found [menu/ui_battle.plist]";
 
 class ShipCacheTest : public BattleFixture {
-  protected:
+protected:
     void SetUp() override {
         BattleFixture::SetUp();
         ASSERT_NE(makeScene(), nullptr);
@@ -149,9 +148,9 @@ TEST_F(ShipCacheTest, SinkAnimationsFollowTheHeadingInFortyDegreeSectors) {
 
 TEST_F(ShipCacheTest, AircraftStayUntilTheNextTickAndUnknownTypesRegisterNothing) {
     Ship* carrier = ships->createShipServer(shipState(1005, 3, 0));
-    VariantMap plane{{"TRVQ", Variant(6101)}, {"type", Variant(2)}, {"shipID", Variant(3)}, {"team", Variant(0)},
-                     {"ID", Variant(11)},     {"x", Variant(100)},  {"y", Variant(200)},    {"z", Variant(5000)},
-                     {"angle", Variant(-45000)}};
+    VariantMap plane{{"TRVQ", Variant(6101)}, {"type", Variant(2)}, {"shipID", Variant(3)},
+                     {"team", Variant(0)},    {"ID", Variant(11)},  {"x", Variant(100)},
+                     {"y", Variant(200)},     {"z", Variant(5000)}, {"angle", Variant(-45000)}};
     Aircraft* aircraft = ships->createAircraftServer(plane);
     ASSERT_NE(aircraft, nullptr);
     EXPECT_EQ(aircraft->getLocalID(), 0);
@@ -169,7 +168,8 @@ TEST_F(ShipCacheTest, AircraftStayUntilTheNextTickAndUnknownTypesRegisterNothing
     plane.erase("angle");
     plane["type"] = Variant(1);
     EXPECT_EQ(ships->createAircraftServer(plane), nullptr);
-    EXPECT_TRUE(log.contains("ServerReply::hasKeys() -> [ShipCache::createAircraftServer()] ignored, missing key [angle]"));
+    EXPECT_TRUE(
+        log.contains("ServerReply::hasKeys() -> [ShipCache::createAircraftServer()] ignored, missing key [angle]"));
     EXPECT_EQ(ships->getAircrafts().size(), 1u);
     EXPECT_EQ(ships->createAircraft(0, 2, nullptr, 1, -1)->getLocalID(), 1) << "no id taken by a refused plane";
 
@@ -197,11 +197,13 @@ TEST_F(ShipCacheTest, BoxesCountFromOneAndSalvosFromZero) {
     EXPECT_EQ(ships->createParachuteBox(Vec3())->getID(), 1) << "each kind counts apart";
     EXPECT_EQ(ships->createFloatingBoxServer(VariantMap{{"ID", Variant(9)}, {"x", Variant(0)}, {"y", Variant(0)}}),
               nullptr);
-    EXPECT_TRUE(log.contains("ServerReply::hasKeys() -> [ShipCache::createFloatingBoxServer()] ignored, missing key [z]"));
+    EXPECT_TRUE(
+        log.contains("ServerReply::hasKeys() -> [ShipCache::createFloatingBoxServer()] ignored, missing key [z]"));
     EXPECT_EQ(ships->createFloatingBox(Vec3())->getID(), 2);
 
-    ships->fixedUpdate(0.1f, VariantMap{{"floatingBoxes", Variant(VariantMap{{"8", Variant(VariantMap{{"delete", Variant(true)}})}})}},
-                       false);
+    ships->fixedUpdate(
+        0.1f, VariantMap{{"floatingBoxes", Variant(VariantMap{{"8", Variant(VariantMap{{"delete", Variant(true)}})}})}},
+        false);
     EXPECT_EQ(ships->getFloatingBoxByID(1), nullptr) << "the server's delete removes it after the tick";
     EXPECT_EQ(ships->getFloatingBoxes().size(), 1u);
 
@@ -220,11 +222,13 @@ TEST_F(ShipCacheTest, IncompleteServerStatesBuildNothingAndTakeNoID) {
     VariantMap state = shipState(1001, 1, 0);
     state.erase("maxSpeed");
     EXPECT_EQ(ships->createShipServer(state), nullptr);
-    EXPECT_TRUE(log.contains("ServerReply::hasKeys() -> [ShipCache::createShipServer()] ignored, missing key [maxSpeed]"));
+    EXPECT_TRUE(
+        log.contains("ServerReply::hasKeys() -> [ShipCache::createShipServer()] ignored, missing key [maxSpeed]"));
     VariantMap noName = shipState(1001, 1, 0);
     noName.erase("playerName");
     EXPECT_EQ(ships->createShipServer(noName), nullptr);
-    EXPECT_TRUE(log.contains("ServerReply::hasKeys() -> [ShipCache::createShipServer()] ignored, missing key [playerName]"));
+    EXPECT_TRUE(
+        log.contains("ServerReply::hasKeys() -> [ShipCache::createShipServer()] ignored, missing key [playerName]"));
     EXPECT_TRUE(ships->getShips().empty());
 
     VariantMap noFire = shipState(1001, 2, 0);

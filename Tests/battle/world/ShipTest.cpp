@@ -13,7 +13,7 @@ using engine::Vec2;
 using engine::Vec3;
 
 class ShipTest : public BattleFixture {
-  protected:
+protected:
     void SetUp() override {
         BattleFixture::SetUp();
         ASSERT_NE(makeScene(), nullptr);
@@ -39,8 +39,8 @@ TEST_F(ShipTest, TheConditionFactorScalesTheTypeButNotItsDefaultSpeed) {
         int bulge;
     };
     // The shield's bulge of 20 rounds to the nearest point after scaling.
-    for (const Case& c : {Case{100, 1.0f, 20}, Case{74, 0.8f, 16}, Case{50, 0.8f, 16}, Case{49, 0.5f, 10},
-                          Case{19, 0.1f, 2}}) {
+    for (const Case& c :
+         {Case{100, 1.0f, 20}, Case{74, 0.8f, 16}, Case{50, 0.8f, 16}, Case{49, 0.5f, 10}, Case{19, 0.1f, 2}}) {
         Ship* ship = make(1001, withHullItem(c.condition));
         ASSERT_NE(ship, nullptr);
         EXPECT_FLOAT_EQ(ship->getGlobalAbilityFactor(), c.k) << c.condition;

@@ -16,7 +16,7 @@ using engine::DrawNode;
 using engine::Vec2;
 
 class SpawnPointTest : public PlainMapFixture {
-  protected:
+protected:
     static VariantMap line(const std::vector<Vec2>& points) {
         return withPoints("polylinePoints", "path", 100, 50, points);
     }
@@ -35,8 +35,7 @@ TEST_F(SpawnPointTest, AnObjectGivesItsMiddleAndItsRotProperty) {
     EXPECT_EQ(point.getRotation(), 90.0f);
 
     SpawnPoint plain;
-    EXPECT_TRUE(
-        plain.load(map.get(), VariantMap{{"name", Variant("b")}, {"x", Variant(10)}, {"y", Variant(10)}}));
+    EXPECT_TRUE(plain.load(map.get(), VariantMap{{"name", Variant("b")}, {"x", Variant(10)}, {"y", Variant(10)}}));
     EXPECT_EQ(plain.getRotation(), 0.0f) << "no rot, no rotation";
     EXPECT_EQ(plain.getPosition(), map->mapToWorld(Vec2(10, 10)));
 }

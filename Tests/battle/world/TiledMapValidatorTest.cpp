@@ -1,8 +1,8 @@
 #include "battle/world/TiledMapValidator.h"
 
 #include "../BattleFixture.h"
-#include "LogCapture.h"
 #include "../MapFiles.h"
+#include "LogCapture.h"
 #include "TmxText.h"
 #include "engine/DrawNode.h"
 #include "engine/MessageBox.h"
@@ -19,7 +19,7 @@ namespace {
 using engine::DrawNode;
 
 class TiledMapValidatorTest : public BattleFixture {
-  protected:
+protected:
     void SetUp() override {
         BattleFixture::SetUp();
         engine::MessageBox::clearShown();
@@ -32,9 +32,8 @@ class TiledMapValidatorTest : public BattleFixture {
     // A 2 x 2 map of 64-pixel tiles on one tileset "tiles.png" (first id 1).
     std::unique_ptr<TiledMapValidator> validator(const std::string& name, const std::vector<uint32_t>& gids,
                                                  const std::string& image = "tiles.png") {
-        const std::string text = tmx_text::map(2, 2, 64,
-                                               tmx_text::tileset(1, image, 64, 256) +
-                                                   tmx_text::layer("ground", 2, 2, tmx_text::csv(gids)));
+        const std::string text = tmx_text::map(
+            2, 2, 64, tmx_text::tileset(1, image, 64, 256) + tmx_text::layer("ground", 2, 2, tmx_text::csv(gids)));
         resources.write(name + ".tmx", text);
         map = engine::TMXTiledMap::createWithXML(text, "");
         return std::make_unique<TiledMapValidator>(name, map);
@@ -119,13 +118,12 @@ TEST_F(TiledMapValidatorTest, TilesOfA256TilesetOf64PixelTiles) {
 }
 
 TEST_F(TiledMapValidatorTest, ALayerDrawsFromTheLastTilesetItReaches) {
-    const std::string text =
-        tmx_text::map(2, 1, 8,
-                      tmx_text::tileset(1, "a.png", 8, 16) + tmx_text::tileset(5, "b.png", 8, 16) +
-                          tmx_text::layer("low", 2, 1, tmx_text::csv({1, 0})) +
-                          tmx_text::layer("high", 2, 1, tmx_text::csv({2, 6})) +
-                          tmx_text::layer("flipped", 2, 1, tmx_text::csv({0, 0x80000005u})) +
-                          tmx_text::layer("none", 2, 1, tmx_text::csv({0, 0})));
+    const std::string text = tmx_text::map(2, 1, 8,
+                                           tmx_text::tileset(1, "a.png", 8, 16) + tmx_text::tileset(5, "b.png", 8, 16) +
+                                               tmx_text::layer("low", 2, 1, tmx_text::csv({1, 0})) +
+                                               tmx_text::layer("high", 2, 1, tmx_text::csv({2, 6})) +
+                                               tmx_text::layer("flipped", 2, 1, tmx_text::csv({0, 0x80000005u})) +
+                                               tmx_text::layer("none", 2, 1, tmx_text::csv({0, 0})));
     engine::TMXMapInfo* info = engine::TMXMapInfo::createWithXML(text, "");
     ASSERT_NE(info, nullptr);
     const auto& layers = info->getLayers();
@@ -143,8 +141,7 @@ TEST_F(TiledMapValidatorTest, AMissingTilesetImageIsReportedAndNothingDrawn) {
         check = validator("noimage", {1, 1, 1, 1}, "missing.png");
         log.clear();
         EXPECT_EQ(check->doValidate(), "Cannot load tileset texture:missing.png");
-        EXPECT_EQ(log.lines(),
-                  std::vector<std::string>({"TextureCache::addImage() -> file not found [missing.png]"}));
+        EXPECT_EQ(log.lines(), std::vector<std::string>({"TextureCache::addImage() -> file not found [missing.png]"}));
     }
     EXPECT_TRUE(check->getDrawNode()->getShapes().empty());
 }

@@ -18,7 +18,7 @@ namespace {
 // The crash reporter stand-in writes into the folder named by KVR_CRASHLYTICS_DIR,
 // read when the reporter starts; each test gets a fresh folder.
 class CrashlyticsProxyTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         CrashlyticsProxy::reset();
         setenv("KVR_CRASHLYTICS_DIR", dir.path().c_str(), 1);
@@ -80,8 +80,7 @@ TEST_F(CrashlyticsProxyTest, AMissingLibraryOrEntryPointLeavesTheProxyInert) {
         const char* logLine;
     };
     const Case cases[] = {
-        {"libcrashlytics-missing.so",
-         "CrashlyticsProxy::init() -> library not loaded [libcrashlytics-missing.so]"},
+        {"libcrashlytics-missing.so", "CrashlyticsProxy::init() -> library not loaded [libcrashlytics-missing.so]"},
         // A real library without the reporter's entry points.
         {"libz.so.1", "CrashlyticsProxy::init() -> entry point missing [libz.so.1]"},
     };

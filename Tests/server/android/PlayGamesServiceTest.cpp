@@ -25,12 +25,11 @@ namespace {
 using Lines = std::vector<std::string>;
 
 class PlayGamesServiceTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         savedPublisher = GameServer::_publisher;
         savedPaths = engine::FileUtils::getInstance()->getSearchPaths();
-        engine::FileUtils::getInstance()->setSearchPaths(
-            {std::string(KVR_SAMPLE_DIR) + "/"});
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(KVR_SAMPLE_DIR) + "/"});
         GameServiceSettings::reset();
         GameLogic::getInstance()->_keepSessionOnResume = false;
         service.reset(static_cast<PlayGamesService*>(GameService::create()));
@@ -54,8 +53,7 @@ class PlayGamesServiceTest : public ::testing::Test {
     }
 
     // The SDK ends an authorisation from its own thread.
-    static void finishFromSdkThread(gpg::GameServices* sdk, gpg::AuthOperation operation,
-                                    gpg::AuthStatus status) {
+    static void finishFromSdkThread(gpg::GameServices* sdk, gpg::AuthOperation operation, gpg::AuthStatus status) {
         std::thread sdkThread([=] { sdk->ScriptAuthFinished(operation, status); });
         sdkThread.join();
         runEngineQueue();
@@ -88,8 +86,8 @@ class PlayGamesServiceTest : public ::testing::Test {
 };
 
 TEST_F(PlayGamesServiceTest, OtherPublishersLeaveTheServiceOff) {
-    for (const std::string& publisher : {GameServer::PUBLISHER_TEST, GameServer::PUBLISHER_CHINA,
-                                         std::string(), std::string("quorvantis")}) {
+    for (const std::string& publisher :
+         {GameServer::PUBLISHER_TEST, GameServer::PUBLISHER_CHINA, std::string(), std::string("quorvantis")}) {
         SCOPED_TRACE("publisher [" + publisher + "]");
         GameServer::_publisher = publisher;
         service->initialize();
@@ -168,9 +166,9 @@ TEST_F(PlayGamesServiceTest, SignedInCallsReachTheSdkButEmptyIdsNever) {
     EXPECT_TRUE(GameLogic::getInstance()->_keepSessionOnResume);
     sdk->Leaderboards().ScriptUIStatus(gpg::UI_ERROR_CANCELED);
     service->showLeaderboard(service->getRatingLeaderboardID());
-    EXPECT_EQ(sdk->calls(), (Lines{"Achievements.Unlock:CgkIkvrA03L2000000",
-                                   "Leaderboards.SubmitScore:CgkIkvrLRating0000|4000000000",
-                                   "Achievements.ShowAllUI", "Leaderboards.ShowUI:CgkIkvrLRating0000|2"}));
+    EXPECT_EQ(sdk->calls(),
+              (Lines{"Achievements.Unlock:CgkIkvrA03L2000000", "Leaderboards.SubmitScore:CgkIkvrLRating0000|4000000000",
+                     "Achievements.ShowAllUI", "Leaderboards.ShowUI:CgkIkvrLRating0000|2"}));
     EXPECT_TRUE(log.contains("showAchievements() -> status:1"));
     EXPECT_TRUE(log.contains("showLeaderboard() -> status:-6"));
 }
