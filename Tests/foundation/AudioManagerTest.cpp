@@ -15,12 +15,14 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 namespace {
 
 constexpr unsigned int kStepMs = 50;
 
 class AudioManagerTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         AudioManager::destroyInstance();
         Options::destroyInstance();
@@ -169,7 +171,7 @@ TEST_F(AudioManagerTest, MusicAskedForWhileDisabledStartsWhenEnabled) {
 
 TEST_F(AudioManagerTest, MissingAndUnreadableMusicIsLogged) {
     LogCapture::expect("engine::FileUtils -> file not found [missing.ogg]");
-    LogCapture::expect("FMOD Error [AudioManager.cpp:125] => sound data not readable");
+    LogCapture::expect(std::regex(R"(FMOD Error \[AudioManager\.cpp:\d+\] => sound data not readable)"));
     LogCapture log;
     audio()->playMusic("missing.ogg");
     EXPECT_TRUE(log.contains("playMusic() -> file 'missing.ogg' not found"));
@@ -357,8 +359,7 @@ TEST_F(AudioManagerTest, MissingSoundFilesAreLoggedAndPlayNothing) {
 }
 
 TEST_F(AudioManagerTest, SoundsAreLoadedOnceAndUnloadingStopsThem) {
-    LogCapture::expect("FMOD Error [AudioManager.cpp:406] => channel finished or invalid");
-    LogCapture::expect("FMOD Error [AudioManager.cpp:404] => channel finished or invalid");
+    LogCapture::expect(std::regex(R"(FMOD Error \[AudioManager\.cpp:\d+\] => channel finished or invalid)"));
     FMOD::Sound* shot = audio()->preloadSound("shot.wav");
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(audio()->preloadSound("shot.wav"), shot);
@@ -387,8 +388,7 @@ TEST_F(AudioManagerTest, PositionedEffectsFadeWithTheDistanceFromTheCamera) {
         float gain;
     } gains[] = {{0, 1.0f}, {50, 1.0f}, {100, 1.0f}, {275, 0.75f}, {450, 0.5f}, {800, 0.0f}, {900, 0.0f}};
     for (const auto& row : gains) {
-        EXPECT_FLOAT_EQ(audio()->calculateGain(engine::Vec2(100, 200 + row.distance)), row.gain)
-            << row.distance;
+        EXPECT_FLOAT_EQ(audio()->calculateGain(engine::Vec2(100, 200 + row.distance)), row.gain) << row.distance;
     }
 
     EXPECT_EQ(audio()->playSound3D("shot.wav", engine::Vec2(1000, 200)), 0u);
@@ -417,7 +417,7 @@ TEST_F(AudioManagerTest, PositionedEffectsFadeWithTheDistanceFromTheCamera) {
 }
 
 TEST_F(AudioManagerTest, WhenChannelsRunOutTheLeastImportantSoundIsStolen) {
-    LogCapture::expect("FMOD Error [AudioManager.cpp:273] => no free channel");
+    LogCapture::expect(std::regex(R"(FMOD Error \[AudioManager\.cpp:\d+\] => no free channel)"));
     audio()->playMusic("music_a.wav");
     std::vector<uint32_t> loops;
     for (int i = 0; i < 15; ++i) {

@@ -14,6 +14,7 @@
 #include "engine/JniHelper.h"
 #include "engine/SingletonRegistry.h"
 #include "foundation/PlatformHelper.h"
+#include "player/GamePlayer.h"
 
 #include <gtest/gtest.h>
 #include <jni.h>
@@ -43,6 +44,10 @@ protected:
     }
 
     void TearDown() override {
+        // A save still on the writer thread lands before the fixture's folders go.
+        if (GamePlayer* account = GamePlayer::getInstanceIfExists()) {
+            account->flushProfile();
+        }
         EXPECT_FALSE(env->ExceptionCheck()) << "a Java exception was left";
         JvmEnvironment::resetJniHelper();
     }
