@@ -73,12 +73,12 @@ void MenuLayoutTable::resetItems() {
     _currentCount = 0;
     _linesBox->setPositionNormalized(engine::Vec2(0.5f, 0.5f));
     Widget::addChild(_linesBox);
-    Node::setContentSize(engine::Size());
+    adaptContentSize(engine::Size());
 }
 
 void MenuLayoutTable::setSpacing(float spacing) {
     _linesBox->setSpacing(spacing);
-    Node::setContentSize(_linesBox->getContentSize());
+    adaptContentSize(_linesBox->getContentSize());
 }
 
 void MenuLayoutTable::addLine() {
@@ -118,7 +118,7 @@ void MenuLayoutTable::addItem(engine::Node* node) {
     ++_currentCount;
     _currentLine->addChild(node);
     _linesBox->forceDoLayout();
-    Node::setContentSize(_linesBox->getContentSize());
+    adaptContentSize(_linesBox->getContentSize());
     _items.push_back(node);
     if (auto* parentBox = dynamic_cast<MenuLayoutBox*>(getParent())) {
         parentBox->forceDoLayout();
