@@ -12,6 +12,7 @@
 #include "foundation/Options.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 namespace {
@@ -30,6 +31,34 @@ const VariantMap* findFrameEntry(const VariantMap& frames, int serverID) {
 
 bool within(const engine::Vec2& a, const engine::Vec2& b, float range) {
     return (a - b).lengthSquared() <= range * range;
+}
+
+// The catch-up pass over one kind: every object named in the re-run frame that the
+// normal pass did not advance yet is rolled back to the start of the catch-up once,
+// then takes its entry; `remove` deletes an object that flagged itself.
+template <typename Object, typename Find, typename Remove>
+void catchUpNamedObjects(const VariantMap& entries, int repeats, std::set<Object*>& advanced, const char* missingLine,
+                         Find find, Remove remove) {
+    for (const auto& item : entries) {
+        if (item.second.getType() != Variant::Type::MAP) {
+            continue;
+        }
+        const VariantMap& entry = item.second.asValueMap();
+        const int serverID = Helper::getMapInt(entry, "ID");
+        Object* object = find(serverID);
+        if (!object) {
+            KVLog(missingLine, serverID);
+            continue;
+        }
+        if (!advanced.insert(object).second) {
+            continue;
+        }
+        object->rollbackTicks(repeats - 1);
+        object->applyServerFrame(entry);
+        if (object->isDeleteFlag()) {
+            remove(object);
+        }
+    }
 }
 
 } // namespace
@@ -74,27 +103,9 @@ void ShipCache::fixedUpdateShips(float dt, const VariantMap& ships, bool skipped
         return;
     }
     const int repeats = _scene ? _scene->skippedTickCount : 0;
-    for (const auto& item : ships) {
-        if (item.second.getType() != Variant::Type::MAP) {
-            continue;
-        }
-        const VariantMap& entry = item.second.asValueMap();
-        const int serverID = Helper::getMapInt(entry, "ID");
-        Ship* ship = getShipByServerID(serverID);
-        if (!ship) {
-            KVLog("fixedUpdateShips() -> ship not found with serverID:%d", serverID);
-            continue;
-        }
-        if (_skippedShips.count(ship)) {
-            continue;
-        }
-        _skippedShips.insert(ship);
-        ship->rollbackTicks(repeats - 1);
-        ship->applyServerFrame(entry);
-        if (ship->isDeleteFlag()) {
-            deleteShipByID(ship->getLocalID());
-        }
-    }
+    catchUpNamedObjects(
+        ships, repeats, _skippedShips, "fixedUpdateShips() -> ship not found with serverID:%d",
+        [this](int id) { return getShipByServerID(id); }, [this](Ship* ship) { deleteShipByID(ship->getLocalID()); });
 }
 
 void ShipCache::fixedUpdateAircrafts(float dt, const VariantMap& aircraft, bool skipped) {
@@ -121,28 +132,13 @@ void ShipCache::fixedUpdateAircrafts(float dt, const VariantMap& aircraft, bool 
         return;
     }
     const int repeats = _scene ? _scene->skippedTickCount : 0;
-    for (const auto& item : aircraft) {
-        if (item.second.getType() != Variant::Type::MAP) {
-            continue;
-        }
-        const VariantMap& entry = item.second.asValueMap();
-        const int serverID = Helper::getMapInt(entry, "ID");
-        Aircraft* plane = getAircraftByServerID(serverID);
-        if (!plane) {
-            KVLog("fixedUpdateAircrafts() -> aircraft not found with serverID:%d", serverID);
-            continue;
-        }
-        if (_skippedAircraft.count(plane)) {
-            continue;
-        }
-        _skippedAircraft.insert(plane);
-        plane->rollbackTicks(repeats - 1);
-        plane->applyServerFrame(entry);
-        if (plane->isDeleteFlag()) {
+    catchUpNamedObjects(
+        aircraft, repeats, _skippedAircraft, "fixedUpdateAircrafts() -> aircraft not found with serverID:%d",
+        [this](int id) { return getAircraftByServerID(id); },
+        [this](Aircraft* plane) {
             _aircraft.remove(plane);
             deleteAircraftData(plane);
-        }
-    }
+        });
 }
 
 void ShipCache::fixedUpdateBoxes(std::map<int, BattleObject*>& boxMap, std::list<BattleObject*>& boxList,
