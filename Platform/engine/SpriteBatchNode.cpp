@@ -1,6 +1,7 @@
 #include "engine/SpriteBatchNode.h"
 
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
 
@@ -40,6 +41,15 @@ bool SpriteBatchNode::initWithTexture(Texture2D* texture, int capacity) {
     _texture = texture;
     _capacity = std::max(0, capacity);
     return true;
+}
+
+void SpriteBatchNode::addChild(Node* child, int localZOrder) {
+    auto* sprite = dynamic_cast<Sprite*>(child);
+    if (child && (!sprite || sprite->getTexture() != _texture)) {
+        log("SpriteBatchNode::addChild() -> not a sprite of the batch's texture [%s]", child->getDescription().c_str());
+        return;
+    }
+    Node::addChild(child, localZOrder);
 }
 
 std::string SpriteBatchNode::getDescription() const { return "SpriteBatchNode"; }

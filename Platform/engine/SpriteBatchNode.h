@@ -1,8 +1,8 @@
 // A node that draws all its sprite children from one texture in one batch. The
-// children are plain sprites on that texture; the capacity is only the number of
-// quads reserved up front. Headless: nothing is drawn, the texture, capacity,
-// blend function and the user data stay readable. Reference counted like any
-// node; engine thread only.
+// children are plain sprites on that texture (each with its own position, scale
+// and anchor); anything else is refused with a log line, since the batch could
+// not draw it. The capacity is only the number of quads reserved up front. Headless: nothing is drawn, the texture,
+// capacity, blend function and the user data stay readable. Reference counted like any node; engine thread only.
 #pragma once
 
 #include "engine/Node.h"
@@ -30,6 +30,10 @@ public:
     int getCapacity() const { return _capacity; }
     const BlendFunc& getBlendFunc() const { return _blendFunc; }
     void setBlendFunc(const BlendFunc& blend) { _blendFunc = blend; }
+
+    using Node::addChild;
+    // Every other addChild comes through here.
+    void addChild(Node* child, int localZOrder) override;
 
     std::string getDescription() const override;
 

@@ -7,6 +7,8 @@
 #include "engine/FileUtils.h"
 #include "engine/Texture2D.h"
 
+#include <regex>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,6 +49,37 @@ TEST_F(SpriteBatchNodeTest, AMissingImageGivesNoBatch) {
     EXPECT_EQ(log.lines(), std::vector<std::string>({"engine::FileUtils -> file not found [none.png]",
                                                      "TextureCache::addImage() -> file not found [none.png]"}));
     EXPECT_EQ(engine::SpriteBatchNode::createWithTexture(nullptr), nullptr);
+}
+
+TEST_F(SpriteBatchNodeTest, TakesSpritesOfItsTextureWithTheirScaleAndAnchorAndRefusesOthers) {
+    ASSERT_TRUE(writeFile(dir.file("atlas.png"), writeRgbaPng(4, 2, std::vector<uint16_t>(4 * 2 * 4, 255))));
+    ASSERT_TRUE(writeFile(dir.file("other.png"), writeRgbaPng(2, 2, std::vector<uint16_t>(2 * 2 * 4, 255))));
+    engine::SpriteBatchNode* batch = engine::SpriteBatchNode::create("atlas.png");
+    ASSERT_NE(batch, nullptr);
+    engine::Sprite* hull = engine::Sprite::createWithTexture(batch->getTexture(), engine::Rect(0, 0, 2, 2));
+    hull->setScale(2.0f);
+    hull->setAnchorPoint(engine::Vec2(0.5f, 0.4f));
+    hull->setPosition(engine::Vec2(10, 10));
+    batch->addChild(hull, 3, 7);
+    ASSERT_EQ(batch->getChildrenCount(), 1u);
+    EXPECT_EQ(hull->getParent(), batch);
+    EXPECT_EQ(hull->getLocalZOrder(), 3);
+    EXPECT_EQ(hull->getTag(), 7);
+    // 2 x 2 pixels at twice the size, anchored 0.4 up: from (8, 8.4) to (12, 12.4).
+    const engine::Rect box = hull->getBoundingBox();
+    EXPECT_FLOAT_EQ(box.origin.x, 8.0f);
+    EXPECT_FLOAT_EQ(box.origin.y, 8.4f);
+    EXPECT_FLOAT_EQ(box.size.width, 4.0f);
+    EXPECT_FLOAT_EQ(box.size.height, 4.0f);
+
+    LogCapture::expect(std::regex(R"(SpriteBatchNode::addChild\(\) -> not a sprite of the batch's texture \[\w+\])"));
+    LogCapture log;
+    batch->addChild(engine::Sprite::create("other.png"));
+    batch->addChild(engine::Node::create(), 1);
+    EXPECT_EQ(batch->getChildrenCount(), 1u);
+    EXPECT_EQ(log.lines(),
+              std::vector<std::string>({"SpriteBatchNode::addChild() -> not a sprite of the batch's texture [Sprite]",
+                                        "SpriteBatchNode::addChild() -> not a sprite of the batch's texture [Node]"}));
 }
 
 } // namespace
