@@ -43,7 +43,7 @@ protected:
     void SetUp() override {
         PackageLines::expectNoBattleResources();
         resources.write("strait.tmx", kStraitMap);
-        installGameData(resources, {"kvr_dbase_battle.sql"});
+        installGameData(resources, gameDataFiles());
         GameLogicFixture::SetUp();
         engine::Director::getInstance()->setOpenGLView(
             engine::GLView::createWithRect("test", engine::Rect(0, 0, 1280, 720)));
@@ -73,6 +73,9 @@ protected:
     }
 
     static VariantMap shipState(int trvq, int id, int team) { return onlineShipState(trvq, id, team); }
+
+    // The fixture SQL files added to the game data; a fixture with rows of its own adds them.
+    virtual std::vector<std::string> gameDataFiles() const { return {"kvr_dbase_battle.sql"}; }
 
     BattleScene* scene = nullptr;
 };

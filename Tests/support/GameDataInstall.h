@@ -14,13 +14,14 @@
 #include <initializer_list>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #ifndef KVR_FIXTURE_DBASE_DIR
 #define KVR_FIXTURE_DBASE_DIR ""
 #endif
 
 // False when the fixture database is not built or an SQL file fails (a test failure).
-inline bool installGameData(TempDir& resources, std::initializer_list<const char*> sqlFiles) {
+inline bool installGameData(TempDir& resources, const std::vector<std::string>& sqlFiles) {
     if (std::string(KVR_FIXTURE_DBASE_DIR).empty()) {
         ADD_FAILURE() << "the fixture database is not built for this test program";
         return false;
@@ -35,7 +36,7 @@ inline bool installGameData(TempDir& resources, std::initializer_list<const char
         return false;
     }
     bool ok = true;
-    for (const char* name : sqlFiles) {
+    for (const std::string& name : sqlFiles) {
         std::ifstream in(std::string(KVR_FIXTURES_DIR) + "/" + name, std::ios::binary);
         std::stringstream sql;
         sql << in.rdbuf();
@@ -48,4 +49,8 @@ inline bool installGameData(TempDir& resources, std::initializer_list<const char
     }
     sqlite3_close(db);
     return ok;
+}
+
+inline bool installGameData(TempDir& resources, std::initializer_list<const char*> sqlFiles) {
+    return installGameData(resources, std::vector<std::string>(sqlFiles.begin(), sqlFiles.end()));
 }

@@ -8,6 +8,7 @@
 #include "battle/world/ComponentRestoreControl.h"
 #include "battle/world/ComponentVisualEffects.h"
 #include "battle/world/ShipCache.h"
+#include "engine/Animation.h"
 #include "foundation/AudioManager.h"
 #include "foundation/Helper.h"
 #include "foundation/KVLog.h"
@@ -117,6 +118,7 @@ void Ship::init(int serial, int accountShipID, int localID, int team, const std:
             _searchlights.push_back(light);
         }
     }
+    loadSinkAnimations();
 }
 
 Ship::~Ship() {
@@ -131,6 +133,9 @@ Ship::~Ship() {
     delete _fireControl;
     delete _itemsControl;
     delete _restoreControl;
+    for (engine::Animation* animation : _sinkAnimations) {
+        animation->release();
+    }
     KVLog("Ship dealloc complete");
 }
 
@@ -439,18 +444,7 @@ bool Ship::isIntersect(engine::Vec3& out, const engine::Vec3& from, const engine
 }
 
 bool Ship::isIntersectCircle(const engine::Vec2& centre, float radius, float scaleX, float scaleY) const {
-    const float h = _breadth / 2.0f * scaleX;
-    const float l = _length / 2.0f * scaleY;
-    const engine::Vec2 local = toShipFrame(centre);
-    const float dx = std::fabs(local.x);
-    const float dy = std::fabs(local.y);
-    if (dx > h + radius || dy > l + radius) {
-        return false;
-    }
-    if (dx <= h || dy <= l) {
-        return true;
-    }
-    return (dy - l) * (dy - l) + (dx - h) * (dx - h) <= radius * radius;
+    return ShipCache::isIntersectCircleAARect(toShipFrame(centre), radius, _length * scaleY, _breadth * scaleX);
 }
 
 void Ship::addBullet(int damage, int critical, int shooterID, int weaponClass, const engine::Vec3& position,

@@ -11,7 +11,7 @@
 // the turning radius stays 0 and the current view distance is the loaded one; hits
 // are recorded, not applied; the evasion applies a turn a caller set with
 // setPendingEvasionTurn; createBehavior records the request; createBuff makes no
-// buff; the 2D layers, sink animations, sounds and sonar markers are not built.
+// buff; the 2D layers, sounds and sonar markers are not built.
 // Created, owned and deleted by the battle's registry (ShipCache); engine thread.
 #pragma once
 
@@ -250,10 +250,19 @@ public:
     ComponentVisualEffects* getVisualEffects() const { return _visualEffects; }
     void setProjectorsEnabled(bool enabled);
     bool isProjectorsEnabled() const { return _searchlightsOn; }
-    // The sinking animations by heading sector; empty until the sprites are built.
+    // The sinking animations by heading sector; empty when the ship has no sinking atlas.
     const std::vector<engine::Animation*>& getSinkAnimations() const { return _sinkAnimations; }
+    // Nine runs of the frames of the atlas folder + part in order, 0.2 s a frame, each
+    // played once and back to the picture before; none with fewer than nine frames.
+    // The animations are retained for the caller.
+    std::vector<engine::Animation*> createSinkAnimations(const std::string& folder, const std::string& part);
 
     // ---- Geometry, in the ship's frame.
+    const engine::Vec3& getBoxMin() const { return _boxMin; }
+    const engine::Vec3& getBoxMax() const { return _boxMax; }
+    // Current speed in units per second, negative astern.
+    float getSpeed() const;
+    void setSpeed(float speed);
     bool isInsideBox2D(const engine::Vec2& point) const;
     // Where the segment first crosses the hull box, written to `out` (zero on a miss).
     bool isIntersect(engine::Vec3& out, const engine::Vec3& from, const engine::Vec3& to) const;
@@ -280,6 +289,8 @@ private:
     void init(int serial, int accountShipID, int localID, int team, const std::string& name,
               const std::string& playerName, const InitData& initData);
     engine::Vec2 toShipFrame(const engine::Vec2& point) const;
+    // The sinking from the ship's sprite folder, or from its basic folder without one there.
+    void loadSinkAnimations();
 
     BattleScene* _scene;
     EShipClass _shipClass = SHIP_CLASS_MAX;

@@ -10,6 +10,10 @@
 #include "battle/world/ComponentAircraftControl.h"
 #include "battle/world/FloatingBox.h"
 #include "battle/world/ParachuteBox.h"
+#include "engine/ActionInstant.h"
+#include "engine/Animate.h"
+#include "engine/Animation.h"
+#include "engine/Sprite.h"
 #include "engine/SpriteBatchNode.h"
 #include "foundation/AudioManager.h"
 #include "foundation/Helper.h"
@@ -29,11 +33,21 @@ const char* const kSinkEffect = "QVBattle/Battle_ShipSunk.csb";
 const char* const kSinkSoundSubmarine = "sounds/ship_sunk_ss.ogg";
 const char* const kSinkSoundShip = "sounds/ship_sunk_all.ogg";
 constexpr int kZSinkEffect = 100;
+// The wreck's atlas in a ship's sprite folder.
+const char* const kDebrisAtlas = "qvdebris";
+constexpr int kFullCircleDegrees = 360;
+// The sinking hull sits a little below the sprite's middle, as the hull frames do.
+const engine::Vec2 kSinkSpriteAnchor(0.5f, 0.4f);
 
 const std::vector<int> kNoMembers;
 
 // Unlinks the value's own node, so that iterators to the other elements stay valid:
 // the tick deletes objects while it walks these lists.
+// The frames the batch cache hung on a batch; null for no batch.
+const ShipBatchCache::FrameList* batchFrames(const engine::SpriteBatchNode* batch) {
+    return batch ? static_cast<const ShipBatchCache::FrameList*>(batch->getUserData()) : nullptr;
+}
+
 template <typename T> void eraseValue(std::list<T>& list, const T& value) { list.remove(value); }
 
 } // namespace
@@ -217,13 +231,82 @@ void ShipCache::createShipSinkEffect(const Ship* ship) {
                                        ship->getBreadth());
     }
     const engine::Vec2 isometric = _scene->camera ? _scene->camera->worldToIsometry(position) : position;
-    // The sink animation and the wreck come with the ship's sprites; without them the
-    // sinking shows the effect and plays its sound.
+    // Without the ship's sinking atlas or its wreck the sinking shows the effect and
+    // plays its sound only.
+    playSinkAnimation(ship, isometric);
+    if (engine::Sprite* wreck = createModelDebris(ship->getTRVQ(), ship->getAngle())) {
+        wreck->setPosition(isometric);
+        _scene->addToWorld2d(wreck, kZSinkSprites);
+    }
     if (engine::Node* effect = Helper::createAndRunEffectCSB(kSinkEffect, false, true)) {
         effect->setPosition(isometric);
         _scene->addToWorld2d(effect, kZSinkEffect);
     }
     AudioManager::getInstance()->playSound3D(ship->isSubmarine() ? kSinkSoundSubmarine : kSinkSoundShip, position);
+}
+
+void ShipCache::playSinkAnimation(const Ship* ship, const engine::Vec2& isometric) {
+    const std::vector<engine::Animation*>& animations = ship->getSinkAnimations();
+    const size_t index = static_cast<size_t>(getSinkAnimationIndex(ship->getAngle()));
+    engine::Animation* animation = index < animations.size() ? animations[index] : nullptr;
+    engine::Animate* animate = animation ? engine::Animate::create(animation) : nullptr;
+    engine::Sprite* sprite = animation && !animation->getFrames().empty()
+                                 ? engine::Sprite::createWithSpriteFrame(animation->getFrames().front())
+                                 : nullptr;
+    if (!animate || !sprite) {
+        return;
+    }
+    sprite->setScale(kSinkSpriteScale);
+    sprite->setAnchorPoint(kSinkSpriteAnchor);
+    sprite->setPosition(isometric);
+    _scene->addToWorld2d(sprite, kZSinkSprites);
+    sprite->runAction(engine::Sequence::create({animate, engine::RemoveSelf::create()}));
+}
+
+int ShipCache::getDebrisFrameIndex(float heading, int frameCount) {
+    if (frameCount <= 0) {
+        return -1;
+    }
+    const int sector = kFullCircleDegrees / frameCount;
+    if (sector == 0) {
+        return -1;
+    }
+    int index = static_cast<int>(heading / static_cast<float>(sector) + 0.5f) % frameCount;
+    if (index < 0) {
+        index += frameCount;
+    }
+    return index;
+}
+
+engine::Sprite* ShipCache::createModelDebris(int trvq, float heading) {
+    const std::string folder = Zarezaduv::getInstance()->getAssetShipQVFolder(trvq);
+    if (folder.empty()) {
+        return nullptr;
+    }
+    const std::string name = folder + kDebrisAtlas;
+    const ShipBatchCache::FrameList* frames = batchFrames(getBatch(name, 1));
+    if (!frames || frames->empty()) {
+        return nullptr;
+    }
+    const int index = getDebrisFrameIndex(heading, static_cast<int>(frames->size()));
+    if (index < 0) {
+        KVLog("ShipCache::createModelDebris() -> more frames than degrees in [%s: %d]", name.c_str(),
+              static_cast<int>(frames->size()));
+        return nullptr;
+    }
+    return engine::Sprite::createWithSpriteFrame((*frames)[static_cast<size_t>(index)]);
+}
+
+engine::Animation* ShipCache::getSimpleFramesAnimation(const std::string& folder, const std::string& name) {
+    const ShipBatchCache::FrameList* frames = batchFrames(getBatch(folder + name, 1));
+    if (!frames || frames->empty()) {
+        return nullptr;
+    }
+    engine::Animation* animation = engine::Animation::createWithSpriteFrames(*frames, kSimpleFrameDelay, 1);
+    if (animation) {
+        animation->setRestoreOriginalFrame(true);
+    }
+    return animation;
 }
 
 // ---- Aircraft.
@@ -467,16 +550,6 @@ const std::vector<int>& ShipCache::getTeamShips(int team) const {
 const std::vector<int>& ShipCache::getTeamAircraft(int team) const {
     auto found = _teamAircraft.find(team);
     return found == _teamAircraft.end() ? kNoMembers : found->second;
-}
-
-Ship* ShipCache::findShipCollisionByBullet(engine::Vec3& hitPoint, const engine::Vec3& from, const engine::Vec3& to,
-                                           int shooterID) const {
-    for (Ship* ship : _ships) {
-        if (ship->isAlive() && ship->getLocalID() != shooterID && ship->isIntersect(hitPoint, from, to)) {
-            return ship;
-        }
-    }
-    return nullptr;
 }
 
 // ---- Counters.

@@ -12,10 +12,9 @@
 // required key is logged and builds nothing. Team passes visit the teams that have
 // members, so a server's team number never sets how long a pass runs.
 //
-// Sprite batches are made on first use through getBatch. For now a sinking shows
-// neither its wreck nor an animation the ship does not have, and the spatial queries
-// other than the bullet test are not built. Every tick is also noted in a short journal for the
-// clock's diagnostics.
+// Sprite batches are made on first use through getBatch. Every tick is also noted in
+// a short journal for the clock's diagnostics. The geometric queries (nearest enemy,
+// touches, collisions, lead points) are in ShipCacheQueries.cpp; they change nothing.
 //
 // Owned by the battle scene for one battle; the registry of the running battle is
 // _instance. Engine thread.
@@ -26,6 +25,7 @@
 #include "foundation/Variant.h"
 
 #include <deque>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -34,8 +34,10 @@
 #include <vector>
 
 namespace engine {
+class Animation;
+class Sprite;
 class SpriteBatchNode;
-}
+} // namespace engine
 
 class Aircraft;
 class BattleObject;
@@ -49,6 +51,14 @@ struct SContact {
     int shipID = -1;
     float age = 0.0f;
     engine::Vec2 position;
+};
+
+// Where and when a projectile meets a moving ship. Every query that gives one sets
+// a real point, also when nothing is found.
+struct SLeadingResult {
+    bool found = false;
+    engine::Vec2 point;
+    float time = 0.0f;
 };
 
 class ShipCache {
@@ -80,6 +90,17 @@ public:
     // Sink animations, one per 40 degrees of heading.
     static constexpr int kSinkDirections = 9;
     static constexpr float kSinkSectorDegrees = 40.0f;
+    // The sinking is drawn at twice the ship's size, over the water at the ship's place.
+    static constexpr float kSinkSpriteScale = 2.0f;
+    static constexpr int kZSinkSprites = 10;
+    // Frames of a simple effect animation.
+    static constexpr float kSimpleFrameDelay = 0.1f;
+    // A touch selects a ship within twice its breadth and this margin of its keel.
+    static constexpr float kTouchMargin = 10.0f;
+    // A touch picks up a floating box nearer than this.
+    static constexpr float kBoxTouchDistance = 80.0f;
+    // A projectile that never catches its target.
+    static constexpr float kNeverTime = 1000000.0f;
     // The tick journal keeps the last ticks only.
     static constexpr size_t kTickJournalSize = 4096;
 
@@ -103,6 +124,16 @@ public:
     void createShipSinkEffect(const Ship* ship);
     // The sink animation of a heading: heading / 40 rounded, modulo 9.
     static int getSinkAnimationIndex(float heading);
+    // The wreck of a ship type at a heading: one frame of its debris atlas per
+    // 360 / n degrees (whole-number division). Null without the atlas or its frames,
+    // and, with a log line, for more than 360 frames.
+    engine::Sprite* createModelDebris(int trvq, float heading);
+    // The debris frame of a heading among `frameCount` frames; -1 when there are none
+    // or more than one per degree.
+    static int getDebrisFrameIndex(float heading, int frameCount);
+    // All frames of the atlas folder + name in order, 0.1 s each, played once, after
+    // which the sprite shows its own picture again; null without frames. Autoreleased.
+    engine::Animation* getSimpleFramesAnimation(const std::string& folder, const std::string& name);
 
     // ---- Aircraft.
     // Null, registering nothing, for a type outside the plane types.
@@ -147,9 +178,58 @@ public:
     const std::vector<int>& getTeamShips(int team) const;
     const std::vector<int>& getTeamAircraft(int team) const;
     int getTeamCount() const { return _teamCount; }
-    // The first alive ship other than the shooter whose hull the segment crosses.
+    // ---- Target, collision and aiming queries (ShipCacheQueries.cpp).
+    // A condition a candidate must pass; empty for none.
+    using ShipCondition = std::function<bool(const Ship*)>;
+    // The nearest enemy the searcher's team sees or hears; null when the searcher is
+    // missing, sunk or in smoke.
+    Ship* findClosestEnemyShip(const Ship* ship) const;
+    // ... that is neither submerged nor in smoke.
+    Ship* findClosestEnemyShipForGuns(const Ship* ship) const;
+    Ship* findClosestEnemyShipByClasses(const Ship* ship, const std::set<EShipClass>& classes) const;
+    Ship* findClosestEnemyShipWithCondition(const Ship* ship, const ShipCondition& condition) const;
+    // The nearest flying enemy plane within the ship's view distance.
+    Aircraft* findClosestEnemyAircraft(const Ship* ship) const;
+    // The nearest floating box at least `minDistance` away.
+    BattleObject* getClosestFloatingBox(const engine::Vec2& point, float minDistance) const;
+    // The local id of the ship touched at `point`, or -1 when none or one the player's
+    // team does not see or hear.
+    int findShipByTouch(const engine::Vec2& point) const;
+    // The local id of the first enabled floating box near the point, or 0.
+    int findFloatingBoxByTouch(const engine::Vec2& point) const;
+    bool isFriendlyShipInSector(const Ship* ship, const engine::Vec2& direction, float range, float sectorAngle) const;
+    // The first alive, surfaced ship other than the shooter whose hull the segment crosses.
     Ship* findShipCollisionByBullet(engine::Vec3& hitPoint, const engine::Vec3& from, const engine::Vec3& to,
                                     int shooterID) const;
+    // The same for a torpedo, which also hits a submarine at periscope depth.
+    Ship* findShipCollisionByTorpedo(engine::Vec3& hitPoint, const engine::Vec3& from, const engine::Vec3& to,
+                                     int shooterID) const;
+    // An enemy not deep under water that a mine's circle touches; destroyers and light
+    // cruisers count twice their breadth.
+    Ship* findShipCollisionByMine(const engine::Vec2& point, float radius, int team) const;
+    Ship* findShipCollisionByCircle(const engine::Vec2& point, float radius, int team) const;
+    // Every alive ship of `team` (of any team when negative) whose hull the circle meets.
+    std::vector<Ship*> findAllShipsHitRadius(const engine::Vec2& center, float radius, int team) const;
+    // Whether the point lies in the hull of an alive, surfaced ship other than `excludeID`.
+    bool isInsideShip2D(const engine::Vec2& point, int excludeID) const;
+    bool isShipInCircle(const Ship* ship, const engine::Vec2& center, float radius) const;
+
+    static bool isIntersectCircleAARect(const engine::Vec2& offset, float radius, float length, float breadth);
+    static float distancePointToSegment(const engine::Vec2& p, const engine::Vec2& a, const engine::Vec2& b);
+    static bool isInsideBox2D(const engine::Vec2& center, float heading, const engine::Vec3& boxMin,
+                              const engine::Vec3& boxMax, const engine::Vec2& point);
+
+    // Where to send a projectile of constant speed so that it meets the target, fired
+    // `delay` seconds from now.
+    static SLeadingResult getLeadingTargetPoint(const engine::Vec2& from, float projectileSpeed, const Ship* target,
+                                                float delay);
+    // The aim point of a gun's shell; callers judge it by a time above 0.
+    static SLeadingResult getLeadingTargetPointGun(const engine::Vec2& from, int gunTRVQ, const Ship* target);
+    static SLeadingResult getHitPointForTorpedo(const engine::Vec2& from, const engine::Vec2& direction, float speed,
+                                                float maxTime, const Ship* ship);
+    // The ship a torpedo would hit first, of any team; null for none.
+    Ship* getHitShipForTorpedoFire(const engine::Vec2& from, const engine::Vec2& direction, float speed, float maxTime,
+                                   int shooterID) const;
 
     // ---- Counters.
     void addAttackPoints(int points, int targetID, int shooterID);
@@ -206,6 +286,7 @@ public:
     int getSkippedFramesClears() const { return _skippedFramesClears; }
 
 private:
+    void playSinkAnimation(const Ship* ship, const engine::Vec2& isometric);
     void removeFromTeam(std::map<int, std::vector<int>>& teams, int team, int id);
     void updateTimeContacts(std::vector<SContact>& contacts, float dt, float maxAge);
     void sightTeamContacts(int team);

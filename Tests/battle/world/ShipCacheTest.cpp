@@ -1,6 +1,7 @@
 #include "battle/world/ShipCache.h"
 
 #include "../BattleFixture.h"
+#include "../MapFiles.h"
 #include "LogCapture.h"
 #include "battle/scene/Aircraft.h"
 #include "battle/scene/BlastCache.h"
@@ -8,6 +9,10 @@
 #include "battle/view/SmokeCloud.h"
 #include "battle/world/BattleObject.h"
 #include "battle/world/ComponentAircraftControl.h"
+#include "engine/ActionManager.h"
+#include "engine/Animation.h"
+#include "engine/Director.h"
+#include "engine/Sprite.h"
 #include "foundation/Options.h"
 #include "player/GamePlayer.h"
 
@@ -44,6 +49,36 @@ protected:
     }
 
     static VariantMap entry(int serverID) { return VariantMap{{"ID", Variant(serverID)}}; }
+
+    std::vector<std::string> gameDataFiles() const override {
+        return {"kvr_dbase_battle.sql", "kvr_dbase_battle_registry.sql"};
+    }
+
+    // Frames named f00, f01 ... in order, 2 pixels apart in the image.
+    void writeAtlas(const std::string& name, int frames) {
+        std::vector<std::string> names;
+        for (int i = 0; i < frames; ++i) {
+            names.push_back((i < 10 ? "f0" : "f") + std::to_string(i));
+        }
+        map_files::png(resources, name + ".png", frames * 2, 2);
+        resources.write(name + ".plist", map_files::atlas(names));
+    }
+
+    // The sprites the sinking put on the 2D world (its batches aside).
+    std::vector<engine::Sprite*> sinkSprites() const {
+        std::vector<engine::Sprite*> sprites;
+        for (engine::Node* child : scene->worldLayer2d->getChildren()) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(child);
+            if (sprite && sprite->getLocalZOrder() == ShipCache::kZSinkSprites) {
+                sprites.push_back(sprite);
+            }
+        }
+        return sprites;
+    }
+
+    static int frameIndex(const engine::Sprite* sprite) {
+        return static_cast<int>(sprite->getTextureRect().origin.x / 2.0f);
+    }
 
     ShipCache* ships = nullptr;
 };
@@ -144,6 +179,70 @@ TEST_F(ShipCacheTest, SinkAnimationsFollowTheHeadingInFortyDegreeSectors) {
     for (const Case& c : {Case{350, 0}, Case{0, 0}, Case{19, 0}, Case{20, 1}, Case{180, 5}, Case{339, 8}}) {
         EXPECT_EQ(ShipCache::getSinkAnimationIndex(c.heading), c.index) << c.heading;
     }
+}
+
+TEST_F(ShipCacheTest, ASinkingPlaysTheHeadingsAnimationOnceAndLeavesTheWreck) {
+    writeAtlas("qv/dd_1109/qvsink", 18);
+    writeAtlas("qv/dd_1109/qvdebris", 36);
+    Ship* ship = make(1, 1109, Vec2(100, 50));
+    ASSERT_EQ(ship->getSinkAnimations().size(), 9u);
+    EXPECT_EQ(ship->getSinkAnimations()[1]->getFrames().size(), 2u) << "nine runs of 18 / 9 frames";
+    ship->setAngle(350);
+    ships->deleteShipByID(ship->getLocalID());
+
+    const std::vector<engine::Sprite*> sprites = sinkSprites();
+    ASSERT_EQ(sprites.size(), 2u);
+    engine::Sprite* sinking = sprites[0];
+    engine::Sprite* wreck = sprites[1];
+    const Vec2 isometric = scene->camera->worldToIsometry(Vec2(100, 50));
+    EXPECT_EQ(frameIndex(sinking), 0) << "heading 350 plays animation 0";
+    EXPECT_FLOAT_EQ(sinking->getScaleX(), 2.0f);
+    EXPECT_EQ(sinking->getAnchorPoint(), Vec2(0.5f, 0.4f));
+    EXPECT_EQ(sinking->getPosition(), isometric);
+    EXPECT_EQ(frameIndex(wreck), 35) << "350 / (360 / 36) + 0.5";
+    EXPECT_EQ(wreck->getPosition(), isometric);
+
+    engine::ActionManager* actions = engine::Director::getInstance()->getActionManager();
+    actions->resumeTarget(sinking);
+    actions->update(0.3f);
+    EXPECT_EQ(frameIndex(sinking), 1);
+    actions->update(0.2f);
+    EXPECT_EQ(sinkSprites(), std::vector<engine::Sprite*>{wreck}) << "played once, then gone";
+}
+
+TEST_F(ShipCacheTest, DebrisFramesFollowTheHeadingInWholeDegreeSectors) {
+    struct Case {
+        float heading;
+        int frames;
+        int index;
+    };
+    const Case cases[] = {{0, 36, 0},  {4, 36, 0},    {5, 36, 1},    {355, 36, 0}, {350, 36, 35}, {180, 7, 4},
+                          {359, 7, 0}, {90, 360, 90}, {-20, 36, 35}, {10, 1, 0},   {10, 361, -1}, {10, 0, -1}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(ShipCache::getDebrisFrameIndex(c.heading, c.frames), c.index) << c.heading << " of " << c.frames;
+    }
+}
+
+TEST_F(ShipCacheTest, NoWreckWithoutItsAtlasOrWithMoreFramesThanDegrees) {
+    EXPECT_EQ(ships->createModelDebris(1001, 0), nullptr) << "no sprite folder";
+    EXPECT_EQ(ships->createModelDebris(1109, 0), nullptr) << "no batch";
+    EXPECT_EQ(ships->getSimpleFramesAnimation("qv/dd_1109/", "qvsink"), nullptr);
+    writeAtlas("qv/dd_1109/qvdebris", 361);
+    LogCapture::expect("ShipCache::createModelDebris() -> more frames than degrees in [qv/dd_1109/qvdebris: 361]");
+    LogCapture log;
+    EXPECT_EQ(ships->createModelDebris(1109, 90), nullptr);
+    EXPECT_TRUE(
+        log.contains("ShipCache::createModelDebris() -> more frames than degrees in [qv/dd_1109/qvdebris: 361]"));
+}
+
+TEST_F(ShipCacheTest, ASimpleFramesAnimationRunsAllFramesOnceAndRestores) {
+    writeAtlas("thing/floating_box/qvwave", 3);
+    engine::Animation* animation = ships->getSimpleFramesAnimation("thing/floating_box/", "qvwave");
+    ASSERT_NE(animation, nullptr);
+    EXPECT_EQ(animation->getFrames().size(), 3u);
+    EXPECT_FLOAT_EQ(animation->getDelayPerUnit(), 0.1f);
+    EXPECT_EQ(animation->getLoops(), 1u);
+    EXPECT_TRUE(animation->getRestoreOriginalFrame());
 }
 
 TEST_F(ShipCacheTest, AircraftStayUntilTheNextTickAndUnknownTypesRegisterNothing) {
