@@ -30,7 +30,7 @@ protected:
     }
 
     std::vector<std::string> gameDataFiles() const override {
-        return {"kvr_dbase_battle.sql", "kvr_dbase_battle_registry.sql"};
+        return {"kvr_dbase_battle.sql", "kvr_dbase_battle_registry.sql", "kvr_dbase_ballistics.sql"};
     }
 
     Ship* make(int team, int serial, const Vec2& position, float heading = 0.0f) {
@@ -306,6 +306,17 @@ TEST_F(ShipCacheQueriesTest, TheLeadPointMeetsTheTargetAndIsRealWithoutAWayOrASp
     }
     lead = ShipCache::getLeadingTargetPoint(Vec2(), 2.0f, nullptr, 0.0f);
     EXPECT_FALSE(lead.found);
+}
+
+TEST_F(ShipCacheQueriesTest, TheGunLeadMovesTheTargetOnForTheShellsFlightTime) {
+    // Gun 4031 of the ballistics fixture: 0.15 s to 100 units.
+    Ship* target = make(1, 1001, Vec2(100, 0));
+    target->setSpeed(2.0f);
+    const SLeadingResult lead = ShipCache::getLeadingTargetPointGun(Vec2(), 4031, target);
+    EXPECT_FALSE(lead.found) << "judged by its time";
+    EXPECT_FLOAT_EQ(lead.time, 0.15f);
+    EXPECT_FLOAT_EQ(lead.point.x, 100.0f);
+    EXPECT_FLOAT_EQ(lead.point.y, 0.3f);
 }
 
 TEST_F(ShipCacheQueriesTest, TheGunLeadIsEmptyForASubmergedOrTouchingTarget) {

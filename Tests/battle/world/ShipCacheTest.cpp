@@ -227,6 +227,8 @@ TEST_F(ShipCacheTest, NoWreckWithoutItsAtlasOrWithMoreFramesThanDegrees) {
     EXPECT_EQ(ships->createModelDebris(1001, 0), nullptr) << "no sprite folder";
     EXPECT_EQ(ships->createModelDebris(1109, 0), nullptr) << "no batch";
     EXPECT_EQ(ships->getSimpleFramesAnimation("qv/dd_1109/", "qvsink"), nullptr);
+    writeAtlas("qv/dd_1109/qvsink", 8);
+    EXPECT_TRUE(make(1, 1109)->getSinkAnimations().empty()) << "fewer frames than headings";
     writeAtlas("qv/dd_1109/qvdebris", 361);
     LogCapture::expect("ShipCache::createModelDebris() -> more frames than degrees in [qv/dd_1109/qvdebris: 361]");
     LogCapture log;
