@@ -324,8 +324,6 @@ void Ship::fixedUpdate(float /*dt*/) {
     _inSmoke = registry && registry->isShipInSmokes(this);
 }
 
-void Ship::applyServerFrame(const VariantMap& /*frame*/) { ++_framesApplied; }
-
 // A ship has no state counters to wind back: it takes the frame's state as it comes.
 void Ship::rollbackTicks(int /*ticks*/) { ++_rollbacks; }
 
@@ -451,11 +449,6 @@ bool Ship::isIntersectCircle(const engine::Vec2& centre, float radius, float sca
         return true;
     }
     return (dy - l) * (dy - l) + (dx - h) * (dx - h) <= radius * radius;
-}
-
-void Ship::addBullet(int damage, int critical, int shooterID, int weaponClass, const engine::Vec3& position,
-                     float /*delay*/) {
-    _hits.push_back(Hit{damage, critical, shooterID, weaponClass, position});
 }
 
 void Ship::updateEvasion(float /*dt*/) {
