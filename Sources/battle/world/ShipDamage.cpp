@@ -88,7 +88,8 @@ void Ship::hitBullet(const Bullet* bullet) {
     }
 
     BattleScene* scene = _scene;
-    if (damage <= 0.0f) {
+    // Written so that a damage that is not a number misses too.
+    if (!(damage > 0.0f)) {
         if (scene && scene->blastCache) {
             scene->blastCache->createFlyingText(bullet->getPosition(), localized("LS_MISS"), 0);
         }

@@ -156,6 +156,11 @@ TEST_F(ShipDamageTest, WholeArmourShowsAMissAndNothingElse) {
     EXPECT_EQ(target->getLastAttackerID(), -1);
     EXPECT_EQ(registry->getEnemyTeamAttackPoints() + registry->getPlayerTeamAttackPoints(), 0) << "no score";
     EXPECT_TRUE(stage.hits.empty()) << "no mission call";
+
+    armour(target, 0, 0, 0);
+    hit(target, shell(std::nanf(""), 2, {}));
+    EXPECT_EQ(target->getHealth(), health) << "a damage that is not a number misses";
+    EXPECT_EQ(flyings().size(), 3u);
 }
 
 TEST_F(ShipDamageTest, TheBulgeTakesItsShareOffUnderwaterHitsBeforeTheReduction) {
