@@ -34,3 +34,11 @@ void Aircraft::rollbackTicks(int /*ticks*/) { ++_rollbacks; }
 void Aircraft::update(float /*dt*/) { ++_updates; }
 
 void Aircraft::lateUpdate(float /*dt*/) {}
+
+void Aircraft::addDamage(float damage, int attackerID) {
+    if (damage <= 0.0f) {
+        return;
+    }
+    _health -= damage;
+    _lastAttackerID = attackerID;
+}

@@ -2,7 +2,9 @@
 // a land-based plane. For now it holds its identities, team, carrier, state, view
 // distance and pose as the server's start state gives them; it does not fly, fight
 // or follow frames: the tick calls are counted and the winding back of its state
-// counters is not built. Owned by the battle's registry (ShipCache); engine thread.
+// counters is not built. Damage only lowers its health (no mission reports, no
+// shot-down visuals), and every kind flies at most the base height. Owned by the battle's registry (ShipCache); engine
+// thread.
 #pragma once
 
 #include "engine/Types.h"
@@ -15,6 +17,8 @@ class Aircraft {
 public:
     // The plane types (EAircraftType).
     static constexpr int kTypeCount = 6;
+    // Planes climb no higher than this unless their kind says otherwise.
+    static constexpr float kBaseMaxHeight = 300.0f;
 
     // Null for a type outside 0..5.
     static Aircraft* create(BattleScene* scene, int type, int trvq, Ship* carrier);
@@ -53,6 +57,18 @@ public:
     void setPosition(const engine::Vec3& position) { _position = position; }
     float getAngle() const { return _angle; }
 
+    // ---- Damage.
+    // The highest the plane flies.
+    float getMaxHeight() const { return kBaseMaxHeight; }
+    float getHealth() const { return _health; }
+    void setHealth(float health) { _health = health; }
+    // Subtracted from the anti-air and fighter hits it takes.
+    float getDefenceAP() const { return _defenceAP; }
+    void setDefenceAP(float defence) { _defenceAP = defence; }
+    // Ignored for damage of 0 or less.
+    void addDamage(float damage, int attackerID);
+    int getLastAttackerID() const { return _lastAttackerID; }
+
     int getFixedUpdates() const { return _fixedUpdates; }
     int getFramesApplied() const { return _framesApplied; }
     int getRollbacks() const { return _rollbacks; }
@@ -75,6 +91,9 @@ private:
     float _viewDistance = 0.0f;
     engine::Vec3 _position;
     float _angle = 0.0f;
+    float _health = 0.0f;
+    float _defenceAP = 0.0f;
+    int _lastAttackerID = -1;
     int _fixedUpdates = 0;
     int _framesApplied = 0;
     int _rollbacks = 0;

@@ -25,3 +25,15 @@ void BlastCache::update(float /*dt*/) { ++_updates; }
 void BlastCache::createSink(const engine::Vec3& position, float angle, float length, float breadth) {
     _sinks.push_back(Sink{position, angle, length, breadth});
 }
+
+void BlastCache::createFlyingNumber(const engine::Vec3& position, int value, int type) {
+    _flyings.push_back(Flying{position, value, std::string(), type, false});
+}
+
+void BlastCache::createFlyingNumberPositive(const engine::Vec3& position, int value) {
+    _flyings.push_back(Flying{position, value, std::string(), 0, true});
+}
+
+void BlastCache::createFlyingText(const engine::Vec3& position, const std::string& text, int type) {
+    _flyings.push_back(Flying{position, 0, text, type, false});
+}

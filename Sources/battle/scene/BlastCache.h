@@ -1,12 +1,14 @@
 // The battle's blast visuals: impacts, splashes, explosions, hit marks, flying
 // numbers and sinkings. For now an empty node that counts its frame updates and
-// records the sinkings it is asked for without drawing them. Child of the battle's
+// records the sinkings, flying numbers and flying texts it is asked for without
+// drawing them. Child of the battle's
 // 2D world at z 21; engine thread.
 #pragma once
 
 #include "engine/Node.h"
 #include "engine/Types.h"
 
+#include <string>
 #include <vector>
 
 class BattleScene;
@@ -23,7 +25,22 @@ public:
         float breadth = 0.0f;
     };
 
+    // A rising number or text at a world point. Number types: 1 yellow, 2 and more
+    // the critical-hit font; positive numbers are green. Text types: 1 yellow, 2 red,
+    // else white.
+    struct Flying {
+        engine::Vec3 position;
+        int value = 0;
+        std::string text;
+        int type = 0;
+        bool positive = false;
+    };
+
     void update(float dt) override;
+    void createFlyingNumber(const engine::Vec3& position, int value, int type);
+    void createFlyingNumberPositive(const engine::Vec3& position, int value);
+    void createFlyingText(const engine::Vec3& position, const std::string& text, int type);
+    const std::vector<Flying>& getFlyings() const { return _flyings; }
     void createSink(const engine::Vec3& position, float angle, float length, float breadth);
     const std::vector<Sink>& getSinks() const { return _sinks; }
     int getUpdateCount() const { return _updates; }
@@ -37,4 +54,5 @@ private:
     BattleScene* _scene = nullptr;
     int _updates = 0;
     std::vector<Sink> _sinks;
+    std::vector<Flying> _flyings;
 };

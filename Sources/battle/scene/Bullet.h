@@ -1,7 +1,9 @@
 // One projectile of a battle: shell, torpedo, mine, depth charge, net, strike.
-// For now a projectile only carries its identities, position, team and damage and
-// counts the player-team changes it is told of; flight, hits, the grenades' own
-// collision switch and drawing are not built. Owned by the battle's pool (BulletCache); engine thread.
+// For now a projectile only carries its identities, position, team and damage, the
+// fields a ship's hit rule reads (shell type, flight direction, calibre, weapon
+// class, aircraft flag, flight time) and counts the player-team changes it is told
+// of; flight, hits, the grenades' own collision switch and drawing are not built. Owned by the battle's pool
+// (BulletCache); engine thread.
 #pragma once
 
 #include "engine/Types.h"
@@ -28,6 +30,24 @@ public:
     void setInUse(bool inUse) { _inUse = inUse; }
     int getTeamChanges() const { return _teamChanges; }
 
+    // What a ship's hit rule reads of the projectile.
+    int getShellType() const { return _shellType; }
+    void setShellType(int shellType) { _shellType = shellType; }
+    // The last displacement of a shell: its flight direction.
+    const engine::Vec3& getVelocity() const { return _velocity; }
+    void setVelocity(const engine::Vec3& velocity) { _velocity = velocity; }
+    int getCalibre() const { return _calibre; }
+    void setCalibre(int calibre) { _calibre = calibre; }
+    int getWeaponClass() const { return _weaponClass; }
+    void setWeaponClass(int weaponClass) { _weaponClass = weaponClass; }
+    bool isFromAircraft() const { return _fromAircraft; }
+    void setFromAircraft(bool fromAircraft) { _fromAircraft = fromAircraft; }
+    // Seconds since the flight started.
+    float getTime() const { return _time; }
+    void setTime(float seconds) { _time = seconds; }
+    // The shooter's critical-hit bonus; 0 once the shooter is gone.
+    int getCriticalBonus() const;
+
 private:
     int _behaviour;
     engine::Vec3 _position;
@@ -38,4 +58,10 @@ private:
     bool _grenade = false;
     bool _inUse = true;
     int _teamChanges = 0;
+    int _shellType = 0;
+    engine::Vec3 _velocity;
+    int _calibre = 0;
+    int _weaponClass = 0;
+    bool _fromAircraft = false;
+    float _time = 0.0f;
 };

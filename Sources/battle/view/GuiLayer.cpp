@@ -55,3 +55,12 @@ void GuiLayer::createLagChart() {
     _lagChartCreated = true;
     KVLog("GuiLayer::createLagChart()");
 }
+
+void GuiLayer::createKilledMessage(bool isShip, const std::string& victimName, const std::string& killerName,
+                                   bool ownTeam) {
+    _killedMessages.push_back(KilledMessage{isShip, victimName, killerName, ownTeam});
+}
+
+void GuiLayer::showScreenMessage(const std::string& text, const engine::Color3B& colour, int size) {
+    _screenMessages.push_back(ScreenMessage{text, colour, size});
+}

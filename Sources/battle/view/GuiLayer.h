@@ -1,12 +1,17 @@
 // The battle HUD root: pads, buttons, indicators, top bar and the white fade layer.
 // For now it holds the top bar, the weapon pad the options reach and the network
 // lag chart flag, and it records the calls the battle makes on it (indicators,
-// team and player-ship changes, visibility of the controls, the fade); the pads,
-// buttons, indicators and touch input are not built. Child of the battle scene at
+// team and player-ship changes, visibility of the controls, the fade, the sinking
+// announcements and screen messages); the pads, buttons, indicators, message list
+// and touch input are not built. Child of the battle scene at
 // z 5; engine thread.
 #pragma once
 
 #include "engine/Node.h"
+#include "engine/Types.h"
+
+#include <string>
+#include <vector>
 
 class BattleScene;
 class GuiTopInfo;
@@ -30,6 +35,24 @@ public:
     void guiFadeIn(float seconds);
     // Adds the network lag chart to the HUD (once).
     void createLagChart();
+
+    // A sunk ship or land unit (`isShip` false) announced on the HUD.
+    struct KilledMessage {
+        bool isShip = true;
+        std::string victimName;
+        std::string killerName;
+        bool ownTeam = false;
+    };
+    struct ScreenMessage {
+        std::string text;
+        engine::Color3B colour;
+        int size = 0;
+    };
+    void createKilledMessage(bool isShip, const std::string& victimName, const std::string& killerName, bool ownTeam);
+    // A centred line on the HUD's message list for two seconds.
+    void showScreenMessage(const std::string& text, const engine::Color3B& colour, int size);
+    const std::vector<KilledMessage>& getKilledMessages() const { return _killedMessages; }
+    const std::vector<ScreenMessage>& getScreenMessages() const { return _screenMessages; }
 
     bool hasLagChart() const { return _lagChartCreated; }
     bool isVisibleUI() const { return _visibleUI; }
@@ -56,4 +79,6 @@ private:
     int _playerTeamChanges = 0;
     int _playerShipUpdates = 0;
     float _fadeInSeconds = 0.0f;
+    std::vector<KilledMessage> _killedMessages;
+    std::vector<ScreenMessage> _screenMessages;
 };

@@ -1,6 +1,6 @@
 // The flight deck of one ship: its stock of planes by type, their serials, the
 // launch slots and the aircraft in the air. For now it keeps the stock, serials and
-// slot count it is given and the last start state of the server; it launches
+// slot count it is given and the last start state and frame entry of the server; it launches
 // nothing and a slot cleared by the registry is only counted. Owned by its ship;
 // engine thread.
 #pragma once
@@ -26,6 +26,9 @@ public:
     int getAircraftSlots() const { return _slots; }
     void applyInitialState(const VariantMap& state) { _initialState = state; }
     const VariantMap& getInitialState() const { return _initialState; }
+    // The ship's "air" entry of a server frame.
+    void applyServerFrame(const VariantMap& frame) { _lastFrame = frame; }
+    const VariantMap& getLastFrame() const { return _lastFrame; }
     void deleteAircraftFromSlot(int slot, int aircraftID);
     int getDeletedFromSlots() const { return _deletedFromSlots; }
 
@@ -37,5 +40,6 @@ private:
     std::array<int, kPlaneTypes> _serials{};
     int _slots = 0;
     VariantMap _initialState;
+    VariantMap _lastFrame;
     int _deletedFromSlots = 0;
 };

@@ -329,8 +329,6 @@ void Ship::fixedUpdate(float /*dt*/) {
     _inSmoke = registry && registry->isShipInSmokes(this);
 }
 
-void Ship::applyServerFrame(const VariantMap& /*frame*/) { ++_framesApplied; }
-
 // A ship has no state counters to wind back: it takes the frame's state as it comes.
 void Ship::rollbackTicks(int /*ticks*/) { ++_rollbacks; }
 
@@ -445,11 +443,6 @@ bool Ship::isIntersect(engine::Vec3& out, const engine::Vec3& from, const engine
 
 bool Ship::isIntersectCircle(const engine::Vec2& centre, float radius, float scaleX, float scaleY) const {
     return ShipCache::isIntersectCircleAARect(toShipFrame(centre), radius, _length * scaleY, _breadth * scaleX);
-}
-
-void Ship::addBullet(int damage, int critical, int shooterID, int weaponClass, const engine::Vec3& position,
-                     float /*delay*/) {
-    _hits.push_back(Hit{damage, critical, shooterID, weaponClass, position});
 }
 
 void Ship::updateEvasion(float /*dt*/) {

@@ -6,12 +6,13 @@
 // whose server id is negative); the others follow the server's frames.
 //
 // For now the steps of later work are stand-ins: fixedUpdate only takes the smoke
-// state, update, lateUpdate, applyServerFrame and rollbackTicks only count their
-// calls (no movement, interpolation, frame state or deletion flag from the server);
-// the turning radius stays 0 and the current view distance is the loaded one; hits
-// are recorded, not applied; the evasion applies a turn a caller set with
-// setPendingEvasionTurn; createBehavior records the request; createBuff makes no
-// buff; the 2D layers, sounds and sonar markers are not built.
+// state, update, lateUpdate and rollbackTicks only count their calls (no movement,
+// interpolation or deletion flag from the server), so the anti-air fire, the sinking
+// check and the salvos run only when called; the turning radius stays 0 and the
+// current view distance is the loaded one; the evasion applies a turn a caller set
+// with setPendingEvasionTurn; createBehavior records the request; createBuff makes no
+// buff; the turrets' shot reports, the 2D layers, sink animations, engine sounds and
+// sonar markers are not built.
 // Created, owned and deleted by the battle's registry (ShipCache); engine thread.
 #pragma once
 
@@ -36,8 +37,10 @@ class ComponentFireControl;
 class ComponentItemsControl;
 class ComponentRestoreControl;
 class ComponentVisualEffects;
+class Bullet;
 class Projector;
 class ShipBuff;
+struct Salvo;
 
 // The ship's ability factors, in the order of the server's and the game data's keys.
 enum AbilityType {
@@ -118,6 +121,14 @@ public:
     static constexpr float kRepairPoolFraction = 0.7f;
     // One anti-air engagement per this much anti-air strength.
     static constexpr float kAawPerShot = 40.0f;
+    // Hits of one shooter and weapon class this close after the first make one number.
+    static constexpr float kSalvoSeconds = 0.5f;
+    // Sync jumps farther than 1000 units are not interpolated (squared).
+    static constexpr float kTeleportDistanceSquared = 1000000.0f;
+    // A shell more than this far from the vertical meets the belt, else the deck.
+    static constexpr float kBeltImpactDegrees = 60.0f;
+    // The anti-air sound repeats at most this often.
+    static constexpr float kAawSoundSeconds = 2.0f;
 
     static Ship* create(BattleScene* scene, int serial, int accountShipID, int localID, int team,
                         const std::string& name, const std::string& playerName, const InitData& initData);
@@ -261,16 +272,66 @@ public:
     const engine::Vec3& getBoxMin() const { return _boxMin; }
     const engine::Vec3& getBoxMax() const { return _boxMax; }
     // Current speed in units per second, negative astern.
-    float getSpeed() const;
     void setSpeed(float speed);
     bool isInsideBox2D(const engine::Vec2& point) const;
     // Where the segment first crosses the hull box, written to `out` (zero on a miss).
     bool isIntersect(engine::Vec3& out, const engine::Vec3& from, const engine::Vec3& to) const;
     bool isIntersectCircle(const engine::Vec2& centre, float radius, float scaleX, float scaleY) const;
 
-    // ---- Stand-ins of later steps.
-    void addBullet(int damage, int critical, int shooterID, int weaponClass, const engine::Vec3& position, float delay);
+    // ---- Server state (ShipServerState.cpp). A frame entry's keys apply in a fixed
+    // order; each key is optional and a missing one keeps the ship's value.
+    void updateSyncState(const VariantMap& sync);
+    void applySyncState();
+    void applyTeamState(const VariantMap& team);
+    int getPower() const { return _power; }
+    float getSpeed() const { return _speed; }
+    float getTargetDepth() const { return _targetDepth; }
+    bool isVisible() const { return _visible; }
+    bool isSonarVisible() const { return _sonarVisible; }
+    bool isRadarVisible() const { return _radarVisible; }
+    bool isPositionEnabled() const { return _positionEnabled; }
+    const engine::Vec2& getRadarPosition() const { return _radarPosition; }
+
+    // ---- Damage, salvos, sinking, anti-air, boxes (ShipDamage.cpp).
+    // A locally simulated projectile hit the ship; teams are the caller's concern.
+    void hitBullet(const Bullet* bullet);
+    // Records a hit: the local rule and the server's hit list both end here.
+    void addBullet(int damage, int criticalLevel, int shooterID, int weaponClass, const engine::Vec3& hitPoint,
+                   float flightTime);
     const std::vector<Hit>& getHits() const { return _hits; }
+    // The open salvo of that shooter and weapon class, or null.
+    Salvo* getSalvo(int shooterID, int weaponClass);
+    // Shows and closes the salvos older than kSalvoSeconds; every frame.
+    void updateSalvos(float dt);
+    void showSalvo(const Salvo& salvo);
+    // The armour table row of a calibre: 0 below 600 mm/100, 15 from 2000.
+    static int getShieldNumberFromCalibre(int calibre);
+    // Announces a client-simulated ship whose health fell below 0; once.
+    void checkSinking();
+    // Announces a server-driven ship the server reports sunk.
+    void createKilledInOnlineMessage();
+    // The ship's anti-aircraft fire; every fourth loop tick.
+    void updateAAW(float dt);
+    // Hit points from a repair ship.
+    void addRestoreHealth(float amount);
+    void collectBox(int boxID);
+    void pickupBox(int boxID);
+    bool isDeathReported() const { return _deathReported; }
+    int getLastSalvoID() const { return _lastSalvoID; }
+    int getLastAttackerTeam() const { return _lastAttackerTeam; }
+    int getLastWeaponClass() const { return _lastWeaponClass; }
+    int getLastShellType() const { return _lastShellType; }
+    bool isLastHitFromAircraft() const { return _lastHitFromAircraft; }
+
+    // ---- Orders and buffs the damage and frame rules call (PendingShipMovement.cpp).
+    void setPower(int percent);
+    void setSubmarineState(ESubmarineState state);
+    void updateTurnRadius();
+    void createBuff(int buffID);
+    void deleteBuff(int buffID);
+    void rewardBox();
+
+    // ---- Stand-ins of later steps.
     // Works out the heading that keeps the ship clear of land, ships and edges.
     void updateEvasion(float dt);
     void setPendingEvasionTurn(float degrees) { _pendingEvasionTurn = degrees; }
@@ -400,6 +461,8 @@ private:
     int _lastShellType = 0;
     bool _lastHitFromAircraft = false;
     int _lastSalvoID = -1;
+    // The ids of the salvos being collected over this ship; the registry holds them.
+    std::vector<int> _salvoIDs;
 
     bool _deleteFlag = false;
     float _pendingEvasionTurn = 0.0f;
