@@ -25,3 +25,7 @@ void BlastCache::update(float /*dt*/) { ++_updates; }
 void BlastCache::createSink(const engine::Vec3& position, float angle, float length, float breadth) {
     _sinks.push_back(Sink{position, angle, length, breadth});
 }
+
+void BlastCache::createEmersionSubmarine(const engine::Vec2& position, float angle, float length, float breadth) {
+    _emersions.push_back(Sink{engine::Vec3(position.x, position.y, 0.0f), angle, length, breadth});
+}

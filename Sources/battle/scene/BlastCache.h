@@ -1,6 +1,6 @@
 // The battle's blast visuals: impacts, splashes, explosions, hit marks, flying
 // numbers and sinkings. For now an empty node that counts its frame updates and
-// records the sinkings it is asked for without drawing them. Child of the battle's
+// records the sinkings and surfacings it is asked for without drawing them. Child of the battle's
 // 2D world at z 21; engine thread.
 #pragma once
 
@@ -26,6 +26,9 @@ public:
     void update(float dt) override;
     void createSink(const engine::Vec3& position, float angle, float length, float breadth);
     const std::vector<Sink>& getSinks() const { return _sinks; }
+    // The foam where a submarine surfaces, recorded like a sinking.
+    void createEmersionSubmarine(const engine::Vec2& position, float angle, float length, float breadth);
+    const std::vector<Sink>& getEmersions() const { return _emersions; }
     int getUpdateCount() const { return _updates; }
 
 protected:
@@ -37,4 +40,5 @@ private:
     BattleScene* _scene = nullptr;
     int _updates = 0;
     std::vector<Sink> _sinks;
+    std::vector<Sink> _emersions;
 };

@@ -1,7 +1,8 @@
 // The battle HUD root: pads, buttons, indicators, top bar and the white fade layer.
 // For now it holds the top bar, the weapon pad the options reach and the network
 // lag chart flag, and it records the calls the battle makes on it (indicators,
-// team and player-ship changes, visibility of the controls, the fade); the pads,
+// team and player-ship changes, visibility of the controls, the fade, the engine
+// pad's state); the pads,
 // buttons, indicators and touch input are not built. Child of the battle scene at
 // z 5; engine thread.
 #pragma once
@@ -14,6 +15,9 @@ class GuiWeaponPad;
 
 class GuiLayer : public engine::Node {
 public:
+    // The engine pad's handle positions.
+    enum EngineState { ENGINE_REVERSE = 0, ENGINE_STOP = 1, ENGINE_FULL_SPEED = 2, ENGINE_OVER_SPEED = 3 };
+
     // `hudFlag` is true for the harbour assault, harbour fleet and replay views.
     static GuiLayer* create(BattleScene* scene, bool hudFlag);
     ~GuiLayer() override;
@@ -30,6 +34,9 @@ public:
     void guiFadeIn(float seconds);
     // Adds the network lag chart to the HUD (once).
     void createLagChart();
+    // Turns the engine pad's handle; for now the pad is not built and the state is kept.
+    void setEngineState(int state) { _engineState = state; }
+    int getEngineState() const { return _engineState; }
 
     bool hasLagChart() const { return _lagChartCreated; }
     bool isVisibleUI() const { return _visibleUI; }
@@ -56,4 +63,5 @@ private:
     int _playerTeamChanges = 0;
     int _playerShipUpdates = 0;
     float _fadeInSeconds = 0.0f;
+    int _engineState = ENGINE_STOP;
 };

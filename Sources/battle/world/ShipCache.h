@@ -150,6 +150,9 @@ public:
     // The first alive ship other than the shooter whose hull the segment crosses.
     Ship* findShipCollisionByBullet(engine::Vec3& hitPoint, const engine::Vec3& from, const engine::Vec3& to,
                                     int shooterID) const;
+    // Whether the point lies inside the hull of an alive, surfaced ship other than
+    // `excludeID`.
+    bool isInsideShip2D(const engine::Vec2& point, int excludeID) const;
 
     // ---- Counters.
     void addAttackPoints(int points, int targetID, int shooterID);
