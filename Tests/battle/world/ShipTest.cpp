@@ -540,4 +540,22 @@ TEST_F(ShipTest, ThePlayersEngineOrdersReachTheHudAndNoFuelMeansNoPower) {
     EXPECT_EQ(empty->getPower(), 0);
 }
 
+TEST_F(ShipTest, AnUnseenEnemyIsShownForTheFirstSecondsThenFadesOut) {
+    Ship* enemy = scene->shipCache->createShip(1001, 0, 1, std::string(), std::string(), Ship::InitData());
+    enemy->setWorldPosition(Vec2(300, 0));
+    scene->runTime = 5.0f;
+    enemy->lateUpdate(0.5f);
+    EXPECT_TRUE(enemy->isVisible()) << "every ship is shown for the first 12 s";
+    EXPECT_FLOAT_EQ(enemy->getFade(), 1.0f);
+    scene->runTime = 12.0f;
+    enemy->lateUpdate(1.0f);
+    EXPECT_FALSE(enemy->isVisible());
+    EXPECT_FALSE(enemy->isSonarVisible());
+    EXPECT_FALSE(enemy->isRadarVisible());
+    EXPECT_FLOAT_EQ(enemy->getFade(), 0.5f) << "out in 2 s";
+    EXPECT_EQ(enemy->getRadarPosition(), Vec2(300, 0)) << "worked out here, so the marker follows";
+    enemy->lateUpdate(5.0f);
+    EXPECT_FLOAT_EQ(enemy->getFade(), 0.0f);
+}
+
 } // namespace
