@@ -7,9 +7,10 @@
 //
 // For now the steps of later work are stand-ins: applyServerFrame only counts its
 // calls (no frame state or deletion flag from the server); hits are recorded, not
-// applied; the behaviour is the plain base without the kinds' tactics; the engine
-// sounds only note when the loop is due; the components' per-frame updates, the 2D
-// layers, sink animations and sonar markers are not built.
+// applied; anti-air fire, the sinking announcement and the salvos wait for the
+// damage rules; the behaviour is the plain base without the kinds' tactics; the
+// engine sounds only note when the loop is due; the components' per-frame updates,
+// the 2D layers, sink animations and sonar markers are not built.
 // Created, owned and deleted by the battle's registry (ShipCache); engine thread.
 #pragma once
 

@@ -6,6 +6,7 @@
 #include "battle/scene/BlastCache.h"
 #include "battle/world/CollisionMap.h"
 #include "battle/world/ComponentItemsControl.h"
+#include "battle/world/ShipBehavior.h"
 #include "battle/world/ShipCache.h"
 
 #include <gtest/gtest.h>
@@ -556,6 +557,27 @@ TEST_F(ShipTest, AnUnseenEnemyIsShownForTheFirstSecondsThenFadesOut) {
     EXPECT_EQ(enemy->getRadarPosition(), Vec2(300, 0)) << "worked out here, so the marker follows";
     enemy->lateUpdate(5.0f);
     EXPECT_FLOAT_EQ(enemy->getFade(), 0.0f);
+}
+
+TEST_F(ShipTest, AShipWithinALengthOfItsMoveTargetDropsItAndItsPull) {
+    Ship* ship = make(1001);
+    ship->createBehavior({Vec2(0, 500), Vec2(0, 900)});
+    ASSERT_NE(ship->getBehavior(), nullptr);
+    EXPECT_EQ(ship->getBehavior()->getPathPoints().size(), 2u);
+    ship->getBehavior()->setMoveVector(Vec2(0, 5));
+    ship->setTargetMove(Vec2(0, 150));
+    ship->setPower(100);
+    ticks(ship, 5);
+    ship->updateEvasion(0.1f);
+    EXPECT_TRUE(ship->hasTargetMove()) << "150 away, more than a length";
+    ship->setTargetMove(Vec2(0, 90));
+    ship->updateEvasion(0.1f);
+    EXPECT_FALSE(ship->hasTargetMove());
+    EXPECT_EQ(ship->getBehavior()->getMoveVector(), Vec2());
+
+    Ship* garrison = make(1008);
+    garrison->createBehavior();
+    EXPECT_EQ(garrison->getBehavior(), nullptr) << "a garrison never acts";
 }
 
 } // namespace
