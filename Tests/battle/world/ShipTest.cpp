@@ -580,4 +580,28 @@ TEST_F(ShipTest, AShipWithinALengthOfItsMoveTargetDropsItAndItsPull) {
     EXPECT_EQ(garrison->getBehavior(), nullptr) << "a garrison never acts";
 }
 
+TEST_F(ShipTest, ARepairableShipMendsItselfAndABurningOneLosesHitPoints) {
+    // Repair speed 10 a second from a pool of 700; burning costs 0.25 % of 1000 a second.
+    struct Case {
+        float health;
+        bool god;
+        float after;
+        float pool;
+    };
+    for (const Case& c : {Case{500, false, 501, 699}, Case{790, false, 791, 699}, Case{800, false, 800, 700},
+                          Case{260, false, 261, 699}, Case{250, false, 249.75f, 700}, Case{250, true, 250, 700}}) {
+        Ship* ship = make(1001);
+        ship->setHealth(c.health);
+        ship->setGodMode(c.god);
+        ticks(ship, 1);
+        EXPECT_NEAR(ship->getHealth(), c.after, 1e-3f) << c.health << (c.god ? " in god mode" : "");
+        EXPECT_NEAR(ship->getRepairPool(), c.pool, 1e-3f) << c.health;
+        ship->setEnabled(false);
+    }
+    Ship* submarine = make(1006);
+    submarine->setSubmarineState(SUBMARINE_DEEP, Ship::kDeepDepth);
+    ticks(submarine, 600);
+    EXPECT_NEAR(submarine->getHealth(), 800.0f * 0.95f, 0.05f) << "5 % a minute at the deep depth";
+}
+
 } // namespace
