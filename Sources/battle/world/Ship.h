@@ -196,7 +196,7 @@ public:
     void rewardBox();
     const std::list<ShipBuff*>& getBuffs() const { return _buffs; }
 
-    // ---- Damage and server state, in the files of their own.
+    // ---- Anti-air fire, sinking and salvos, which the tick and the frame run.
     void updateAAW(float dt);
     // Announces a client-simulated ship whose health fell below 0, once.
     void checkSinking();
@@ -212,6 +212,7 @@ public:
     void setCriticalBonus(int bonus) { _criticalBonus = bonus; }
     void setAbility(AbilityType type, float factor);
     void setHealth(float health) { _health = health; }
+    // A ship in god mode takes no damage and never sinks by surfacing under a ship.
     void setGodMode(bool godMode) { _godMode = godMode; }
 
     // ---- Identities and state.
