@@ -239,6 +239,13 @@ INSERT INTO QUEST VALUES (3, 2, 5, 20);
 INSERT INTO BUFF VALUES (1, 'buff_speed.png', 60, 1);
 INSERT INTO BUFF VALUES (2, 'buff_armor.png', 120, 1);
 INSERT INTO BUFF VALUES (3, 'buff_fire.png', 30, 0);
+-- What each buff changes and by how much: faster engines, less damage taken, a fire
+-- that drains a tenth of the hit points over its duration.
+ALTER TABLE BUFF ADD COLUMN Param TEXT;
+ALTER TABLE BUFF ADD COLUMN Percent INTEGER;
+UPDATE BUFF SET Param = 'MaxSpeed', Percent = 120 WHERE ID = 1;
+UPDATE BUFF SET Param = 'ReduceDamage', Percent = 120 WHERE ID = 2;
+UPDATE BUFF SET Param = 'Health', Percent = 10 WHERE ID = 3;
 
 -- Fleet levels 1 to 10.
 INSERT INTO CLAN VALUES (1, 0, 0);

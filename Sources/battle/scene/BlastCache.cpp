@@ -37,3 +37,7 @@ void BlastCache::createFlyingNumberPositive(const engine::Vec3& position, int va
 void BlastCache::createFlyingText(const engine::Vec3& position, const std::string& text, int type) {
     _flyings.push_back(Flying{position, 0, text, type, false});
 }
+
+void BlastCache::createEmersionSubmarine(const engine::Vec2& position, float angle, float length, float breadth) {
+    _emersions.push_back(Sink{engine::Vec3(position.x, position.y, 0.0f), angle, length, breadth});
+}

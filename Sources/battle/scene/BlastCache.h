@@ -1,7 +1,7 @@
 // The battle's blast visuals: impacts, splashes, explosions, hit marks, flying
 // numbers and sinkings. For now an empty node that counts its frame updates and
-// records the sinkings, flying numbers and flying texts it is asked for without
-// drawing them. Child of the battle's
+// records the sinkings, surfacings, flying numbers and flying texts it is asked for
+// without drawing them. Child of the battle's
 // 2D world at z 21; engine thread.
 #pragma once
 
@@ -43,6 +43,9 @@ public:
     const std::vector<Flying>& getFlyings() const { return _flyings; }
     void createSink(const engine::Vec3& position, float angle, float length, float breadth);
     const std::vector<Sink>& getSinks() const { return _sinks; }
+    // The foam where a submarine surfaces, recorded like a sinking.
+    void createEmersionSubmarine(const engine::Vec2& position, float angle, float length, float breadth);
+    const std::vector<Sink>& getEmersions() const { return _emersions; }
     int getUpdateCount() const { return _updates; }
 
 protected:
@@ -55,4 +58,5 @@ private:
     int _updates = 0;
     std::vector<Sink> _sinks;
     std::vector<Flying> _flyings;
+    std::vector<Sink> _emersions;
 };

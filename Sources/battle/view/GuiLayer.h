@@ -2,8 +2,8 @@
 // For now it holds the top bar, the weapon pad the options reach and the network
 // lag chart flag, and it records the calls the battle makes on it (indicators,
 // team and player-ship changes, visibility of the controls, the fade, the sinking
-// announcements and screen messages); the pads, buttons, indicators, message list
-// and touch input are not built. Child of the battle scene at
+// announcements and screen messages, the engine pad's state); the pads, buttons,
+// indicators, message list and touch input are not built. Child of the battle scene at
 // z 5; engine thread.
 #pragma once
 
@@ -19,6 +19,9 @@ class GuiWeaponPad;
 
 class GuiLayer : public engine::Node {
 public:
+    // The engine pad's handle positions.
+    enum EngineState { ENGINE_REVERSE = 0, ENGINE_STOP = 1, ENGINE_FULL_SPEED = 2, ENGINE_OVER_SPEED = 3 };
+
     // `hudFlag` is true for the harbour assault, harbour fleet and replay views.
     static GuiLayer* create(BattleScene* scene, bool hudFlag);
     ~GuiLayer() override;
@@ -35,6 +38,9 @@ public:
     void guiFadeIn(float seconds);
     // Adds the network lag chart to the HUD (once).
     void createLagChart();
+    // Turns the engine pad's handle; for now the pad is not built and the state is kept.
+    void setEngineState(int state) { _engineState = state; }
+    int getEngineState() const { return _engineState; }
 
     // A sunk ship or land unit (`isShip` false) announced on the HUD.
     struct KilledMessage {
@@ -81,4 +87,5 @@ private:
     float _fadeInSeconds = 0.0f;
     std::vector<KilledMessage> _killedMessages;
     std::vector<ScreenMessage> _screenMessages;
+    int _engineState = ENGINE_STOP;
 };

@@ -7,6 +7,8 @@
 #include "battle/world/ComponentItemsControl.h"
 #include "battle/world/ComponentRestoreControl.h"
 #include "battle/world/ComponentVisualEffects.h"
+#include "battle/world/ShipBehavior.h"
+#include "battle/world/ShipBuff.h"
 #include "battle/world/ShipCache.h"
 #include "engine/Animation.h"
 #include "foundation/AudioManager.h"
@@ -128,6 +130,11 @@ Ship::~Ship() {
     for (Projector* light : _searchlights) {
         delete light;
     }
+    // The remaining buffs go without undoing their changes: the ship goes with them.
+    for (ShipBuff* buff : _buffs) {
+        delete buff;
+    }
+    delete _behavior;
     delete _visualEffects;
     delete _aircraftControl;
     delete _fireControl;
@@ -269,6 +276,7 @@ void Ship::updateDerivedParameters() {
     _health = _totalHealth * getGlobalAbilityFactor();
     _repairPool = kRepairPoolFraction * _health;
     _aawShots = static_cast<int>(_aaw / kAawPerShot + 1.0f);
+    updateTurnRadius();
 }
 
 void Ship::applyInitialState(const VariantMap& state) {
@@ -322,21 +330,6 @@ void Ship::applyInitialState(const VariantMap& state) {
     }
     updateDerivedParameters();
 }
-
-void Ship::fixedUpdate(float /*dt*/) {
-    ++_fixedUpdates;
-    ShipCache* registry = _scene ? _scene->shipCache : nullptr;
-    _inSmoke = registry && registry->isShipInSmokes(this);
-}
-
-// A ship has no state counters to wind back: it takes the frame's state as it comes.
-void Ship::rollbackTicks(int /*ticks*/) { ++_rollbacks; }
-
-void Ship::update(float /*dt*/) { ++_updates; }
-
-void Ship::lateUpdate(float /*dt*/) { ++_lateUpdates; }
-
-ShipBuff* Ship::createBuff(int /*buffType*/, float /*seconds*/) { return nullptr; }
 
 void Ship::setEnabled(bool enabled) {
     _alive = enabled;
@@ -445,15 +438,17 @@ bool Ship::isIntersectCircle(const engine::Vec2& centre, float radius, float sca
     return ShipCache::isIntersectCircleAARect(toShipFrame(centre), radius, _length * scaleY, _breadth * scaleX);
 }
 
-void Ship::updateEvasion(float /*dt*/) {
-    if (_pendingEvasionTurn != 0.0f) {
-        setDesiredAngle(_desiredAngle + _pendingEvasionTurn);
-    }
+// A new behaviour replaces the old one, as when a mission hands a ship a new path.
+void Ship::createBehavior() {
+    ++_behaviorRequests;
+    delete _behavior;
+    _behavior = ShipBehavior::create(_scene, this);
 }
 
-void Ship::createBehavior() { ++_behaviorRequests; }
-
 void Ship::createBehavior(const std::vector<engine::Vec2>& points) {
-    ++_behaviorRequests;
+    createBehavior();
     _behaviorPoints = points;
+    if (_behavior) {
+        _behavior->setPathPoints(points);
+    }
 }

@@ -5,14 +5,10 @@
 // when this program computes its state itself (every ship offline; online a ship
 // whose server id is negative); the others follow the server's frames.
 //
-// For now the steps of later work are stand-ins: fixedUpdate only takes the smoke
-// state, update, lateUpdate and rollbackTicks only count their calls (no movement,
-// interpolation or deletion flag from the server), so the anti-air fire, the sinking
-// check and the salvos run only when called; the turning radius stays 0 and the
-// current view distance is the loaded one; the evasion applies a turn a caller set
-// with setPendingEvasionTurn; createBehavior records the request; createBuff makes no
-// buff; the turrets' shot reports, the 2D layers, sink animations, engine sounds and
-// sonar markers are not built.
+// For now the steps of later work are stand-ins: the behaviour is the plain base
+// without the kinds' tactics; the engine sounds only note when the loop is due; the
+// components' per-frame updates, the turrets' shot reports, the 2D layers and sonar
+// markers are not built.
 // Created, owned and deleted by the battle's registry (ShipCache); engine thread.
 #pragma once
 
@@ -39,6 +35,7 @@ class ComponentRestoreControl;
 class ComponentVisualEffects;
 class Bullet;
 class Projector;
+class ShipBehavior;
 class ShipBuff;
 struct Salvo;
 
@@ -160,7 +157,65 @@ public:
     void rollbackTicks(int ticks);
     void update(float dt);
     void lateUpdate(float dt);
+
+    // ---- Movement, steering and depth (ShipMovement.cpp, ShipSubmarine.cpp).
+    void updatePosition(float dt);
+    float getCurrMaxSpeed() const;
+    void setPower(int percent);
+    int getPower() const { return _power; }
+    float getSpeed() const { return _speed; }
+    bool isOverheated() const { return _overheated; }
+    void updateRudder(float dt);
+    void updateTurnRadius();
+    float getTurnRadius() const { return _turnRadius; }
+    void setSubmarineState(ESubmarineState state);
+    bool isCanSubmarineDive() const;
+    ESubmarineState getRealSubmarineState() const;
+    void updateSubmarine(float dt);
+    float getTargetDepth() const { return _targetDepth; }
+    float getSurfaceCooldown() const { return _surfaceCooldown; }
+    float getCollisionDistanceChecking() const;
+    float resolveHalfSectorCollision(float stepAngle, float distance) const;
+    void updateMapEdges();
+    // Bits of what stopped the ship: land ahead, land astern, a ship ahead, a ship astern.
+    int getContactFlags() const { return _contactFlags; }
+    bool isBlockedAhead() const { return _blockedAhead; }
+    bool isEdgeAhead() const { return _edgeAhead; }
+    bool isOutsideMapRect() const { return _outsideMapRect; }
+    const engine::Vec2& getCollisionPoint() const { return _collisionPoint; }
+    void changeShipEngineSounds(bool started);
+    float getEngineSoundStart() const { return _engineSoundStart; }
+    ShipBehavior* getBehavior() const { return _behavior; }
+    bool isVisible() const { return _visible; }
+    bool isSonarVisible() const { return _sonarVisible; }
+    bool isRadarVisible() const { return _radarVisible; }
+    float getFade() const { return _fade; }
+    const engine::Vec2& getRadarPosition() const { return _radarPosition; }
+
+    // ---- Buffs (ShipBuffs.cpp).
+    // The new buff, or the running one of that kind when the same id came again;
+    // null when the game data have no such buff.
+    ShipBuff* createBuff(int buffID);
+    // Older form: the duration always comes from the game data, `seconds` is not read.
     ShipBuff* createBuff(int buffType, float seconds);
+    void deleteBuff(int buffID);
+    ShipBuff* getBuff(const std::string& param) const;
+    void updateBuffs(float dt);
+    void rewardBox();
+    const std::list<ShipBuff*>& getBuffs() const { return _buffs; }
+
+    // ---- Battle parameters the buffs change and restore.
+    void setMaxSpeed(float speed) { _maxSpeed = speed; }
+    void setMaxOverSpeed(float speed) { _maxOverSpeed = speed; }
+    void setMaxOverTicks(int ticks) { _maxOverTicks = ticks; }
+    void setViewDistance(float distance) { _viewDistance = distance; }
+    void setRadarRange(float range) { _radarRange = range; }
+    void setSonarRange(float range) { _sonarRange = range; }
+    void setCriticalBonus(int bonus) { _criticalBonus = bonus; }
+    void setAbility(AbilityType type, float factor);
+    void setHealth(float health) { _health = health; }
+    // A ship in god mode takes no damage and never sinks by surfacing under a ship.
+    void setGodMode(bool godMode) { _godMode = godMode; }
 
     // ---- Identities and state.
     int getTRVQ() const { return _serial; }
@@ -242,6 +297,7 @@ public:
 
     bool isSubmarine() const { return _isSubmarine; }
     ESubmarineState getSubState() const { return _subState; }
+    // Puts a submarine at a depth at once, without diving there.
     void setSubmarineState(ESubmarineState state, float depth);
     float getDepth() const { return _depth; }
     bool isSubmerged() const { return _isSubmarine && _depth >= kPeriscopeDepth; }
@@ -272,7 +328,7 @@ public:
     const engine::Vec3& getBoxMin() const { return _boxMin; }
     const engine::Vec3& getBoxMax() const { return _boxMax; }
     // Current speed in units per second, negative astern.
-    void setSpeed(float speed);
+    void setSpeed(float speed) { _speed = speed; }
     bool isInsideBox2D(const engine::Vec2& point) const;
     // Where the segment first crosses the hull box, written to `out` (zero on a miss).
     bool isIntersect(engine::Vec3& out, const engine::Vec3& from, const engine::Vec3& to) const;
@@ -283,14 +339,7 @@ public:
     void updateSyncState(const VariantMap& sync);
     void applySyncState();
     void applyTeamState(const VariantMap& team);
-    int getPower() const { return _power; }
-    float getSpeed() const { return _speed; }
-    float getTargetDepth() const { return _targetDepth; }
-    bool isVisible() const { return _visible; }
-    bool isSonarVisible() const { return _sonarVisible; }
-    bool isRadarVisible() const { return _radarVisible; }
     bool isPositionEnabled() const { return _positionEnabled; }
-    const engine::Vec2& getRadarPosition() const { return _radarPosition; }
 
     // ---- Damage, salvos, sinking, anti-air, boxes (ShipDamage.cpp).
     // A locally simulated projectile hit the ship; teams are the caller's concern.
@@ -323,18 +372,9 @@ public:
     int getLastShellType() const { return _lastShellType; }
     bool isLastHitFromAircraft() const { return _lastHitFromAircraft; }
 
-    // ---- Orders and buffs the damage and frame rules call (PendingShipMovement.cpp).
-    void setPower(int percent);
-    void setSubmarineState(ESubmarineState state);
-    void updateTurnRadius();
-    void createBuff(int buffID);
-    void deleteBuff(int buffID);
-    void rewardBox();
-
     // ---- Stand-ins of later steps.
     // Works out the heading that keeps the ship clear of land, ships and edges.
     void updateEvasion(float dt);
-    void setPendingEvasionTurn(float degrees) { _pendingEvasionTurn = degrees; }
     void createBehavior();
     void createBehavior(const std::vector<engine::Vec2>& points);
     int getBehaviorRequests() const { return _behaviorRequests; }
@@ -352,6 +392,14 @@ private:
     engine::Vec2 toShipFrame(const engine::Vec2& point) const;
     // The sinking from the ship's sprite folder, or from its basic folder without one there.
     void loadSinkAnimations();
+    float getEngineTargetSpeed();
+    void moveAlong(float dt);
+    void clearShipContacts();
+    bool isOtherShipAt(const engine::Vec2& point) const;
+    int findObstacle(float heading, float distance, engine::Vec2& point) const;
+    bool isBlockingObstacle(int obstacle) const;
+    void surfaced();
+    bool updateVisibility();
 
     BattleScene* _scene;
     EShipClass _shipClass = SHIP_CLASS_MAX;
@@ -465,7 +513,7 @@ private:
     std::vector<int> _salvoIDs;
 
     bool _deleteFlag = false;
-    float _pendingEvasionTurn = 0.0f;
+    ShipBehavior* _behavior = nullptr;
     int _behaviorRequests = 0;
     std::vector<engine::Vec2> _behaviorPoints;
     std::vector<Hit> _hits;

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -497,28 +498,32 @@ TEST_F(BattleSceneTest, ThePlayerShipTeamAndExitFollowTheirRules) {
     EXPECT_FALSE(logic->isScheduled("gameOver")) << "only the first request acts";
 }
 
-TEST_F(BattleSceneTest, EvasionSendsOnlyHeadingChangesAboveATenthOfADegree) {
+TEST_F(BattleSceneTest, EvasionSendsTheHeadingAwayFromTheWorldEdgeAndPutsTheNotedOneBack) {
     BattleScene* battle = makeScene();
     auto controller = std::make_unique<GameControllerServer>();
-    Ship* ship = battle->createShip(101, 0, "one", SpawnPoint(Vec2(), 90));
+    battle->createMap("strait", true);
+    // The inner bounds of the strait end at y 420: heading up from y 410 the look-ahead
+    // meets the world edge, heading along x it does not.
+    Ship* ship = battle->createShip(1001, 0, "one", SpawnPoint(Vec2(0.0f, 410.0f), 0));
     battle->setPlayerShipID(ship->getLocalID());
+    ship->setPlayer(true);
     battle->autoEvade = true;
-    struct Case {
-        float turn;
-        bool sent;
-    };
-    for (const Case& c : {Case{0.0f, false}, Case{0.1f, false}, Case{0.2f, true}, Case{-0.5f, true}}) {
-        const size_t before = controller->getSentShipAngles().size();
-        ship->setPendingEvasionTurn(c.turn);
-        battle->checkPlayerShipEvasion(0.5f);
-        EXPECT_EQ(controller->getSentShipAngles().size() - before, c.sent ? 1u : 0u) << c.turn;
-        EXPECT_FLOAT_EQ(ship->getDesiredAngle(), 0.0f) << "the noted heading is put back";
-    }
-    EXPECT_NEAR(controller->getSentShipAngles().back(), 359.5f, 1e-3f);
-    battle->autoEvade = false;
-    ship->setPendingEvasionTurn(5.0f);
+    ship->setAngle(90.0f);
     battle->checkPlayerShipEvasion(0.5f);
-    EXPECT_EQ(controller->getSentShipAngles().size(), 2u);
+    EXPECT_TRUE(controller->getSentShipAngles().empty()) << "open water ahead";
+
+    ship->setAngle(0.0f);
+    battle->checkPlayerShipEvasion(0.5f);
+    ASSERT_EQ(controller->getSentShipAngles().size(), 1u);
+    const float sent = controller->getSentShipAngles().back();
+    EXPECT_GT(sent, 0.0f) << "a tie goes to the left-hand side";
+    EXPECT_LE(sent, 90.0f);
+    EXPECT_FLOAT_EQ(std::fmod(sent, 10.0f), 0.0f) << "the sector is probed in steps of 10 degrees";
+    EXPECT_FLOAT_EQ(ship->getDesiredAngle(), 0.0f) << "the noted heading is put back";
+
+    battle->autoEvade = false;
+    battle->checkPlayerShipEvasion(0.5f);
+    EXPECT_EQ(controller->getSentShipAngles().size(), 1u);
 }
 
 } // namespace

@@ -502,6 +502,8 @@ TEST_F(ShipDamageTest, RestoredHealthStopsAtTheTotalAndRisesAsAGreenNumber) {
 }
 
 TEST_F(ShipDamageTest, BoxesAreAnnouncedForOtherShips) {
+    // The reward buff is drawn between the lowest and highest ids, and the fixture's ids have gaps.
+    LogCapture::expect(std::regex(R"(createBuff\(\) -> buff with ID\[\d+\] not found)"));
     scene->playerShipID = shooter->getLocalID();
     shooter->collectBox(3);
     EXPECT_TRUE(scene->guiLayer->getScreenMessages().empty()) << "the player's own box has its own popup";

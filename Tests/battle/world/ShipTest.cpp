@@ -2,7 +2,11 @@
 
 #include "../BattleFixture.h"
 #include "LogCapture.h"
+#include "PngWriter.h"
+#include "battle/scene/BlastCache.h"
+#include "battle/world/CollisionMap.h"
 #include "battle/world/ComponentItemsControl.h"
+#include "battle/world/ShipBehavior.h"
 #include "battle/world/ShipCache.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +25,33 @@ protected:
 
     Ship* make(int serial, const Ship::InitData& data = Ship::InitData()) {
         return scene->shipCache->createShip(serial, 0, 0, std::string(), std::string(), data);
+    }
+
+    Ship* makeAt(int serial, const Vec2& position, float angle) {
+        Ship* ship = make(serial);
+        ship->setWorldPosition(position);
+        ship->setAngle(angle);
+        return ship;
+    }
+
+    // A collision image of 5 x 5 cells over the 2000 x 500 world (400 by 100 each):
+    // land everywhere, with a row of water across the middle when asked.
+    void setLand(bool waterRow) {
+        std::vector<uint16_t> samples(5 * 5 * 4, 0xFF);
+        for (int x = 0; waterRow && x < 5; ++x) {
+            for (int c = 0; c < 4; ++c) {
+                samples[static_cast<size_t>((2 * 5 + x) * 4 + c)] = 0;
+            }
+        }
+        ASSERT_TRUE(writeFile(resources.file("land_collision.png"), writeRgbaPng(5, 5, samples)));
+        delete scene->collisionMap;
+        scene->collisionMap = new CollisionMap(resources.file("land_collision.png"), engine::Size(2000, 500));
+    }
+
+    static void ticks(Ship* ship, int count) {
+        for (int i = 0; i < count; ++i) {
+            ship->fixedUpdate(0.1f);
+        }
     }
 
     // The destroyer with its hull item, whose shield lowers the speeds to 90 %.
@@ -215,6 +246,362 @@ TEST_F(ShipTest, HeadingsWrapAndTheDirectionPointsAlongThem) {
     EXPECT_EQ(ship->getTargetShip(), ship);
     ship->setTargetShipID(40);
     EXPECT_EQ(ship->getTargetShip(), nullptr);
+}
+
+// ---- Movement, steering and depth.
+
+TEST_F(ShipTest, OverSpeedLastsItsTicksThenTheEngineCoolsDownAsLong) {
+    Ship::InitData worn;
+    worn.condition = 49;
+    Ship* ship = make(1001, worn);
+    ASSERT_EQ(ship->getMaxOverTicks(), 30) << "6 s of over speed at half condition";
+    ship->setPower(150);
+    ticks(ship, 29);
+    EXPECT_EQ(ship->getPower(), 150);
+    EXPECT_FALSE(ship->isOverheated());
+    EXPECT_EQ(ship->getOverheatTicks(), 1);
+    ticks(ship, 1);
+    EXPECT_EQ(ship->getPower(), 100) << "the count ran out";
+    EXPECT_TRUE(ship->isOverheated());
+    for (int tick = 1; tick < 30; ++tick) {
+        ticks(ship, 1);
+        ship->setPower(150);
+        ASSERT_EQ(ship->getPower(), 100) << "still cooling after " << tick << " ticks";
+    }
+    ticks(ship, 1);
+    EXPECT_FALSE(ship->isOverheated());
+    ship->setPower(150);
+    EXPECT_EQ(ship->getPower(), 150) << "cooled down after 30 ticks";
+}
+
+TEST_F(ShipTest, DamageAndDepthCapTheEngine) {
+    Ship* ship = make(1001);
+    struct Case {
+        float health;
+        float maxSpeed;
+    };
+    for (const Case& c : {Case{1000, 30}, Case{500, 30}, Case{499, 22.5f}, Case{249, 15}, Case{99, 0}}) {
+        ship->setHealth(c.health);
+        EXPECT_FLOAT_EQ(ship->getCurrMaxSpeed(), c.maxSpeed) << c.health;
+    }
+    ship->setHealth(1000);
+    ship->setPower(150);
+    EXPECT_FLOAT_EQ(ship->getCurrMaxSpeed(), 36.0f) << "over speed";
+
+    Ship* submarine = make(1006);
+    submarine->setHealth(150);
+    submarine->setSubmarineState(SUBMARINE_PERISCOPE, Ship::kPeriscopeDepth);
+    EXPECT_FLOAT_EQ(submarine->getCurrMaxSpeed(), 30.0f * 0.85f * 0.5f);
+    submarine->setSubmarineState(SUBMARINE_DEEP, Ship::kDeepDepth);
+    EXPECT_FLOAT_EQ(submarine->getCurrMaxSpeed(), 3.0f) << "deep: min(0.85 x 30, 3) whatever the damage";
+    submarine->setHealth(50);
+    EXPECT_FLOAT_EQ(submarine->getCurrMaxSpeed(), 3.0f);
+}
+
+TEST_F(ShipTest, ABadlyDamagedShipDriftsToAStop) {
+    Ship* ship = make(1001);
+    ship->setPower(100);
+    ticks(ship, 80);
+    ASSERT_FLOAT_EQ(ship->getSpeed(), 30.0f);
+    ship->setHealth(90);
+    EXPECT_FLOAT_EQ(ship->getCurrMaxSpeed(), 0.0f) << "9 % of the hit points";
+    ticks(ship, 10);
+    EXPECT_NEAR(ship->getSpeed(), 26.0f, 1e-3f) << "4 units a second slower each second";
+    const float y = ship->getPosition().y;
+    ticks(ship, 70);
+    EXPECT_FLOAT_EQ(ship->getSpeed(), 0.0f);
+    EXPECT_GT(ship->getPosition().y, y) << "still drifting ahead";
+    EXPECT_LT(ship->getHealth(), 90.0f) << "and burning";
+}
+
+TEST_F(ShipTest, OnlyAShipGoingAheadAnswersItsRudder) {
+    Ship* ship = make(1001);
+    ship->setPower(-50);
+    ticks(ship, 20);
+    ASSERT_LT(ship->getSpeed(), 0.0f);
+    ship->setDesiredAngle(90);
+    ticks(ship, 50);
+    EXPECT_FLOAT_EQ(ship->getAngle(), 0.0f) << "astern";
+    EXPECT_LT(ship->getPosition().y, 0.0f);
+
+    ship = make(1001);
+    ship->setPower(100);
+    ticks(ship, 100);
+    ship->setDesiredAngle(350);
+    // At full speed the rudder turns (20 x 100 / 510) x 25 x 0.1 degrees a second.
+    ticks(ship, 1);
+    EXPECT_NEAR(ship->getAngle(), 360.0f - 20.0f * 100.0f / 510.0f * 2.5f * 0.1f, 1e-3f)
+        << "the short way round, wrapped into [0, 360)";
+    ticks(ship, 200);
+    EXPECT_FLOAT_EQ(ship->getAngle(), 350.0f);
+    EXPECT_NEAR(ship->getTurnRadius(), 30.0f / (20.0f * 100.0f / 510.0f * 2.5f * 3.14159265f / 180.0f), 1e-2f);
+}
+
+TEST_F(ShipTest, TheDrawnShipMovesBetweenItsTwoTicks) {
+    Ship* ship = makeAt(1001, Vec2(0, 0), 359.5f);
+    ship->setPower(100);
+    ticks(ship, 80);
+    const Vec2 before = ship->getPosition();
+    ship->setDesiredAngle(10);
+    ticks(ship, 1);
+    const Vec2 after = ship->getPosition();
+    const float angle = ship->getAngle();
+    ASSERT_LT(angle, 1.0f) << "turned across north";
+    scene->fixedTime = 10.0f;
+    scene->clockTime = 10.05f;
+    ship->update(1.0f / 60.0f);
+    EXPECT_NEAR(ship->getPosition().x, (before.x + after.x) / 2.0f, 1e-3f);
+    EXPECT_NEAR(ship->getPosition().y, (before.y + after.y) / 2.0f, 1e-3f);
+    EXPECT_NEAR(Ship::wrapAngle(ship->getAngle() + 180.0f), Ship::wrapAngle((359.5f + 360.0f + angle) / 2.0f + 180.0f),
+                1e-3f);
+    EXPECT_GE(ship->getAngle(), 0.0f);
+    EXPECT_LT(ship->getAngle(), 360.0f);
+    scene->clockTime = 10.1f;
+    ship->update(1.0f / 60.0f);
+    EXPECT_NEAR(ship->getPosition().y, after.y, 1e-3f) << "the end of the tick";
+}
+
+TEST_F(ShipTest, AShipStopsAgainstAnotherAndSailsOnOnceItHasGone) {
+    Ship* ship = makeAt(1001, Vec2(0, 0), 0);
+    // Turned across the bow: its hull covers x -50..50, y 40..80.
+    Ship* other = makeAt(1001, Vec2(0, 60), 90);
+    ship->setPower(100);
+    ticks(ship, 1);
+    EXPECT_EQ(ship->getContactFlags(), 4) << "a ship half a length ahead";
+    EXPECT_EQ(ship->getPower(), 0);
+    EXPECT_FLOAT_EQ(ship->getSpeed(), 0.0f);
+    EXPECT_EQ(ship->getPosition(), Vec2(0, 0));
+    ticks(ship, 5);
+    EXPECT_EQ(ship->getContactFlags(), 4) << "still there";
+    other->setWorldPosition(Vec2(500, 500));
+    ticks(ship, 1);
+    EXPECT_EQ(ship->getContactFlags(), 0);
+    ship->setPower(100);
+    ticks(ship, 3);
+    EXPECT_GT(ship->getPosition().y, 0.0f);
+
+    Ship* submarine = makeAt(1006, Vec2(500, 440), 0);
+    submarine->setSubmarineState(SUBMARINE_PERISCOPE, Ship::kPeriscopeDepth);
+    submarine->setPower(100);
+    ticks(submarine, 3);
+    EXPECT_EQ(submarine->getContactFlags(), 0) << "at periscope depth it passes under";
+    EXPECT_GT(submarine->getPosition().y, 440.0f);
+}
+
+TEST_F(ShipTest, LandStopsAShipAndASectorOfLandTurnsItAbout) {
+    setLand(true);
+    Ship* ship = makeAt(1001, Vec2(0, 0), 0);
+    ship->setPower(100);
+    ticks(ship, 1);
+    EXPECT_EQ(ship->getContactFlags(), 1) << "the bow's probe on land";
+    EXPECT_EQ(ship->getPower(), 0);
+
+    ship->setAngle(90);
+    ship->setPower(-50);
+    ticks(ship, 1);
+    EXPECT_EQ(ship->getContactFlags(), 0) << "the water runs along x";
+    ship->setAngle(0);
+    // The water row is 100 high: 400 ahead only the beam's heading stays in it.
+    EXPECT_FLOAT_EQ(ship->resolveHalfSectorCollision(10, 400), 90.0f) << "the first heading along the water";
+    EXPECT_FLOAT_EQ(ship->resolveHalfSectorCollision(-10, 400), -90.0f);
+    ship->setEnabled(false);
+    ship = makeAt(1001, Vec2(0, 0), 0);
+    // Stopped, the look-ahead reaches a length and a turning radius: 275, where 80
+    // degrees stays inside the row.
+    ASSERT_NEAR(ship->getCollisionDistanceChecking(), 275.0f, 1.0f);
+    ship->updateEvasion(0.1f);
+    EXPECT_TRUE(ship->isBlockedAhead());
+    EXPECT_FLOAT_EQ(ship->getDesiredAngle(), 80.0f) << "a tie goes to the +10 side";
+
+    setLand(false);
+    EXPECT_FLOAT_EQ(ship->resolveHalfSectorCollision(10, 400), 180.0f) << "land on every probe";
+    ship->updateEvasion(0.1f);
+    EXPECT_FLOAT_EQ(ship->getDesiredAngle(), 180.0f) << "turned about";
+}
+
+TEST_F(ShipTest, TheLookAheadSeesTheWorldEdgeExceptForTransports) {
+    scene->createMap("strait", true);
+    struct Case {
+        int serial;
+        bool edge;
+    };
+    // The inner bounds end at y 420.
+    for (const Case& c : {Case{1001, true}, Case{1009, false}}) {
+        Ship* ship = makeAt(c.serial, Vec2(0, 410), 0);
+        ship->updateEvasion(0.1f);
+        EXPECT_EQ(ship->isEdgeAhead(), c.edge) << c.serial;
+        EXPECT_EQ(ship->getDesiredAngle() != 0.0f, c.edge) << c.serial;
+        ship->setEnabled(false);
+    }
+    Ship* ship = makeAt(1001, Vec2(0, 410), 0);
+    ship->setPower(-50);
+    ticks(ship, 5);
+    ship->setAngle(180);
+    ship->updateEvasion(0.1f);
+    EXPECT_TRUE(ship->isEdgeAhead()) << "backing towards the edge";
+    EXPECT_EQ(ship->getPower(), 50) << "a computer ship goes ahead at half power";
+}
+
+TEST_F(ShipTest, AShipBeyondTheMapHeadsBackInside) {
+    scene->createMap("strait", true);
+    struct Case {
+        Vec2 position;
+        float heading;
+    };
+    for (const Case& c :
+         {Case{Vec2(1100, 0), 90}, Case{Vec2(-1100, 0), 270}, Case{Vec2(0, -800), 0}, Case{Vec2(1100, 800), 135}}) {
+        Ship* ship = makeAt(1001, c.position, 0);
+        ship->setPower(100);
+        ticks(ship, 1);
+        ship->updateMapEdges();
+        EXPECT_TRUE(ship->isOutsideMapRect()) << c.heading;
+        EXPECT_NEAR(ship->getDesiredAngle(), c.heading, 1e-3f);
+        ship->setEnabled(false);
+    }
+}
+
+TEST_F(ShipTest, ASubmarineSurfacingUnderAShipIsSunkUnlessInGodMode) {
+    for (bool god : {false, true}) {
+        Ship* submarine = makeAt(1006, Vec2(0, 0), 0);
+        Ship* above = makeAt(1001, Vec2(0, 0), 90);
+        submarine->setGodMode(god);
+        submarine->setSubmarineState(SUBMARINE_PERISCOPE, Ship::kPeriscopeDepth);
+        submarine->setSubmarineState(SUBMARINE_SURFACED);
+        ticks(submarine, 10);
+        ASSERT_EQ(submarine->getSubState(), SUBMARINE_PERISCOPE) << "12 down to 2 at 10 a second";
+        const size_t foam = scene->blastCache->getEmersions().size();
+        ticks(submarine, 1);
+        EXPECT_EQ(submarine->getSubState(), SUBMARINE_SURFACED);
+        EXPECT_FLOAT_EQ(submarine->getDepth(), 1.0f);
+        EXPECT_EQ(scene->blastCache->getEmersions().size(), foam + 1);
+        EXPECT_FLOAT_EQ(submarine->getHealth(), god ? 800.0f : 0.0f) << god;
+        EXPECT_FLOAT_EQ(submarine->getSurfaceCooldown(), 3.0f);
+        submarine->setEnabled(false);
+        above->setEnabled(false);
+    }
+}
+
+TEST_F(ShipTest, ASubmarineOutOfAirSurfacesAndDivesAgainOnceRested) {
+    Ship* submarine = make(1006);
+    ASSERT_FLOAT_EQ(submarine->getDiveTime(), 120.0f);
+    submarine->setSubmarineState(SUBMARINE_DEEP);
+    EXPECT_FLOAT_EQ(submarine->getTargetDepth(), 50.0f);
+    int tick = 0;
+    while (submarine->getTargetDepth() > 0.0f && tick < 2000) {
+        ticks(submarine, 1);
+        ++tick;
+    }
+    EXPECT_NEAR(tick / 10.0f, 120.0f, 0.5f) << "the air lasts its dive time";
+    EXPECT_FLOAT_EQ(submarine->getOxygen(), 0.0f);
+    submarine->setSubmarineState(SUBMARINE_DEEP);
+    EXPECT_FLOAT_EQ(submarine->getTargetDepth(), 0.0f) << "no air, no dive";
+    while (submarine->getSubState() != SUBMARINE_SURFACED && tick < 3000) {
+        ticks(submarine, 1);
+        ++tick;
+    }
+    EXPECT_FALSE(submarine->isCanSubmarineDive());
+    ticks(submarine, 40);
+    EXPECT_LE(submarine->getSurfaceCooldown(), 0.0f) << "rested 3 s at the surface";
+    EXPECT_FALSE(submarine->isCanSubmarineDive()) << "but with less than 10 % of the air";
+    ticks(submarine, 90);
+    EXPECT_TRUE(submarine->isCanSubmarineDive()) << "12 s of air back";
+    submarine->setSubmarineState(SUBMARINE_PERISCOPE);
+    EXPECT_FLOAT_EQ(submarine->getTargetDepth(), 12.0f);
+
+    Ship* rested = make(1006);
+    rested->setSubmarineState(SUBMARINE_PERISCOPE);
+    ticks(rested, 20);
+    rested->setSubmarineState(SUBMARINE_SURFACED);
+    while (rested->getSubState() != SUBMARINE_SURFACED) {
+        ticks(rested, 1);
+    }
+    ticks(rested, 25);
+    EXPECT_FALSE(rested->isCanSubmarineDive()) << "within 3 s of surfacing";
+    ticks(rested, 10);
+    EXPECT_TRUE(rested->isCanSubmarineDive());
+}
+
+TEST_F(ShipTest, ThePlayersEngineOrdersReachTheHudAndNoFuelMeansNoPower) {
+    ASSERT_NE(makeScene(), nullptr);
+    Ship* ship = make(1001);
+    ship->setPower(150);
+    EXPECT_EQ(ship->getPower(), 150);
+    EXPECT_GT(ship->getEngineSoundStart(), 0.0f) << "the engine started";
+    ship->setPower(500);
+    EXPECT_EQ(ship->getPower(), 200);
+    ship->setPower(-500);
+    EXPECT_EQ(ship->getPower(), -50);
+    ship->setPower(0);
+    EXPECT_FLOAT_EQ(ship->getEngineSoundStart(), 0.0f) << "stopped";
+
+    Ship::InitData dry;
+    dry.fuel = 0;
+    Ship* empty = make(1001, dry);
+    empty->setPower(100);
+    EXPECT_EQ(empty->getPower(), 0);
+}
+
+TEST_F(ShipTest, AnUnseenEnemyIsShownForTheFirstSecondsThenFadesOut) {
+    Ship* enemy = scene->shipCache->createShip(1001, 0, 1, std::string(), std::string(), Ship::InitData());
+    enemy->setWorldPosition(Vec2(300, 0));
+    scene->runTime = 5.0f;
+    enemy->lateUpdate(0.5f);
+    EXPECT_TRUE(enemy->isVisible()) << "every ship is shown for the first 12 s";
+    EXPECT_FLOAT_EQ(enemy->getFade(), 1.0f);
+    scene->runTime = 12.0f;
+    enemy->lateUpdate(1.0f);
+    EXPECT_FALSE(enemy->isVisible());
+    EXPECT_FALSE(enemy->isSonarVisible());
+    EXPECT_FALSE(enemy->isRadarVisible());
+    EXPECT_FLOAT_EQ(enemy->getFade(), 0.5f) << "out in 2 s";
+    EXPECT_EQ(enemy->getRadarPosition(), Vec2(300, 0)) << "worked out here, so the marker follows";
+    enemy->lateUpdate(5.0f);
+    EXPECT_FLOAT_EQ(enemy->getFade(), 0.0f);
+}
+
+TEST_F(ShipTest, AShipWithinALengthOfItsMoveTargetDropsItAndItsPull) {
+    Ship* ship = make(1001);
+    ship->createBehavior({Vec2(0, 500), Vec2(0, 900)});
+    ASSERT_NE(ship->getBehavior(), nullptr);
+    EXPECT_EQ(ship->getBehavior()->getPathPoints().size(), 2u);
+    ship->getBehavior()->setMoveVector(Vec2(0, 5));
+    ship->setTargetMove(Vec2(0, 150));
+    ship->setPower(100);
+    ticks(ship, 5);
+    ship->updateEvasion(0.1f);
+    EXPECT_TRUE(ship->hasTargetMove()) << "150 away, more than a length";
+    ship->setTargetMove(Vec2(0, 90));
+    ship->updateEvasion(0.1f);
+    EXPECT_FALSE(ship->hasTargetMove());
+    EXPECT_EQ(ship->getBehavior()->getMoveVector(), Vec2());
+
+    Ship* garrison = make(1008);
+    garrison->createBehavior();
+    EXPECT_EQ(garrison->getBehavior(), nullptr) << "a garrison never acts";
+}
+
+TEST_F(ShipTest, ARepairableShipMendsItselfAndABurningOneLosesHitPoints) {
+    // Repair speed 10 a second from a pool of 700; burning costs 0.25 % of 1000 a second.
+    struct Case {
+        float health;
+        bool god;
+        float after;
+        float pool;
+    };
+    for (const Case& c : {Case{500, false, 501, 699}, Case{790, false, 791, 699}, Case{800, false, 800, 700},
+                          Case{260, false, 261, 699}, Case{250, false, 249.75f, 700}, Case{250, true, 250, 700}}) {
+        Ship* ship = make(1001);
+        ship->setHealth(c.health);
+        ship->setGodMode(c.god);
+        ticks(ship, 1);
+        EXPECT_NEAR(ship->getHealth(), c.after, 1e-3f) << c.health << (c.god ? " in god mode" : "");
+        EXPECT_NEAR(ship->getRepairPool(), c.pool, 1e-3f) << c.health;
+        ship->setEnabled(false);
+    }
+    Ship* submarine = make(1006);
+    submarine->setSubmarineState(SUBMARINE_DEEP, Ship::kDeepDepth);
+    ticks(submarine, 600);
+    EXPECT_NEAR(submarine->getHealth(), 800.0f * 0.95f, 0.05f) << "5 % a minute at the deep depth";
 }
 
 } // namespace
