@@ -1,14 +1,23 @@
 // The battle HUD root: pads, buttons, indicators, top bar and the white fade layer.
 // For now it holds the top bar, the weapon pad the options reach and the network
-// lag chart flag, and it records the calls the battle makes on it (indicators,
-// team and player-ship changes, visibility of the controls, the fade); the pads,
-// buttons, indicators and touch input are not built. Child of the battle scene at
+// lag chart flag, the ship indicators and their arrows, and it records the calls
+// the battle makes on it (team and player-ship changes, visibility of the controls,
+// the fade, screen messages); the radar, rudder, engine and health pads and the
+// signal-lamp button are plain nodes, the screen messages are kept as text and the
+// nodes put on the message list are only added; touch input is not built. Child of the battle scene at
 // z 5; engine thread.
 #pragma once
 
 #include "engine/Node.h"
+#include "engine/Types.h"
+
+#include <map>
+#include <string>
+#include <vector>
 
 class BattleScene;
+class GuiShipIndicator;
+class GuiShipIndicatorArrow;
 class GuiTopInfo;
 class GuiWeaponPad;
 
@@ -31,6 +40,20 @@ public:
     // Adds the network lag chart to the HUD (once).
     void createLagChart();
 
+    GuiShipIndicator* getShipIndirator(int localID) const;
+    GuiShipIndicatorArrow* getShipIndiratorArrow(int localID) const;
+    // A centred text line on the message list for 2 s.
+    void showScreenMessage(const std::string& text, const engine::Color4B& colour, float size);
+    // Puts a node on the message ribbon; it fades out after `seconds`.
+    void addScreenMessageToList(engine::Node* node, float seconds);
+    struct ScreenMessage {
+        std::string text;
+        engine::Color4B colour;
+        float size = 0.0f;
+    };
+    const std::vector<ScreenMessage>& getScreenMessages() const { return _screenMessages; }
+    float getListedSeconds(const engine::Node* node) const;
+
     bool hasLagChart() const { return _lagChartCreated; }
     bool isVisibleUI() const { return _visibleUI; }
     bool getHudFlag() const { return _hudFlag; }
@@ -41,11 +64,17 @@ public:
 
     GuiWeaponPad* weaponPad = nullptr;
     GuiTopInfo* topInfo = nullptr;
+    engine::Node* radarPad = nullptr;
+    engine::Node* rudderPad = nullptr;
+    engine::Node* enginePad = nullptr;
+    engine::Node* healthPad = nullptr;
+    engine::Node* buttonSignalLamp = nullptr;
 
 protected:
     using engine::Node::init;
     GuiLayer() = default;
     bool init(BattleScene* scene, bool hudFlag);
+    void createPads();
 
 private:
     BattleScene* _scene = nullptr;
@@ -56,4 +85,8 @@ private:
     int _playerTeamChanges = 0;
     int _playerShipUpdates = 0;
     float _fadeInSeconds = 0.0f;
+    std::map<int, GuiShipIndicator*> _indicators;
+    std::map<int, GuiShipIndicatorArrow*> _indicatorArrows;
+    std::vector<ScreenMessage> _screenMessages;
+    std::map<const engine::Node*, float> _listedSeconds;
 };

@@ -1,9 +1,13 @@
 // The repair-ship restore of one ship: healing nearby friends. For now it only keeps
-// the restore data and the last start state it is given; nothing is restored. Owned
+// the restore data and the last start state it is given, and records the slot
+// orders (a target ship, a stop); nothing is restored. Owned
 // by its ship; engine thread.
 #pragma once
 
 #include "foundation/Variant.h"
+
+#include <string>
+#include <vector>
 
 class Ship;
 
@@ -16,10 +20,17 @@ public:
     void applyInitialState(const VariantMap& state) { _initialState = state; }
     const VariantMap& getInitialState() const { return _initialState; }
 
+    void setRestoreTargetShip(int slot, int localID) {
+        _orders.push_back("target " + std::to_string(slot) + " " + std::to_string(localID));
+    }
+    void setRestoreStop(int slot) { _orders.push_back("stop " + std::to_string(slot)); }
+    const std::vector<std::string>& getReceivedOrders() const { return _orders; }
+
 private:
     explicit ComponentRestoreControl(Ship* ship) : _ship(ship) {}
 
     Ship* _ship;
     VariantMap _restoreData;
     VariantMap _initialState;
+    std::vector<std::string> _orders;
 };

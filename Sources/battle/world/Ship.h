@@ -232,6 +232,10 @@ public:
     bool isSubmarine() const { return _isSubmarine; }
     ESubmarineState getSubState() const { return _subState; }
     void setSubmarineState(ESubmarineState state, float depth);
+    // The engine and depth orders (percent of full power; the state to dive or surface to).
+    void setPower(int percent);
+    int getPower() const { return _power; }
+    void setSubmarineState(ESubmarineState state);
     float getDepth() const { return _depth; }
     bool isSubmerged() const { return _isSubmarine && _depth >= kPeriscopeDepth; }
     bool isDeep() const { return _isSubmarine && _subState == SUBMARINE_DEEP; }

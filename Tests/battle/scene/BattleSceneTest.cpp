@@ -500,6 +500,7 @@ TEST_F(BattleSceneTest, ThePlayerShipTeamAndExitFollowTheirRules) {
 TEST_F(BattleSceneTest, EvasionSendsOnlyHeadingChangesAboveATenthOfADegree) {
     BattleScene* battle = makeScene();
     auto controller = std::make_unique<GameControllerServer>();
+    controller->handleServerCommand("battleReady", VariantMap());
     Ship* ship = battle->createShip(101, 0, "one", SpawnPoint(Vec2(), 90));
     battle->setPlayerShipID(ship->getLocalID());
     battle->autoEvade = true;
@@ -508,17 +509,18 @@ TEST_F(BattleSceneTest, EvasionSendsOnlyHeadingChangesAboveATenthOfADegree) {
         bool sent;
     };
     for (const Case& c : {Case{0.0f, false}, Case{0.1f, false}, Case{0.2f, true}, Case{-0.5f, true}}) {
-        const size_t before = controller->getSentShipAngles().size();
+        controller->pendingShipParams.clear();
         ship->setPendingEvasionTurn(c.turn);
         battle->checkPlayerShipEvasion(0.5f);
-        EXPECT_EQ(controller->getSentShipAngles().size() - before, c.sent ? 1u : 0u) << c.turn;
+        EXPECT_EQ(controller->shipParametersChanged(), c.sent) << c.turn;
         EXPECT_FLOAT_EQ(ship->getDesiredAngle(), 0.0f) << "the noted heading is put back";
     }
-    EXPECT_NEAR(controller->getSentShipAngles().back(), 359.5f, 1e-3f);
+    EXPECT_EQ(controller->pendingShipParams["desiredAngle"], 359500);
+    controller->pendingShipParams.clear();
     battle->autoEvade = false;
     ship->setPendingEvasionTurn(5.0f);
     battle->checkPlayerShipEvasion(0.5f);
-    EXPECT_EQ(controller->getSentShipAngles().size(), 2u);
+    EXPECT_FALSE(controller->shipParametersChanged());
 }
 
 } // namespace
