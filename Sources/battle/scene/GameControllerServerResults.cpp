@@ -102,7 +102,9 @@ void applyProgress(GamePlayer* account, const VariantMap& message, int slot) {
     if (has(message, "statistic")) {
         account->applyStatistic(slot, Helper::getMapMap(message, "statistic"));
     }
-    account->applyAchievementsFromParams(message);
+    if (has(message, "achievements")) {
+        account->applyAchievementsFromParams(message);
+    }
     if (has(message, "quests")) {
         account->setQuests(slot, Helper::getMapVector(message, "quests"));
     }
