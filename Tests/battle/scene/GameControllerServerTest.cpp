@@ -19,6 +19,7 @@
 #include "foundation/GameLogic.h"
 #include "foundation/Zarezaduv.h"
 #include "player/GamePlayer.h"
+#include "screens/fleet_development/MenuShipyard.h"
 #include "screens/start/MenuResult.h"
 #include "ui/ButtonTextWhite.h"
 
@@ -382,6 +383,15 @@ TEST_F(GameControllerServerTest, ARoyalGameOverAlwaysEndsWithTheResultScreen) {
     EXPECT_EQ(results.at("ratingDeltaRoyal").asInt(), 40);
     EXPECT_FALSE(results.at("victory").asBool());
     EXPECT_EQ(results.count("ratingDelta"), 0u);
+}
+
+TEST_F(GameControllerServerTest, ARefusedBattleReturnsToTheShipyardAndExplainsLater) {
+    LogCapture log;
+    controller->handleServerCommand("battleNotReady", VariantMap());
+    EXPECT_TRUE(log.contains("handleBattleNotReady()"));
+    EXPECT_NE(MenuShipyard::_instance, nullptr);
+    EXPECT_TRUE(logic()->isScheduled("notReady")) << "the message waits for the shipyard";
+    EXPECT_TRUE(controllerAlive()) << "the controller is not deleted here";
 }
 
 TEST_F(GameControllerServerTest, LagsAreLoggedFramesQueuedAndEventsWithoutABattleDropped) {
