@@ -20,6 +20,9 @@ class GameController {
 public:
     enum Type { TYPE_CLIENT = 0, TYPE_SERVER = 1 };
 
+    // The anti-air burst height the manual anti-air switch resets to.
+    static constexpr float kManualAAWHeight = 300.0f;
+
     // The current controller, or null outside battles.
     static GameController* _instance;
 

@@ -47,9 +47,6 @@ public:
     // The living player's ship of the current battle scene, or null.
     static Ship* getPlayerShip();
 
-    // The burst height of anti-air shells in manual anti-air mode.
-    static constexpr float kManualAAWHeight = 300.0f;
-
 protected:
     // For the viewer's controller, which logs its own creation.
     struct Quiet {};

@@ -30,8 +30,6 @@ public:
     // worth a command.
     static constexpr float kMinAimAngleChange = 0.5f;
     static constexpr float kMinAimDistanceChange = 5.0f;
-    // The anti-air burst height the manual anti-air switch resets to.
-    static constexpr float kManualAAWHeight = 300.0f;
     // The server's battle types with their own result screens or rating rules.
     static constexpr int kBattleTypeCoop = 2;
     static constexpr int kBattleTypeRoyal = 9;
