@@ -229,13 +229,20 @@ TEST_F(GameLogicStartTest, AnOnlineBattleLoadsItsMapAndStateAndGetsReadyOnItsFir
     EXPECT_FALSE(battle->guiLayer->isVisibleUI());
     EXPECT_EQ(battle->guiLayer->getShipIndicatorsCalls(), 2) << "at set-up and once the state is loaded";
     EXPECT_FLOAT_EQ(battle->guiLayer->topInfo->getTimerSeconds(), 25.0f);
-    EXPECT_EQ(controller->getReadyCalls(), 0) << "ready only once the scene runs";
+    // Without a game room each command the controller sends leaves this line.
+    const std::string sent = "sendGameCommand() -> last joined room[] is not game";
+    LogCapture log;
+    auto sends = [&log, &sent] {
+        const std::vector<std::string> lines = log.lines();
+        return std::count(lines.begin(), lines.end(), sent);
+    };
+    EXPECT_EQ(sends(), 0) << "ready only once the scene runs";
 
     battle->update(0.0f);
-    EXPECT_EQ(controller->getReadyCalls(), 1);
+    EXPECT_EQ(sends(), 1);
     EXPECT_NE(logic->getTopmost()->getChildByName(GameLogic::kLoadingName), nullptr);
     battle->update(0.0f);
-    EXPECT_EQ(controller->getReadyCalls(), 1) << "the start task runs once";
+    EXPECT_EQ(sends(), 1) << "the start task runs once";
     logic->deleteGameController();
 }
 

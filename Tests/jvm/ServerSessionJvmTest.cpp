@@ -644,12 +644,13 @@ TEST_F(GameServerTest, TheSameOwnerKeepsOneEntryAndTwoOwnersRunInRegistrationOrd
         "buy", &second, [&first](const VariantMap&) { first.calls.push_back("second"); }, false);
     ASSERT_EQ(server->getResponses("buy").size(), 2u);
     auto* online = new GameControllerServer();
+    LogCapture log;
     deliver("buy", VariantMap());
     EXPECT_EQ(first.calls, (Lines{"b", "second"}));
     EXPECT_TRUE(server->getResponses("buy").empty());
     deliver("buy", VariantMap());
     EXPECT_EQ(first.calls.size(), 2u) << "the second reply finds nobody waiting";
-    EXPECT_EQ(online->getReceivedCommands(), (Lines{"buy"})) << "and goes the unclaimed way";
+    EXPECT_TRUE(log.contains("handleServerCommand(buy) -> BattleScene null")) << "and goes the unclaimed way";
     delete online;
 }
 

@@ -2,8 +2,9 @@
 
 GameController* GameController::_instance = nullptr;
 
-GameController::GameController() { _instance = this; }
+GameController::GameController(Type controllerType) : type(controllerType) { _instance = this; }
 
+// A controller deleted after a newer one was made must leave the newer one current.
 GameController::~GameController() {
     if (_instance == this) {
         _instance = nullptr;
@@ -11,7 +12,3 @@ GameController::~GameController() {
 }
 
 void GameController::update(float /*dt*/) {}
-
-void GameController::ready() {}
-
-void GameController::exit() {}

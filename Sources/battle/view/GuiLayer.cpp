@@ -1,6 +1,11 @@
 #include "battle/view/GuiLayer.h"
 
+#include "battle/scene/BattleScene.h"
+#include "battle/view/GuiShipIndicator.h"
+#include "battle/view/GuiShipIndicatorArrow.h"
 #include "battle/view/GuiTopInfo.h"
+#include "battle/world/Ship.h"
+#include "battle/world/ShipCache.h"
 #include "foundation/KVLog.h"
 
 #include <new>
@@ -23,6 +28,7 @@ bool GuiLayer::init(BattleScene* scene, bool hudFlag) {
     _scene = scene;
     _hudFlag = hudFlag;
     createGuiTopInfo();
+    createPads();
     return true;
 }
 
@@ -38,7 +44,60 @@ void GuiLayer::createGuiTopInfo() {
     }
 }
 
-void GuiLayer::createShipIndicators() { ++_shipIndicatorsCalls; }
+void GuiLayer::createPads() {
+    engine::Node** pads[] = {&radarPad, &rudderPad, &enginePad, &healthPad, &buttonSignalLamp};
+    for (engine::Node** pad : pads) {
+        *pad = engine::Node::create();
+        if (*pad) {
+            addChild(*pad);
+        }
+    }
+}
+
+void GuiLayer::createShipIndicators() {
+    ++_shipIndicatorsCalls;
+    if (!_scene || !_scene->shipCache) {
+        return;
+    }
+    for (Ship* ship : _scene->shipCache->getShips()) {
+        const int id = ship->getLocalID();
+        if (_indicators.count(id) != 0) {
+            continue;
+        }
+        GuiShipIndicator* indicator = GuiShipIndicator::create(id);
+        GuiShipIndicatorArrow* arrow = GuiShipIndicatorArrow::create(id);
+        if (!indicator || !arrow) {
+            continue;
+        }
+        addChild(indicator);
+        addChild(arrow);
+        _indicators[id] = indicator;
+        _indicatorArrows[id] = arrow;
+    }
+}
+
+GuiShipIndicator* GuiLayer::getShipIndirator(int localID) const {
+    auto found = _indicators.find(localID);
+    return found == _indicators.end() ? nullptr : found->second;
+}
+
+GuiShipIndicatorArrow* GuiLayer::getShipIndiratorArrow(int localID) const {
+    auto found = _indicatorArrows.find(localID);
+    return found == _indicatorArrows.end() ? nullptr : found->second;
+}
+
+void GuiLayer::addScreenMessageToList(engine::Node* node, float seconds) {
+    if (!node) {
+        return;
+    }
+    addChild(node);
+    _listedSeconds[node] = seconds;
+}
+
+float GuiLayer::getListedSeconds(const engine::Node* node) const {
+    auto found = _listedSeconds.find(node);
+    return found == _listedSeconds.end() ? 0.0f : found->second;
+}
 
 void GuiLayer::playerTeamChanged() { ++_playerTeamChanges; }
 

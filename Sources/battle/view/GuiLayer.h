@@ -1,19 +1,24 @@
 // The battle HUD root: pads, buttons, indicators, top bar and the white fade layer.
 // For now it holds the top bar, the weapon pad the options reach and the network
-// lag chart flag, and it records the calls the battle makes on it (indicators,
-// team and player-ship changes, visibility of the controls, the fade, the sinking
-// announcements and screen messages, the engine pad's state); the pads, buttons,
-// indicators, message list and touch input are not built. Child of the battle scene at
+// lag chart flag, the ship indicators and their arrows, and it records the calls
+// the battle makes on it (team and player-ship changes, visibility of the controls,
+// the fade, the sinking announcements and screen messages, the engine pad's state);
+// the radar, rudder, engine and health pads and the signal-lamp button are plain
+// nodes, the screen messages are kept as text and the nodes put on the message list
+// are only added; touch input is not built. Child of the battle scene at
 // z 5; engine thread.
 #pragma once
 
 #include "engine/Node.h"
 #include "engine/Types.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
 class BattleScene;
+class GuiShipIndicator;
+class GuiShipIndicatorArrow;
 class GuiTopInfo;
 class GuiWeaponPad;
 
@@ -60,6 +65,12 @@ public:
     const std::vector<KilledMessage>& getKilledMessages() const { return _killedMessages; }
     const std::vector<ScreenMessage>& getScreenMessages() const { return _screenMessages; }
 
+    GuiShipIndicator* getShipIndirator(int localID) const;
+    GuiShipIndicatorArrow* getShipIndiratorArrow(int localID) const;
+    // Puts a node on the message ribbon; it fades out after `seconds`.
+    void addScreenMessageToList(engine::Node* node, float seconds);
+    float getListedSeconds(const engine::Node* node) const;
+
     bool hasLagChart() const { return _lagChartCreated; }
     bool isVisibleUI() const { return _visibleUI; }
     bool getHudFlag() const { return _hudFlag; }
@@ -70,11 +81,17 @@ public:
 
     GuiWeaponPad* weaponPad = nullptr;
     GuiTopInfo* topInfo = nullptr;
+    engine::Node* radarPad = nullptr;
+    engine::Node* rudderPad = nullptr;
+    engine::Node* enginePad = nullptr;
+    engine::Node* healthPad = nullptr;
+    engine::Node* buttonSignalLamp = nullptr;
 
 protected:
     using engine::Node::init;
     GuiLayer() = default;
     bool init(BattleScene* scene, bool hudFlag);
+    void createPads();
 
 private:
     BattleScene* _scene = nullptr;
@@ -88,4 +105,7 @@ private:
     std::vector<KilledMessage> _killedMessages;
     std::vector<ScreenMessage> _screenMessages;
     int _engineState = ENGINE_STOP;
+    std::map<int, GuiShipIndicator*> _indicators;
+    std::map<int, GuiShipIndicatorArrow*> _indicatorArrows;
+    std::map<const engine::Node*, float> _listedSeconds;
 };

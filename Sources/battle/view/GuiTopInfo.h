@@ -1,6 +1,7 @@
 // The HUD's top bar: the battle countdown and the capture panel and timers. For now
 // it keeps the countdown (started by the online battle loader and the foreground
-// step, run down every frame) and what the capture calls asked to show; the
+// step, run down every frame) and what the capture, safe-zone and top-count calls
+// asked to show; the
 // labels, ship counts and panel animations are not built. Child of the HUD; engine
 // thread.
 #pragma once
@@ -27,6 +28,20 @@ public:
     int getCaptureTeam() const { return _captureTeam; }
     int getCaptureSeconds() const { return _captureSeconds; }
 
+    void showSafeZoneTimer(bool show, int seconds) {
+        _safeZoneTimerShown = show;
+        _safeZoneSeconds = seconds;
+    }
+    bool isSafeZoneTimerShown() const { return _safeZoneTimerShown; }
+    int getSafeZoneSeconds() const { return _safeZoneSeconds; }
+    // The top counts panel shows after `delay` seconds for `duration` seconds.
+    void showTopCount(float delay, float duration) {
+        _topCountDelay = delay;
+        _topCountDuration = duration;
+    }
+    float getTopCountDelay() const { return _topCountDelay; }
+    float getTopCountDuration() const { return _topCountDuration; }
+
     void update(float dt) override;
 
 protected:
@@ -40,4 +55,8 @@ private:
     bool _captureTimerShown = false;
     int _captureTeam = -1;
     int _captureSeconds = 0;
+    bool _safeZoneTimerShown = false;
+    int _safeZoneSeconds = 0;
+    float _topCountDelay = -1.0f;
+    float _topCountDuration = 0.0f;
 };

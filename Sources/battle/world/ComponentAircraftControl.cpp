@@ -33,3 +33,22 @@ int ComponentAircraftControl::getAircraftSerial(int planeType) const {
 }
 
 void ComponentAircraftControl::deleteAircraftFromSlot(int /*slot*/, int /*aircraftID*/) { ++_deletedFromSlots; }
+
+void ComponentAircraftControl::record(const char* order, int slot) {
+    _orders.push_back(std::string(order) + " " + std::to_string(slot));
+}
+
+void ComponentAircraftControl::record(const char* order, int slot, int value) {
+    _orders.push_back(std::string(order) + " " + std::to_string(slot) + " " + std::to_string(value));
+}
+
+void ComponentAircraftControl::setSlotStart(int slot, int type, int count, const std::vector<int>& serverIDs,
+                                            int shiftIndex) {
+    _orders.push_back("start " + std::to_string(slot) + " " + std::to_string(type) + " " + std::to_string(count) +
+                      " ids " + std::to_string(serverIDs.size()) + " shift " + std::to_string(shiftIndex));
+}
+
+void ComponentAircraftControl::setSlotTargetPoint(int slot, const engine::Vec2& point) {
+    record("targetPoint", slot, static_cast<int>(point.x));
+    _orders.back() += " " + std::to_string(static_cast<int>(point.y));
+}

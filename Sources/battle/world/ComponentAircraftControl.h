@@ -1,13 +1,17 @@
 // The flight deck of one ship: its stock of planes by type, their serials, the
 // launch slots and the aircraft in the air. For now it keeps the stock, serials and
-// slot count it is given and the last start state and frame entry of the server; it launches
-// nothing and a slot cleared by the registry is only counted. Owned by its ship;
+// slot count it is given, the last start state and frame entry of the server, and
+// records the slot orders it is given; it launches nothing and a slot cleared by the
+// registry is only counted. Owned by its ship;
 // engine thread.
 #pragma once
 
+#include "engine/Types.h"
 #include "foundation/Variant.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 class Ship;
 
@@ -32,8 +36,23 @@ public:
     void deleteAircraftFromSlot(int slot, int aircraftID);
     int getDeletedFromSlots() const { return _deletedFromSlots; }
 
+    // `serverIDs` names the planes the server made; `shiftIndex` -1 keeps the
+    // formation's own order.
+    void setSlotStart(int slot, int type, int count, const std::vector<int>& serverIDs, int shiftIndex);
+    void setSlotStartCancel(int slot) { record("cancel", slot); }
+    void setSlotTakeoff(int slot) { record("takeoff", slot); }
+    void setSlotReturn(int slot) { record("return", slot); }
+    void setSlotUseCommandWeapon(int slot) { record("useCommandWeapon", slot); }
+    void setSlotTargetPoint(int slot, const engine::Vec2& point);
+    void setSlotTargetShip(int slot, int shipID) { record("targetShip", slot, shipID); }
+    void setSlotTargetBox(int slot, int boxID) { record("targetBox", slot, boxID); }
+    // The slot orders in arrival order ("start 1 2 3" for slot 1, type 2, count 3).
+    const std::vector<std::string>& getReceivedOrders() const { return _orders; }
+
 private:
     explicit ComponentAircraftControl(Ship* ship) : _ship(ship) {}
+    void record(const char* order, int slot);
+    void record(const char* order, int slot, int value);
 
     Ship* _ship;
     std::array<int, kPlaneTypes> _stock{};
@@ -42,4 +61,5 @@ private:
     VariantMap _initialState;
     VariantMap _lastFrame;
     int _deletedFromSlots = 0;
+    std::vector<std::string> _orders;
 };

@@ -1,17 +1,44 @@
 // The weapons component of one ship: its mounts grouped by weapon class, the aim
 // and target of each class and the automatic fire. For now it only keeps the ship's
 // parameter map it was built with, the last start state and frame entry the server
-// gave it and whether it is enabled: no mounts are built and nothing fires. Owned by its ship;
-// engine thread.
+// gave it and whether it is enabled: no mounts are built and nothing fires. The aim,
+// the anti-air mode and burst height are only stored per class (no mount is aimed,
+// and an order of the player's own ship is not passed to the game controller); the
+// mounts are the ones added by hand. Owned by its ship; engine thread.
 #pragma once
 
+#include "foundation/EWeaponClass.h"
 #include "foundation/Variant.h"
 
+#include <array>
+#include <memory>
+#include <vector>
+
+class ComponentTurret;
 class Ship;
 
 class ComponentFireControl {
 public:
+    // One aim per weapon class, indexed by EWeaponClass 0 to 12.
+    static constexpr int kWeaponClasses = 13;
+
     static ComponentFireControl* create(Ship* ship, const VariantMap& shipData);
+    ~ComponentFireControl();
+    ComponentFireControl(const ComponentFireControl&) = delete;
+    ComponentFireControl& operator=(const ComponentFireControl&) = delete;
+
+    // `fromServer` is true when the order must not go back through the controller.
+    void setTarget(EWeaponClass weaponClass, float angle, float distance, bool fromServer);
+    float getTargetAngle(EWeaponClass weaponClass) const;
+    float getTargetDistance(EWeaponClass weaponClass) const;
+    void setAAWMode(bool on) { _aawMode = on; }
+    bool isAAWMode() const { return _aawMode; }
+    void setAAWHeight(float height) { _aawHeight = height; }
+    float getAAWHeight() const { return _aawHeight; }
+    // The mount with that index, or null.
+    ComponentTurret* getTurret(int index) const;
+    // Takes the mount over; its index is its place in the list.
+    void addTurret(ComponentTurret* turret);
 
     void applyInitialState(const VariantMap& state) { _initialState = state; }
     void setEnabled(bool enabled) { _enabled = enabled; }
@@ -22,11 +49,16 @@ public:
     const VariantMap& getLastFrame() const { return _lastFrame; }
 
 private:
-    ComponentFireControl(Ship* ship, const VariantMap& shipData) : _ship(ship), _shipData(shipData) {}
+    ComponentFireControl(Ship* ship, const VariantMap& shipData);
 
     Ship* _ship;
     VariantMap _shipData;
     VariantMap _initialState;
     VariantMap _lastFrame;
     bool _enabled = true;
+    std::array<float, kWeaponClasses> _targetAngles{};
+    std::array<float, kWeaponClasses> _targetDistances{};
+    bool _aawMode = false;
+    float _aawHeight = 0.0f;
+    std::vector<std::unique_ptr<ComponentTurret>> _turrets;
 };

@@ -501,6 +501,7 @@ TEST_F(BattleSceneTest, ThePlayerShipTeamAndExitFollowTheirRules) {
 TEST_F(BattleSceneTest, EvasionSendsTheHeadingAwayFromTheWorldEdgeAndPutsTheNotedOneBack) {
     BattleScene* battle = makeScene();
     auto controller = std::make_unique<GameControllerServer>();
+    controller->handleServerCommand("battleReady", VariantMap());
     battle->createMap("strait", true);
     // The inner bounds of the strait end at y 420: heading up from y 410 the look-ahead
     // meets the world edge, heading along x it does not.
@@ -510,20 +511,21 @@ TEST_F(BattleSceneTest, EvasionSendsTheHeadingAwayFromTheWorldEdgeAndPutsTheNote
     battle->autoEvade = true;
     ship->setAngle(90.0f);
     battle->checkPlayerShipEvasion(0.5f);
-    EXPECT_TRUE(controller->getSentShipAngles().empty()) << "open water ahead";
+    EXPECT_FALSE(controller->shipParametersChanged()) << "open water ahead";
 
     ship->setAngle(0.0f);
     battle->checkPlayerShipEvasion(0.5f);
-    ASSERT_EQ(controller->getSentShipAngles().size(), 1u);
-    const float sent = controller->getSentShipAngles().back();
+    ASSERT_TRUE(controller->shipParametersChanged());
+    const float sent = controller->pendingShipParams["desiredAngle"] / 1000.0f;
     EXPECT_GT(sent, 0.0f) << "a tie goes to the left-hand side";
     EXPECT_LE(sent, 90.0f);
     EXPECT_FLOAT_EQ(std::fmod(sent, 10.0f), 0.0f) << "the sector is probed in steps of 10 degrees";
     EXPECT_FLOAT_EQ(ship->getDesiredAngle(), 0.0f) << "the noted heading is put back";
 
+    controller->pendingShipParams.clear();
     battle->autoEvade = false;
     battle->checkPlayerShipEvasion(0.5f);
-    EXPECT_EQ(controller->getSentShipAngles().size(), 1u);
+    EXPECT_FALSE(controller->shipParametersChanged());
 }
 
 } // namespace

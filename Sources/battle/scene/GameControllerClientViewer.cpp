@@ -1,0 +1,13 @@
+#include "battle/scene/GameControllerClientViewer.h"
+
+#include "foundation/KVLog.h"
+#include "screens/start/ViewerLogic.h"
+
+GameControllerClientViewer::GameControllerClientViewer() : GameControllerClient(Quiet()) {
+    KVLog("GameControllerClientViewer create (%p)", static_cast<void*>(this));
+}
+
+void GameControllerClientViewer::exit() {
+    KVLog("GameControllerClientViewer exit (%p)", static_cast<void*>(this));
+    ViewerLogic::btnBackClick(nullptr);
+}

@@ -1,0 +1,170 @@
+#include "battle/scene/GameControllerClient.h"
+
+#include "../BattleFixture.h"
+#include "LogCapture.h"
+#include "battle/scene/GameControllerClientViewer.h"
+#include "battle/world/ComponentAircraftControl.h"
+#include "battle/world/ComponentFireControl.h"
+#include "battle/world/ComponentItemsControl.h"
+#include "battle/world/ComponentRestoreControl.h"
+#include "battle/world/ComponentTurret.h"
+#include "battle/world/Ship.h"
+#include "battle/world/SpawnPoint.h"
+#include "screens/start/ViewerLogic.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Vec2;
+using Lines = std::vector<std::string>;
+
+std::string pointerText(const void* object) {
+    char text[32];
+    std::snprintf(text, sizeof(text), "%p", object);
+    return text;
+}
+
+class GameControllerClientTest : public BattleFixture {
+protected:
+    void SetUp() override {
+        BattleFixture::SetUp();
+        battle = makeScene();
+        ASSERT_NE(battle, nullptr);
+        ship = battle->createShip(101, 0, "one", SpawnPoint(Vec2(), 90));
+        ASSERT_NE(ship, nullptr);
+        battle->setPlayerShipID(ship->getLocalID());
+        turret = new ComponentTurret(ship, 0, WEAPON_CLASS_PRIMARY_GUN);
+        ship->getFireControl()->addTurret(turret);
+    }
+
+    // Every order once, with values that show in what the ship's parts received.
+    static void giveEveryOrder(GameController& controller) {
+        controller.setShipAngle(45.0f);
+        controller.setShipPower(80);
+        controller.setUseSmoke();
+        controller.setUseRepair();
+        controller.setUseFirework();
+        controller.setUseNuclear(Vec2(10.0f, 20.0f));
+        controller.setUseAirstrike(Vec2(30.0f, 40.0f));
+        controller.setRestoreTargetShip(2, 7);
+        controller.setRestoreStop(3);
+        controller.setTarget(WEAPON_CLASS_PRIMARY_GUN, 120.0f, 900.0f);
+        controller.setTurretFire(0);
+        controller.setTurretFire(5);
+        controller.setAAWMode(true);
+        controller.setAAWManual(false);
+        controller.setAircraftStart(1, 2, 3);
+        controller.setAircraftStartCancel(1);
+        controller.setAircraftTakeoff(1);
+        controller.setAircraftReturn(1);
+        controller.setAircraftUseCommandWeapon(1);
+        controller.setAircraftTargetPoint(1, Vec2(50.0f, 60.0f));
+        controller.setAircraftTargetShip(1, 4);
+        controller.setAircraftTargetBox(1, 9);
+        controller.setTargetShipID(WEAPON_CLASS_PRIMARY_GUN, 4);
+        controller.setDiableAutoGuns(true);
+        controller.sendSignalLamp(SIGNAL_LAMP_FIRST);
+    }
+
+    BattleScene* battle = nullptr;
+    Ship* ship = nullptr;
+    ComponentTurret* turret = nullptr;
+};
+
+TEST_F(GameControllerClientTest, EveryOrderActsAtOnceOnThePlayersShip) {
+    LogCapture log;
+    auto controller = std::make_unique<GameControllerClient>();
+    EXPECT_TRUE(log.contains("GameControllerClient create (" + pointerText(controller.get()) + ")"));
+    EXPECT_EQ(controller->type, GameController::TYPE_CLIENT);
+    EXPECT_TRUE(controller->isReady());
+    giveEveryOrder(*controller);
+
+    EXPECT_FLOAT_EQ(ship->getDesiredAngle(), 45.0f);
+    EXPECT_EQ(ship->getPower(), 80);
+    EXPECT_EQ(ship->getItemsControl()->getReceivedOrders(),
+              (Lines{"useSmoke", "useRepair", "useFirework", "useNuclear 10 20", "useAirstrike 30 40"}));
+    EXPECT_EQ(ship->getRestoreControl()->getReceivedOrders(), (Lines{"target 2 7", "stop 3"}));
+    const ComponentFireControl* fire = ship->getFireControl();
+    EXPECT_FLOAT_EQ(fire->getTargetAngle(WEAPON_CLASS_PRIMARY_GUN), 120.0f);
+    EXPECT_FLOAT_EQ(fire->getTargetDistance(WEAPON_CLASS_PRIMARY_GUN), 900.0f);
+    EXPECT_EQ(turret->getDirectShots(), 1) << "turret 5 does not exist";
+    EXPECT_TRUE(fire->isAAWMode());
+    EXPECT_FLOAT_EQ(fire->getAAWHeight(), GameControllerClient::kManualAAWHeight)
+        << "switching manual anti-air off still resets the burst height";
+    EXPECT_EQ(ship->getAircraftControl()->getReceivedOrders(),
+              (Lines{"start 1 2 3 ids 0 shift -1", "cancel 1", "takeoff 1", "return 1", "useCommandWeapon 1",
+                     "targetPoint 1 50 60", "targetShip 1 4", "targetBox 1 9"}));
+
+    const void* address = controller.get();
+    controller.reset();
+    EXPECT_TRUE(log.contains("GameControllerClient destroy (" + pointerText(address) + ")"));
+}
+
+TEST_F(GameControllerClientTest, AfterThePlayersShipSankOrWithoutABattleEveryOrderDoesNothing) {
+    const std::vector<std::pair<const char*, std::function<void(Ship*)>>> grounds = {
+        {"sunk", [](Ship* player) { player->setEnabled(false); }},
+        {"no player's ship", [this](Ship*) { battle->setPlayerShipID(-1); }},
+    };
+    GameControllerClient controller;
+    for (const auto& ground : grounds) {
+        Ship* player = battle->createShip(101, 0, ground.first, SpawnPoint(Vec2(), 90));
+        auto* mount = new ComponentTurret(player, 0, WEAPON_CLASS_PRIMARY_GUN);
+        player->getFireControl()->addTurret(mount);
+        battle->setPlayerShipID(player->getLocalID());
+        ground.second(player);
+        giveEveryOrder(controller);
+        EXPECT_FLOAT_EQ(player->getDesiredAngle(), 0.0f) << ground.first;
+        EXPECT_EQ(player->getPower(), 0) << ground.first;
+        EXPECT_TRUE(player->getItemsControl()->getReceivedOrders().empty()) << ground.first;
+        EXPECT_TRUE(player->getRestoreControl()->getReceivedOrders().empty()) << ground.first;
+        EXPECT_TRUE(player->getAircraftControl()->getReceivedOrders().empty()) << ground.first;
+        EXPECT_EQ(mount->getDirectShots(), 0) << ground.first;
+        EXPECT_FALSE(player->getFireControl()->isAAWMode()) << ground.first;
+        EXPECT_FLOAT_EQ(player->getFireControl()->getAAWHeight(), 0.0f) << ground.first;
+    }
+    releaseScene();
+    giveEveryOrder(controller);
+    controller.setPause(true);
+    controller.exit();
+}
+
+TEST_F(GameControllerClientTest, ThePauseBelongsToTheController) {
+    GameControllerClient controller;
+    controller.setPause(true);
+    EXPECT_TRUE(battle->paused);
+    EXPECT_EQ(battle->pausers.count(&controller), 1u);
+    controller.setPause(false);
+    EXPECT_FALSE(battle->paused);
+}
+
+TEST_F(GameControllerClientTest, TheViewersControllerLeavesThroughTheViewer) {
+    LogCapture log;
+    GameControllerClientViewer viewer;
+    const std::string address = pointerText(&viewer);
+    EXPECT_TRUE(log.contains("GameControllerClientViewer create (" + address + ")"));
+    viewer.setShipAngle(30.0f);
+    EXPECT_FLOAT_EQ(ship->getDesiredAngle(), 30.0f) << "its orders are the offline ones";
+    const int before = ViewerLogic::getBackClicks();
+    viewer.exit();
+    EXPECT_TRUE(log.contains("GameControllerClientViewer exit (" + address + ")"));
+    EXPECT_EQ(ViewerLogic::getBackClicks(), before + 1);
+}
+
+TEST(GameControllerTest, DeletingAnOlderControllerKeepsTheCurrentOne) {
+    auto older = std::make_unique<GameControllerClient>();
+    auto newer = std::make_unique<GameControllerClient>();
+    EXPECT_EQ(GameController::_instance, newer.get());
+    older.reset();
+    EXPECT_EQ(GameController::_instance, newer.get());
+    newer.reset();
+    EXPECT_EQ(GameController::_instance, nullptr);
+}
+
+} // namespace

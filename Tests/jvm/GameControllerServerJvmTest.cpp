@@ -1,0 +1,262 @@
+// The online controller's commands as the game room receives them: the real session
+// through the JVM, logged in and in a game room of the scripted game server, with a
+// battle scene running.
+#include "JvmSessionFixture.h"
+#include "LogCapture.h"
+#include "ScriptedGameServer.h"
+#include "TempDir.h"
+
+#include "battle/scene/BattleScene.h"
+#include "battle/scene/GameControllerServer.h"
+#include "battle/view/GuiLayer.h"
+#include "battle/world/ComponentFireControl.h"
+#include "battle/world/Ship.h"
+#include "battle/world/SpawnPoint.h"
+#include "engine/AutoreleasePool.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/GLView.h"
+#include "engine/Scene.h"
+#include "foundation/GameLogic.h"
+#include "foundation/Options.h"
+#include "screens/start/MenuResult.h"
+#include "server/GameServer.h"
+#include "ui/ButtonTextWhite.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class GameControllerServerTest : public JvmSessionFixture {
+protected:
+    void SetUp() override {
+        JvmSessionFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        PackageLines::expectNoBattleResources();
+        LogCapture::expect(
+            std::regex(R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[menu_button_\w+\.png\])"));
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        files->setWritablePath(writable.path());
+        writeManifest();
+        files->setSearchPaths({writable.path()});
+        engine::Director::getInstance()->setOpenGLView(
+            engine::GLView::createWithRect("test", engine::Rect(0, 0, 1280, 720)));
+        Options::GetInstance()->SetOption(Options::STORE_PUBLISHER, "QUORVANTIS");
+        Options::GetInstance()->SetOption(Options::STORE_SERVER_ID, "eu1");
+        GameServer::initPublisher();
+        logic = GameLogic::getInstance();
+        logic->replaceScene(engine::Scene::create());
+        server = GameServer::getInstance();
+        ScriptedGameServer::answerLogin(7, VariantMap());
+        ScriptedGameServer::pushAfterLogin("login", VariantMap{{"result", 0}, {"outData", VariantMap()}});
+        ScriptedGameServer::joinRoomAfterLogin(9, "Battle", true);
+        server->reinit();
+        server->connect();
+        frame();
+        frame();
+        ASSERT_TRUE(server->_loggedIn);
+        battle = BattleScene::create(std::string(), VariantMap(), false, true);
+        ASSERT_NE(battle, nullptr);
+        battle->retain();
+        logic->createGameController(1);
+        controller = dynamic_cast<GameControllerServer*>(GameController::_instance);
+        ASSERT_NE(controller, nullptr);
+        ScriptedGameServer::clearRecordedRequests();
+    }
+
+    void TearDown() override {
+        if (logic) {
+            logic->deleteGameController();
+        }
+        if (battle) {
+            battle->release();
+        }
+        engine::AutoreleasePool::getInstance()->clear();
+        GameServer::end();
+        GameLogic::destroyInstance();
+        engine::Director::destroyInstance();
+        Options::destroyInstance();
+        engine::FileUtils::getInstance()->setSearchPaths({});
+        engine::Clock::setSource({});
+        JvmSessionFixture::TearDown();
+    }
+
+    void writeManifest() {
+        VariantMap entry{{"id", "eu1"}, {"name", "Europe"}, {"urls", VariantVector{"eu1-a.game.example"}}};
+        VariantMap publisher{{"servers", VariantVector{entry}}, {"statusFileName", "status.txt"}};
+        ASSERT_TRUE(engine::FileUtils::getInstance()->writeValueMapToFile(VariantMap{{"QUORVANTIS", publisher}},
+                                                                          writable.file("game_manifest.plist")));
+    }
+
+    void frame(float dt = 0.0f) {
+        ScriptedGameServer::advance(dt);
+        server->update(dt);
+    }
+
+    // The battle commands the game room received, each as "name {parameters}".
+    static Lines sent() {
+        Lines commands;
+        const Lines requests = ScriptedGameServer::recordedRequests();
+        static const std::regex kRoomCommand(R"(^extension cmd_room\.(\S+) room=9 .*)");
+        for (size_t i = 0; i < requests.size(); ++i) {
+            std::smatch match;
+            if (std::regex_match(requests[i], match, kRoomCommand)) {
+                commands.push_back(match[1].str() + " " + params(static_cast<int>(i)));
+            }
+        }
+        return commands;
+    }
+
+    static std::string params(int index) {
+        jobject object = JvmEnvironment::callStaticObject(ScriptedGameServer::kClass, "requestParams",
+                                                          "(I)Lcom/smartfoxserver/v2/entities/data/SFSObject;",
+                                                          static_cast<jint>(index));
+        const std::string text = object ? ScriptedGameServer::describe(object) : "null";
+        if (object) {
+            JvmEnvironment::env()->DeleteLocalRef(object);
+        }
+        return text;
+    }
+
+    void startBattle() {
+        controller->handleServerCommand("battleReady", VariantMap{{"timeLeft", Variant(300)}});
+        ScriptedGameServer::clearRecordedRequests();
+    }
+
+    TempDir writable;
+    GameLogic* logic = nullptr;
+    GameServer* server = nullptr;
+    BattleScene* battle = nullptr;
+    GameControllerServer* controller = nullptr;
+};
+
+TEST_F(GameControllerServerTest, ReadyCarriesTheAntiAirModeAndOtherOrdersWaitForTheBattleStart) {
+    Options::GetInstance()->SetOption(Options::STORE_MANUAL_AAW_MODE, true);
+    controller->ready();
+    controller->setShipPower(100);
+    controller->setShipAngle(10.0f);
+    controller->sendSignalLamp(SIGNAL_LAMP_FIRST);
+    controller->update(1.0f);
+    Options::GetInstance()->SetOption(Options::STORE_MANUAL_AAW_MODE, false);
+    controller->ready();
+    EXPECT_EQ(sent(), (Lines{"ready {aawManual: INT 1, shipControlSimple: INT 0}",
+                             "ready {aawManual: INT 0, shipControlSimple: INT 0}"}));
+
+    ScriptedGameServer::clearRecordedRequests();
+    controller->handleServerCommand("battleReady", VariantMap{{"timeLeft", Variant(300)}});
+    controller->setShipPower(100);
+    controller->setUseNuclear(engine::Vec2(1.5f, -2.0f));
+    controller->setAircraftStart(1, 2, 3);
+    controller->setDiableAutoGuns(true);
+    controller->sendSignalLamp(SIGNAL_LAMP_FIRST);
+    EXPECT_EQ(sent(), (Lines{"confirm {}", "set_p {value: INT 100}", "set_use_nuc {x: DOUBLE 1.5, y: DOUBLE -2.0}",
+                             "air_start {count: INT 3, slot: INT 1, type: INT 2}", "set_ad {disable: BOOL true}",
+                             "sl {type: INT 1}"}));
+}
+
+TEST_F(GameControllerServerTest, HeadingsWithinTheIntervalGoOutOnceWithTheLast) {
+    startBattle();
+    // Steps that add up exactly, so the clock shows where the interval ends.
+    controller->setShipAngle(10.0f);
+    controller->update(0.03125f);
+    controller->setShipAngle(20.0f);
+    controller->update(0.03125f);
+    controller->setShipAngle(30.5f);
+    controller->update(0.125f);
+    controller->update(0.125f);
+    EXPECT_TRUE(sent().empty()) << "0.3125 s after the start";
+    controller->update(0.125f);
+    EXPECT_EQ(sent(), (Lines{"set_ship_params {desiredAngle: INT 30500}"})) << "the first frame beyond 0.4 s";
+    EXPECT_FALSE(controller->shipParametersChanged());
+    EXPECT_FLOAT_EQ(controller->lastParamsSendTime, 0.4375f);
+
+    ScriptedGameServer::clearRecordedRequests();
+    controller->setShipAngle(40.0f);
+    controller->update(0.25f);
+    controller->update(0.125f);
+    EXPECT_TRUE(sent().empty()) << "a heading 0.375 s after a send waits";
+    controller->update(0.0625f);
+    EXPECT_EQ(sent(), (Lines{"set_ship_params {desiredAngle: INT 40000}"}));
+    controller->update(1.0f);
+    EXPECT_EQ(sent().size(), 1u) << "nothing pending, nothing sent";
+}
+
+TEST_F(GameControllerServerTest, AnAimGoesOutOnlyWhenItMovedEnoughSinceTheLastSendOfItsClass) {
+    Ship* ship = battle->createShip(101, 0, "one", SpawnPoint(engine::Vec2(), 90));
+    ASSERT_NE(ship, nullptr);
+    battle->setPlayerShipID(ship->getLocalID());
+    startBattle();
+    struct Case {
+        EWeaponClass weapon;
+        float angle;
+        float distance;
+        bool sent;
+    };
+    const Case cases[] = {
+        {WEAPON_CLASS_PRIMARY_GUN, 10.0f, 100.0f, true},   // the first of its class
+        {WEAPON_CLASS_PRIMARY_GUN, 10.4f, 104.9f, false},  // below both steps
+        {WEAPON_CLASS_PRIMARY_GUN, 10.375f, 105.0f, true}, // the distance step reached
+        {WEAPON_CLASS_PRIMARY_GUN, 10.875f, 105.0f, true}, // the angle step reached
+        {WEAPON_CLASS_AAW, 10.875f, 105.0f, true},         // another class's first
+    };
+    for (const Case& c : cases) {
+        ScriptedGameServer::clearRecordedRequests();
+        controller->setTarget(c.weapon, c.angle, c.distance);
+        EXPECT_EQ(sent().size(), c.sent ? 1u : 0u) << c.weapon << " " << c.angle << " " << c.distance;
+        EXPECT_FLOAT_EQ(ship->getFireControl()->getTargetDistance(c.weapon), c.distance) << "applied at once";
+    }
+    ScriptedGameServer::clearRecordedRequests();
+    controller->setTarget(WEAPON_CLASS_SECONDARY_GUN, 45.5f, 700.25f);
+    EXPECT_EQ(sent(), (Lines{"set_t {angle: DOUBLE 45.5, distance: DOUBLE 700.25, weapClass: INT 7}"}));
+}
+
+TEST_F(GameControllerServerTest, TargetsOfShipsOutsideTheRegistryGoAsMinusOneOrNotAtAll) {
+    startBattle();
+    LogCapture log;
+    controller->setTargetShipID(WEAPON_CLASS_SECONDARY_GUN, 42);
+    controller->setAircraftTargetShip(2, 42);
+    controller->setAircraftTargetShip(2, -1);
+    controller->setAircraftTargetBox(2, 17);
+    controller->setAircraftTargetBox(2, 0);
+    controller->setRestoreTargetShip(1, 42);
+    LogCapture::expect("setAircraftTargetShip() -> target ship with ID '42' not found");
+    LogCapture::expect("setAircraftTargetBox() -> target boxs with ID '17' not found");
+    LogCapture::expect("setRestoreTargetShip() -> target ship with ID '42' not found");
+    EXPECT_TRUE(log.contains("-->GameControllerServer::setTargetShipID weap [7] id [42]"));
+    EXPECT_TRUE(log.contains("setAircraftTargetShip() -> target ship with ID '42' not found"));
+    EXPECT_FALSE(log.contains("setAircraftTargetShip() -> target ship with ID '-1' not found"));
+    EXPECT_EQ(sent(), (Lines{"set_ts {shipID: INT -1, weapon: INT 7}"}));
+}
+
+TEST_F(GameControllerServerTest, TheWatchingPlayersExitButtonSendsExitWithoutAResultScreen) {
+    startBattle();
+    controller->handleServerCommand("gameOver", VariantMap{{"player", Variant(VariantMap())}});
+    ButtonTextWhite* button = nullptr;
+    for (engine::Node* child : battle->guiLayer->getChildren()) {
+        if (auto* found = dynamic_cast<ButtonTextWhite*>(child)) {
+            button = found;
+        }
+    }
+    ASSERT_NE(button, nullptr);
+    button->getClickCallback()(button);
+    EXPECT_EQ(sent(), (Lines{"exit {}"}));
+    EXPECT_EQ(GameController::_instance, controller);
+    EXPECT_EQ(MenuResult::_instance, nullptr);
+
+    ScriptedGameServer::clearRecordedRequests();
+    controller->handleServerCommand("gameOver", VariantMap{{"exitRequested", Variant(true)}});
+    EXPECT_EQ(sent(), (Lines{"exit {}"})) << "the server ended the player's part: the result screen opens";
+    EXPECT_EQ(GameController::_instance, nullptr);
+    EXPECT_NE(MenuResult::_instance, nullptr);
+}
+
+} // namespace
