@@ -261,9 +261,28 @@ void MenuSimple::replacePart(engine::Node*& part, engine::Node* node) {
     doLayout();
 }
 
-void MenuSimple::addHeader(engine::Node* node) { replacePart(_header, node); }
+void MenuSimple::addHeader(engine::Node* node) {
+    replacePart(_header, node);
+    refitContent();
+}
+
+// A header or bottom added after the content takes room from it: the content is
+// fitted again, so a scroll view shrinks to the room left and the panel stays on
+// the screen.
+void MenuSimple::refitContent() {
+    if (_contentNode) {
+        addContent(_contentNode, _contentWithBorder);
+    }
+}
 
 void MenuSimple::addContent(engine::Node* node, bool withBorder) {
+    if (node) {
+        // Kept while it leaves the scroll view an earlier fit put it in.
+        node->retain();
+        if (node->getParent() && node->getParent() != _panel) {
+            node->removeFromParent();
+        }
+    }
     if (_contentBorder) {
         _contentBorder->removeFromParent();
         _contentBorder = nullptr;
@@ -285,7 +304,12 @@ void MenuSimple::addContent(engine::Node* node, bool withBorder) {
             }
         }
     }
+    _contentNode = node;
+    _contentWithBorder = withBorder;
     replacePart(_content, content);
+    if (node) {
+        node->release();
+    }
 }
 
 void MenuSimple::addContentWithBorder(engine::Node* node, const engine::Size& margin) {
@@ -319,6 +343,7 @@ engine::Node* MenuSimple::wrapInScrollView(engine::Node* node, const engine::Siz
 void MenuSimple::addBottom(engine::Node* node, int alignment) {
     _bottomAlignment = alignment;
     replacePart(_bottom, node);
+    refitContent();
 }
 
 engine::Size MenuSimple::getFullScreenContentSize(bool withBorder) const {

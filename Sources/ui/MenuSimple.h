@@ -167,6 +167,7 @@ protected:
 
 private:
     void replacePart(engine::Node*& part, engine::Node* node);
+    void refitContent();
     engine::Node* wrapInScrollView(engine::Node* node, const engine::Size& room);
     void createBottomLabel(const std::string& key, const std::string& font, const engine::Color4B& colour,
                            const engine::Color4B& shadow);
@@ -175,5 +176,8 @@ private:
     // the dialog is already closing.
     void runBottomAction(bool closeOnTap, const std::function<void()>& action);
 
+    // The node given as content (inside `_content` when that is a scroll view).
+    engine::Node* _contentNode = nullptr;
+    bool _contentWithBorder = false;
     bool _closing = false;
 };

@@ -39,7 +39,12 @@ protected:
                               std::filesystem::copy_options::recursive);
         // A tap on a button plays its press sound.
         resources.write("sounds/ui/light_typing.ogg", "OggS");
-        resources.write("localizable/en/Localizable.strings", "\"LS_OK\" = \"OK\";\n\"LS_HELLO\" = \"Hello\";\n");
+        std::string longText;
+        for (int i = 0; i < 600; ++i) {
+            longText += "word ";
+        }
+        resources.write("localizable/en/Localizable.strings",
+                        "\"LS_OK\" = \"OK\";\n\"LS_HELLO\" = \"Hello\";\n\"LS_LONG\" = \"" + longText + "\";\n");
         resources.write("name_filter.txt", "");
         resources.write("bad_filter.txt", "");
         DialogTestFixture::SetUp();
@@ -147,6 +152,19 @@ TEST_F(MenuSimpleTest, ContentTooLargeForTheWorkAreaScrolls) {
         EXPECT_EQ(menu->getContent()->getContentSize(), c.view) << c.what;
         EXPECT_EQ(menu->getPanel()->getContentSize(), c.panel) << c.what;
     }
+}
+
+TEST_F(MenuSimpleTest, AMessageTooLongForTheScreenScrollsInTheRoomLeft) {
+    MenuMessage* message = MenuMessage::create("LS_HELLO", "LS_LONG", "LS_OK", {});
+    auto* view = dynamic_cast<engine::ui::ScrollView*>(message->getContent());
+    ASSERT_NE(view, nullptr);
+    EXPECT_GT(view->getInnerContainerSize().height, 1500.0f);
+    EXPECT_EQ(view->getDirection(), engine::ui::ScrollView::Direction::VERTICAL);
+    const float room =
+        720 - 40 - 60 -
+        (message->getBottom()->getContentSize().height < 80 ? 90 : message->getBottom()->getContentSize().height + 10);
+    EXPECT_EQ(view->getContentSize().height, room);
+    EXPECT_EQ(message->getPanel()->getContentSize().height, 720.0f) << "the panel follows the view";
 }
 
 TEST_F(MenuSimpleTest, ABorderedContentSitsOnARoundedPanelWithItsMargin) {
