@@ -43,7 +43,7 @@ public:
     // "#button_close". Subclasses dispatch on the name and call the base for the rest.
     virtual void buttonPsdTapped(engine::Ref* sender);
 
-    // The slide-in; only the first call acts.
+    // The slide-in; only the first call acts, and none once the popup is closing.
     void present();
     // Disables every button, dismiss(), then the close callback. Only the first
     // close or dismiss acts.
