@@ -69,6 +69,8 @@ public:
     Size getWinSize() const;
     Size getVisibleSize() const;
     Vec2 getVisibleOrigin() const;
+    // The part of the visible rectangle clear of cut-outs and rounded corners.
+    Rect getSafeAreaRect() const;
 
     Scheduler* getScheduler() const { return _scheduler; }
     // Stepped by the scheduler before every other per-frame update.

@@ -32,14 +32,22 @@ bool MenuMessage::init(const std::string& titleKey, const std::string& textKey, 
     if (!MenuSimple::init(engine::Size(kMinWidth, kMinHeight))) {
         return false;
     }
+    setBlick(kBlickFrame);
     createHeaderWithText(titleKey);
     createContentWithText(textKey, engine::Size(kMinWidth - 40.0f, 0.0f));
     _button = createBottomWithButton(buttonKey, callback, true);
-    return true;
+    return _button != nullptr;
 }
 
 void MenuMessage::setResultTarget(const MenuCallback& callback) {
+    if (!_button) {
+        return;
+    }
     _button->addClickEventListener([this, callback](engine::Ref*) {
+        // A box already on its way out answers no more taps.
+        if (isClosing()) {
+            return;
+        }
         retain();
         closeMenu();
         if (callback) {

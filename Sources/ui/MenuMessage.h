@@ -1,6 +1,6 @@
-// The standard message box: a header, a text and one button, with a result
-// callback, and the choice to stay open across screen changes (it then moves
-// itself onto each new current node). Texts are localisation keys.
+// The standard message box: a header, a text and one button on the dialog base's
+// panel, with a result callback, and the choice to stay open across screen changes
+// (it then moves itself onto each new current node). Texts are localisation keys.
 // Engine thread; reference-counted node owned by the scene graph.
 #pragma once
 
@@ -12,6 +12,7 @@ public:
     static constexpr float kMinWidth = 800.0f;
     static constexpr float kMinHeight = 200.0f;
     static constexpr int kSceneZOrder = 15;
+    static constexpr const char* kBlickFrame = "menu_button_blick.png";
 
     // Autoreleased, or null. The button closes the box and then calls `callback`
     // with the box (when set).

@@ -6,15 +6,45 @@
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Layer.h"
+#include "engine/LayerGradient.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/UIScale9Sprite.h"
+#include "engine/UIScrollView.h"
+#include "foundation/GameLogic.h"
 #include "foundation/Helper.h"
 #include "foundation/LocalizationSystem.h"
+#include "ui/ButtonPriceWhite.h"
 #include "ui/ButtonSimple.h"
+#include "ui/ButtonTextWhite.h"
 
 #include <algorithm>
 #include <cmath>
 #include <new>
 
 namespace {
+
+// The panel picture's borders that keep their size when it stretches.
+constexpr float kBackgroundInsetTop = 74.0f;
+constexpr float kBackgroundInsetBottom = 24.0f;
+constexpr float kBackgroundInsetLeft = 25.0f;
+constexpr float kBackgroundInsetRight = 25.0f;
+// The delimiter under the header runs almost to the panel's sides.
+constexpr float kHeaderLineInset = 8.0f;
+constexpr float kHeaderLineDrop = 58.0f;
+constexpr float kBottomTextSideMargin = 20.0f;
+constexpr float kTextPadding = 20.0f;
+constexpr float kFontSize = 28.0f;
+constexpr float kBottomFontSize = 24.0f;
+// The black delimiter's highlight is brightest at its middle.
+constexpr uint8_t kHighlightMiddleAlpha = 210;
+constexpr uint8_t kHighlightEndAlpha = 120;
+
+const engine::Color4B kDark(25, 25, 25, 128);
+const engine::Color4B kBlack(0, 0, 0, 255);
+const engine::Color4B kWhite(255, 255, 255, 255);
+const engine::Color4B kCream(230, 227, 219, 255);
+const engine::Color4B kWarningRed(255, 30, 30, 255);
+const engine::Size kTextShadowOffset(1.0f, -1.0f);
 
 std::string localized(const std::string& key) { return LocalizationSystem::getInstance()->getLocalizedString(key); }
 
@@ -24,6 +54,27 @@ engine::ui::Button* createTapArea(const engine::Size& size) {
     button->setScale9Enabled(true);
     button->setContentSize(size);
     return button;
+}
+
+// A filled bar; its anchor counts for its position like any node's.
+engine::LayerColor* createBar(const engine::Color4B& colour, float width, float height) {
+    engine::LayerColor* bar = engine::LayerColor::create(colour, width, height);
+    bar->setIgnoreAnchorPointForPosition(false);
+    return bar;
+}
+
+engine::Node* centredIn(engine::Node* line, const engine::Size& size) {
+    engine::Node* holder = engine::Node::create();
+    holder->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    holder->setContentSize(size);
+    line->setPosition(size.width * 0.5f, size.height * 0.5f);
+    holder->addChild(line);
+    return holder;
+}
+
+float textWidth(const engine::Label* label) {
+    const std::vector<float>& widths = label->getLineWidths();
+    return widths.empty() ? 0.0f : *std::max_element(widths.begin(), widths.end());
 }
 
 } // namespace
@@ -47,9 +98,11 @@ bool MenuSimple::init(const engine::Size& panelSize) {
         return false;
     }
     _screenSize = engine::Director::getInstance()->getWinSize();
+    _workArea = GameLogic::getScreenWorkArea();
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kButtonAtlas);
     _minPanelSize = panelSize;
 
-    _layerDark = engine::LayerColor::create(engine::Color4B(25, 25, 25, 128));
+    _layerDark = engine::LayerColor::create(kDark, _screenSize.width, _screenSize.height);
     addChild(_layerDark);
 
     _outsideButton = createTapArea(_screenSize);
@@ -70,10 +123,29 @@ bool MenuSimple::init(const engine::Size& panelSize) {
     _panel->setContentSize(panelSize);
     _root->addChild(_panel);
 
+    setBackground(kBackgroundFrame);
+
     // Taps on the panel never reach the outside area below it.
     _panelBlocker = createTapArea(panelSize);
     _panelBlocker->setPositionNormalized(engine::Vec2(0.5f, 0.5f));
     _panel->addChild(_panelBlocker, -1);
+
+    _closeButton = ButtonSimple::create("menu_button_close.png", "menu_button_close_sel.png", "",
+                                        engine::ui::TextureResType::PLIST);
+    _closeButton->addClickEventListener([this](engine::Ref*) {
+        if (!_blockCancel) {
+            close();
+        }
+    });
+    _panel->addChild(_closeButton, kCornerButtonZ);
+    _backButton = ButtonSimple::create("menu_button_previous.png", "menu_button_previous_sel.png", "",
+                                       engine::ui::TextureResType::PLIST);
+    _panel->addChild(_backButton, kCornerButtonZ);
+    addBackButton({});
+    _closeButton->setPosition(
+        engine::Vec2(panelSize.width - kCornerButtonInset, panelSize.height - kCornerButtonInset));
+    _backButton->setPosition(engine::Vec2(kCornerButtonInset, panelSize.height - kCornerButtonInset));
+    refreshCloseButton();
 
     // Slide-in from above the screen.
     _layerDark->setOpacity(0);
@@ -140,6 +212,44 @@ void MenuSimple::closeMenu() {
     }
 }
 
+void MenuSimple::setBackground(const std::string& frame) {
+    if (_background) {
+        _background->removeFromParent();
+        _background = nullptr;
+    }
+    engine::ui::Scale9Sprite* background = engine::ui::Scale9Sprite::createWithSpriteFrameName(frame);
+    if (!background) {
+        return;
+    }
+    const engine::Size picture = background->getOriginalSize();
+    background->setCapInsets(
+        engine::Rect(kBackgroundInsetLeft, kBackgroundInsetTop,
+                     std::max(0.0f, picture.width - kBackgroundInsetLeft - kBackgroundInsetRight),
+                     std::max(0.0f, picture.height - kBackgroundInsetTop - kBackgroundInsetBottom)));
+    background->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    background->setPreferredSize(_panel->getContentSize());
+    background->setPositionNormalized(engine::Vec2(0.5f, 0.5f));
+    _panel->addChild(background, -1);
+    _background = background;
+}
+
+void MenuSimple::setBlick(const std::string& frame) {
+    if (_blick) {
+        _blick->removeFromParent();
+        _blick = nullptr;
+    }
+    engine::ui::Scale9Sprite* blick = engine::ui::Scale9Sprite::createWithSpriteFrameName(frame);
+    if (!blick) {
+        return;
+    }
+    blick->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
+    blick->setPreferredSize(engine::Size(_panel->getContentSize().width, blick->getOriginalSize().height));
+    blick->setPositionNormalized(engine::Vec2(0.5f, 1.0f));
+    blick->setBlendFunc(engine::BlendFunc{engine::BlendFunc::SRC_ALPHA, engine::BlendFunc::ONE});
+    _panel->addChild(blick, kBlickZ);
+    _blick = blick;
+}
+
 void MenuSimple::replacePart(engine::Node*& part, engine::Node* node) {
     if (part) {
         part->removeFromParent();
@@ -151,53 +261,213 @@ void MenuSimple::replacePart(engine::Node*& part, engine::Node* node) {
     doLayout();
 }
 
-void MenuSimple::addHeader(engine::Node* node) { replacePart(_header, node); }
+void MenuSimple::addHeader(engine::Node* node) {
+    replacePart(_header, node);
+    refitContent();
+}
 
-void MenuSimple::addContent(engine::Node* node, bool /*withBorder*/) { replacePart(_content, node); }
+// A header or bottom added after the content takes room from it: the content is
+// fitted again, so a scroll view shrinks to the room left and the panel stays on
+// the screen.
+void MenuSimple::refitContent() {
+    if (_contentNode) {
+        addContent(_contentNode, _contentWithBorder);
+    }
+}
+
+void MenuSimple::addContent(engine::Node* node, bool withBorder) {
+    if (node) {
+        // Kept while it leaves the scroll view an earlier fit put it in.
+        node->retain();
+        if (node->getParent() && node->getParent() != _panel) {
+            node->removeFromParent();
+        }
+    }
+    if (_contentBorder) {
+        _contentBorder->removeFromParent();
+        _contentBorder = nullptr;
+    }
+    engine::Node* content = node;
+    if (node) {
+        const engine::Size size = node->getContentSize();
+        const engine::Size room = getFullScreenContentSize(withBorder);
+        if (size.width > room.width || size.height > room.height) {
+            content = wrapInScrollView(node, room);
+        }
+        if (withBorder) {
+            _contentBorder = engine::ui::Scale9Sprite::createWithSpriteFrameName(kBorderFrame);
+            if (_contentBorder) {
+                const engine::Size shown = content->getContentSize();
+                _contentBorder->setPreferredSize(
+                    engine::Size(shown.width + _borderMargin.width, shown.height + _borderMargin.height));
+                _panel->addChild(_contentBorder, -1);
+            }
+        }
+    }
+    _contentNode = node;
+    _contentWithBorder = withBorder;
+    replacePart(_content, content);
+    if (node) {
+        node->release();
+    }
+}
+
+void MenuSimple::addContentWithBorder(engine::Node* node, const engine::Size& margin) {
+    _borderMargin = margin;
+    addContent(node, true);
+}
+
+// Too tall scrolls vertically at the content's width; otherwise too wide scrolls
+// horizontally at its height.
+engine::Node* MenuSimple::wrapInScrollView(engine::Node* node, const engine::Size& room) {
+    const engine::Size size = node->getContentSize();
+    engine::ui::ScrollView* view = engine::ui::ScrollView::create();
+    view->setBounceEnabled(true);
+    if (size.width <= room.width) {
+        view->setDirection(engine::ui::ScrollView::Direction::VERTICAL);
+        view->setContentSize(engine::Size(size.width, room.height));
+        node->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
+        node->setPosition(size.width * 0.5f, size.height);
+    } else {
+        view->setDirection(engine::ui::ScrollView::Direction::HORIZONTAL);
+        view->setContentSize(engine::Size(room.width, size.height));
+        node->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
+        node->setPosition(0.0f, size.height * 0.5f);
+    }
+    view->setInnerContainerSize(size);
+    view->addChild(node);
+    view->jumpToTop();
+    return view;
+}
 
 void MenuSimple::addBottom(engine::Node* node, int alignment) {
     _bottomAlignment = alignment;
     replacePart(_bottom, node);
+    refitContent();
+}
+
+engine::Size MenuSimple::getFullScreenContentSize(bool withBorder) const {
+    float width = _workArea.size.width - kPanelMargin;
+    float height = _workArea.size.height - kPanelMargin;
+    if (withBorder) {
+        width -= 2.0f * _borderMargin.width;
+        height -= 2.0f * _borderMargin.height;
+    }
+    if (_header) {
+        height -= std::max(_header->getContentSize().height, kHeaderBand);
+    }
+    if (_bottom) {
+        const float bottom = _bottom->getContentSize().height;
+        height -= bottom < kBottomBand ? kBottomBand + kBottomGap : bottom + kBottomGap;
+    }
+    return engine::Size(width, height);
 }
 
 void MenuSimple::createHeaderWithText(const std::string& key) {
-    engine::Label* label = engine::Label::createWithSystemFont(localized(key), "Roboto-Regular", 28.0f);
-    label->setTextColor(engine::Color4B(255, 255, 255, 255));
-    label->enableOutline(engine::Color4B(0, 0, 0, 255), 1);
+    engine::Label* label = engine::Label::createWithSystemFont(localized(key), "Roboto-Regular", kFontSize);
+    label->setTextColor(kWhite);
+    label->enableOutline(kBlack, 1);
     addHeader(label);
 }
 
 void MenuSimple::createContentWithText(const std::string& key, const engine::Size& dimensions) {
-    engine::Label* label = engine::Label::createWithSystemFont(localized(key), "Roboto-Regular", 28.0f, dimensions,
+    engine::Label* label = engine::Label::createWithSystemFont(localized(key), "Roboto-Regular", kFontSize, dimensions,
                                                                engine::TextHAlignment::CENTER);
-    label->setTextColor(engine::Color4B(0, 0, 0, 255));
-    addContent(label, false);
+    label->setTextColor(kBlack);
+    // The panel hugs the lines themselves, not the width they may take.
+    const engine::Size panelSize(textWidth(label) + 2.0f * kTextPadding,
+                                 label->getContentSize().height + 2.0f * kTextPadding);
+    engine::LayerColor* panel = createBar(kCream, panelSize.width, panelSize.height);
+    label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    label->setPosition(panelSize.width * 0.5f, panelSize.height * 0.5f);
+    panel->addChild(label);
+    addContent(panel, false);
+}
+
+void MenuSimple::createBottomLabel(const std::string& key, const std::string& font, const engine::Color4B& colour,
+                                   const engine::Color4B& shadow) {
+    const float width = std::max(0.0f, _panel->getContentSize().width - kBottomTextSideMargin);
+    engine::Label* label = engine::Label::createWithSystemFont(
+        localized(key), font, kBottomFontSize, engine::Size(width, 0.0f), engine::TextHAlignment::CENTER);
+    label->setTextColor(colour);
+    label->enableShadow(shadow, kTextShadowOffset);
+    addBottom(label, MenuHAlignment::HCentre);
+}
+
+void MenuSimple::createBottomWithText(const std::string& key) {
+    createBottomLabel(key, "Roboto-Regular", kBlack, kWhite);
+}
+
+void MenuSimple::createBottomWithTextRed(const std::string& key) {
+    createBottomLabel(key, "Roboto-Bold", kWarningRed, kBlack);
+}
+
+void MenuSimple::runBottomAction(bool closeOnTap, const std::function<void()>& action) {
+    if (_closing) {
+        return;
+    }
+    // The callback may drop the last reference the scene held.
+    retain();
+    if (closeOnTap) {
+        closeMenu();
+    }
+    action();
+    release();
 }
 
 engine::ui::Button* MenuSimple::createBottomWithButton(const std::string& key, const MenuCallback& callback,
                                                        bool closeOnTap) {
-    ButtonSimple* button = ButtonSimple::create();
-    button->setScale9Enabled(true);
-    button->setTitleText(localized(key));
-    button->setTitleFontName("Roboto-Bold");
-    button->setTitleFontSize(28.0f);
-    const engine::Size title = button->getTitleLabel()->getContentSize();
-    button->setContentSize(engine::Size(std::max(180.0f, title.width + 40.0f), 64.0f));
+    ButtonTextWhite* button = ButtonTextWhite::create(key, nullptr, kBottomButtonMinWidth);
+    if (!button) {
+        return nullptr;
+    }
     button->addClickEventListener([this, callback, closeOnTap](engine::Ref*) {
-        retain();
-        if (closeOnTap) {
-            closeMenu();
-        }
-        if (callback) {
-            callback(this);
-        }
-        release();
+        runBottomAction(closeOnTap, [this, &callback]() {
+            if (callback) {
+                callback(this);
+            }
+        });
     });
-    addBottom(button, 1);
+    addBottom(button, MenuHAlignment::HCentre);
     return button;
 }
 
-void MenuSimple::setBlockCancel(bool block) { _blockCancel = block; }
+ButtonPriceWhite* MenuSimple::createBottomWithPrice(const std::string& key, int resourceType, int amount,
+                                                    const MenuCallback& callback, bool closeOnTap) {
+    ButtonPriceWhite* button = ButtonPriceWhite::create(key, resourceType, amount);
+    if (!button) {
+        return nullptr;
+    }
+    button->setScale9Enabled(true);
+    button->setWidth(kBottomPriceWidth);
+    button->addClickEventListener([this, button, callback, closeOnTap](engine::Ref*) {
+        runBottomAction(closeOnTap, [button, &callback]() {
+            if (callback) {
+                callback(button);
+            }
+        });
+    });
+    addBottom(button, MenuHAlignment::HCentre);
+    return button;
+}
+
+void MenuSimple::addBackButton(const MenuCallback& callback) {
+    _backButton->addClickEventListener([this, callback](engine::Ref*) {
+        if (callback) {
+            callback(this);
+        }
+    });
+    const bool shown = static_cast<bool>(callback);
+    _backButton->setVisible(shown);
+    _backButton->setEnabled(shown);
+}
+
+void MenuSimple::setBlockCancel(bool block) {
+    _blockCancel = block;
+    refreshCloseButton();
+}
+
+void MenuSimple::refreshCloseButton() { _closeButton->setVisible(_header != nullptr && !_blockCancel); }
 
 void MenuSimple::setLayerDarkEnabled(bool enabled) {
     _layerDark->setVisible(enabled);
@@ -213,9 +483,11 @@ void MenuSimple::doLayout() {
         return;
     }
     const engine::Size content = _content->getContentSize();
+    const engine::Size margin = _contentBorder ? _borderMargin : engine::Size();
     const engine::Size header = _header ? _header->getContentSize() : engine::Size();
     const engine::Size bottom = _bottom ? _bottom->getContentSize() : engine::Size();
-    float width = std::max(content.width + kPanelMargin, _minPanelSize.width);
+
+    float width = std::max(content.width + margin.width + kPanelMargin, _minPanelSize.width);
     if (_header) {
         width = std::max(width, header.width + kPanelMargin);
     }
@@ -224,22 +496,95 @@ void MenuSimple::doLayout() {
     }
     const float headerBand = _header ? std::max(header.height, kHeaderBand) : 0.0f;
     const float bottomHeight = _bottom ? std::trunc(std::max(bottom.height, kBottomBand)) : 0.0f;
-    const float bottomBand = _bottom ? bottomHeight + 10.0f : 0.0f;
-    const float height = std::max(content.height + kPanelMargin + headerBand + bottomBand, _minPanelSize.height);
-    _panel->setContentSize(engine::Size(width, height));
-    _panelBlocker->setContentSize(engine::Size(width, height));
+    const float bottomBand = _bottom ? bottomHeight + kBottomGap : 0.0f;
+    const float height =
+        std::max(content.height + margin.height + kPanelMargin + headerBand + bottomBand, _minPanelSize.height);
+    const engine::Size panel(width, height);
+
+    _panel->setContentSize(panel);
+    if (_background) {
+        _background->setPreferredSize(panel);
+        _background->setPositionNormalized(engine::Vec2(0.5f, 0.5f));
+    }
+    _panelBlocker->setContentSize(panel);
+    _panelBlocker->setPositionNormalized(engine::Vec2(0.5f, 0.5f));
+    _closeButton->setPosition(engine::Vec2(width - kCornerButtonInset, height - kCornerButtonInset));
+    _backButton->setPosition(engine::Vec2(kCornerButtonInset, height - kCornerButtonInset));
+    refreshCloseButton();
+
+    if (_headerLine) {
+        _headerLine->removeFromParent();
+        _headerLine = nullptr;
+    }
     if (_header) {
         _header->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        _header->setPosition(width * 0.5f, height - 30.0f);
+        _header->setPosition(width * 0.5f, height - kCornerButtonInset);
+        _headerLine = createDelimiterLineHorizontalBlack(width - kHeaderLineInset);
+        _headerLine->setPosition(width * 0.5f, height - kHeaderLineDrop);
+        _panel->addChild(_headerLine);
     }
     if (_bottom) {
         _bottom->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        const float y = bottomHeight > 0.0f ? bottomHeight * 0.5f + 10.0f : 10.0f;
-        const float x = _bottomAlignment == 0   ? bottom.width * 0.5f + 10.0f
-                        : _bottomAlignment == 2 ? width - 10.0f - bottom.width * 0.5f
-                                                : width * 0.5f;
+        const float y = bottomHeight > 0.0f ? bottomHeight * 0.5f + kBottomGap : kBottomGap;
+        const float x = _bottomAlignment == MenuHAlignment::HLeft    ? bottom.width * 0.5f + kBottomGap
+                        : _bottomAlignment == MenuHAlignment::HRight ? width - kBottomGap - bottom.width * 0.5f
+                                                                     : width * 0.5f;
         _bottom->setPosition(x, y);
     }
+    if (_blick) {
+        _blick->setPreferredSize(engine::Size(width, _blick->getContentSize().height));
+        _blick->setPositionNormalized(engine::Vec2(0.5f, 1.0f));
+    }
     _content->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
-    _content->setPosition(width * 0.5f, height - (_header ? kHeaderBand : 0.0f) - 20.0f);
+    const float contentTop =
+        height - (_header ? kHeaderBand : 0.0f) - kPanelMargin * 0.5f - (_contentBorder ? margin.height * 0.5f : 0.0f);
+    _content->setPosition(width * 0.5f, contentTop);
+    if (_contentBorder) {
+        // A narrow content still gets a border across the panel.
+        const bool narrow = width - kPanelMargin > content.width + margin.width;
+        _contentBorder->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
+        _contentBorder->setPreferredSize(engine::Size(
+            narrow ? width - kPanelMargin * 0.5f : content.width + margin.width, content.height + margin.height));
+        _contentBorder->setPosition(width * 0.5f, contentTop + margin.height * 0.5f);
+    }
+}
+
+// ---- Delimiters.
+
+engine::Node* MenuSimple::createDelimiterLineHorizontal(float width) {
+    engine::LayerColor* bar = createBar(kBlack, width, 2.0f);
+    bar->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    bar->addChild(createBar(kWhite, width, 1.0f));
+    return bar;
+}
+
+engine::Node* MenuSimple::createDelimiterLineHorizontalWithContentSize(float width, const engine::Size& size) {
+    return centredIn(createDelimiterLineHorizontal(width), size);
+}
+
+engine::Node* MenuSimple::createDelimiterLineVertical(float height) {
+    engine::LayerColor* bar = createBar(kWhite, 2.0f, height);
+    bar->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    bar->addChild(createBar(kBlack, 1.0f, height));
+    return bar;
+}
+
+engine::Node* MenuSimple::createDelimiterLineVerticalWithContentSize(float height, const engine::Size& size) {
+    return centredIn(createDelimiterLineVertical(height), size);
+}
+
+engine::Node* MenuSimple::createDelimiterLineHorizontalBlack(float width) {
+    engine::LayerColor* bar = createBar(kBlack, width, 2.0f);
+    bar->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    const float half = width * 0.5f;
+    const engine::Color4B end(255, 255, 255, kHighlightEndAlpha);
+    const engine::Color4B middle(255, 255, 255, kHighlightMiddleAlpha);
+    engine::LayerGradient* left = engine::LayerGradient::create(end, middle, engine::Vec2(1.0f, 0.0f));
+    engine::LayerGradient* right = engine::LayerGradient::create(middle, end, engine::Vec2(1.0f, 0.0f));
+    left->setContentSize(engine::Size(half, 1.0f));
+    right->setContentSize(engine::Size(half, 1.0f));
+    right->setPosition(half, 0.0f);
+    bar->addChild(left);
+    bar->addChild(right);
+    return bar;
 }

@@ -23,6 +23,17 @@
 
 namespace {
 
+// The text of a dialog's content: its label lies on the content's panel.
+std::string contentText(MenuSimple* dialog) {
+    engine::Node* content = dialog->getContent();
+    if (content && !content->getChildren().empty()) {
+        if (auto* label = dynamic_cast<engine::Label*>(content->getChildren().front())) {
+            return label->getString();
+        }
+    }
+    return "(no text)";
+}
+
 constexpr int kShip = 11;
 constexpr int kType = 131;
 
@@ -226,9 +237,7 @@ TEST_F(GameLogicReadinessTest, AServiceLockShowsTheTimeLeftAndNoServicePopup) {
     auto* message = popup<MenuMessage>(GameLogic::kMessageName);
     ASSERT_NE(message, nullptr);
     EXPECT_TRUE(message->isKeptAcrossScenes());
-    auto* text = dynamic_cast<engine::Label*>(message->getContent());
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->getString(), "LS_SHIP_SERVICE_UNVAILABLE " + Helper::SecondsToTimeString(90));
+    EXPECT_EQ(contentText(message), "LS_SHIP_SERVICE_UNVAILABLE " + Helper::SecondsToTimeString(90));
     EXPECT_EQ(top()->getChildByName(GameLogic::kRepairPopupName), nullptr);
     EXPECT_EQ(top()->getChildByName(GameLogic::kRefuelPopupName), nullptr);
     // The popups themselves ask the same question first.
@@ -294,8 +303,8 @@ TEST_F(GameLogicReadinessTest, NothingToRepairOrRefuelSaysSoInAMessage) {
     ASSERT_NE(full, nullptr);
     EXPECT_TRUE(repaired->isKeptAcrossScenes());
     EXPECT_TRUE(full->isKeptAcrossScenes());
-    EXPECT_EQ(dynamic_cast<engine::Label*>(repaired->getContent())->getString(), "LS_SHIP_RESTORE_OK");
-    EXPECT_EQ(dynamic_cast<engine::Label*>(full->getContent())->getString(), "LS_SHIP_REFUEL_FULL");
+    EXPECT_EQ(contentText(repaired), "LS_SHIP_RESTORE_OK");
+    EXPECT_EQ(contentText(full), "LS_SHIP_REFUEL_FULL");
     // Ship 0 is no ship.
     logic->showShipRepairPopup(0);
     EXPECT_EQ(popup<MenuMessage>(GameLogic::kRepairPopupName), repaired);

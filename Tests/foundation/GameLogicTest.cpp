@@ -121,6 +121,11 @@ protected:
         std::filesystem::create_directories(resources.file("menu"));
         std::filesystem::copy_file(std::string(KVR_FIXTURES_DIR) + "/ui/menu/ui_shadow_gradient_64.png",
                                    resources.file("menu/ui_shadow_gradient_64.png"));
+        // The shared button atlas the dialogs are drawn from.
+        for (const char* file : {"menu_buttons_def.plist", "menu_buttons_def.png"}) {
+            std::filesystem::copy_file(std::string(KVR_FIXTURES_DIR) + "/ui/menu/" + file,
+                                       resources.file(std::string("menu/") + file));
+        }
         files->setDefaultResourceRootPath(resources.path());
         files->setSearchPaths({});
         // The strings table is looked for in more than one place; misses are expected.

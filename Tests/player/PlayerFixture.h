@@ -5,6 +5,7 @@
 #pragma once
 
 #include "../foundation/ZarezaduvDataFixture.h"
+#include "PackageLines.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -28,6 +29,8 @@ protected:
         if (IsSkipped()) {
             return;
         }
+        // Accounts tell the player things in dialogs; the package has no button atlas.
+        PackageLines::expectNoDialogResources();
         GamePlayer::destroyInstance();
         GameServer::end();
         engine::Clock::setSource([] { return kPlayerTestNow * 1000000; });

@@ -16,9 +16,20 @@ inline void expectLanguagePackProbe() {
     LogCapture::expect(std::regex(R"(engine::FileUtils -> file not found \[[A-Za-z-]+/Localizable\.strings\])"));
 }
 
+// Dialogs built without the shared button atlas: the atlas and each of the frames
+// of their panel, corner buttons, highlight and bottom buttons are looked up and
+// logged as missing, and the dialog is laid out from node sizes alone.
+inline void expectNoDialogResources() {
+    LogCapture::expect("SpriteFrameCache::addSpriteFramesWithFile() -> file not found [menu/menu_buttons_def.plist]");
+    LogCapture::expect("engine::FileUtils -> file not found [menu/menu_buttons_def.plist]");
+    LogCapture::expect(std::regex(
+        R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[menu_(panel_back_dark|button_close|button_close_sel|button_previous|button_previous_sel|button_blick|button_white|button_yellow|rounded_white)\.png\])"));
+}
+
 // No package at all: no game database, crew table, name filters or string tables.
 inline void expectNoPackage() {
     expectLanguagePackProbe();
+    expectNoDialogResources();
     LogCapture::expect(std::regex(
         R"(engine::FileUtils -> file not found \[(kvr_dbase\.dbase|sailor_type_info\.plist|name_filter\.txt|bad_filter\.txt|localizable/[A-Za-z-]+/Localizable\.strings)\])"));
     LogCapture::expect("PureSQLite::open() -> database not found [kvr_dbase.dbase]");
