@@ -5,6 +5,7 @@
 #pragma once
 
 #include "../foundation/ZarezaduvDataFixture.h"
+#include "PackageLines.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -31,6 +32,7 @@ protected:
         GamePlayer::destroyInstance();
         GameServer::end();
         engine::Clock::setSource([] { return kPlayerTestNow * 1000000; });
+        PackageLines::expectNoScreenResources();
     }
 
     void TearDown() override {

@@ -3,13 +3,20 @@
 // Engine thread.
 #pragma once
 
-class MenuEquipment {
+#include "ui/MenuSceneLayer.h"
+
+class MenuEquipment : public MenuSceneLayer {
 public:
+    static constexpr Type kType = 6;
     // The open equipment screen, or null.
     static MenuEquipment* _instance;
 
+    // Autoreleased, or null.
+    static MenuEquipment* create();
+    // Without init(): what the account and the session need of an open screen.
     MenuEquipment();
-    ~MenuEquipment();
+    ~MenuEquipment() override;
+    std::string getDescription() const override;
     MenuEquipment(const MenuEquipment&) = delete;
     MenuEquipment& operator=(const MenuEquipment&) = delete;
 

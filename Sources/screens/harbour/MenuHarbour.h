@@ -3,16 +3,22 @@
 // active ship changed under it. Engine thread.
 #pragma once
 
-class MenuHarbour {
+#include "ui/MenuSceneLayer.h"
+
+class MenuHarbour : public MenuSceneLayer {
 public:
     // The harbour's screen type on the screen-layer stack.
-    static constexpr int kType = 16;
+    static constexpr Type kType = 16;
 
     // The open harbour screen, or null.
     static MenuHarbour* _instance;
 
+    // Autoreleased, or null.
+    static MenuHarbour* create();
+    // Without init(): what the account and the session need of an open screen.
     MenuHarbour();
-    ~MenuHarbour();
+    ~MenuHarbour() override;
+    std::string getDescription() const override;
     MenuHarbour(const MenuHarbour&) = delete;
     MenuHarbour& operator=(const MenuHarbour&) = delete;
 

@@ -3,13 +3,20 @@
 // finished harbour assault. Engine thread.
 #pragma once
 
-class MenuHarbourFleet {
+#include "ui/MenuSceneLayer.h"
+
+class MenuHarbourFleet : public MenuSceneLayer {
 public:
+    static constexpr Type kType = 19;
     // The open harbour fleet screen, or null.
     static MenuHarbourFleet* _instance;
 
+    // Autoreleased, or null.
+    static MenuHarbourFleet* create();
+    // Without init(): what the account and the session need of an open screen.
     MenuHarbourFleet();
-    ~MenuHarbourFleet();
+    ~MenuHarbourFleet() override;
+    std::string getDescription() const override;
     MenuHarbourFleet(const MenuHarbourFleet&) = delete;
     MenuHarbourFleet& operator=(const MenuHarbourFleet&) = delete;
 

@@ -3,13 +3,20 @@
 // request waits for the server. Engine thread.
 #pragma once
 
-class MenuMode {
+#include "ui/MenuSceneLayer.h"
+
+class MenuMode : public MenuSceneLayer {
 public:
+    static constexpr Type kType = 8;
     // The open mode screen, or null.
     static MenuMode* _instance;
 
+    // Autoreleased, or null.
+    static MenuMode* create();
+    // Without init(): what the account and the session need of an open screen.
     MenuMode();
-    ~MenuMode();
+    ~MenuMode() override;
+    std::string getDescription() const override;
     MenuMode(const MenuMode&) = delete;
     MenuMode& operator=(const MenuMode&) = delete;
 
