@@ -22,7 +22,6 @@
 #include "engine/TMXLayer.h"
 #include "foundation/AudioManager.h"
 #include "foundation/Config.h"
-#include "foundation/GameApplication.h"
 #include "foundation/Helper.h"
 #include "foundation/KVLog.h"
 #include "foundation/LocalizationSystem.h"

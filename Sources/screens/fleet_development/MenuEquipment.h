@@ -1,6 +1,7 @@
 // The equipment screen of one ship: its six lines, levels in use and slots. For now
-// what the account model calls: whether it is open and the refreshes asked of it.
-// Engine thread.
+// a screen of its type with what the account model calls: whether it is open and the
+// refreshes asked of it; its content comes with the fleet development screens.
+// Engine thread; reference-counted node owned by the scene graph.
 #pragma once
 
 #include "ui/MenuSceneLayer.h"

@@ -1,6 +1,7 @@
 // The harbour hub of the active nation: buildings, defence weapons and the shipyard
-// button. For now what the account model calls: whether it is open and how often the
-// active ship changed under it. Engine thread.
+// button. For now a screen of its type with what the account model calls: whether it
+// is open and how often the active ship changed under it; its content comes with the
+// harbour screens. Engine thread; reference-counted node owned by the scene graph.
 #pragma once
 
 #include "ui/MenuSceneLayer.h"

@@ -1,6 +1,7 @@
 // The harbour fleet screen: raid and defence fleets and the harbour-assault buttons.
-// For now what the account calls: whether it is open and how often it was told of a
-// finished harbour assault. Engine thread.
+// For now a screen of its type with what the account calls: whether it is open and
+// how often it was told of a finished harbour assault; its content comes with the
+// harbour screens. Engine thread; reference-counted node owned by the scene graph.
 #pragma once
 
 #include "ui/MenuSceneLayer.h"

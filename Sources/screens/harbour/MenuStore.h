@@ -1,6 +1,7 @@
-// The in-app store screen. For now what the purchase service calls: whether it is open,
-// the products it was told were bought and how often its ship page was refreshed.
-// Engine thread.
+// The in-app store screen, opened at the page of a product category. For now a screen
+// of its type with what the purchase service calls: whether it is open, the products
+// it was told were bought and how often its ship page was refreshed; its pages come
+// with the store. Engine thread; reference-counted node owned by the scene graph.
 #pragma once
 
 #include "foundation/Variant.h"

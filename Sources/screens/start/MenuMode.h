@@ -1,6 +1,7 @@
-// The mode screen that starts online battles. For now what the session calls: whether
-// it is open and the switch of its battle buttons, which stay disabled while a join
-// request waits for the server. Engine thread.
+// The mode screen that starts online battles. For now a screen of its type with what
+// the session calls: whether it is open and the switch of its battle buttons, which
+// stay disabled while a join request waits for the server; its content comes with the
+// mode screens. Engine thread; reference-counted node owned by the scene graph.
 #pragma once
 
 #include "ui/MenuSceneLayer.h"
