@@ -1,6 +1,6 @@
 // The radio message panel every screen carries: short announcements of the game and
-// of other players that scroll by at the top. For now an empty node of the
-// screen's size; the messages come with the community screens.
+// of other players that scroll by at the top. For now an empty node; the
+// messages come with the community screens.
 // Engine thread; reference-counted node owned by the screen.
 #pragma once
 

@@ -223,13 +223,16 @@ void MenuSceneLayer::setTouchesEnabled(bool enabled) {
     if (enabled == isTouchesEnabled()) {
         return;
     }
-    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
     if (!enabled) {
-        dispatcher->removeEventListener(_touchListener);
+        // A screen can outlive the director at shutdown; its listener went with it.
+        if (engine::Director* director = engine::Director::getInstanceIfExists()) {
+            director->getEventDispatcher()->removeEventListener(_touchListener);
+        }
         _touchListener->release();
         _touchListener = nullptr;
         return;
     }
+    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
     _touchListener = engine::EventListenerTouchOneByOne::create();
     _touchListener->retain();
     _touchListener->setSwallowTouches(true);
