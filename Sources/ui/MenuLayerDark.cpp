@@ -222,8 +222,10 @@ void MenuLayerDark::addText(const std::string& key, engine::Node* node) {
     float portraitWidth = 0.0f;
     const GamePlayer* player = GamePlayer::getInstanceIfExists();
     const int nation = player ? player->getNation() : 0;
-    if (nation != 0) {
-        engine::Sprite* portrait = engine::Sprite::create(Zarezaduv::getInstance()->getNationAdmiralFileName(nation));
+    // A nation the game data has no admiral for shows the hint without a portrait.
+    const std::string admiral = nation != 0 ? Zarezaduv::getInstance()->getNationAdmiralFileName(nation) : "";
+    if (!admiral.empty()) {
+        engine::Sprite* portrait = engine::Sprite::create(admiral);
         if (portrait) {
             portrait->setOpacity(0);
             portrait->runAction(engine::FadeIn::create(kPortraitFadeSeconds));

@@ -12,6 +12,8 @@
 #include "missions/MenuHistory.h"
 #include "screens/harbour/MenuHarbour.h"
 #include "screens/harbour/MenuStore.h"
+#include "ui/ButtonBack.h"
+#include "ui/ButtonChat.h"
 #include "ui/ButtonOptions.h"
 #include "ui/ButtonSimple.h"
 #include "ui/MenuLayerDark.h"
@@ -36,6 +38,8 @@ public:
         return screen;
     }
     void onServerConnected(bool connected) override { connections.push_back(connected); }
+    using MenuSceneLayer::createButtonBack;
+    using MenuSceneLayer::createButtonChat;
     using MenuSceneLayer::createButtonOptions;
     using MenuSceneLayer::createButtonStore;
     using MenuSceneLayer::updateEachSecond;
@@ -315,6 +319,39 @@ TEST_F(MenuSceneLayerTest, TheTutorialLaysTheVeilWithTheTargetAndTheOptionsButto
     EXPECT_EQ(screen->getTutorialLayerDark(), nullptr);
     EXPECT_EQ(veil->getParent(), nullptr);
     EXPECT_EQ(screen->getTutorialArrow(), nullptr);
+}
+
+TEST_F(MenuSceneLayerTest, TheButtonsSitInTheCornersOfTheWorkAreaAndChatWaitsForTheTutorial) {
+    director()->setSafeAreaRect(engine::Rect(40, 0, kWidth - 80, kHeight));
+    seatCaptain(6, 0);
+    for (int step : {15, 16}) {
+        GamePlayer::getInstance()->getProfile()["TutorialStep"] = Variant(step);
+        ProbeScreen* screen = ProbeScreen::create();
+        screen->createButtonBack();
+        screen->createButtonChat();
+        screen->createButtonOptions();
+        screen->createButtonStore();
+        ASSERT_NE(screen->getButtonBack(), nullptr);
+        EXPECT_EQ(screen->getButtonBack()->getPosition(), Vec2(40 + 25, kHeight - 40));
+        EXPECT_EQ(screen->getButtonStore()->getPosition(), Vec2(kWidth - 40 - 50, kHeight - 140));
+        ASSERT_NE(screen->getButtonOptions(), nullptr);
+        EXPECT_EQ(screen->getButtonOptions()->getLocalZOrder(), 2);
+        ASSERT_FALSE(ButtonChat::_instances.empty());
+        EXPECT_EQ(ButtonChat::_instances.back()->isVisible(), step > 15) << "tutorial step " << step;
+    }
+}
+
+TEST_F(MenuSceneLayerTest, TheStoreArrowStaysAwayWhileTheTutorialVeilIsUp) {
+    seatCaptain(6, 0);
+    ProbeScreen* screen = show(ProbeScreen::create());
+    screen->createButtonStore();
+    engine::ui::Widget* target = widgetAt(screen, Vec2(500, 300), engine::Size(60, 40));
+    screen->tutorialShouldGoTo("LS_HINT", target);
+    screen->onCurrent();
+    EXPECT_EQ(screen->getButtonStore()->getChildByName("arrow"), nullptr);
+    screen->tutorialRemoveLayerDark();
+    screen->appWillEnterForeground();
+    EXPECT_NE(screen->getButtonStore()->getChildByName("arrow"), nullptr);
 }
 
 } // namespace
