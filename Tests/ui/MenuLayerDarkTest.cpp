@@ -1,5 +1,6 @@
 #include "ui/MenuLayerDark.h"
 
+#include "GameDataInstall.h"
 #include "LogCapture.h"
 #include "ScreenTestFixture.h"
 #include "engine/GLProgram.h"
@@ -199,6 +200,33 @@ TEST_F(MenuLayerDarkTest, WithoutANationTheHintHasNoPortraitAndWrapsAtTheWorkAre
     }
     EXPECT_EQ(label(veil)->getDimensions().width, kWidth - 20);
     EXPECT_GT(label(veil)->getStringNumLines(), 1);
+}
+
+TEST_F(MenuLayerDarkTest, TheAdmiralStandsOnTheSideAwayFromTheNodeAndNarrowsTheHint) {
+    ASSERT_TRUE(installGameData(resources, {}));
+    writeFile(resources.file("admiral_1.png"), writeRgbaPng(100, 200, std::vector<uint16_t>(100 * 200 * 4, 200)));
+    resources.write("localizable/en/Localizable.strings",
+                    "\"LS_LONG\" = \"" + std::string(60, 'W') + " " + std::string(60, 'W') + "\";\n");
+    LocalizationSystem::destroyInstance();
+    seatCaptain(6, 0); // nation 1
+    MenuLayerDark* veil = addVeil();
+    engine::Node* node = engine::Node::create();
+    node->setPosition(Vec2(100, 100));
+    scene->addChild(node);
+    veil->addText("LS_LONG", node);
+    engine::Sprite* portrait = nullptr;
+    for (engine::Node* child : veil->getChildren()) {
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) {
+            portrait = sprite;
+        }
+    }
+    ASSERT_NE(portrait, nullptr);
+    EXPECT_EQ(portrait->getAnchorPoint(), Vec2(1, 0)) << "the node is on the left";
+    EXPECT_EQ(portrait->getPosition(), Vec2(kWidth, 0));
+    EXPECT_EQ(portrait->getOpacity(), 0) << "it fades in";
+    frames(11, 0.1f);
+    EXPECT_EQ(portrait->getOpacity(), 255);
+    EXPECT_EQ(label(veil)->getDimensions().width, kWidth - 100 - 20);
 }
 
 } // namespace
