@@ -1,6 +1,7 @@
 #include "engine/Camera.h"
 
 #include "engine/Director.h"
+#include "engine/Scene.h"
 
 #include <new>
 
@@ -55,6 +56,12 @@ void Camera::setPosition3D(const Vec3& position) {
 void Camera::lookAt(const Vec3& target, const Vec3& up) {
     _lookAtTarget = target;
     _upVector = up;
+}
+
+// Nothing is drawn here, so no frame is ever being drawn.
+const Camera* Camera::getVisitingCamera() {
+    const Scene* scene = Director::getInstance()->getRunningScene();
+    return scene ? scene->getDefaultCamera() : nullptr;
 }
 
 } // namespace engine

@@ -22,6 +22,11 @@ public:
     static Camera* createOrthographic(float width, float height, float nearPlane, float farPlane);
     std::string getDescription() const override;
 
+    // The camera through which the scene is being seen: while a frame is drawn, the
+    // one drawing; between frames (where touches are handled) the running scene's
+    // default camera. Null without a running scene or camera.
+    static const Camera* getVisitingCamera();
+
     Type getType() const { return _type; }
     unsigned short getCameraFlag() const { return _flag; }
     void setCameraFlag(unsigned short flag) { _flag = flag; }

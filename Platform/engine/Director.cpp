@@ -5,6 +5,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/GLView.h"
 #include "engine/Log.h"
+#include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/SingletonRegistry.h"
@@ -156,6 +157,15 @@ Size Director::getWinSize() const { return _view ? _view->getDesignResolutionSiz
 Size Director::getVisibleSize() const { return _view ? _view->getVisibleSize() : Size(); }
 
 Vec2 Director::getVisibleOrigin() const { return _view ? _view->getVisibleOrigin() : Vec2(); }
+
+Rect Director::getSafeAreaRect() const {
+    if (_safeAreaRect.size.width > 0.0f && _safeAreaRect.size.height > 0.0f) {
+        return _safeAreaRect;
+    }
+    return Rect(getVisibleOrigin(), getVisibleSize());
+}
+
+void Director::renderNow() { Renderer::getInstance()->render(); }
 
 void Director::mainLoop(float dt) {
     if (_purgeInNextLoop) {

@@ -69,8 +69,15 @@ public:
     Size getWinSize() const;
     Size getVisibleSize() const;
     Vec2 getVisibleOrigin() const;
-    // The part of the visible rectangle clear of cut-outs and rounded corners.
+    // The part of the visible area no notch, rounded corner or system bar covers, in
+    // design points. The platform (or a test) sets it; until then it is the whole
+    // visible area. A zero-sized rectangle goes back to that default.
     Rect getSafeAreaRect() const;
+    void setSafeAreaRect(const Rect& rect) { _safeAreaRect = rect; }
+
+    // Draws every queued picture into its render target at once, instead of at the
+    // next frame. Headless transforms are always current, so nothing else is needed.
+    void renderNow();
 
     Scheduler* getScheduler() const { return _scheduler; }
     // Stepped by the scheduler before every other per-frame update.
@@ -113,6 +120,7 @@ private:
     bool _nextDeltaTimeZero = false;
     unsigned int _totalFrames = 0;
     float _deltaTime = 0.0f;
+    Rect _safeAreaRect;
 };
 
 } // namespace engine

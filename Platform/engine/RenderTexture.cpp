@@ -1,7 +1,9 @@
 #include "engine/RenderTexture.h"
 
+#include "engine/Director.h"
 #include "engine/Image.h"
 #include "engine/Renderer.h"
+#include "engine/Sprite.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,7 +38,22 @@ bool RenderTexture::initWithSize(int width, int height) {
     _height = height;
     _pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4u, 0);
     setContentSize(Size(static_cast<float>(width), static_cast<float>(height)));
+    _sprite = Sprite::create();
+    if (!_sprite) {
+        return false;
+    }
+    _sprite->setContentSize(getContentSize());
+    addProtectedChild(_sprite);
     return true;
+}
+
+AffineTransform RenderTexture::getDrawTransform() const {
+    const Size window = Director::getInstance()->getWinSize();
+    if (!_keepMatrix || window.width <= 0.0f || window.height <= 0.0f) {
+        return AffineTransform::identity();
+    }
+    return AffineTransform(static_cast<float>(_width) / window.width, 0.0f, 0.0f,
+                           static_cast<float>(_height) / window.height, 0.0f, 0.0f);
 }
 
 std::string RenderTexture::getDescription() const { return "RenderTexture"; }

@@ -6,12 +6,14 @@
 #pragma once
 
 #include "engine/Node.h"
+#include "engine/Texture2D.h"
 
 #include <vector>
 
 namespace engine {
 
 class Image;
+class Sprite;
 
 class RenderTexture : public Node {
 public:
@@ -38,6 +40,21 @@ public:
     // read.
     Image* newImage(bool flipImage = true) const;
 
+    // The sprite that shows the picture: its colour, opacity, blending and shader
+    // program are the picture's. A protected child, made with the target.
+    Sprite* getSprite() const { return _sprite; }
+    // Filtering and wrapping of the picture when it is sampled.
+    void setTexParameters(const TexParams& params) { _texParams = params; }
+    const TexParams& getTexParams() const { return _texParams; }
+    // Kept: nodes drawn into the target keep the window's projection, so the
+    // window's design points span the whole target whatever its pixel size.
+    // Otherwise one point is one pixel.
+    void setKeepMatrix(bool keep) { _keepMatrix = keep; }
+    bool isKeepMatrix() const { return _keepMatrix; }
+    // Node space of a node visited at the root of a drawing into this target, to
+    // the target's pixels.
+    AffineTransform getDrawTransform() const;
+
 protected:
     RenderTexture() = default;
     bool initWithSize(int width, int height);
@@ -47,6 +64,9 @@ private:
     int _height = 0;
     bool _begun = false;
     std::vector<uint8_t> _pixels;
+    Sprite* _sprite = nullptr;
+    TexParams _texParams;
+    bool _keepMatrix = false;
 };
 
 } // namespace engine

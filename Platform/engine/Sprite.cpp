@@ -1,6 +1,7 @@
 #include "engine/Sprite.h"
 
 #include "engine/Director.h"
+#include "engine/GLProgram.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/SpriteFrame.h"
@@ -64,6 +65,20 @@ Sprite::~Sprite() {
     if (_texture) {
         _texture->release();
     }
+    setGLProgram(nullptr);
+}
+
+void Sprite::setGLProgram(GLProgram* program) {
+    if (program == _glProgram) {
+        return;
+    }
+    if (program) {
+        program->retain();
+    }
+    if (_glProgram) {
+        _glProgram->release();
+    }
+    _glProgram = program;
 }
 
 bool Sprite::init() {

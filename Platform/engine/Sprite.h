@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class GLProgram;
 class SpriteFrame;
 class Texture2D;
 
@@ -92,6 +93,11 @@ public:
     void setGrayscaleEnabled(bool enabled) { _grayscale = enabled; }
     bool isGrayscaleEnabled() const { return _grayscale; }
 
+    // A custom shader program the picture is drawn through (retained; kept, not
+    // compiled or applied here). Null: the engine's default.
+    void setGLProgram(GLProgram* program);
+    GLProgram* getGLProgram() const { return _glProgram; }
+
     // Queues the picture for the current render target.
     void draw(Renderer* renderer, const AffineTransform& transform, uint32_t flags) override;
 
@@ -114,6 +120,7 @@ private:
     BlendFunc _blendFunc;
     Rect _centerRect;
     bool _grayscale = false;
+    GLProgram* _glProgram = nullptr;
 };
 
 } // namespace engine

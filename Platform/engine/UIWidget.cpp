@@ -1,5 +1,6 @@
 #include "engine/UIWidget.h"
 
+#include "engine/Camera.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouch.h"
@@ -102,6 +103,21 @@ bool Widget::hitTest(const Vec2& worldPoint) const {
     const Vec2 local = convertToNodeSpace(worldPoint);
     const Size& size = getContentSize();
     return local.x >= 0.0f && local.x <= size.width && local.y >= 0.0f && local.y <= size.height;
+}
+
+// Headless cameras look at the window square on, so a screen point is a world point.
+bool Widget::hitTest(const Vec2& screenPoint, const Camera* camera, Vec3* localPoint) const {
+    if (camera && !camera->isVisibleTo(this)) {
+        return false;
+    }
+    if (!hitTest(screenPoint)) {
+        return false;
+    }
+    if (localPoint) {
+        const Vec2 local = convertToNodeSpace(screenPoint);
+        *localPoint = Vec3(local.x, local.y, 0.0f);
+    }
+    return true;
 }
 
 bool Widget::isAncestorsVisible() const {

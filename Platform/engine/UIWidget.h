@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class Camera;
 class Event;
 class EventListenerTouchOneByOne;
 class Touch;
@@ -53,6 +54,10 @@ public:
 
     // `worldPoint` is inside the content rectangle.
     virtual bool hitTest(const Vec2& worldPoint) const;
+    // The same for a touch seen through `camera` (Camera::getVisitingCamera()): false
+    // when the camera does not draw the widget; a null camera is the default view.
+    // When hit and `localPoint` is given, it receives the point in node space (z 0).
+    bool hitTest(const Vec2& screenPoint, const Camera* camera, Vec3* localPoint) const;
     // The widget and all its ancestors are visible.
     bool isAncestorsVisible() const;
 

@@ -22,7 +22,6 @@
 #include "engine/TMXLayer.h"
 #include "foundation/AudioManager.h"
 #include "foundation/Config.h"
-#include "foundation/GameApplication.h"
 #include "foundation/Helper.h"
 #include "foundation/KVLog.h"
 #include "foundation/LocalizationSystem.h"
@@ -247,12 +246,14 @@ void GameLogic::updatePlayer(float /*dt*/) {
     }
 }
 
-// For now the platform reports no safe-area insets, so the work area is the window.
+// The insets are the widest gap on each axis between the window and the engine's
+// safe area (design points), taken on both sides so the work area stays centred.
 engine::Rect GameLogic::getScreenWorkArea() {
-    const float scale = GameApplication::_instance ? GameApplication::_instance->_inverseScale : 1.0f;
-    const float insetX = 0.0f * scale;
-    const float insetY = 0.0f * scale;
-    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    engine::Director* director = engine::Director::getInstance();
+    const engine::Size window = director->getWinSize();
+    const engine::Rect safe = director->getSafeAreaRect();
+    const float insetX = std::max(0.0f, std::max(safe.getMinX(), window.width - safe.getMaxX()));
+    const float insetY = std::max(0.0f, std::max(safe.getMinY(), window.height - safe.getMaxY()));
     return engine::Rect(engine::Vec2(insetX, insetY),
                         engine::Size(window.width - 2.0f * insetX, window.height - 2.0f * insetY));
 }

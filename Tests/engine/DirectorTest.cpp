@@ -1,4 +1,6 @@
 #include "engine/Director.h"
+#include "engine/RenderTexture.h"
+#include "engine/Renderer.h"
 
 #include "LogCapture.h"
 #include "engine/AutoreleasePool.h"
@@ -166,6 +168,28 @@ TEST_F(DirectorTest, SizesComeFromTheView) {
 
     // A scene is created at the design size.
     EXPECT_EQ(Scene::create()->getContentSize(), engine::Size(1280, 720));
+}
+
+TEST_F(DirectorTest, TheSafeAreaIsTheVisibleAreaUntilTheDeviceNarrowsIt) {
+    engine::GLView* view = engine::GLView::create("test");
+    view->setFrameSize(1920, 1200);
+    view->setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::NO_BORDER);
+    director()->setOpenGLView(view);
+    EXPECT_EQ(director()->getSafeAreaRect(), engine::Rect(view->getVisibleOrigin(), view->getVisibleSize()));
+    director()->setSafeAreaRect(engine::Rect(40, 0, 1200, 700));
+    EXPECT_EQ(director()->getSafeAreaRect(), engine::Rect(40, 0, 1200, 700));
+    director()->setSafeAreaRect(engine::Rect());
+    EXPECT_EQ(director()->getSafeAreaRect(), engine::Rect(view->getVisibleOrigin(), view->getVisibleSize()));
+}
+
+TEST_F(DirectorTest, RenderNowDrawsWhatIsQueued) {
+    engine::RenderTexture* target = engine::RenderTexture::create(2, 2);
+    target->beginWithClear(1.0f, 0.0f, 0.0f, 1.0f);
+    target->end();
+    EXPECT_EQ(target->pixels()[0], 0) << "queued, not drawn";
+    director()->renderNow();
+    EXPECT_EQ(target->pixels()[0], 255);
+    EXPECT_EQ(engine::Renderer::getInstance()->getQueuedCount(), 0u);
 }
 
 TEST_F(DirectorTest, DestroyInstanceExitsTheSceneAndStartsAfresh) {

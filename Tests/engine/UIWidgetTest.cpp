@@ -1,6 +1,7 @@
 #include "engine/UIWidget.h"
 
 #include "LogCapture.h"
+#include "engine/Camera.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
@@ -185,6 +186,24 @@ TEST_F(UIWidgetTest, BarsSlidersTextsAndEditBoxesKeepTheirState) {
     box->setMaxLength(4);
     box->setText("Привет");
     EXPECT_EQ(box->getText(), "Прив");
+}
+
+TEST_F(UIWidgetTest, AHitThroughACameraNeedsTheCameraToDrawTheWidget) {
+    Widget* widget = Widget::create();
+    widget->setContentSize(Size(100, 50));
+    widget->setAnchorPoint(Vec2(0, 0));
+    widget->setPosition(Vec2(20, 30));
+    scene->addChild(widget);
+    const engine::Camera* camera = engine::Camera::getVisitingCamera();
+    ASSERT_EQ(camera, scene->getDefaultCamera());
+    engine::Vec3 local;
+    EXPECT_TRUE(widget->hitTest(Vec2(70, 40), camera, &local));
+    EXPECT_EQ(local.x, 50.0f);
+    EXPECT_EQ(local.y, 10.0f);
+    EXPECT_FALSE(widget->hitTest(Vec2(10, 40), camera, nullptr));
+    EXPECT_TRUE(widget->hitTest(Vec2(70, 40), nullptr, nullptr)) << "no camera: the default view";
+    widget->setCameraMask(2);
+    EXPECT_FALSE(widget->hitTest(Vec2(70, 40), camera, nullptr)) << "the camera does not draw it";
 }
 
 } // namespace

@@ -23,6 +23,7 @@ class GameLogicFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         PackageLines::expectNoPackage();
+        PackageLines::expectNoScreenResources();
         resetAll();
         engine::FileUtils* files = engine::FileUtils::getInstance();
         files->setWritablePath(writable.path());

@@ -121,10 +121,9 @@ protected:
         std::filesystem::create_directories(resources.file("menu"));
         std::filesystem::copy_file(std::string(KVR_FIXTURES_DIR) + "/ui/menu/ui_shadow_gradient_64.png",
                                    resources.file("menu/ui_shadow_gradient_64.png"));
-        // The shared button atlas the dialogs are drawn from.
-        for (const char* file : {"menu_buttons_def.plist", "menu_buttons_def.png"}) {
-            std::filesystem::copy_file(std::string(KVR_FIXTURES_DIR) + "/ui/menu/" + file,
-                                       resources.file(std::string("menu/") + file));
+        // Every screen loads the shared button atlas.
+        for (const char* file : {"menu/menu_buttons_def.plist", "menu/menu_buttons_def.png"}) {
+            std::filesystem::copy_file(std::string(KVR_FIXTURES_DIR) + "/ui/" + file, resources.file(file));
         }
         files->setDefaultResourceRootPath(resources.path());
         files->setSearchPaths({});

@@ -1,6 +1,7 @@
 #include "foundation/Helper.h"
 
 #include "LogCapture.h"
+#include "PackageLines.h"
 #include "TempDir.h"
 #include "engine/ActionTimeline.h"
 #include "engine/Component.h"
@@ -257,6 +258,7 @@ TEST_F(HelperNodesTest, PrintNodeTreeLogsOneIndentedLinePerNode) {
 }
 
 TEST_F(HelperNodesTest, PositionsOnTheWorldAndOnTheScreen) {
+    PackageLines::expectNoScreenResources();
     MenuSceneLayer* screen = MenuSceneLayer::create(16);
     log.clear(); // the harbour's creation line
     screen->setPosition(100, 0);

@@ -291,6 +291,8 @@ TEST_F(OptionsTest, LagChartOutsideBattlesGoesToTheTopScreen) {
     options->SetOption(Options::STORE_LAG_CHART, true);
     options->SetOption(Options::STORE_LAG_CHART, false);
 
+    PackageLines::expectNoScreenResources();
+    PackageLines::expectNoPackage(); // the screens' texts
     MenuSceneLayer* lower = MenuSceneLayer::create(3);
     MenuSceneLayer* top = MenuSceneLayer::create(8);
     GameLogic::getInstance()->_sceneLayers = {lower, top};

@@ -70,6 +70,7 @@ protected:
         if (HasFatalFailure()) {
             return;
         }
+        PackageLines::expectNoScreenResources();
         engine::FileUtils* files = engine::FileUtils::getInstance();
         resourceRoot = files->getDefaultResourceRootPath();
         files->setWritablePath(writable.path());

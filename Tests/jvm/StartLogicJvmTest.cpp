@@ -47,6 +47,7 @@ protected:
         if (HasFatalFailure()) {
             return;
         }
+        PackageLines::expectNoScreenResources();
         engine::FileUtils* files = engine::FileUtils::getInstance();
         files->setWritablePath(writable.path());
         VariantMap server{{"id", "eu1"}, {"name", "Europe"}, {"urls", VariantVector{"eu1-a.game.example"}}};

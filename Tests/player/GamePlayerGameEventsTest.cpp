@@ -7,6 +7,7 @@
 #include "community/MenuInviteTopGameEventBuildingLevelUp.h"
 #include "community/MenuInviteTopGameEventShipBuilt.h"
 #include "community/MenuInviteTopGameEventShipUnlock.h"
+#include "community/MenuRadio.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
@@ -89,10 +90,11 @@ protected:
         return layer;
     }
 
+    // Every screen's radio panel shares the banners' z order; it is no banner.
     static std::vector<engine::Node*> childrenAt(engine::Node* node, int zOrder) {
         std::vector<engine::Node*> found;
         for (engine::Node* child : node->getChildren()) {
-            if (child->getLocalZOrder() == zOrder) {
+            if (child->getLocalZOrder() == zOrder && !dynamic_cast<MenuRadio*>(child)) {
                 found.push_back(child);
             }
         }

@@ -34,6 +34,7 @@ protected:
         GamePlayer::destroyInstance();
         GameServer::end();
         engine::Clock::setSource([] { return kPlayerTestNow * 1000000; });
+        PackageLines::expectNoScreenResources();
     }
 
     void TearDown() override {

@@ -57,4 +57,10 @@ inline void expectNoBattleResources() {
     LogCapture::expect("SpriteFrameCache::getSpriteFrameByName() -> frame not found [smoke_clouds_512.png]");
 }
 
+// Screens built on a package without the shared button atlas that every screen loads.
+inline void expectNoScreenResources() {
+    LogCapture::expect("SpriteFrameCache::addSpriteFramesWithFile() -> file not found [menu/menu_buttons_def.plist]");
+    LogCapture::expect("engine::FileUtils -> file not found [menu/menu_buttons_def.plist]");
+}
+
 } // namespace PackageLines

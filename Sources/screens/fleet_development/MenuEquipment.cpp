@@ -2,10 +2,14 @@
 
 MenuEquipment* MenuEquipment::_instance = nullptr;
 
-MenuEquipment::MenuEquipment() { _instance = this; }
+MenuEquipment::MenuEquipment() : MenuSceneLayer(kType) { _instance = this; }
 
 MenuEquipment::~MenuEquipment() {
     if (_instance == this) {
         _instance = nullptr;
     }
 }
+
+MenuEquipment* MenuEquipment::create() { return createScreen<MenuEquipment>(); }
+
+std::string MenuEquipment::getDescription() const { return "MenuEquipment"; }

@@ -1,15 +1,23 @@
 // The equipment screen of one ship: its six lines, levels in use and slots. For now
-// what the account model calls: whether it is open and the refreshes asked of it.
-// Engine thread.
+// a screen of its type with what the account model calls: whether it is open and the
+// refreshes asked of it; its content comes with the fleet development screens.
+// Engine thread; reference-counted node owned by the scene graph.
 #pragma once
 
-class MenuEquipment {
+#include "ui/MenuSceneLayer.h"
+
+class MenuEquipment : public MenuSceneLayer {
 public:
+    static constexpr Type kType = 6;
     // The open equipment screen, or null.
     static MenuEquipment* _instance;
 
+    // Autoreleased, or null.
+    static MenuEquipment* create();
+    // Without init(): what the account and the session need of an open screen.
     MenuEquipment();
-    ~MenuEquipment();
+    ~MenuEquipment() override;
+    std::string getDescription() const override;
     MenuEquipment(const MenuEquipment&) = delete;
     MenuEquipment& operator=(const MenuEquipment&) = delete;
 

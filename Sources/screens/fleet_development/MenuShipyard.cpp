@@ -27,3 +27,5 @@ bool MenuShipyard::init() {
     _instance = this;
     return true;
 }
+
+std::string MenuShipyard::getDescription() const { return "MenuShipyard"; }

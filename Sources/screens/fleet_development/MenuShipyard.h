@@ -14,6 +14,7 @@ public:
 
     // Autoreleased, or null.
     static MenuShipyard* create();
+    std::string getDescription() const override;
     ~MenuShipyard() override;
 
     bool init() override;

@@ -27,3 +27,5 @@ bool MenuShopShip::init() {
     _instance = this;
     return true;
 }
+
+std::string MenuShopShip::getDescription() const { return "MenuShopShip"; }

@@ -14,6 +14,7 @@ public:
 
     // Autoreleased, or null.
     static MenuShopShip* create();
+    std::string getDescription() const override;
     ~MenuShopShip() override;
 
     bool init() override;

@@ -13,3 +13,5 @@ MenuDefenceWeapons* MenuDefenceWeapons::create() {
     delete layer;
     return nullptr;
 }
+
+std::string MenuDefenceWeapons::getDescription() const { return "MenuDefenceWeapons"; }

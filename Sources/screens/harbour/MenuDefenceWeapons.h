@@ -11,6 +11,7 @@ public:
 
     // Autoreleased, or null.
     static MenuDefenceWeapons* create();
+    std::string getDescription() const override;
 
 private:
     MenuDefenceWeapons();

@@ -19,3 +19,5 @@ MenuSelectNation::MenuSelectNation() : MenuSceneLayer(kType) {
 }
 
 MenuSelectNation::~MenuSelectNation() { KVLog("MenuSelectNation destroy (%p)", static_cast<void*>(this)); }
+
+std::string MenuSelectNation::getDescription() const { return "MenuSelectNation"; }

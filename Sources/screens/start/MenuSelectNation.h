@@ -9,6 +9,7 @@ public:
     static constexpr Type kType = 22;
 
     static MenuSelectNation* create();
+    std::string getDescription() const override;
     ~MenuSelectNation() override;
 
 protected:
