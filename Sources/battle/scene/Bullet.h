@@ -47,6 +47,14 @@ public:
     void setTime(float seconds) { _time = seconds; }
     // The shooter's critical-hit bonus; 0 once the shooter is gone.
     int getCriticalBonus() const;
+    // The firing mount's index and the projectile's number within its shot.
+    int getTurretIndex() const { return _turretIndex; }
+    void setTurretIndex(int index) { _turretIndex = index; }
+    int getSalvoIndex() const { return _salvoIndex; }
+    void setSalvoIndex(int index) { _salvoIndex = index; }
+    // False for a projectile whose hits the server decides.
+    bool isCheckCollision() const { return _checkCollision; }
+    void setCheckCollision(bool check) { _checkCollision = check; }
 
 private:
     int _behaviour;
@@ -64,4 +72,7 @@ private:
     int _weaponClass = 0;
     bool _fromAircraft = false;
     float _time = 0.0f;
+    int _turretIndex = -1;
+    int _salvoIndex = 0;
+    bool _checkCollision = true;
 };

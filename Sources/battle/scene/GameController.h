@@ -21,6 +21,11 @@ public:
     virtual bool isReady() const { return true; }
     // The player's ship turns to that heading (degrees).
     virtual void setShipAngle(float angle) = 0;
+    // Weapon orders of the player's ship; the fire control hands them over here.
+    virtual void setTarget(int weaponClass, float angle, float distance);
+    virtual void setTargetShipID(int weaponClass, int shipID);
+    virtual void setTurretFire(int turret);
+    virtual void setDiableAutoGuns(bool disable);
 
 protected:
     GameController();

@@ -30,6 +30,7 @@ class Sprite;
 class BattleScene;
 class ComponentAircraftControl;
 class ComponentFireControl;
+class ComponentTurret;
 class ComponentItemsControl;
 class ComponentRestoreControl;
 class ComponentVisualEffects;
@@ -371,6 +372,11 @@ public:
     int getLastWeaponClass() const { return _lastWeaponClass; }
     int getLastShellType() const { return _lastShellType; }
     bool isLastHitFromAircraft() const { return _lastHitFromAircraft; }
+
+    // ---- Weapons.
+    BattleScene* getScene() const { return _scene; }
+    // A mount of this ship fired: the mission stage counts the weapon used.
+    void turretFired(const ComponentTurret* turret);
 
     // ---- Stand-ins of later steps.
     // Works out the heading that keeps the ship clear of land, ships and edges.
