@@ -7,9 +7,12 @@
 #pragma once
 
 #include "BattleFixture.h"
+#include "battle/scene/BlastCache.h"
 #include "battle/scene/BulletCache.h"
 #include "battle/scene/GameController.h"
+#include "battle/world/Ship.h"
 #include "battle/world/ShipCache.h"
+#include "battle/world/TurretData.h"
 
 #include <cmath>
 #include <memory>
