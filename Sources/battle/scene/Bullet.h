@@ -1,7 +1,8 @@
 // One projectile of a battle: shell, torpedo, mine, depth charge, net, strike.
 // For now a projectile only carries its identities, position, team and damage, the
 // fields a ship's hit rule reads (shell type, flight direction, calibre, weapon
-// class, aircraft flag, flight time) and counts the player-team changes it is told
+// class, aircraft flag, flight time), the firing mount's marks and whether this
+// client decides its hits, and counts the player-team changes it is told
 // of; flight, hits, the grenades' own collision switch and drawing are not built. Owned by the battle's pool
 // (BulletCache); engine thread.
 #pragma once

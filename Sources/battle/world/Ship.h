@@ -7,8 +7,8 @@
 //
 // For now the steps of later work are stand-ins: the behaviour is the plain base
 // without the kinds' tactics; the engine sounds only note when the loop is due; the
-// components' per-frame updates, the turrets' shot reports, the 2D layers and sonar
-// markers are not built.
+// per-frame updates of the components other than fire control, the 2D layers (and
+// with them the mounts' sprite updates) and sonar markers are not built.
 // Created, owned and deleted by the battle's registry (ShipCache); engine thread.
 #pragma once
 

@@ -248,6 +248,43 @@ TEST_F(ComponentFireControlTest, TheAntiAirLeadCountsTheLag) {
     }
 }
 
+TEST_F(ComponentFireControlTest, SecondaryGunsOpenFireOnTheirOwnAFrameAfterAiming) {
+    Ship* destroyer = make(kDestroyer);
+    make(kDestroyer, 1, Vec2(0.0f, 800.0f));
+    ComponentFireControl* fire = control(destroyer, {Mount{kGun, 1}});
+    fire->update(1.0f);
+    EXPECT_TRUE(launches().empty()) << "a new target is aimed at first";
+    EXPECT_NEAR(fire->getTargetPoint(WEAPON_CLASS_SECONDARY_GUN).y, 800.0f, 1.0f);
+    fire->update(0.1f);
+    EXPECT_EQ(launches().size(), 2u);
+
+    ComponentFireControl* quiet = control(make(kDestroyer), {Mount{kGun, 1}});
+    quiet->setDisableAutoGuns(true);
+    quiet->update(1.0f);
+    quiet->update(0.1f);
+    EXPECT_EQ(launches().size(), 2u) << "disabled guns stay silent";
+    EXPECT_EQ(quiet->getTargetShipID(WEAPON_CLASS_SECONDARY_GUN), -1);
+}
+
+TEST_F(ComponentFireControlTest, MountsAreDrawnAboveOrBelowTheHullByHeading) {
+    struct Case {
+        float heading;
+        std::vector<int> levels;
+    };
+    // Mounts: forward centre, aft centre, port, starboard.
+    const Case cases[] = {{0.0f, {41, 72, 73, 74}}, {90.0f, {89, 58, 87, 26}}, {180.0f, {89, 58, 87, 86}}};
+    for (const Case& c : cases) {
+        Ship* destroyer = make(kDestroyer, 0, Vec2(), c.heading);
+        ComponentFireControl* fire = control(
+            destroyer, {Mount{kGun, 0, 0, 0}, Mount{kGun, 0, 1, 0}, Mount{kGun, 0, 0, 1}, Mount{kGun, 0, 0, 2}});
+        fire->update(0.0f);
+        for (size_t i = 0; i < c.levels.size(); ++i) {
+            EXPECT_EQ(fire->getTurrets()[i]->getGraphicsSortLevel(), c.levels[i])
+                << "heading " << c.heading << " mount " << i;
+        }
+    }
+}
+
 // ---- Strikes.
 
 TEST_F(ComponentFireControlTest, StrikeTimersStartAtTheirTotalsWithAFifthOfSpread) {
