@@ -3,10 +3,13 @@
 // of 0.1 s turns 1.25 degrees.
 #include "battle/world/ComponentTurret.h"
 
+#include "../MapFiles.h"
 #include "../WeaponsFixture.h"
 #include "LogCapture.h"
 #include "battle/scene/Bullet.h"
 #include "battle/world/Ship.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
 #include "foundation/Zarezaduv.h"
 
 #include <gtest/gtest.h>
@@ -373,6 +376,40 @@ TEST_F(ComponentTurretTest, AServerBulletKeepsTheServersIdAndDecidesNoHits) {
     Bullet* mine = mount(destroyer, kMines)->createServerBullet(78, engine::Vec3(), 0.0f, 0.0f, 0);
     ASSERT_NE(mine, nullptr);
     EXPECT_EQ(mine->getServerID(), 78);
+}
+
+// ---- Sprites.
+
+TEST_F(ComponentTurretTest, SpritesShowTheFrameOfTheirTurnAndKeepOneTheAtlasLacks) {
+    // 36 turret frames, but barrel frames for the first few headings only.
+    for (const char* part : {"qvturret", "qvbarrel"}) {
+        std::vector<std::string> names;
+        for (int i = 0; i < 36; ++i) {
+            names.push_back((i < 10 ? "f0" : "f") + std::to_string(i));
+        }
+        const std::string name = std::string("guns/g4035/") + part;
+        map_files::png(resources, name + ".png", 72, 2);
+        resources.write(name + ".plist", map_files::atlas(names));
+    }
+    Ship* destroyer = make(kDestroyer);
+    ComponentTurret* gun = mount(destroyer, 4035);
+    ASSERT_NE(gun->getTurretSprite(), nullptr);
+    ASSERT_NE(gun->getBarrelSprite(), nullptr);
+    const auto frameOf = [](const engine::Sprite* sprite) {
+        return static_cast<int>(sprite->getSpriteFrame()->getRect().origin.x) / 2;
+    };
+    const int elevationStep = std::min(static_cast<int>(gun->getElevation() / 10.0f), 7);
+
+    gun->setYaw(20.0f);
+    gun->updateSprites(engine::Vec3(), 200);
+    EXPECT_EQ(frameOf(gun->getTurretSprite()), 2);
+    EXPECT_EQ(frameOf(gun->getBarrelSprite()), 16 + elevationStep);
+    EXPECT_EQ(gun->getBarrelSprite()->getOpacity(), 200);
+
+    gun->setYaw(90.0f);
+    gun->updateSprites(engine::Vec3(), 255);
+    EXPECT_EQ(frameOf(gun->getTurretSprite()), 9);
+    EXPECT_EQ(frameOf(gun->getBarrelSprite()), 16 + elevationStep) << "frame 72 and up is not in the atlas";
 }
 
 // ---- Aiming error.
