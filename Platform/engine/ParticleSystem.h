@@ -35,6 +35,33 @@ public:
     void setAutoRemoveOnFinish(bool remove) { _autoRemoveOnFinish = remove; }
     bool isAutoRemoveOnFinish() const { return _autoRemoveOnFinish; }
 
+    // Emitter parameters; kept for a renderer, nothing is simulated with them yet.
+    void setTextureFile(const std::string& file) { _textureFile = file; }
+    const std::string& getTextureFile() const { return _textureFile; }
+    void setBlendAdditive(bool additive) { _blendAdditive = additive; }
+    bool isBlendAdditive() const { return _blendAdditive; }
+    // Emission direction in degrees, and its variance.
+    void setAngle(float degrees) { _angle = degrees; }
+    float getAngle() const { return _angle; }
+    void setAngleVar(float degrees) { _angleVar = degrees; }
+    float getAngleVar() const { return _angleVar; }
+    // Seconds a particle lives.
+    void setLife(float seconds) { _life = seconds; }
+    float getLife() const { return _life; }
+    void setSpeed(float speed) { _speed = speed; }
+    float getSpeed() const { return _speed; }
+    void setStartSize(float size) { _startSize = size; }
+    float getStartSize() const { return _startSize; }
+    void setEndSize(float size) { _endSize = size; }
+    float getEndSize() const { return _endSize; }
+    // Particles a second.
+    void setEmissionRate(float rate) { _emissionRate = rate; }
+    float getEmissionRate() const { return _emissionRate; }
+    void setStartColor(const Color4F& color) { _startColor = color; }
+    const Color4F& getStartColor() const { return _startColor; }
+    void setEndColor(const Color4F& color) { _endColor = color; }
+    const Color4F& getEndColor() const { return _endColor; }
+
     // Starts emitting again from the beginning.
     void resetSystem();
     void stopSystem();
@@ -53,6 +80,17 @@ private:
     bool _active = true;
     float _elapsed = 0.0f;
     int _resetCount = 0;
+    std::string _textureFile;
+    bool _blendAdditive = false;
+    float _angle = 0.0f;
+    float _angleVar = 0.0f;
+    float _life = 0.0f;
+    float _speed = 0.0f;
+    float _startSize = 0.0f;
+    float _endSize = 0.0f;
+    float _emissionRate = 0.0f;
+    Color4F _startColor;
+    Color4F _endColor;
 };
 
 } // namespace engine

@@ -206,7 +206,7 @@ TEST_F(GameControllerServerTest, AnAimGoesOutOnlyWhenItMovedEnoughSinceTheLastSe
         {WEAPON_CLASS_PRIMARY_GUN, 10.4f, 104.9f, false},  // below both steps
         {WEAPON_CLASS_PRIMARY_GUN, 10.375f, 105.0f, true}, // the distance step reached
         {WEAPON_CLASS_PRIMARY_GUN, 10.875f, 105.0f, true}, // the angle step reached
-        {WEAPON_CLASS_AAW, 10.875f, 105.0f, true},         // another class's first
+        {WEAPON_CLASS_ANTI_AIR, 10.875f, 105.0f, true},    // another class's first
     };
     for (const Case& c : cases) {
         ScriptedGameServer::clearRecordedRequests();

@@ -42,3 +42,15 @@ void Aircraft::addDamage(float damage, int attackerID) {
     _health -= damage;
     _lastAttackerID = attackerID;
 }
+
+void Aircraft::setStateMoveTo(const engine::Vec2& point, bool force) {
+    _moveTarget = point;
+    _moveForced = force;
+}
+
+engine::Vec3 Aircraft::getDirection() const {
+    constexpr float kRadiansPerDegree = 0.017453292f;
+    const float a = _angle * kRadiansPerDegree;
+    const float p = _pitch * kRadiansPerDegree;
+    return engine::Vec3(-std::sin(a) * std::cos(p), std::cos(a) * std::cos(p), std::sin(p));
+}

@@ -57,6 +57,21 @@ public:
     void setPosition(const engine::Vec3& position) { _position = position; }
     float getAngle() const { return _angle; }
 
+    // What the strike bombers and the anti-air lead use. For now the plane only keeps
+    // the pose and the point it was sent to; it does not fly there.
+    void setAngle(float degrees) { _angle = degrees; }
+    void setWorldPosition(const engine::Vec3& position) { _position = position; }
+    void setStateMoveTo(const engine::Vec2& point, bool force);
+    const engine::Vec2& getMoveTarget() const { return _moveTarget; }
+    bool isMoveForced() const { return _moveForced; }
+    // The unit vector of its heading and pitch.
+    engine::Vec3 getDirection() const;
+    float getPitch() const { return _pitch; }
+    void setPitch(float degrees) { _pitch = degrees; }
+    // Current speed, units per second.
+    float getSpeed() const { return _speed; }
+    void setSpeed(float speed) { _speed = speed; }
+
     // ---- Damage.
     // The highest the plane flies.
     float getMaxHeight() const { return kBaseMaxHeight; }
@@ -98,4 +113,8 @@ private:
     int _framesApplied = 0;
     int _rollbacks = 0;
     int _updates = 0;
+    engine::Vec2 _moveTarget;
+    bool _moveForced = false;
+    float _pitch = 0.0f;
+    float _speed = 0.0f;
 };

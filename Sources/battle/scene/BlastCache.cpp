@@ -41,3 +41,11 @@ void BlastCache::createFlyingText(const engine::Vec3& position, const std::strin
 void BlastCache::createEmersionSubmarine(const engine::Vec2& position, float angle, float length, float breadth) {
     _emersions.push_back(Sink{engine::Vec3(position.x, position.y, 0.0f), angle, length, breadth});
 }
+
+void BlastCache::blastFrom(const engine::Vec3& position, int type, const Bullet* bullet) {
+    _blastRecords.push_back(BlastRecord{position, type, bullet});
+}
+
+void BlastCache::createWaveWake(const engine::Vec2& point, float size, float life) {
+    _wakes.push_back(WakeRecord{point, size, life});
+}

@@ -12,6 +12,7 @@
 #include <vector>
 
 class BattleScene;
+class Bullet;
 
 class BlastCache : public engine::Node {
 public:
@@ -48,6 +49,22 @@ public:
     const std::vector<Sink>& getEmersions() const { return _emersions; }
     int getUpdateCount() const { return _updates; }
 
+    // For now the blasts and launcher foam are recorded, not shown.
+    struct BlastRecord {
+        engine::Vec3 position;
+        int type = 0;
+        const Bullet* bullet = nullptr;
+    };
+    struct WakeRecord {
+        engine::Vec2 point;
+        float size = 0.0f;
+        float life = 0.0f;
+    };
+    void blastFrom(const engine::Vec3& position, int type, const Bullet* bullet);
+    void createWaveWake(const engine::Vec2& point, float size, float life);
+    const std::vector<BlastRecord>& getBlastRecords() const { return _blastRecords; }
+    const std::vector<WakeRecord>& getWakes() const { return _wakes; }
+
 protected:
     using engine::Node::init;
     BlastCache() = default;
@@ -59,4 +76,6 @@ private:
     std::vector<Sink> _sinks;
     std::vector<Flying> _flyings;
     std::vector<Sink> _emersions;
+    std::vector<BlastRecord> _blastRecords;
+    std::vector<WakeRecord> _wakes;
 };

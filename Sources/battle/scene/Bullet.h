@@ -1,7 +1,8 @@
 // One projectile of a battle: shell, torpedo, mine, depth charge, net, strike.
 // For now a projectile only carries its identities, position, team and damage, the
 // fields a ship's hit rule reads (shell type, flight direction, calibre, weapon
-// class, aircraft flag, flight time) and counts the player-team changes it is told
+// class, aircraft flag, flight time), the firing mount's marks and whether this
+// client decides its hits, and counts the player-team changes it is told
 // of; flight, hits, the grenades' own collision switch and drawing are not built. Owned by the battle's pool
 // (BulletCache); engine thread.
 #pragma once
@@ -47,6 +48,14 @@ public:
     void setTime(float seconds) { _time = seconds; }
     // The shooter's critical-hit bonus; 0 once the shooter is gone.
     int getCriticalBonus() const;
+    // The firing mount's index and the projectile's number within its shot.
+    int getTurretIndex() const { return _turretIndex; }
+    void setTurretIndex(int index) { _turretIndex = index; }
+    int getSalvoIndex() const { return _salvoIndex; }
+    void setSalvoIndex(int index) { _salvoIndex = index; }
+    // False for a projectile whose hits the server decides.
+    bool isCheckCollision() const { return _checkCollision; }
+    void setCheckCollision(bool check) { _checkCollision = check; }
 
 private:
     int _behaviour;
@@ -64,4 +73,7 @@ private:
     int _weaponClass = 0;
     bool _fromAircraft = false;
     float _time = 0.0f;
+    int _turretIndex = -1;
+    int _salvoIndex = 0;
+    bool _checkCollision = true;
 };

@@ -30,6 +30,38 @@ public:
     Bullet* createMine(const engine::Vec3& position, float damage, int team, int shooterID);
     Bullet* createNet(const std::vector<engine::Vec2>& points, float damage);
     Bullet* createServerBullet(const VariantMap& bullet);
+
+    // The launches of shells, flak, torpedoes and strikes. For now each is recorded with
+    // what it was given (getLaunches) and gives a projectile that does not fly.
+    struct Launch {
+        int kind = 0;
+        engine::Vec3 position;
+        engine::Vec2 direction;
+        float speed = 0.0f;
+        float pitch = 0.0f;
+        float range = 0.0f;
+        int calibre = 0;
+        int mass = 0;
+        int shellType = 0;
+        float damage = 0.0f;
+        int team = 0;
+        int shipID = -1;
+        int aaHeight = 0;
+        int hitRadius = 0;
+        engine::Vec2 target;
+        int mistakeDist = 0;
+        int mistakeAngle = 0;
+        Bullet* bullet = nullptr;
+    };
+    Bullet* createTorpedo(const engine::Vec3& position, const engine::Vec2& direction, float speed, float range,
+                          float damage, int team, int shipID);
+    Bullet* createZarezaduv(const engine::Vec3& position, const engine::Vec2& direction, float speed, float pitch,
+                            int calibre, int mass, int shellType, float damage, int team, int shipID);
+    Bullet* createZarezaduvAAW(const engine::Vec3& position, const engine::Vec2& direction, float speed, float pitch,
+                               int calibre, int mass, int team, int shipID, int damage, int aaHeight, int hitRadius);
+    Bullet* createAirStrike(const engine::Vec2& direction, const engine::Vec2& target, int team, int shipID);
+    Bullet* createNuclear(const engine::Vec2& target, int mistakeDist, int mistakeAngle, int team, int shipID);
+    const std::vector<Launch>& getLaunches() const { return _launches; }
     void blastServerBulletByID(const engine::Vec3& position, int type, int bulletID);
     void update(float dt) override;
 
@@ -52,4 +84,5 @@ private:
     std::vector<Blast> _blasts;
     std::vector<std::vector<engine::Vec2>> _nets;
     int _updates = 0;
+    std::vector<Launch> _launches;
 };

@@ -30,7 +30,7 @@ Ship* shipByLocalID(int shipID) {
     return ships ? ships->getShipByID(shipID) : nullptr;
 }
 
-bool isWeaponClass(EWeaponClass weapon) { return weapon >= 0 && weapon < ComponentFireControl::kWeaponClasses; }
+bool isWeaponClass(EWeaponClass weapon) { return isWeaponClassIndex(weapon); }
 
 VariantMap slotParams(int slot) { return VariantMap{{"slot", Variant(slot)}}; }
 

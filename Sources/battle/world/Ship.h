@@ -7,8 +7,8 @@
 //
 // For now the steps of later work are stand-ins: the behaviour is the plain base
 // without the kinds' tactics; the engine sounds only note when the loop is due; the
-// components' per-frame updates, the turrets' shot reports, the 2D layers and sonar
-// markers are not built.
+// per-frame updates of the components other than fire control, the 2D layers (and
+// with them the mounts' sprite updates) and sonar markers are not built.
 // Created, owned and deleted by the battle's registry (ShipCache); engine thread.
 #pragma once
 
@@ -30,6 +30,7 @@ class Sprite;
 class BattleScene;
 class ComponentAircraftControl;
 class ComponentFireControl;
+class ComponentTurret;
 class ComponentItemsControl;
 class ComponentRestoreControl;
 class ComponentVisualEffects;
@@ -371,6 +372,11 @@ public:
     int getLastWeaponClass() const { return _lastWeaponClass; }
     int getLastShellType() const { return _lastShellType; }
     bool isLastHitFromAircraft() const { return _lastHitFromAircraft; }
+
+    // ---- Weapons.
+    BattleScene* getScene() const { return _scene; }
+    // A mount of this ship fired: the mission stage counts the weapon used.
+    void turretFired(const ComponentTurret* turret);
 
     // ---- Stand-ins of later steps.
     // Works out the heading that keeps the ship clear of land, ships and edges.

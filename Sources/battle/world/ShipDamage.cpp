@@ -8,6 +8,7 @@
 #include "battle/scene/BlastCache.h"
 #include "battle/scene/Bullet.h"
 #include "battle/view/GuiLayer.h"
+#include "battle/world/ComponentTurret.h"
 #include "battle/world/Salvo.h"
 #include "battle/world/ShipCache.h"
 #include "engine/Random.h"
@@ -318,5 +319,11 @@ void Ship::collectBox(int /*boxID*/) {
 void Ship::pickupBox(int /*boxID*/) {
     if (_scene && _scene->guiLayer) {
         _scene->guiLayer->showScreenMessage(boxMessage("LS_PICK_UP_BOX_BY_SCOUT"), kWhite, kBoxMessageSize);
+    }
+}
+
+void Ship::turretFired(const ComponentTurret* turret) {
+    if (turret && _scene && _scene->missionStage) {
+        _scene->missionStage->shipUsedArmament(_localID, turret->getWeaponClass());
     }
 }

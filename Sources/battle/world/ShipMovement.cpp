@@ -3,6 +3,7 @@
 #include "battle/scene/BattleScene.h"
 #include "battle/view/GuiLayer.h"
 #include "battle/view/Projector.h"
+#include "battle/world/ComponentFireControl.h"
 #include "battle/world/Ship.h"
 #include "battle/world/ShipBehavior.h"
 #include "battle/world/ShipCache.h"
@@ -387,6 +388,9 @@ void Ship::lateUpdate(float dt) {
     }
     if (_engineSoundID >= 0) {
         AudioManager::getInstance()->updateSound3DPosition(static_cast<uint32_t>(_engineSoundID), _position);
+    }
+    if (_fireControl) {
+        _fireControl->update(dt);
     }
     for (Projector* light : _searchlights) {
         light->SetPos(_position);

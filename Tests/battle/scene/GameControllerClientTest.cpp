@@ -1,6 +1,7 @@
 #include "battle/scene/GameControllerClient.h"
 
 #include "../BattleFixture.h"
+#include "../WeaponsFixture.h"
 #include "LogCapture.h"
 #include "battle/scene/GameControllerClientViewer.h"
 #include "battle/world/ComponentAircraftControl.h"
@@ -33,6 +34,8 @@ std::string pointerText(const void* object) {
 
 class GameControllerClientTest : public BattleFixture {
 protected:
+    static constexpr int kDualPurposeGunTRVQ = 4032;
+
     void SetUp() override {
         BattleFixture::SetUp();
         battle = makeScene();
@@ -40,8 +43,15 @@ protected:
         ship = battle->createShip(101, 0, "one", SpawnPoint(Vec2(), 90));
         ASSERT_NE(ship, nullptr);
         battle->setPlayerShipID(ship->getLocalID());
-        turret = new ComponentTurret(ship, 0, WEAPON_CLASS_PRIMARY_GUN);
+        turret = makeMount(ship);
         ship->getFireControl()->addTurret(turret);
+    }
+
+    std::vector<std::string> gameDataFiles() const override { return weaponGameDataFiles(); }
+
+    // A dual-purpose gun of index 0, loaded, so a shot shows as a reload.
+    static ComponentTurret* makeMount(Ship* owner) {
+        return new ComponentTurret(owner, freeMountData(owner, kDualPurposeGunTRVQ));
     }
 
     // Every order once, with values that show in what the ship's parts received.
@@ -94,7 +104,7 @@ TEST_F(GameControllerClientTest, EveryOrderActsAtOnceOnThePlayersShip) {
     const ComponentFireControl* fire = ship->getFireControl();
     EXPECT_FLOAT_EQ(fire->getTargetAngle(WEAPON_CLASS_PRIMARY_GUN), 120.0f);
     EXPECT_FLOAT_EQ(fire->getTargetDistance(WEAPON_CLASS_PRIMARY_GUN), 900.0f);
-    EXPECT_EQ(turret->getDirectShots(), 1) << "turret 5 does not exist";
+    EXPECT_FALSE(turret->isReloaded()) << "mount 0 fired; there is no mount 5";
     EXPECT_TRUE(fire->isAAWMode());
     EXPECT_FLOAT_EQ(fire->getAAWHeight(), GameControllerClient::kManualAAWHeight)
         << "switching manual anti-air off still resets the burst height";
@@ -115,7 +125,7 @@ TEST_F(GameControllerClientTest, AfterThePlayersShipSankOrWithoutABattleEveryOrd
     GameControllerClient controller;
     for (const auto& ground : grounds) {
         Ship* player = battle->createShip(101, 0, ground.first, SpawnPoint(Vec2(), 90));
-        auto* mount = new ComponentTurret(player, 0, WEAPON_CLASS_PRIMARY_GUN);
+        auto* mount = makeMount(player);
         player->getFireControl()->addTurret(mount);
         battle->setPlayerShipID(player->getLocalID());
         ground.second(player);
@@ -125,7 +135,7 @@ TEST_F(GameControllerClientTest, AfterThePlayersShipSankOrWithoutABattleEveryOrd
         EXPECT_TRUE(player->getItemsControl()->getReceivedOrders().empty()) << ground.first;
         EXPECT_TRUE(player->getRestoreControl()->getReceivedOrders().empty()) << ground.first;
         EXPECT_TRUE(player->getAircraftControl()->getReceivedOrders().empty()) << ground.first;
-        EXPECT_EQ(mount->getDirectShots(), 0) << ground.first;
+        EXPECT_TRUE(mount->isReloaded()) << ground.first;
         EXPECT_FALSE(player->getFireControl()->isAAWMode()) << ground.first;
         EXPECT_FLOAT_EQ(player->getFireControl()->getAAWHeight(), 0.0f) << ground.first;
     }

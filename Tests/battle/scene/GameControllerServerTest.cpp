@@ -1,6 +1,7 @@
 #include "battle/scene/GameControllerServer.h"
 
 #include "../BattleFixture.h"
+#include "../WeaponsFixture.h"
 #include "LogCapture.h"
 #include "battle/view/GuiLayer.h"
 #include "battle/view/GuiRewardBox.h"
@@ -9,6 +10,7 @@
 #include "battle/view/GuiTopInfo.h"
 #include "battle/view/GuiWeaponPad.h"
 #include "battle/world/ComponentFireControl.h"
+#include "battle/world/ComponentTurret.h"
 #include "battle/world/LevelMap.h"
 #include "battle/world/Ship.h"
 #include "battle/world/ShipCache.h"
@@ -35,6 +37,8 @@ constexpr int kServerShipID = 4;
 
 class GameControllerServerTest : public BattleFixture {
 protected:
+    std::vector<std::string> gameDataFiles() const override { return weaponGameDataFiles(); }
+
     void SetUp() override {
         BattleFixture::SetUp();
         battle = makeScene();
@@ -82,6 +86,8 @@ protected:
 };
 
 TEST_F(GameControllerServerTest, OrdersBeforeTheBattleIsReadyAreDropped) {
+    // A dual-purpose gun, so the anti-air orders have a mount to act on.
+    ship->getFireControl()->addTurret(new ComponentTurret(ship, freeMountData(ship, 4032)));
     EXPECT_EQ(controller->type, GameController::TYPE_SERVER);
     EXPECT_FALSE(controller->isReady());
     controller->setShipAngle(90.0f);

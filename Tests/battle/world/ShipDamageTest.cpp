@@ -502,8 +502,10 @@ TEST_F(ShipDamageTest, RestoredHealthStopsAtTheTotalAndRisesAsAGreenNumber) {
 }
 
 TEST_F(ShipDamageTest, BoxesAreAnnouncedForOtherShips) {
-    // The reward buff is drawn between the lowest and highest ids, and the fixture's ids have gaps.
+    // The reward buff is drawn between the lowest and highest ids: gaps and the shared
+    // fixture's rows without a kind both give no buff.
     LogCapture::expect(std::regex(R"(createBuff\(\) -> buff with ID\[\d+\] not found)"));
+    LogCapture::expect(std::regex(R"(ShipBuff::create\(\) -> cannot create buff \(fieldParam\[\]\))"));
     scene->playerShipID = shooter->getLocalID();
     shooter->collectBox(3);
     EXPECT_TRUE(scene->guiLayer->getScreenMessages().empty()) << "the player's own box has its own popup";
