@@ -20,6 +20,7 @@ namespace ui {
 class Button;
 }
 } // namespace engine
+class ButtonPriceWhite;
 
 class MenuSimple : public engine::Node, public BackButtonHandler {
 public:
@@ -68,6 +69,12 @@ public:
     // A bottom button with the localised key; a tap closes the dialog first when
     // `closeOnTap`, then calls `callback` with the dialog.
     engine::ui::Button* createBottomWithButton(const std::string& key, const MenuCallback& callback, bool closeOnTap);
+    // A white price button 400 points wide with the localised key; a tap closes the
+    // dialog first when `closeOnTap`, then calls `callback` with the button.
+    ButtonPriceWhite* createBottomWithPrice(const std::string& key, int resourceType, int amount,
+                                            const MenuCallback& callback, bool closeOnTap);
+    // A white bar 2 wide with a black line inside, for content built by dialogs.
+    static engine::Node* createDelimiterLineVertical(float height);
 
     void setBlockCancel(bool block);
     bool isBlockCancel() const { return _blockCancel; }

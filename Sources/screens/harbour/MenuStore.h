@@ -7,6 +7,8 @@
 
 #include <vector>
 
+class MenuSceneLayer;
+
 class MenuStore {
 public:
     // The store's screen type on the screen-layer stack.
@@ -14,6 +16,9 @@ public:
 
     // The open store screen, or null.
     static MenuStore* _instance;
+
+    // The store screen opened at the page of a product category, or null.
+    static MenuSceneLayer* create(int category);
 
     MenuStore();
     ~MenuStore();
