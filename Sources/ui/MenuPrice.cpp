@@ -33,6 +33,9 @@ std::string MenuPrice::getDescription() const { return "MenuPrice"; }
 
 void MenuPrice::setResultTarget(const MenuCallback& callback) {
     priceButton->addClickEventListener([this, callback](ButtonPrice*) {
+        if (isClosing()) {
+            return;
+        }
         retain();
         closeMenu();
         if (callback) {

@@ -13,6 +13,10 @@ ButtonPriceWhite* MenuSimple::createBottomWithPrice(const std::string& key, int 
     }
     button->setContentSize(engine::Size(400.0f, button->getContentSize().height));
     button->addClickEventListener([this, callback, closeOnTap](ButtonPrice* tapped) {
+        // A closing dialog has paid already.
+        if (isClosing()) {
+            return;
+        }
         retain();
         if (closeOnTap) {
             closeMenu();
