@@ -8,7 +8,6 @@
 #include "community/MenuProfile.h"
 #include "community/MenuRatingReward.h"
 #include "community/MenuRatingRewardRoyal.h"
-#include "community/MenuShowReceivedGold.h"
 #include "foundation/GameLogic.h"
 #include "foundation/Helper.h"
 #include "foundation/KVLog.h"
@@ -21,6 +20,7 @@
 #include "screens/harbour/MenuRandomBox.h"
 #include "server/GameServer.h"
 #include "server/ServerReply.h"
+#include "ui/MenuShowReceivedGold.h"
 
 #include <algorithm>
 #include <cctype>

@@ -5,7 +5,6 @@
 ButtonPriceWhite* ButtonPriceWhite::create(const std::string& textKey, int resourceType, int price) {
     auto* button = new (std::nothrow) ButtonPriceWhite();
     if (button && button->init(kImage, textKey, resourceType, price)) {
-        button->setTitleColor(engine::Color3B(0, 0, 0));
         button->autorelease();
         return button;
     }

@@ -1,6 +1,4 @@
-// The white kind of price button, used where a price stands alone at the bottom of a
-// dialog (finishing a repair for gold, for example): the same text, resource type and
-// amount as every price button, with a dark title on the white face.
+// The price button with the image fixed: a price that stands alone at the bottom of a dialog, on a white face.
 // Engine thread; reference-counted node owned by the scene graph.
 #pragma once
 

@@ -30,14 +30,11 @@ bool MenuPriceLayout::init(const std::string& titleKey, engine::Node* content, c
     if (content) {
         addContent(content, false);
     }
-    _priceButton =
-        ButtonPriceWhite::create(LocalizationSystem::getInstance()->getLocalizedString(buttonKey), resourceType, price);
+    _priceButton = ButtonPriceWhite::create(buttonKey, resourceType, price);
     if (!_priceButton) {
         return false;
     }
-    _priceButton->setScale9Enabled(true);
-    const engine::Size title = _priceButton->getTitleLabel()->getContentSize();
-    _priceButton->setContentSize(engine::Size(std::max(kButtonMinWidth, title.width + 40.0f), kButtonHeight));
+    _priceButton->setContentSize(engine::Size(kButtonMinWidth, kButtonHeight));
     _priceButton->addClickEventListener([this](engine::Ref*) { pay(); });
     addBottom(_priceButton, 1);
     _onPay = onPay;

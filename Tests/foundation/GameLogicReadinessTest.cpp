@@ -5,6 +5,7 @@
 
 #include "../player/PlayerFixture.h"
 #include "LogCapture.h"
+#include "PackageLines.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
 #include "engine/Label.h"
@@ -47,6 +48,7 @@ protected:
             return;
         }
         engine::FileUtils::getInstance()->setPopupNotify(false);
+        PackageLines::expectNoPriceFrames();
         engine::Director::getInstance()->setOpenGLView(
             engine::GLView::createWithRect("test", engine::Rect(0, 0, 1280, 720)));
         logic = GameLogic::getInstance();
@@ -56,6 +58,8 @@ protected:
         giveCaptains({0});
         (*player()->getCaptain(0))["Steel"] = 10000;
         (*player()->getCaptain(0))["Oil"] = 10000;
+        // The price buttons check what the player has before they pay.
+        player()->setGoldLocal(10000);
         GameServer::getInstance()->_loggedIn = true;
     }
 

@@ -32,6 +32,8 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <string>
 #include <vector>
 
@@ -546,6 +548,11 @@ TEST_F(GameLogicTest, BackKeyWithARefusingDialogAndNoBattleAsksToLeave) {
 }
 
 TEST_F(GameLogicTest, BackKeyInBattlePressesTheNewestOptionsButton) {
+    LogCapture::expect(
+        std::regex(R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[menu_button_options(_sel)?\.png\])"));
+    for (const char* frame : {"menu_button_options.png", "menu_button_options_sel.png"}) {
+        expectedErrors.push_back(std::string("Sprite::initWithSpriteFrameName() -> frame not found [") + frame + "]");
+    }
     ButtonOptions* older = ButtonOptions::create();
     ButtonOptions* newer = ButtonOptions::create();
     scene->addChild(older);
@@ -553,12 +560,12 @@ TEST_F(GameLogicTest, BackKeyInBattlePressesTheNewestOptionsButton) {
     // Any object stands in for the battle's controller: only its presence counts.
     static int controller;
     logic->_gameController = reinterpret_cast<GameController*>(&controller);
-    expectedErrors.push_back("ButtonOptions::btnTouch() -> sender [(nil)]");
     pressBack();
     logic->_gameController = nullptr;
     EXPECT_EQ(newer->getPressCount(), 1);
     EXPECT_EQ(older->getPressCount(), 0);
-    EXPECT_EQ(childrenNamed(scene, ""), 2) << "no exit question";
+    EXPECT_EQ(childrenNamed(scene, "ButtonOptions"), 2);
+    EXPECT_EQ(childrenNamed(scene, ButtonOptions::kMenuName), 1) << "the options, not the exit question";
 }
 
 TEST_F(GameLogicTest, OnlyOneMessageAtATimeWithItsCallbacks) {

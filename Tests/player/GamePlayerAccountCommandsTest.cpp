@@ -2,12 +2,12 @@
 
 #include "LogCapture.h"
 #include "LoggedInPlayerFixture.h"
+#include "PackageLines.h"
 #include "community/ChatMessageCache.h"
 #include "community/MenuChangeName.h"
 #include "community/MenuProfile.h"
 #include "community/MenuRatingReward.h"
 #include "community/MenuRatingRewardRoyal.h"
-#include "community/MenuShowReceivedGold.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "foundation/GameLogic.h"
@@ -17,6 +17,7 @@
 #include "screens/harbour/MenuDefenceWeaponDetail.h"
 #include "screens/harbour/MenuRandomBox.h"
 #include "server/GameServer.h"
+#include "ui/MenuShowReceivedGold.h"
 
 #include <gtest/gtest.h>
 
@@ -262,6 +263,7 @@ TEST_F(GamePlayerAccountCommandsTest, BothRatingRewardsAreOfferedOneAfterTheOthe
 }
 
 TEST_F(GamePlayerAccountCommandsTest, ReceivedGoldIsShownWhenThereIsSomeAndItsConfirmationStoresTheRest) {
+    PackageLines::expectNoPriceFrames();
     engine::Scene* scene = runScene();
     player()->handleShowGold();
     EXPECT_TRUE(childrenOf<MenuShowReceivedGold>(scene).empty());

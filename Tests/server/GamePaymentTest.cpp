@@ -5,7 +5,6 @@
 #include "PackageLines.h"
 
 #include "LogCapture.h"
-#include "community/MenuShowReceivedGold.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "foundation/GameLogic.h"
@@ -14,6 +13,7 @@
 #include "screens/harbour/MenuStore.h"
 #include "server/GameServer.h"
 #include "server/android/GamePaymentImp.h"
+#include "ui/MenuShowReceivedGold.h"
 
 #include <gtest/gtest.h>
 
@@ -295,6 +295,7 @@ TEST_F(GamePaymentTest, TwoSuccessfulTransactionsShowOneDialogAtATimeAndCreditTh
 }
 
 TEST_F(GamePaymentTest, MissingLocalProductSkipsOnlyItsReportAndTheReplyIsStillApplied) {
+    PackageLines::expectNoPriceFrames();
     LogCapture::expect("applyAchievements() -> achievements not found");
     // Details never loaded: the store screen was not opened since start-up.
     imp->onBillingSetupFinished(1, "");

@@ -63,4 +63,11 @@ inline void expectNoScreenResources() {
     LogCapture::expect("engine::FileUtils -> file not found [menu/menu_buttons_def.plist]");
 }
 
+// Price buttons built without the menu atlas: their faces, highlight and resource
+// icons are looked up, logged as missing, and the buttons go on without them.
+inline void expectNoPriceFrames() {
+    LogCapture::expect(std::regex(
+        R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[menu_(button_(white|blue|green|grey|yellow|blick)|mark_[a-z_]+)\.png\])"));
+}
+
 } // namespace PackageLines

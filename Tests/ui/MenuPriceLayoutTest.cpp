@@ -2,7 +2,7 @@
 #include "ui/MenuPriceLayout.h"
 #include "LogCapture.h"
 
-#include "DialogTestFixture.h"
+#include "PriceFixture.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -29,18 +30,32 @@ namespace {
 
 using engine::Vec2;
 
-class MenuPriceLayoutTest : public DialogTestFixture {
+class MenuPriceLayoutTest : public PriceFixture {
 protected:
     void SetUp() override {
-        resources.write("localizable/en/Localizable.strings",
-                        "\"LS_BUY\" = \"Buy\";\n\"LS_TITLE\" = \"Title\";\n\"LS_GRADE_A\" = \"A\";\n");
-        DialogTestFixture::SetUp();
-        LocalizationSystem::getInstance()->setLanguage("en");
+        PriceFixture::SetUp();
+        if (IsSkipped()) {
+            return;
+        }
+        setResources(1000, 1000, 1000);
+    }
+
+    static void tapAt(const engine::Vec2& at) {
+        int id = 4;
+        float x = at.x;
+        float y = 720 - at.y;
+        director()->getOpenGLView()->handleTouchesBegin(1, &id, &x, &y);
+        director()->getOpenGLView()->handleTouchesEnd(1, &id, &x, &y);
+    }
+
+    static engine::Vec2 centreOf(engine::Node* node) {
+        return node->convertToWorldSpace(
+            engine::Vec2(node->getContentSize().width / 2, node->getContentSize().height / 2));
     }
 };
 
 TEST_F(MenuPriceLayoutTest, ATapOnThePriceClosesTheDialogAndPaysOnce) {
-    LogCapture::expect("Sprite::initWithSpriteFrameName() -> frame not found [menu_button_white.png]");
+    LogCapture::expect("preloadSound() -> file 'sounds/ui/light_typing.ogg' not found");
     std::vector<engine::Node*> paid;
     engine::Node* content = engine::Node::create();
     MenuPriceLayout* layout = MenuPriceLayout::create("LS_TITLE", content, "LS_BUY", RESOURCE_STEEL, 250,
@@ -51,7 +66,8 @@ TEST_F(MenuPriceLayoutTest, ATapOnThePriceClosesTheDialogAndPaysOnce) {
     EXPECT_EQ(layout->getContent(), content);
     ButtonPrice* price = layout->getPriceButton();
     ASSERT_NE(price, nullptr);
-    EXPECT_EQ(price->getText(), "Buy");
+    EXPECT_EQ(price->getText(), "LS_BUY");
+    EXPECT_EQ(price->getTextLabel()->getString(), "LS_BUY");
     EXPECT_EQ(price->getResourceType(), RESOURCE_STEEL);
     EXPECT_EQ(price->getPrice(), 250);
 
@@ -63,7 +79,6 @@ TEST_F(MenuPriceLayoutTest, ATapOnThePriceClosesTheDialogAndPaysOnce) {
 }
 
 TEST_F(MenuPriceLayoutTest, ClosingWithoutTheButtonPaysNothing) {
-    LogCapture::expect("Sprite::initWithSpriteFrameName() -> frame not found [menu_button_white.png]");
     int paid = 0;
     MenuPriceLayout* layout =
         MenuPriceLayout::create("LS_TITLE", nullptr, "LS_BUY", RESOURCE_FUEL, 3, [&paid](engine::Node*) { ++paid; });
@@ -79,11 +94,10 @@ TEST_F(MenuPriceLayoutTest, ClosingWithoutTheButtonPaysNothing) {
 }
 
 TEST_F(MenuPriceLayoutTest, TheWhitePriceButtonKeepsItsValuesAndPricesTheDialog) {
-    LogCapture::expect("Sprite::initWithSpriteFrameName() -> frame not found [menu_button_white.png]");
     ButtonPriceWhite* white = ButtonPriceWhite::create("Finish", RESOURCE_GOLD, 12);
     ASSERT_NE(white, nullptr);
     EXPECT_EQ(white->getText(), "Finish");
-    EXPECT_EQ(white->getTitleText(), "Finish");
+    EXPECT_EQ(white->getTextLabel()->getString(), "Finish");
     EXPECT_EQ(white->getResourceType(), RESOURCE_GOLD);
     EXPECT_EQ(white->getPrice(), 12);
     EXPECT_NE(dynamic_cast<ButtonPrice*>(white), nullptr);
@@ -99,13 +113,11 @@ TEST_F(MenuPriceLayoutTest, TheGradeMarkIsTheBadgeWithTheGradesNameInItsMiddle) 
     ASSERT_NE(bare, nullptr);
     EXPECT_EQ(bare->getGrade(), SHIP_GRADE_A);
     ASSERT_NE(bare->getLabel(), nullptr);
-    EXPECT_EQ(bare->getLabel()->getString(), "A");
+    EXPECT_EQ(bare->getLabel()->getString(), "LS_GRADE_A");
     EXPECT_EQ(bare->getContentSize(), bare->getLabel()->getContentSize());
 
-    std::filesystem::create_directories(resources.file("engine"));
-    std::filesystem::copy_file(std::string(KVR_FIXTURES_DIR) + "/engine/picture.png",
-                               resources.file("engine/picture.png"));
-    engine::Texture2D* texture = director()->getTextureCache()->addImage("engine/picture.png");
+    engine::Texture2D* texture =
+        director()->getTextureCache()->addImage(engine::FileUtils::getInstance()->getWritablePath() + "picture.png");
     ASSERT_NE(texture, nullptr);
     engine::SpriteFrameCache::getInstance()->addSpriteFrame(
         engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, 40, 10)), MenuGrade::kBadgeFrame);

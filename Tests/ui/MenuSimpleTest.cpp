@@ -2,6 +2,7 @@
 
 #include "DialogTestFixture.h"
 #include "LogCapture.h"
+#include "PackageLines.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
@@ -261,14 +262,16 @@ TEST_F(MenuSimpleTest, AfterABottomButtonTheBackKeyAndTheTimerCallNoResult) {
 }
 
 TEST_F(MenuSimpleTest, APriceBottomClosesAndHandsOverTheButton) {
+    PackageLines::expectNoPriceFrames();
+    // A price of nothing, which the player can always pay, so a tap reaches the callback.
     MenuSimple* menu = shownDialog();
     engine::Node* paid = nullptr;
     ButtonPriceWhite* price = menu->createBottomWithPrice(
-        "LS_OK", 2, 150, [&paid](engine::Node* sender) { paid = sender; }, true);
+        "LS_OK", 2, 0, [&paid](engine::Node* sender) { paid = sender; }, true);
     ASSERT_NE(price, nullptr);
     EXPECT_EQ(price->getContentSize().width, MenuSimple::kBottomPriceWidth);
     EXPECT_EQ(price->getResourceType(), 2);
-    EXPECT_EQ(price->getPrice(), 150);
+    EXPECT_EQ(price->getPrice(), 0);
     EXPECT_EQ(menu->getPanel()->getContentSize().width, 440.0f);
     tapAt(centreOf(price));
     EXPECT_EQ(paid, price);
@@ -277,7 +280,7 @@ TEST_F(MenuSimpleTest, APriceBottomClosesAndHandsOverTheButton) {
     MenuSimple* open = shownDialog();
     int taps = 0;
     ButtonPriceWhite* stays = open->createBottomWithPrice(
-        "LS_OK", 2, 150, [&taps](engine::Node*) { ++taps; }, false);
+        "LS_OK", 2, 0, [&taps](engine::Node*) { ++taps; }, false);
     frames(6, 0.1f);
     tapAt(centreOf(stays));
     EXPECT_EQ(taps, 1);

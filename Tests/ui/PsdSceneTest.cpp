@@ -360,6 +360,12 @@ TEST_F(PsdSceneTest, DebugDataOutlinesEveryNode) {
 
 class PsdSceneWideTest : public PsdSceneTest {
 protected:
+    // Its price buttons are built without the menu atlas.
+    void SetUp() override {
+        PsdSceneTest::SetUp();
+        PackageLines::expectNoPriceFrames();
+    }
+
     PsdScene* openWide() {
         PsdScene* scene = PsdScene::create("menu_psd/wide.xml");
         EXPECT_NE(scene, nullptr);

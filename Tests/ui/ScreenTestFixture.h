@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <string>
 
 class ScreenTestFixture : public ::testing::Test {
@@ -28,6 +29,10 @@ protected:
 
     void SetUp() override {
         PackageLines::expectNoPackage();
+        // The fixture atlas has no price marks and no options button face.
+        PackageLines::expectNoPriceFrames();
+        LogCapture::expect(std::regex(
+            R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[menu_button_options(_sel)?\.png\])"));
         GameLogic::destroyInstance();
         engine::Director::destroyInstance();
         LocalizationSystem::destroyInstance();

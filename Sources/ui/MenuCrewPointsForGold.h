@@ -1,0 +1,23 @@
+// Offers the crew points a price lacks for gold; a price button opens it when the player
+// taps a price that cannot be paid. Engine thread; reference-counted node owned by
+// the scene graph.
+#pragma once
+
+#include "ui/MenuPriceTextGold.h"
+
+class MenuCrewPointsForGold : public MenuPriceTextGold {
+public:
+    // Autoreleased, or null.
+    static MenuCrewPointsForGold* create(int missingAmount);
+
+    using MenuPriceTextGold::init;
+    virtual bool init(int missingAmount);
+    std::string getDescription() const override;
+
+    int getMissingAmount() const { return missingAmount; }
+
+protected:
+    MenuCrewPointsForGold() = default;
+
+    int missingAmount = 0;
+};

@@ -1,0 +1,17 @@
+// A text price dialog paid in fuel, with the amount alone on its button.
+// Engine thread; reference-counted node owned by the scene graph.
+#pragma once
+
+#include "ui/MenuPriceText.h"
+
+class MenuPriceTextFuel : public MenuPriceText {
+public:
+    // Autoreleased, or null.
+    static MenuPriceTextFuel* create(const std::string& titleKey, const std::string& textKey, int amount,
+                                     const MenuCallback& callback);
+
+    std::string getDescription() const override;
+
+protected:
+    MenuPriceTextFuel() = default;
+};
