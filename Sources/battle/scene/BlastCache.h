@@ -12,6 +12,7 @@
 #include <vector>
 
 class BattleScene;
+class Bullet;
 
 class BlastCache : public engine::Node {
 public:
@@ -47,6 +48,14 @@ public:
     void createEmersionSubmarine(const engine::Vec2& position, float angle, float length, float breadth);
     const std::vector<Sink>& getEmersions() const { return _emersions; }
     int getUpdateCount() const { return _updates; }
+    // The blast of a kind at a world point; `bullet` may be null. For now it is only
+    // recorded: the splash and explosion visuals are not drawn.
+    struct Blast {
+        engine::Vec3 position;
+        int type = 0;
+    };
+    void blastFrom(const engine::Vec3& position, int type, Bullet* bullet);
+    const std::vector<Blast>& getBlasts() const { return _blasts; }
 
 protected:
     using engine::Node::init;
@@ -56,6 +65,7 @@ protected:
 private:
     BattleScene* _scene = nullptr;
     int _updates = 0;
+    std::vector<Blast> _blasts;
     std::vector<Sink> _sinks;
     std::vector<Flying> _flyings;
     std::vector<Sink> _emersions;
