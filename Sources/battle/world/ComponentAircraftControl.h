@@ -1,9 +1,9 @@
 // The flight deck of one ship: its stock of planes by type, their serials, the
-// launch slots and the aircraft in the air. For now it keeps the stock, serials and
-// slot count it is given, the last start state and frame entry of the server, and
-// records the slot orders it is given; it launches nothing and a slot cleared by the
-// registry is only counted. Owned by its ship;
-// engine thread.
+// launch slots and the aircraft in the air. For now it keeps the stock, serials, the
+// slot list (at most six, each with its deck column) and the deck spacing, the last
+// start state and frame entry of the server, and records the slot orders it is given;
+// it launches nothing, a slot cleared by the registry is only counted, and a plane that
+// touched down only leaves its slot's list. Owned by its ship; engine thread.
 #pragma once
 
 #include "battle/world/AircraftSlot.h"
