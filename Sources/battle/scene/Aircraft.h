@@ -1,17 +1,57 @@
-// One plane of a battle: a scout, fighter, torpedo or dive bomber from a carrier, or
-// a land-based plane. For now it holds its identities, team, carrier, state, view
-// distance and pose as the server's start state gives them; it does not fly, fight
-// or follow frames: the tick calls are counted and the winding back of its state
-// counters is not built. Damage only lowers its health (no mission reports, no
-// shot-down visuals), and every kind flies at most the base height. Owned by the battle's registry (ShipCache); engine
+// One plane of a battle: a carrier plane that its flight deck arms, launches and
+// recovers, or an air-strike bomber without a carrier. Every plane runs the same
+// flight state machine once per 0.1 s tick and is drawn between its last two tick
+// positions; a client-simulated plane decides its own state changes, a server-driven
+// one takes them from the server and only flies between its frames. The kinds derive
+// from it. For now the server synchronisation keeps only the start pose and the
+// frame's state (no corrections, no winding back), and the sprites, marks, trails and
+// the fire effect are not drawn. Owned by the battle's registry (ShipCache); engine
 // thread.
 #pragma once
 
 #include "engine/Types.h"
 #include "foundation/Variant.h"
 
+#include <string>
+
 class BattleScene;
 class Ship;
+namespace engine {
+class DrawNode;
+}
+
+// The plane kinds.
+enum EAircraftType {
+    AIRCRAFT_SCOUT = 0,
+    AIRCRAFT_FIGHTER = 1,
+    AIRCRAFT_TORPEDO_BOMBER = 2,
+    AIRCRAFT_DIVE_BOMBER = 3,
+    AIRCRAFT_TRANSPORT = 4,
+    AIRCRAFT_HEAVY_BOMBER = 5,
+};
+
+// The flight states; the server sends them as "airState".
+enum EAirState {
+    AIR_STATE_ARMING = 0,
+    AIR_STATE_READY = 1,
+    AIR_STATE_WAIT_FOR_LAUNCH = 2,
+    AIR_STATE_LAUNCH = 3,
+    AIR_STATE_MOVE = 4,
+    AIR_STATE_ROUTING_SHIP = 5,
+    AIR_STATE_ROUTING_POINT = 6,
+    AIR_STATE_RETURN = 7,
+    AIR_STATE_LANDING = 8,
+    AIR_STATE_TARGET = 9,
+    AIR_STATE_DOWN = 10,
+    // Deck queries answer this for no plane; never a plane's state.
+    AIR_STATE_NONE = 11,
+};
+
+// The last server synchronisation record of a plane.
+struct SAircraftSyncState {
+    int tick = -1;
+    int state = AIR_STATE_ARMING;
+};
 
 class Aircraft {
 public:
@@ -19,23 +59,51 @@ public:
     static constexpr int kTypeCount = 6;
     // Planes climb no higher than this unless their kind says otherwise.
     static constexpr float kBaseMaxHeight = 300.0f;
+    // Turning radius and arrival distance of every plane.
+    static constexpr float kTurnRadius = 50.0f;
+    // Radius of the circle flown around a reached point.
+    static constexpr float kRoutingRadius = 150.0f;
+    // Below this share of its health a plane heads home.
+    static constexpr float kReturnHealthShare = 0.3f;
+    // Planes of one slot take off this many ticks apart.
+    static constexpr int kLaunchSpacingTicks = 5;
+    // The way home must leave this much fuel in hand, in world units.
+    static constexpr float kFuelReserve = 1000.0f;
+    // Deck height when the carrier is gone.
+    static constexpr float kDefaultDeckHeight = 10.0f;
 
     // Null for a type outside 0..5.
     static Aircraft* create(BattleScene* scene, int type, int trvq, Ship* carrier);
+    virtual ~Aircraft();
 
+    // ---- Kind behaviour.
+    virtual void initAditional(VariantMap& row);
     // The start state of a server plane: "ID", "x", "y", "z" (hundredths) and "angle"
     // (thousandths of a degree).
-    void applyInitialState(const VariantMap& state);
-    void fixedUpdate(float dt);
-    void applyServerFrame(const VariantMap& frame);
+    virtual void applyInitialState(const VariantMap& state);
+    virtual float getMaxHeight() const { return kBaseMaxHeight; }
+    virtual int getType() const = 0;
+    virtual bool canUseCommandWeapon() const { return false; }
+    virtual void useCommandWeapon() {}
+    virtual void setStateMoveTo(const engine::Vec2& point, bool force);
+    virtual void setStateTargetShip(int shipID);
+    virtual void setStateTargetBox(int boxID);
+    virtual void fixedUpdate(float dt);
+    virtual void applyServerFrame(const VariantMap& frame);
+    virtual void updateMove(float dt);
+    virtual void updateRoutingPoint(float dt);
+    virtual void updateSpecial(float dt);
+    virtual void updateDown();
+    virtual void createEngineTrail();
+
     void rollbackTicks(int ticks);
     void update(float dt);
     void lateUpdate(float dt);
 
-    int getType() const { return _type; }
+    // ---- Identity and set-up.
     int getTRVQ() const { return _trvq; }
-    int getLocalID() const { return _localID; }
-    void setLocalID(int id) { _localID = id; }
+    int getLocalID() const { return _id; }
+    void setLocalID(int id) { _id = id; }
     int getServerID() const { return _serverID; }
     void setServerID(int id) { _serverID = id; }
     bool isClientSimulated() const { return _clientSimulated; }
@@ -43,78 +111,166 @@ public:
     int getTeam() const { return _team; }
     void setTeam(int team) { _team = team; }
     // The local id of the carrier, -1 for none, and the deck slot the plane flew from.
-    int getCarrierID() const { return _carrierID; }
+    int getCarrierID() const { return _shipID; }
     int getSlot() const { return _slot; }
     void setSlot(int slot) { _slot = slot; }
-    bool isDeleteFlag() const { return _deleteFlag; }
-    void setDeleteFlag(bool flag) { _deleteFlag = flag; }
-    // 0 while the plane sits on its deck.
+    int getSlotIndex() const { return _slotIndex; }
+    void setSlotIndex(int index) { _slotIndex = index; }
+    bool isSelected() const { return _selected; }
+    void setSelected(bool selected) { _selected = selected; }
+    bool isOwnPlane() const { return _ownPlane; }
+    const std::string& getName() const { return _name; }
+    bool isDeleteFlag() const { return _toDelete; }
+    void setDeleteFlag(bool flag) { _toDelete = flag; }
     int getState() const { return _state; }
-    void setState(int state) { _state = state; }
-    float getCurrentViewDistance() const { return _viewDistance; }
-    void setViewDistance(float distance) { _viewDistance = distance; }
-    const engine::Vec3& getPosition() const { return _position; }
-    void setPosition(const engine::Vec3& position) { _position = position; }
-    float getAngle() const { return _angle; }
+    void setState(int state) { _state = static_cast<EAirState>(state); }
+    const SAircraftSyncState& getSyncState() const { return _sync; }
 
-    // What the strike bombers and the anti-air lead use. For now the plane only keeps
-    // the pose and the point it was sent to; it does not fly there.
-    void setAngle(float degrees) { _angle = degrees; }
-    void setWorldPosition(const engine::Vec3& position) { _position = position; }
-    void setStateMoveTo(const engine::Vec2& point, bool force);
-    const engine::Vec2& getMoveTarget() const { return _moveTarget; }
-    bool isMoveForced() const { return _moveForced; }
-    // The unit vector of its heading and pitch.
-    engine::Vec3 getDirection() const;
+    // ---- Pose. Setting the position or heading sets the previous, current and
+    // working values at once, so no interpolation follows.
+    const engine::Vec3& getPosition() const { return _position; }
+    void setPosition(const engine::Vec3& position) { setWorldPosition(position); }
+    void setWorldPosition(const engine::Vec3& position);
+    float getAngle() const { return _angle; }
+    void setAngle(float angle);
     float getPitch() const { return _pitch; }
     void setPitch(float degrees) { _pitch = degrees; }
-    // Current speed, units per second.
     float getSpeed() const { return _speed; }
     void setSpeed(float speed) { _speed = speed; }
+    float getBaseSpeed() const { return _baseSpeed; }
+    float getTurnRate() const { return _turnRate; }
+    float getRadius() const { return _radius; }
+    const engine::Vec3& getTargetPoint() const { return _targetPoint; }
+    bool isTargetPointSet() const { return _targetPointSet; }
+    const engine::Vec3& getRoutingPoint() const { return _routingPoint; }
+    float getRoutingRadius() const { return _routingRadius; }
+    int getRoutingShipID() const { return _routingShipID; }
+    int getTargetShipID() const { return _targetShipID; }
+    int getPhase() const { return _phase; }
+    // Points the plane at `point`: pitch towards it, and the speed of that pitch.
+    void setTargetPoint(const engine::Vec3& point);
+
+    // ---- Orders.
+    void setStateLaunch();
+    void setStateRoutingPoint(const engine::Vec2& point, float radius);
+    void setStateRoutingShip(int shipID);
+    void setStateReturn();
+    void setStateDown();
 
     // ---- Damage.
-    // The highest the plane flies.
-    float getMaxHeight() const { return kBaseMaxHeight; }
     float getHealth() const { return _health; }
-    void setHealth(float health) { _health = health; }
-    // Subtracted from the anti-air and fighter hits it takes.
+    float getMaxHealth() const { return _maxHealth; }
+    void setHealth(float health);
+    bool isDamaged() const { return _damaged; }
+    // Subtracted from the fighter hits it takes.
     float getDefenceAP() const { return _defenceAP; }
     void setDefenceAP(float defence) { _defenceAP = defence; }
+    float getAttack() const { return _attack; }
     // Ignored for damage of 0 or less.
     void addDamage(float damage, int attackerID);
+    void hitByFlakGun(float damage, int attackerID);
     int getLastAttackerID() const { return _lastAttackerID; }
 
-    int getFixedUpdates() const { return _fixedUpdates; }
-    int getFramesApplied() const { return _framesApplied; }
-    int getRollbacks() const { return _rollbacks; }
-    int getUpdates() const { return _updates; }
+    // ---- Queries.
+    int getReadyTicks() const;
+    float getReadyPercent() const;
+    float getFuelPercent() const;
+    int getFlownTicks() const { return _flownTicks; }
+    int getFuelTicks() const { return _fuelTicks; }
+    int getArmingTicks() const { return _armingTicks; }
+    int getReadyTimeTicks() const { return _readyTicks; }
+    bool isLowFuel() const { return _lowFuel; }
+    bool checkLowFuel() const;
+    float getSightRange() const { return _sightRange; }
+    float getCurrentViewDistance() const;
+    engine::Vec3 getDirection() const;
+    engine::Vec2 getDirection2D() const;
+    engine::Vec3 getVisualTargetPoint() const { return engine::Vec3(_targetPoint.x, _targetPoint.y, 0.0f); }
+    engine::Vec3 getPositionOnDeck() const;
+    float getShipDeckHeight() const;
+    std::string getShortTypeName() const;
+    int getCommandWeapons() const { return _commandWeapons; }
+    int getFlySound() const { return _flySound; }
+    void drawSpecial(engine::DrawNode* drawNode) const;
 
-private:
-    Aircraft(BattleScene* scene, int type, int trvq, Ship* carrier);
+protected:
+    Aircraft(BattleScene* scene, int trvq);
+    void init(Ship* carrier);
+    void initModel(Ship* carrier);
+    void loadSprites();
+    void updateSprites(float dt);
+    Ship* getCarrier() const;
 
     BattleScene* _scene;
-    int _type;
     int _trvq;
-    int _localID = -1;
+    int _id = -1;
     int _serverID = -1;
-    bool _clientSimulated = false;
-    int _team = 0;
-    int _carrierID = -1;
-    int _slot = -1;
-    bool _deleteFlag = false;
-    int _state = 0;
-    float _viewDistance = 0.0f;
+    int _slotIndex = 0;
+    int _shipID = -1;
+    int _team = -1;
+    int _slot = 0;
+    bool _toDelete = false;
+    bool _clientSimulated = true;
+    bool _ownPlane = false;
+    SAircraftSyncState _sync;
+    std::string _name;
+    engine::Vec3 _prevPosition;
+    engine::Vec3 _currPosition;
+    float _prevAngle = 0.0f;
+    float _currAngle = 0.0f;
+    EAirState _state = AIR_STATE_ARMING;
     engine::Vec3 _position;
     float _angle = 0.0f;
-    float _health = 0.0f;
-    float _defenceAP = 0.0f;
-    int _lastAttackerID = -1;
-    int _fixedUpdates = 0;
-    int _framesApplied = 0;
-    int _rollbacks = 0;
-    int _updates = 0;
-    engine::Vec2 _moveTarget;
-    bool _moveForced = false;
     float _pitch = 0.0f;
     float _speed = 0.0f;
+    float _baseSpeed = 0.0f;
+    float _turnRate = 0.0f;
+    float _radius = kTurnRadius;
+    float _sightRange = 0.0f;
+    int _targetShipID = -1;
+    engine::Vec3 _targetPoint;
+    bool _targetPointSet = false;
+    int _phase = 0;
+    engine::Vec3 _routingPoint;
+    float _routingRadius = 0.0f;
+    int _routingShipID = -1;
+    int _flownTicks = 0;
+    int _armingTicks = 0;
+    int _waitTicks = 0;
+    int _readyTicks = 0;
+    float _health = 0.0f;
+    float _maxHealth = 0.0f;
+    bool _damaged = false;
+    float _defenceAP = 0.0f;
+    int _fuelTicks = 0;
+    bool _lowFuel = false;
+    int _leaderID = -1;
+    float _attack = 0.0f;
+    float _gunSoundTimer = 0.0f;
+    int _flySound = -1;
+    bool _selected = false;
+    int _commandWeapons = 1;
+    bool _visible = true;
+    float _alpha = 1.0f;
+    float _fadeDelay = 0.0f;
+    bool _engineTrailCreated = false;
+    bool _crashed = false;
+    int _lastAttackerID = -1;
+
+private:
+    void updatePosition(float dt);
+    void runStateHandler(float dt);
+    void checkClientTransitions();
+    void steerAndMove(float dt);
+    void sitOnDeck(const Ship* carrier);
+    void updateArming();
+    void updateReady();
+    void updateWaitForLaunch();
+    void updateLaunch();
+    void updateRoutingShip(float dt);
+    void updateReturn();
+    void updateLanding();
+    void updateFlySound();
+    void setDamaged();
+    void startRoutingPoint(const engine::Vec3& centre, float radius);
 };

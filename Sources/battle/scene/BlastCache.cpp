@@ -43,7 +43,7 @@ void BlastCache::createEmersionSubmarine(const engine::Vec2& position, float ang
 }
 
 void BlastCache::blastFrom(const engine::Vec3& position, int type, const Bullet* bullet) {
-    _blastRecords.push_back(BlastRecord{position, type, bullet});
+    _blasts.push_back(Blast{position, type, bullet});
 }
 
 void BlastCache::createWaveWake(const engine::Vec2& point, float size, float life) {

@@ -48,9 +48,9 @@ public:
     void createEmersionSubmarine(const engine::Vec2& position, float angle, float length, float breadth);
     const std::vector<Sink>& getEmersions() const { return _emersions; }
     int getUpdateCount() const { return _updates; }
-
-    // For now the blasts and launcher foam are recorded, not shown.
-    struct BlastRecord {
+    // The blast of a kind at a world point; `bullet` may be null. For now blasts and
+    // launcher foam are only recorded: the splash and explosion visuals are not drawn.
+    struct Blast {
         engine::Vec3 position;
         int type = 0;
         const Bullet* bullet = nullptr;
@@ -61,8 +61,8 @@ public:
         float life = 0.0f;
     };
     void blastFrom(const engine::Vec3& position, int type, const Bullet* bullet);
+    const std::vector<Blast>& getBlasts() const { return _blasts; }
     void createWaveWake(const engine::Vec2& point, float size, float life);
-    const std::vector<BlastRecord>& getBlastRecords() const { return _blastRecords; }
     const std::vector<WakeRecord>& getWakes() const { return _wakes; }
 
 protected:
@@ -73,9 +73,9 @@ protected:
 private:
     BattleScene* _scene = nullptr;
     int _updates = 0;
+    std::vector<Blast> _blasts;
     std::vector<Sink> _sinks;
     std::vector<Flying> _flyings;
     std::vector<Sink> _emersions;
-    std::vector<BlastRecord> _blastRecords;
     std::vector<WakeRecord> _wakes;
 };

@@ -1,5 +1,6 @@
 #include "battle/world/ComponentAircraftControl.h"
 
+#include <algorithm>
 #include <new>
 
 namespace {
@@ -51,4 +52,26 @@ void ComponentAircraftControl::setSlotStart(int slot, int type, int count, const
 void ComponentAircraftControl::setSlotTargetPoint(int slot, const engine::Vec2& point) {
     record("targetPoint", slot, static_cast<int>(point.x));
     _orders.back() += " " + std::to_string(static_cast<int>(point.y));
+}
+
+void ComponentAircraftControl::setAircraftSlots(int slots) {
+    _slots = std::clamp(slots, 0, kMaxSlots);
+    _slotList.resize(static_cast<size_t>(_slots));
+}
+
+const AircraftSlot& ComponentAircraftControl::getSlot(int index) const {
+    static const AircraftSlot kNoSlot;
+    if (_slotList.empty()) {
+        return kNoSlot;
+    }
+    return _slotList[static_cast<size_t>(std::clamp(index, 0, static_cast<int>(_slotList.size()) - 1))];
+}
+
+void ComponentAircraftControl::aircraftReturned(int slot, int aircraftID) {
+    if (_slotList.empty()) {
+        return;
+    }
+    std::vector<int>& ids =
+        _slotList[static_cast<size_t>(std::clamp(slot, 0, static_cast<int>(_slotList.size()) - 1))].aircraftIDs;
+    ids.erase(std::remove(ids.begin(), ids.end(), aircraftID), ids.end());
 }

@@ -1,11 +1,12 @@
 // The flight deck of one ship: its stock of planes by type, their serials, the
-// launch slots and the aircraft in the air. For now it keeps the stock, serials and
-// slot count it is given, the last start state and frame entry of the server, and
-// records the slot orders it is given; it launches nothing and a slot cleared by the
-// registry is only counted. Owned by its ship;
-// engine thread.
+// launch slots and the aircraft in the air. For now it keeps the stock, serials, the
+// slot list (at most six, each with its deck column) and the deck spacing, the last
+// start state and frame entry of the server, and records the slot orders it is given;
+// it launches nothing, a slot cleared by the registry is only counted, and a plane that
+// touched down only leaves its slot's list. Owned by its ship; engine thread.
 #pragma once
 
+#include "battle/world/AircraftSlot.h"
 #include "engine/Types.h"
 #include "foundation/Variant.h"
 
@@ -26,8 +27,21 @@ public:
     int getAircraftStock(int planeType) const;
     void setAircraftSerial(int planeType, int serial);
     int getAircraftSerial(int planeType) const;
-    void setAircraftSlots(int slots) { _slots = slots; }
+    // A deck holds at most this many slots.
+    static constexpr int kMaxSlots = 6;
+    // Distance between the planes of a slot on deck, along the ship, before the ship's
+    // length bounds it.
+    static constexpr float kDefaultDeckSpacing = 20.0f;
+
+    // Clamped into 0..6: a server's negative count must not size the slot list.
+    void setAircraftSlots(int slots);
     int getAircraftSlots() const { return _slots; }
+    // The slot of index `index` clamped into the slot range; an empty slot when the
+    // deck has none.
+    const AircraftSlot& getSlot(int index) const;
+    float getDeckSpacing() const { return _deckSpacing; }
+    // A plane of `slot` touched down. For now the plane only leaves its slot's list.
+    void aircraftReturned(int slot, int aircraftID);
     void applyInitialState(const VariantMap& state) { _initialState = state; }
     const VariantMap& getInitialState() const { return _initialState; }
     // The ship's "air" entry of a server frame.
@@ -58,6 +72,8 @@ private:
     std::array<int, kPlaneTypes> _stock{};
     std::array<int, kPlaneTypes> _serials{};
     int _slots = 0;
+    std::vector<AircraftSlot> _slotList;
+    float _deckSpacing = kDefaultDeckSpacing;
     VariantMap _initialState;
     VariantMap _lastFrame;
     int _deletedFromSlots = 0;

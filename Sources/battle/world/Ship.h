@@ -293,6 +293,8 @@ public:
     const std::array<int, 16>& getDeckArmour() const { return _deckArmour; }
     float getAbility(AbilityType type) const;
     float getLength() const { return _length; }
+    // The hull's "Depth" from the game data.
+    float getHullDepth() const { return _hullDepth; }
     float getBreadth() const { return _breadth; }
     const SShipSyncState& getSyncState() const { return _sync; }
 

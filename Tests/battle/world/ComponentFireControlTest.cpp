@@ -389,7 +389,7 @@ TEST_F(ComponentFireControlTest, AStrikeCommandWithoutATotalShowsTheStrikeReady)
     EXPECT_FLOAT_EQ(fire->getAirStrikePercent(), 1.0f);
     EXPECT_FALSE(std::isnan(fire->getAirStrikePercent()));
     ASSERT_EQ(ships->getAircrafts().size(), planes + 1);
-    EXPECT_EQ(ships->getAircrafts().back()->getMoveTarget().x, 500.0f);
+    EXPECT_EQ(ships->getAircrafts().back()->getTargetPoint().x, 500.0f);
 
     fire->applyServerFrame(VariantMap{
         {"commands", Variant(VariantVector{Variant(VariantMap{

@@ -349,7 +349,7 @@ TEST_F(ComponentTurretTest, MinesTrailAsternThirtyUnitsApartWithASplash) {
     mines->makeFireDirectly();
     const std::vector<Bullet*> dropped = scene->bulletCache->getBulletsInUse();
     ASSERT_EQ(dropped.size(), 2u);
-    ASSERT_EQ(scene->blastCache->getBlastRecords().size(), 2u);
+    ASSERT_EQ(scene->blastCache->getBlasts().size(), 2u);
     for (size_t i = 0; i < 2; ++i) {
         const float ahead = dropped[i]->getPosition().y + 30.0f * static_cast<float>(i);
         EXPECT_GE(ahead, 20.0f);
@@ -357,7 +357,7 @@ TEST_F(ComponentTurretTest, MinesTrailAsternThirtyUnitsApartWithASplash) {
         EXPECT_FLOAT_EQ(dropped[i]->getDamage(), 700.0f);
         EXPECT_EQ(dropped[i]->getSalvoIndex(), static_cast<int>(i));
         EXPECT_EQ(dropped[i]->getWeaponClass(), WEAPON_CLASS_MINE);
-        EXPECT_EQ(scene->blastCache->getBlastRecords()[i].type, 13);
+        EXPECT_EQ(scene->blastCache->getBlasts()[i].type, 13);
     }
 }
 

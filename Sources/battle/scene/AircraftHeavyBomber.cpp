@@ -1,0 +1,3 @@
+#include "battle/scene/AircraftHeavyBomber.h"
+
+int AircraftHeavyBomber::getType() const { return AIRCRAFT_HEAVY_BOMBER; }
