@@ -15,6 +15,16 @@
 
 class Ship;
 
+// One launch slot of the deck: planes of one kind launched together, the first leads.
+struct AircraftSlot {
+    // The plane kind; 6 for none.
+    int type = 6;
+    std::vector<int> aircraftIDs;
+    float startTime = 0.0f;
+    int shiftIndex = 0;
+    engine::Vec2 deckOffset;
+};
+
 class ComponentAircraftControl {
 public:
     // Scouts, fighters, torpedo bombers, dive bombers: the flight deck's plane types.
@@ -26,7 +36,7 @@ public:
     int getAircraftStock(int planeType) const;
     void setAircraftSerial(int planeType, int serial);
     int getAircraftSerial(int planeType) const;
-    void setAircraftSlots(int slots) { _slots = slots; }
+    void setAircraftSlots(int slots);
     int getAircraftSlots() const { return _slots; }
     void applyInitialState(const VariantMap& state) { _initialState = state; }
     const VariantMap& getInitialState() const { return _initialState; }
@@ -46,6 +56,17 @@ public:
     void setSlotTargetPoint(int slot, const engine::Vec2& point);
     void setSlotTargetShip(int slot, int shipID) { record("targetShip", slot, shipID); }
     void setSlotTargetBox(int slot, int boxID) { record("targetBox", slot, boxID); }
+    // ---- Slot queries of the computer's carriers (bodies in PendingAircraftControl.cpp).
+    // The slot of that index clamped into the slot range; a deck without slots
+    // answers with a shared empty slot.
+    AircraftSlot& getSlot(int index);
+    const AircraftSlot& getSlot(int index) const;
+    int getSlotCount(int slot) const;
+    // The state of the slot's last plane; 11 when there is none.
+    int getSlotState(int slot) const;
+    // -1 when every slot is in use.
+    int getFirstFreeSlot() const;
+
     // The slot orders in arrival order ("start 1 2 3" for slot 1, type 2, count 3).
     const std::vector<std::string>& getReceivedOrders() const { return _orders; }
 
@@ -62,4 +83,5 @@ private:
     VariantMap _lastFrame;
     int _deletedFromSlots = 0;
     std::vector<std::string> _orders;
+    std::vector<AircraftSlot> _slotList;
 };

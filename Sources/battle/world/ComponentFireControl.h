@@ -7,6 +7,7 @@
 // mounts are the ones added by hand. Owned by its ship; engine thread.
 #pragma once
 
+#include "engine/Types.h"
 #include "foundation/EWeaponClass.h"
 #include "foundation/Variant.h"
 
@@ -40,6 +41,19 @@ public:
     // Takes the mount over; its index is its place in the list.
     void addTurret(ComponentTurret* turret);
 
+    // ---- Orders of the computer's ships (bodies in PendingFireControl.cpp).
+    bool hasTurretGroup(EWeaponClass weaponClass) const;
+    std::vector<ComponentTurret*> getTurretGroup(EWeaponClass weaponClass) const;
+    // The largest reload fraction of the class's mounts, -1 without mounts.
+    float getReadyReloadPercentToFire(EWeaponClass weaponClass) const;
+    float getMuzzleSpeed(EWeaponClass weaponClass) const;
+    float getMaximumRange(EWeaponClass weaponClass) const;
+    void setTargetShipID(EWeaponClass weaponClass, int id);
+    int getTargetShipID(EWeaponClass weaponClass) const;
+    void setTargetPoint(EWeaponClass weaponClass, const engine::Vec2& point, bool fromServer);
+    bool isHoldSecondaryTorpedoes() const { return _holdSecondaryTorpedoes; }
+    void setHoldSecondaryTorpedoes(bool hold) { _holdSecondaryTorpedoes = hold; }
+
     void applyInitialState(const VariantMap& state) { _initialState = state; }
     void setEnabled(bool enabled) { _enabled = enabled; }
     bool isEnabled() const { return _enabled; }
@@ -61,4 +75,6 @@ private:
     bool _aawMode = false;
     float _aawHeight = 0.0f;
     std::vector<std::unique_ptr<ComponentTurret>> _turrets;
+    std::array<int, kWeaponClasses> _targetShipIDs{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    bool _holdSecondaryTorpedoes = false;
 };

@@ -5,6 +5,7 @@
 // fire control; engine thread.
 #pragma once
 
+#include "engine/Types.h"
 #include "foundation/EWeaponClass.h"
 
 class Ship;
@@ -27,6 +28,24 @@ public:
     void makeFireDirectly() { ++_directShots; }
     int getDirectShots() const { return _directShots; }
 
+    // ---- What the computer's ships ask of a mount (bodies in PendingFireControl.cpp).
+    bool isReloaded() const;
+    bool isEnabled() const;
+    bool isAimed() const;
+    // Fires when reloaded; true when it did.
+    bool setFire();
+    float getReloadPercent() const;
+    float getMuzzleSpeed() const;
+    float getMaximumRange() const;
+    engine::Vec2 getWorldPosition() const;
+    engine::Vec2 getWorldDirection() const;
+    // The stand-in's own state, set by whoever builds the mount.
+    void setReloadPercent(float percent) { _reloadPercent = percent; }
+    void setEnabled(bool enabled) { _enabled = enabled; }
+    void setAimed(bool aimed) { _aimed = aimed; }
+    void setBallistics(float muzzleSpeed, float maximumRange);
+    int getFireCount() const { return _fireCount; }
+
 private:
     Ship* _ship;
     int _index;
@@ -36,4 +55,10 @@ private:
     float _targetDistance = 0.0f;
     bool _aawMode = false;
     int _directShots = 0;
+    float _reloadPercent = 1.0f;
+    bool _enabled = true;
+    bool _aimed = true;
+    float _muzzleSpeed = 0.0f;
+    float _maximumRange = 0.0f;
+    int _fireCount = 0;
 };
