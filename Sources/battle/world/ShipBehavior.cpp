@@ -1,11 +1,11 @@
 #include "battle/world/ShipBehavior.h"
 
-#include "battle/scene/BattleScene.h"
 #include "battle/scene/Aircraft.h"
+#include "battle/scene/BattleScene.h"
 #include "battle/scene/Bullet.h"
 #include "battle/scene/BulletCache.h"
-#include "battle/world/ComponentFireControl.h"
 #include "battle/world/BattleObject.h"
+#include "battle/world/ComponentFireControl.h"
 #include "battle/world/ComponentTurret.h"
 #include "battle/world/LevelMap.h"
 #include "battle/world/Ship.h"
@@ -247,7 +247,8 @@ engine::Vec2 ShipBehavior::calculateRepulseFromTorpedoes() {
         const engine::Vec2 velocity = toVec2(bullet->getVelocity());
         const SLeadingResult hit =
             ShipCache::getHitPointForTorpedo(from, velocity.getNormalized(), velocity.length(), kTorpedoMaxTime, _ship);
-        if (hit.found && hit.time >= kTorpedoMinTime && hit.time <= kTorpedoMaxTime && (!found || hit.time < earliest)) {
+        if (hit.found && hit.time >= kTorpedoMinTime && hit.time <= kTorpedoMaxTime &&
+            (!found || hit.time < earliest)) {
             found = true;
             earliest = hit.time;
             torpedoDirection = velocity.getNormalized();
@@ -303,16 +304,19 @@ engine::Vec2 ShipBehavior::calculateRepulseFromCollisionShips() {
     return force;
 }
 
-engine::Vec2 ShipBehavior::calculateRepulseFromThreats(float distance) {
+engine::Vec2 ShipBehavior::repulseFromShips(bool sonar, float distance, bool withTransports) const {
     engine::Vec2 force;
     ShipCache* registry = _scene ? _scene->shipCache : nullptr;
     if (distance <= 1.0f || !registry) {
         return force;
     }
+    const int team = _ship->getTeam();
+    const std::vector<int>& ids =
+        sonar ? registry->getTeamContactSonarShips(team) : registry->getTeamContactVisibleShips(team);
     const float scale = distance * distance * distance;
-    for (int id : registry->getTeamContactVisibleShips(_ship->getTeam())) {
+    for (int id : ids) {
         const Ship* threat = registry->getShipByID(id);
-        if (!threat || !threat->isAlive() || threat->getShipClass() == SHIP_CLASS_APA) {
+        if (!threat || !threat->isAlive() || (!withTransports && threat->getShipClass() == SHIP_CLASS_APA)) {
             continue;
         }
         const engine::Vec2 offset = threat->getPosition() - _ship->getPosition();
@@ -324,25 +328,13 @@ engine::Vec2 ShipBehavior::calculateRepulseFromThreats(float distance) {
     return force;
 }
 
+// A transport is no threat to be kept away from.
+engine::Vec2 ShipBehavior::calculateRepulseFromThreats(float distance) {
+    return repulseFromShips(false, distance, false);
+}
+
 engine::Vec2 ShipBehavior::calculateRepulseFromSonarThreats(float distance) {
-    engine::Vec2 force;
-    ShipCache* registry = _scene ? _scene->shipCache : nullptr;
-    if (distance <= 1.0f || !registry) {
-        return force;
-    }
-    const float scale = distance * distance * distance;
-    for (int id : registry->getTeamContactSonarShips(_ship->getTeam())) {
-        const Ship* threat = registry->getShipByID(id);
-        if (!threat || !threat->isAlive()) {
-            continue;
-        }
-        const engine::Vec2 offset = threat->getPosition() - _ship->getPosition();
-        const float r = offset.length();
-        if (r >= kMinForceDistance) {
-            force -= offset / r * (scale / (r * r * r));
-        }
-    }
-    return force;
+    return repulseFromShips(true, distance, true);
 }
 
 namespace {
@@ -494,6 +486,11 @@ void ShipBehavior::updateAAW(float /*dt*/) {
     fireControl->setAAWMode(on);
 }
 
+float ShipBehavior::getPrimaryGunRange() const {
+    const ComponentFireControl* fireControl = _ship->getFireControl();
+    return fireControl ? fireControl->getMaximumRange(WEAPON_CLASS_PRIMARY_GUN) : 0.0f;
+}
+
 Ship* ShipBehavior::findClosestEnemyOfClasses(const std::set<EShipClass>& classes) const {
     ShipCache* registry = _scene ? _scene->shipCache : nullptr;
     return registry ? registry->findClosestEnemyShipByClasses(_ship, classes) : nullptr;
@@ -604,7 +601,7 @@ void ShipBehavior::updateTorpedoLine(float dt, EWeaponClass weaponClass, float& 
         return;
     }
     const Ship* hit = registry->getHitShipForTorpedoFire(first->getWorldPosition(), first->getWorldDirection(), speed,
-                                                        first->getMaximumRange() / speed, _ship->getLocalID());
+                                                         first->getMaximumRange() / speed, _ship->getLocalID());
     if (!hit || hit->getTeam() == _ship->getTeam()) {
         return;
     }

@@ -122,6 +122,10 @@ protected:
     // A random waypoint of the map, or without one a random point of the world
     // rectangle centred on the origin; from the simulation's stream.
     engine::Vec2 randomMapPoint() const;
+    // -u x (D / r)^3 from every live contact seen (or heard, `sonar`) by the team.
+    engine::Vec2 repulseFromShips(bool sonar, float distance, bool withTransports) const;
+    // The range of the primary guns, 0 without them.
+    float getPrimaryGunRange() const;
     // The closest enemy of those classes, or null.
     Ship* findClosestEnemyOfClasses(const std::set<EShipClass>& classes) const;
     // Guns, anti-air, secondary torpedoes and hedgehogs, in that order.

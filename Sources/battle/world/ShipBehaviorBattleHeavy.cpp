@@ -1,23 +1,13 @@
 #include "battle/world/ShipBehaviorBattleHeavy.h"
 
-#include "battle/world/ComponentFireControl.h"
 #include "battle/world/Ship.h"
-
-namespace {
-
-float primaryRange(const Ship* ship) {
-    const ComponentFireControl* fireControl = ship->getFireControl();
-    return fireControl ? fireControl->getMaximumRange(WEAPON_CLASS_PRIMARY_GUN) : 0.0f;
-}
-
-} // namespace
 
 Ship* ShipBehaviorBattleHeavy::findClosestEnemyShip(EWeaponClass weaponClass) {
     if (weaponClass == WEAPON_CLASS_PRIMARY_GUN) {
         // Heavy guns are wasted on small ships: the heaviest targets first.
-        Ship* target = findClosestEnemyOfClasses({SHIP_CLASS_BB, SHIP_CLASS_BB_VARIANT, SHIP_CLASS_CA,
-                                                  SHIP_CLASS_CA_VARIANT, SHIP_CLASS_CV, SHIP_CLASS_CV_VARIANT,
-                                                  SHIP_CLASS_LGA});
+        Ship* target =
+            findClosestEnemyOfClasses({SHIP_CLASS_BB, SHIP_CLASS_BB_VARIANT, SHIP_CLASS_CA, SHIP_CLASS_CA_VARIANT,
+                                       SHIP_CLASS_CV, SHIP_CLASS_CV_VARIANT, SHIP_CLASS_LGA});
         if (target) {
             return target;
         }
@@ -25,10 +15,10 @@ Ship* ShipBehaviorBattleHeavy::findClosestEnemyShip(EWeaponClass weaponClass) {
     return ShipBehavior::findClosestEnemyShip(weaponClass);
 }
 
-float ShipBehaviorBattleHeavy::getRepulseContactThreatsDistance() { return 0.8f * primaryRange(_ship); }
+float ShipBehaviorBattleHeavy::getRepulseContactThreatsDistance() { return 0.8f * getPrimaryGunRange(); }
 
-float ShipBehaviorBattleHeavy::getAttractionContactDistance() { return 0.8f * primaryRange(_ship); }
+float ShipBehaviorBattleHeavy::getAttractionContactDistance() { return 0.8f * getPrimaryGunRange(); }
 
-float ShipBehaviorBattleHeavy::getRepulseSonarThreatsDistance() { return 0.7f * primaryRange(_ship); }
+float ShipBehaviorBattleHeavy::getRepulseSonarThreatsDistance() { return 0.7f * getPrimaryGunRange(); }
 
-float ShipBehaviorBattleHeavy::getAttractionSonarDistance() { return 0.7f * primaryRange(_ship); }
+float ShipBehaviorBattleHeavy::getAttractionSonarDistance() { return 0.7f * getPrimaryGunRange(); }

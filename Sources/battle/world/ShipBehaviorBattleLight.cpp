@@ -1,16 +1,6 @@
 #include "battle/world/ShipBehaviorBattleLight.h"
 
-#include "battle/world/ComponentFireControl.h"
 #include "battle/world/Ship.h"
-
-namespace {
-
-float primaryRange(const Ship* ship) {
-    const ComponentFireControl* fireControl = ship->getFireControl();
-    return fireControl ? fireControl->getMaximumRange(WEAPON_CLASS_PRIMARY_GUN) : 0.0f;
-}
-
-} // namespace
 
 Ship* ShipBehaviorBattleLight::findClosestEnemyShip(EWeaponClass weaponClass) {
     if (weaponClass == WEAPON_CLASS_PRIMARY_GUN) {
@@ -25,15 +15,15 @@ Ship* ShipBehaviorBattleLight::findClosestEnemyShip(EWeaponClass weaponClass) {
 }
 
 float ShipBehaviorBattleLight::getRepulseContactThreatsDistance() {
-    return 0.9f * primaryRange(_ship) * _distanceFactor;
+    return 0.9f * getPrimaryGunRange() * _distanceFactor;
 }
 
 float ShipBehaviorBattleLight::getRepulseSonarThreatsDistance() {
     const float sonar = _ship->getSonarRange();
-    return 0.9f * (sonar > 0.0f ? sonar : primaryRange(_ship));
+    return 0.9f * (sonar > 0.0f ? sonar : getPrimaryGunRange());
 }
 
 float ShipBehaviorBattleLight::getAttractionSonarDistance() {
     const float sonar = _ship->getSonarRange();
-    return sonar > 0.0f ? 0.9f * sonar : 0.7f * primaryRange(_ship);
+    return sonar > 0.0f ? 0.9f * sonar : 0.7f * getPrimaryGunRange();
 }

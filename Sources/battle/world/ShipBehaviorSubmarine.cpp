@@ -72,6 +72,4 @@ float ShipBehaviorSubmarine::getRepulseSonarThreatsDistance() {
     return isReadyToAttack() ? 0.0f : _ship->getSonarRange();
 }
 
-float ShipBehaviorSubmarine::getAttractionSonarDistance() {
-    return isReadyToAttack() ? _ship->getSonarRange() : 0.0f;
-}
+float ShipBehaviorSubmarine::getAttractionSonarDistance() { return isReadyToAttack() ? _ship->getSonarRange() : 0.0f; }
