@@ -14,6 +14,10 @@ protected:
         scene->worldBounds = engine::Rect(-10000, -10000, 20000, 20000);
     }
 
+    std::vector<std::string> gameDataFiles() const override {
+        return {"kvr_dbase_battle.sql", "kvr_dbase_behaviours.sql"};
+    }
+
     Ship* makeAt(int serial, int team, const engine::Vec2& position, float angle = 0.0f) {
         Ship* ship = scene->shipCache->createShip(serial, 0, team, std::string(), std::string(), Ship::InitData());
         ship->setWorldPosition(position);
