@@ -13,6 +13,7 @@
 #include <vector>
 
 class BattleScene;
+class Ship;
 
 class BulletCache : public engine::Node {
 public:
@@ -65,6 +66,8 @@ public:
     void blastServerBulletByID(const engine::Vec3& position, int type, int bulletID);
     void update(float dt) override;
 
+    // Whether a net of the pool holds the ship; false for no ship (PendingBulletCache.cpp).
+    bool isShipCollideNet(const Ship* ship) const;
     // The projectiles in use, in creation order.
     std::vector<Bullet*> getBulletsInUse() const;
     const std::vector<Blast>& getBlasts() const { return _blasts; }

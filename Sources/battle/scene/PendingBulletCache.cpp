@@ -125,3 +125,6 @@ Bullet* BulletCache::createNuclear(const engine::Vec2& target, int mistakeDist, 
     _launches.push_back(launch);
     return bullet;
 }
+
+// Nets are not laid as projectiles yet, so no ship is ever caught in one.
+bool BulletCache::isShipCollideNet(const Ship* /*ship*/) const { return false; }

@@ -60,6 +60,15 @@ public:
     void setSlotTargetPoint(int slot, const engine::Vec2& point);
     void setSlotTargetShip(int slot, int shipID) { record("targetShip", slot, shipID); }
     void setSlotTargetBox(int slot, int boxID) { record("targetBox", slot, boxID); }
+    // ---- Slot queries of the computer's carriers (bodies in PendingAircraftControl.cpp).
+    // The same slot to fill; a deck without slots hands out a scratch slot.
+    AircraftSlot& getSlot(int index);
+    int getSlotCount(int slot) const;
+    // The state of the slot's last plane; 11 when there is none.
+    int getSlotState(int slot) const;
+    // -1 when every slot is in use.
+    int getFirstFreeSlot() const;
+
     // The slot orders in arrival order ("start 1 2 3" for slot 1, type 2, count 3).
     const std::vector<std::string>& getReceivedOrders() const { return _orders; }
 

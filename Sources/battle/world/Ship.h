@@ -5,10 +5,9 @@
 // when this program computes its state itself (every ship offline; online a ship
 // whose server id is negative); the others follow the server's frames.
 //
-// For now the steps of later work are stand-ins: the behaviour is the plain base
-// without the kinds' tactics; the engine sounds only note when the loop is due; the
-// per-frame updates of the components other than fire control, the 2D layers (and
-// with them the mounts' sprite updates) and sonar markers are not built.
+// For now the steps of later work are stand-ins: the engine sounds only note when the
+// loop is due; the per-frame updates of the components other than fire control, the
+// 2D layers (and with them the mounts' sprite updates) and sonar markers are not built.
 // Created, owned and deleted by the battle's registry (ShipCache); engine thread.
 #pragma once
 
@@ -262,6 +261,7 @@ public:
     void setTargetMove(const engine::Vec2& point);
     void resetTargetMove() { _hasMoveTarget = false; }
     bool hasTargetMove() const { return _hasMoveTarget; }
+    const engine::Vec2& getTargetMovePoint() const { return _moveTarget; }
     Ship* getTargetShip();
     void setTargetShipID(int id) { _targetShipID = id; }
 
@@ -281,6 +281,8 @@ public:
     float getSonarRange() const { return _sonarRange; }
     float getDiveTime() const { return _diveTime; }
     float getOxygen() const { return _oxygen; }
+    // Seconds of air left, within the dive time.
+    void setOxygen(float seconds) { _oxygen = seconds; }
     float getTurnForce() const { return _turnForce; }
     float getAaw() const { return _aaw; }
     int getAawRange() const { return _aawRange; }

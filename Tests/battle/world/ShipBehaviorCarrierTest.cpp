@@ -1,0 +1,94 @@
+#include "battle/world/ShipBehaviorCarrier.h"
+
+#include "ShipBehaviorKindsFixture.h"
+#include "battle/scene/Aircraft.h"
+#include "battle/world/ComponentAircraftControl.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using engine::Vec2;
+
+class ShipBehaviorCarrierTest : public ShipBehaviorKindsFixture {
+protected:
+    static bool hasOrder(const ComponentAircraftControl* deck, const std::string& order) {
+        const auto& orders = deck->getReceivedOrders();
+        return std::find(orders.begin(), orders.end(), order) != orders.end();
+    }
+
+    // Dive bombers of slot 0 circling over the deck.
+    Aircraft* circlingBombers(Ship* carrier) {
+        Aircraft* plane = scene->shipCache->createAircraft(6101, ShipBehaviorCarrier::kSlotDiveBomber, carrier, 0, -1);
+        if (plane) {
+            plane->setState(ShipBehaviorCarrier::kStateCirclingShip);
+            AircraftSlot& slot = carrier->getAircraftControl()->getSlot(0);
+            slot.type = ShipBehaviorCarrier::kSlotDiveBomber;
+            slot.aircraftIDs.push_back(plane->getLocalID());
+        }
+        return plane;
+    }
+};
+
+TEST_F(ShipBehaviorCarrierTest, ALostTargetIsAttackedAtItsLastPlaceForTwentySecondsThenTheBombersReturn) {
+    Ship* carrier = makeAt(1005, 0, Vec2(0, 0));
+    auto* behavior = dynamic_cast<ShipBehaviorCarrier*>(carrier->getBehavior());
+    ASSERT_NE(behavior, nullptr);
+    ComponentAircraftControl* deck = carrier->getAircraftControl();
+    ASSERT_NE(deck, nullptr);
+    deck->setAircraftSlots(2);
+    ASSERT_NE(circlingBombers(carrier), nullptr);
+    Ship* enemy = makeAt(1001, 1, Vec2(0, 400));
+
+    behavior->update(0.1f);
+    ASSERT_TRUE(behavior->hasAttackTarget());
+    EXPECT_EQ(behavior->getAttackTargetID(), enemy->getLocalID());
+    EXPECT_TRUE(hasOrder(deck, "targetShip 0 " + std::to_string(enemy->getLocalID())));
+
+    enemy->setWorldPosition(Vec2(0, 9000));
+    for (int i = 0; i < 150; ++i) {
+        behavior->update(0.1f);
+    }
+    EXPECT_TRUE(behavior->hasAttackTarget()) << "15 s out of sight";
+    EXPECT_EQ(behavior->getAttackTargetID(), -1);
+    EXPECT_TRUE(hasOrder(deck, "targetPoint 0 0 400")) << "sent at the last place";
+    EXPECT_FALSE(hasOrder(deck, "return 0"));
+
+    for (int i = 0; i < 60; ++i) {
+        behavior->update(0.1f);
+    }
+    EXPECT_FALSE(behavior->hasAttackTarget());
+    EXPECT_TRUE(hasOrder(deck, "return 0"));
+}
+
+TEST_F(ShipBehaviorCarrierTest, WithoutATargetACarrierLaunchesAScoutAndAStrikeIntoFreeSlots) {
+    Ship* carrier = makeAt(1005, 0, Vec2(0, 0));
+    ComponentAircraftControl* deck = carrier->getAircraftControl();
+    deck->setAircraftSlots(2);
+    deck->setAircraftStock(ShipBehaviorCarrier::kSlotScout, 1);
+    deck->setAircraftStock(ShipBehaviorCarrier::kSlotDiveBomber, 5);
+    carrier->getBehavior()->update(0.1f);
+    EXPECT_TRUE(hasOrder(deck, "start 0 3 3 ids 0 shift -1")) << "three dive bombers at most";
+    EXPECT_TRUE(hasOrder(deck, "start 0 0 1 ids 0 shift -1")) << "one scout";
+}
+
+TEST_F(ShipBehaviorCarrierTest, AnAirfieldDirectsItsPlanesButStaysWhereACarrierSails) {
+    struct Case {
+        int serial;
+        bool sails;
+    };
+    for (const Case& c : {Case{1210, false}, Case{1005, true}}) {
+        Ship* base = makeAt(c.serial, 0, Vec2(3000.0f * static_cast<float>(c.sails), 0));
+        ASSERT_NE(dynamic_cast<ShipBehaviorCarrier*>(base->getBehavior()), nullptr) << c.serial;
+        ComponentAircraftControl* deck = base->getAircraftControl();
+        deck->setAircraftSlots(2);
+        deck->setAircraftStock(ShipBehaviorCarrier::kSlotScout, 1);
+        base->getBehavior()->update(0.1f);
+        EXPECT_TRUE(hasOrder(deck, "start 0 0 1 ids 0 shift -1")) << c.serial << " launches a scout";
+        EXPECT_EQ(base->hasTargetMove(), c.sails) << c.serial << " heads for a random point only when it sails";
+    }
+}
+
+} // namespace

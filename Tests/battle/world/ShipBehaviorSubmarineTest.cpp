@@ -1,0 +1,54 @@
+#include "battle/world/ShipBehaviorSubmarine.h"
+
+#include "../WeaponsFixture.h"
+#include "ShipBehaviorKindsFixture.h"
+#include "battle/world/ComponentFireControl.h"
+#include "battle/world/ComponentTurret.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using engine::Vec2;
+
+class ShipBehaviorSubmarineTest : public ShipBehaviorKindsFixture {
+protected:
+    static constexpr int kTorpedoTubesTRVQ = 5101;
+
+    Ship* boat(float airFraction) {
+        Ship* ship = makeAt(1006, 0, Vec2(0, 0));
+        // A bow tube of three torpedoes.
+        ship->getFireControl()->addTurret(new ComponentTurret(ship, freeMountData(ship, kTorpedoTubesTRVQ)));
+        ship->setOxygen(ship->getDiveTime() * airFraction);
+        return ship;
+    }
+};
+
+TEST_F(ShipBehaviorSubmarineTest, ABoatShortOfAirKeepsAwayInsteadOfClosingIn) {
+    Ship* low = boat(0.15f);
+    ASSERT_GT(low->getDiveTime(), 0.0f);
+    ShipBehavior* behavior = low->getBehavior();
+    EXPECT_FLOAT_EQ(behavior->getRepulseContactThreatsDistance(), low->getRadarRange());
+    EXPECT_FLOAT_EQ(behavior->getAttractionContactDistance(), 0.0f);
+    EXPECT_FLOAT_EQ(behavior->getRepulseSonarThreatsDistance(), low->getSonarRange());
+    EXPECT_FLOAT_EQ(behavior->getAttractionSonarDistance(), 0.0f);
+
+    Ship* ready = boat(0.3f);
+    EXPECT_FLOAT_EQ(ready->getBehavior()->getRepulseContactThreatsDistance(), 0.0f);
+    EXPECT_FLOAT_EQ(ready->getBehavior()->getAttractionContactDistance(), ready->getViewDistance());
+}
+
+TEST_F(ShipBehaviorSubmarineTest, ATargetOnTheBoatsOwnPointGivesAFiniteMoveTarget) {
+    Ship* ship = boat(1.0f);
+    // A deep boat: under the hull nothing blocks the look-ahead.
+    Ship* target = makeAt(1006, 1, Vec2(0, 0));
+    target->setSubmarineState(SUBMARINE_DEEP, Ship::kDeepDepth);
+    ship->setTargetShipID(target->getLocalID());
+    ship->getBehavior()->update(0.1f);
+    ASSERT_TRUE(ship->hasTargetMove());
+    EXPECT_TRUE(std::isfinite(ship->getTargetMovePoint().x) && std::isfinite(ship->getTargetMovePoint().y));
+}
+
+} // namespace
