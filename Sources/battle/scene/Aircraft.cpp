@@ -42,3 +42,5 @@ void Aircraft::addDamage(float damage, int attackerID) {
     _health -= damage;
     _lastAttackerID = attackerID;
 }
+
+void Aircraft::hitByFlakGun(float damage, int shipID) { addDamage(damage, shipID); }

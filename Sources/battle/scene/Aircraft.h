@@ -3,8 +3,8 @@
 // distance and pose as the server's start state gives them; it does not fly, fight
 // or follow frames: the tick calls are counted and the winding back of its state
 // counters is not built. Damage only lowers its health (no mission reports, no
-// shot-down visuals), and every kind flies at most the base height. Owned by the battle's registry (ShipCache); engine
-// thread.
+// shot-down visuals, flak takes no random share), and every kind flies at most the base height. Owned by the battle's
+// registry (ShipCache); engine thread.
 #pragma once
 
 #include "engine/Types.h"
@@ -67,6 +67,8 @@ public:
     void setDefenceAP(float defence) { _defenceAP = defence; }
     // Ignored for damage of 0 or less.
     void addDamage(float damage, int attackerID);
+    // A flak burst near the plane; for now the whole damage goes to addDamage.
+    void hitByFlakGun(float damage, int shipID);
     int getLastAttackerID() const { return _lastAttackerID; }
 
     int getFixedUpdates() const { return _fixedUpdates; }

@@ -41,3 +41,7 @@ void BlastCache::createFlyingText(const engine::Vec3& position, const std::strin
 void BlastCache::createEmersionSubmarine(const engine::Vec2& position, float angle, float length, float breadth) {
     _emersions.push_back(Sink{engine::Vec3(position.x, position.y, 0.0f), angle, length, breadth});
 }
+
+void BlastCache::blastFrom(const engine::Vec3& position, int type, const Bullet* bullet) {
+    _blasts.push_back(Blast{position, type, bullet});
+}

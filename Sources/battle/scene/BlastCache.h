@@ -1,7 +1,7 @@
 // The battle's blast visuals: impacts, splashes, explosions, hit marks, flying
 // numbers and sinkings. For now an empty node that counts its frame updates and
-// records the sinkings, surfacings, flying numbers and flying texts it is asked for
-// without drawing them. Child of the battle's
+// records the sinkings, surfacings, flying numbers, flying texts and blasts it is
+// asked for without drawing them. Child of the battle's
 // 2D world at z 21; engine thread.
 #pragma once
 
@@ -12,6 +12,7 @@
 #include <vector>
 
 class BattleScene;
+class Bullet;
 
 class BlastCache : public engine::Node {
 public:
@@ -48,6 +49,15 @@ public:
     const std::vector<Sink>& getEmersions() const { return _emersions; }
     int getUpdateCount() const { return _updates; }
 
+    // A blast (EBlastType) at a world point, from a bullet or from the server alone.
+    struct Blast {
+        engine::Vec3 position;
+        int type = 0;
+        const Bullet* bullet = nullptr;
+    };
+    void blastFrom(const engine::Vec3& position, int type, const Bullet* bullet);
+    const std::vector<Blast>& getBlasts() const { return _blasts; }
+
 protected:
     using engine::Node::init;
     BlastCache() = default;
@@ -59,4 +69,5 @@ private:
     std::vector<Sink> _sinks;
     std::vector<Flying> _flyings;
     std::vector<Sink> _emersions;
+    std::vector<Blast> _blasts;
 };
