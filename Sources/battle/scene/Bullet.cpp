@@ -28,8 +28,12 @@ Bullet::Bullet(int behaviour, const engine::Vec3& position, float damage, int te
 
 Bullet::Bullet(BattleScene* scene, int behaviour) : _scene(scene), _behaviour(behaviour) {}
 
+// The world layer holding the sprite may be tearing down around us: let go of the
+// sprite without taking it out of its parent.
 Bullet::~Bullet() {
-    setSprite(nullptr);
+    if (_sprite) {
+        _sprite->release();
+    }
     setBulletPath(nullptr);
 }
 

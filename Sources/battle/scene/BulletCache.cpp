@@ -63,9 +63,17 @@ bool BulletCache::init(BattleScene* scene) {
     return true;
 }
 
+// The scene's world layers may be tearing down around the pool, so nothing is taken
+// out of its parent here: the bullets go with the pool's children, the trails only
+// lose the pool's reference.
 BulletCache::~BulletCache() {
     KVLog("BulletCache destroy (%p)", static_cast<void*>(this));
-    clear();
+    for (std::vector<BulletPath*>* paths : {&_tracePaths, &_wakePaths}) {
+        for (BulletPath* path : *paths) {
+            path->release();
+        }
+        paths->clear();
+    }
     if (_batchNode) {
         _batchNode->release();
     }
