@@ -2,7 +2,7 @@
 // bullets and hits, and the limit on server bullets.
 #include "battle/scene/BulletCache.h"
 
-#include "../BattleFixture.h"
+#include "BulletFixture.h"
 #include "LogCapture.h"
 #include "battle/scene/BlastCache.h"
 #include "battle/scene/BulletMine.h"
@@ -16,14 +16,8 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-class BulletCacheTest : public BattleFixture {
+class BulletCacheTest : public BulletFixture {
 protected:
-    void SetUp() override {
-        BattleFixture::SetUp();
-        ASSERT_NE(makeScene(), nullptr);
-        pool = scene->bulletCache;
-    }
-
     static VariantMap serverMine(int id, int x) {
         return VariantMap{{"beh", Variant(1)}, {"ID", Variant(id)},        {"team", Variant(1)}, {"damage", Variant(0)},
                           {"x", Variant(x)},   {"y", Variant(5000)},       {"z", Variant(0)},    {"dx", Variant(0)},
@@ -39,8 +33,6 @@ protected:
     }
 
     const std::vector<BlastCache::Blast>& blasts() const { return scene->blastCache->getBlasts(); }
-
-    BulletCache* pool = nullptr;
 };
 
 TEST_F(BulletCacheTest, AFreeBulletIsHandedOutAgainAndTheSearchGoesOnAfterIt) {
@@ -73,8 +65,7 @@ TEST_F(BulletCacheTest, AFreeBulletIsHandedOutAgainAndTheSearchGoesOnAfterIt) {
 TEST_F(BulletCacheTest, AShellThatLaysAMineHasTheMineMovedInTheSamePass) {
     Bullet* shell = pool->createZarezaduv(Vec3(0, 0, 5), Vec2(1, 0), 500, 5, 400, 20, Bullet::kShellMine, 70, 1, -1);
     ASSERT_NE(shell, nullptr);
-    LogCapture::expect("preloadSound() -> file 'sounds/gun_hit_water/OMSE_006_01.ogg' not found");
-    LogCapture::expect(std::regex(R"(.*file not found \[sounds/gun_hit_water/OMSE_006_01\.ogg\])"));
+    expectSound("sounds/gun_hit_water/OMSE_006_01.ogg");
     pool->update(100.0f);
     EXPECT_TRUE(shell->isFree());
     ASSERT_EQ(pool->getBulletsWithBehaviour(Bullet::BULLET_MINE).size(), 1u);

@@ -2,7 +2,7 @@
 // destroyer, 1004 a battleship, 1006 a submarine.
 #include "battle/scene/BulletMine.h"
 
-#include "../BattleFixture.h"
+#include "BulletFixture.h"
 #include "battle/scene/BlastCache.h"
 #include "battle/scene/BulletCache.h"
 #include "battle/world/ShipCache.h"
@@ -14,26 +14,7 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-class BulletMineTest : public BattleFixture {
-protected:
-    void SetUp() override {
-        BattleFixture::SetUp();
-        ASSERT_NE(makeScene(), nullptr);
-        pool = scene->bulletCache;
-    }
-
-    std::vector<std::string> gameDataFiles() const override {
-        return {"kvr_dbase_battle.sql", "kvr_dbase_battle_registry.sql", "kvr_dbase_ballistics.sql"};
-    }
-
-    Ship* make(int team, int serial, const Vec2& position) {
-        Ship* ship = scene->shipCache->createShip(serial, 0, team, std::string(), std::string(), Ship::InitData());
-        ship->setWorldPosition(position);
-        return ship;
-    }
-
-    BulletCache* pool = nullptr;
-};
+class BulletMineTest : public BulletFixture {};
 
 TEST_F(BulletMineTest, ADepthChargeGoesOffAfterArmingAndTakesTheSeaMinesNearIt) {
     BulletMine* charge = pool->createMineGrenade(Vec3(500, 500, 0), 100, 0, -1, true);

@@ -1,7 +1,7 @@
 // Nets: their barrels, and which submarines they catch. 1006 is a submarine.
 #include "battle/scene/BulletNet.h"
 
-#include "../BattleFixture.h"
+#include "BulletFixture.h"
 #include "battle/scene/BulletCache.h"
 #include "battle/world/ShipCache.h"
 
@@ -12,26 +12,14 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-class BulletNetTest : public BattleFixture {
+class BulletNetTest : public BulletFixture {
 protected:
-    void SetUp() override {
-        BattleFixture::SetUp();
-        ASSERT_NE(makeScene(), nullptr);
-        pool = scene->bulletCache;
-    }
-
-    std::vector<std::string> gameDataFiles() const override {
-        return {"kvr_dbase_battle.sql", "kvr_dbase_battle_registry.sql", "kvr_dbase_ballistics.sql"};
-    }
-
     Ship* submarine(const Vec2& position, ESubmarineState state, float depth) {
         Ship* boat = scene->shipCache->createShip(1006, 0, 1, std::string(), std::string(), Ship::InitData());
         boat->setWorldPosition(position);
         boat->setSubmarineState(state, depth);
         return boat;
     }
-
-    BulletCache* pool = nullptr;
 };
 
 TEST_F(BulletNetTest, ASegmentGetsABarrelPerFiftyUnitsRounded) {

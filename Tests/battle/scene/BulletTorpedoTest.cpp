@@ -1,7 +1,7 @@
 // Torpedoes: the end of the run and who sees them.
 #include "battle/scene/BulletTorpedo.h"
 
-#include "../BattleFixture.h"
+#include "BulletFixture.h"
 #include "LogCapture.h"
 #include "battle/scene/BlastCache.h"
 #include "battle/scene/BulletCache.h"
@@ -15,25 +15,7 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-class BulletTorpedoTest : public BattleFixture {
-protected:
-    void SetUp() override {
-        BattleFixture::SetUp();
-        ASSERT_NE(makeScene(), nullptr);
-        pool = scene->bulletCache;
-    }
-
-    std::vector<std::string> gameDataFiles() const override {
-        return {"kvr_dbase_battle.sql", "kvr_dbase_battle_registry.sql", "kvr_dbase_ballistics.sql"};
-    }
-
-    static void expectSound(const std::string& file) {
-        LogCapture::expect("preloadSound() -> file '" + file + "' not found");
-        LogCapture::expect(std::regex(".*file not found \\[" + file + "\\]"));
-    }
-
-    BulletCache* pool = nullptr;
-};
+class BulletTorpedoTest : public BulletFixture {};
 
 TEST_F(BulletTorpedoTest, ARunEndsAtItsRangeWithItsOwnBlast) {
     BulletTorpedo* torpedo = pool->createTorpedo(Vec3(100, 100, 0), Vec2(1, 0), 30, 1500, 100, 0, -1);

@@ -3,7 +3,7 @@
 // battleship.
 #include "battle/scene/BulletZarezaduv.h"
 
-#include "../BattleFixture.h"
+#include "BulletFixture.h"
 #include "LogCapture.h"
 #include "battle/scene/Aircraft.h"
 #include "battle/scene/BlastCache.h"
@@ -20,29 +20,8 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-class BulletZarezaduvTest : public BattleFixture {
+class BulletZarezaduvTest : public BulletFixture {
 protected:
-    void SetUp() override {
-        BattleFixture::SetUp();
-        ASSERT_NE(makeScene(), nullptr);
-        pool = scene->bulletCache;
-    }
-
-    std::vector<std::string> gameDataFiles() const override {
-        return {"kvr_dbase_battle.sql", "kvr_dbase_battle_registry.sql", "kvr_dbase_ballistics.sql"};
-    }
-
-    static void expectSound(const std::string& file) {
-        LogCapture::expect("preloadSound() -> file '" + file + "' not found");
-        LogCapture::expect(std::regex(".*file not found \\[" + file + "\\]"));
-    }
-
-    Ship* make(int team, int serial, const Vec2& position) {
-        Ship* ship = scene->shipCache->createShip(serial, 0, team, std::string(), std::string(), Ship::InitData());
-        ship->setWorldPosition(position);
-        return ship;
-    }
-
     // A flat shell along +x and the point it reaches after `seconds`.
     BulletZarezaduv* flatShell(int shellType, int calibre, int team, Vec3& at, float seconds) {
         BulletZarezaduv* shell =
@@ -54,8 +33,6 @@ protected:
     }
 
     const std::vector<BlastCache::Blast>& blasts() const { return scene->blastCache->getBlasts(); }
-
-    BulletCache* pool = nullptr;
 };
 
 TEST_F(BulletZarezaduvTest, AShellStopsAtAShipOfItsOwnTeamUnharmedAndHitsAnEnemy) {
