@@ -6,6 +6,7 @@
 // thread only.
 #pragma once
 
+#include "engine/Primitive.h"
 #include "engine/Texture2D.h"
 #include "engine/Types.h"
 
@@ -67,6 +68,12 @@ public:
     void addMask(CoverageMask&& mask);
     size_t getQueuedCount() const { return _commands.size(); }
 
+    // Custom primitives are recorded, not rasterised: what each frame drew stays
+    // readable until clearPrimitiveCommands.
+    void addPrimitiveCommand(const PrimitiveCommand& command) { _primitiveCommands.push_back(command); }
+    const std::vector<PrimitiveCommand>& getPrimitiveCommands() const { return _primitiveCommands; }
+    void clearPrimitiveCommands() { _primitiveCommands.clear(); }
+
     // Draws everything queued, now.
     void render();
 
@@ -86,6 +93,7 @@ private:
 
     std::vector<RenderTexture*> _targets;
     std::vector<Command> _commands;
+    std::vector<PrimitiveCommand> _primitiveCommands;
 };
 
 } // namespace engine

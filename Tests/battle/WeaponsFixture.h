@@ -9,11 +9,15 @@
 #include "BattleFixture.h"
 #include "battle/scene/BlastCache.h"
 #include "battle/scene/BulletCache.h"
+#include "battle/scene/BulletZarezaduv.h"
+#include "battle/scene/BulletZarezaduvAAW.h"
 #include "battle/scene/GameControllerClient.h"
 #include "battle/world/Ship.h"
 #include "battle/world/ShipCache.h"
 #include "battle/world/TurretData.h"
+#include "foundation/Zarezaduv.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -91,7 +95,62 @@ protected:
         return freeMountData(ship, weapon, index);
     }
 
-    const std::vector<BulletCache::Launch>& launches() const { return scene->bulletCache->getLaunches(); }
+    // What a projectile of the pool started with, read back from the projectile.
+    struct Shot {
+        const Bullet* bullet = nullptr;
+        engine::Vec3 position;
+        engine::Vec2 direction;
+        float speed = 0.0f;
+        float range = 0.0f;
+        int team = 0;
+        int shipID = -1;
+        // A shell's first path point: its elevation and muzzle speed.
+        SZarezaduvPoint launch;
+    };
+
+    static Shot shotOf(const Bullet* bullet) {
+        Shot shot;
+        shot.bullet = bullet;
+        shot.position = bullet->getStartPosition();
+        shot.direction = engine::Vec2(bullet->getVelocity().x, bullet->getVelocity().y);
+        shot.speed = bullet->getSpeed();
+        shot.range = bullet->getLifeTime() * bullet->getSpeed();
+        shot.team = bullet->getTeam();
+        shot.shipID = bullet->getShooterID();
+        if (const auto* shell = dynamic_cast<const BulletZarezaduv*>(bullet)) {
+            shot.direction = shell->getDirection();
+            if (!shell->getPoints().empty()) {
+                shot.launch = shell->getPoints().front();
+            }
+        } else if (const auto* flak = dynamic_cast<const BulletZarezaduvAAW*>(bullet)) {
+            shot.direction = flak->getDirection();
+            if (!flak->getPoints().empty()) {
+                shot.launch = flak->getPoints().front();
+            }
+        }
+        return shot;
+    }
+
+    // Every projectile the pool made, in the order they were fired; free ones
+    // included, so a test sees shots that already ended.
+    std::vector<Shot> launches() const {
+        std::vector<const Bullet*> bullets(scene->bulletCache->getBullets().begin(),
+                                           scene->bulletCache->getBullets().end());
+        std::sort(bullets.begin(), bullets.end(),
+                  [](const Bullet* a, const Bullet* b) { return a->getBulletID() < b->getBulletID(); });
+        std::vector<Shot> shots;
+        for (const Bullet* bullet : bullets) {
+            shots.push_back(shotOf(bullet));
+        }
+        return shots;
+    }
+
+    // The first path point of a shell fired at `pitch` degrees and `speed` from `height`.
+    static SZarezaduvPoint launchPointOf(float pitch, float speed, int calibre, float height) {
+        std::vector<SZarezaduvPoint> points;
+        Zarezaduv::getZarezaduvPath(points, pitch, speed, static_cast<float>(calibre), 1.0f, height);
+        return points.front();
+    }
 
     // Degrees of a direction, 0 along +y, counter-clockwise, in [0, 360).
     static float headingOf(const engine::Vec2& direction) {

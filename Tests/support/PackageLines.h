@@ -55,6 +55,14 @@ inline void expectNoBattleResources() {
         R"(engine::FileUtils -> file not found \[(QVBattle/Battle_ShipSunk\.csb|sounds/ship_sunk_all\.ogg)\])"));
     LogCapture::expect("preloadSound() -> file 'sounds/ship_sunk_all.ogg' not found");
     LogCapture::expect("SpriteFrameCache::getSpriteFrameByName() -> frame not found [smoke_clouds_512.png]");
+    // The projectile pool's particle atlas, the shells' sprite, the mines' and barrels' atlases.
+    LogCapture::expect("Sprite::initWithFile() -> image not found [bullets/gun_small.png]");
+    LogCapture::expect("SpriteFrameCache::addSpriteFramesWithFile() -> file not found [particles/particles_def.plist]");
+    LogCapture::expect(std::regex(
+        R"(TextureCache::addImage\(\) -> file not found \[(particles/particles_def|bullets/gun_small)\.png\])"));
+    LogCapture::expect(
+        std::regex(R"(engine::FileUtils -> file not found \[(particles/particles_def\.(plist|png)|bullets/.*)\])"));
+    LogCapture::expect(std::regex(R"(.* -> .*not found \[bullets/(qvmine|qv_barrel).*\])"));
 }
 
 // Screens built on a package without the shared button atlas that every screen loads.

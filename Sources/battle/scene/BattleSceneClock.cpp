@@ -5,6 +5,7 @@
 #include "battle/scene/BlastCache.h"
 #include "battle/scene/Bullet.h"
 #include "battle/scene/BulletCache.h"
+#include "battle/scene/BulletMine.h"
 #include "battle/scene/GameController.h"
 #include "battle/view/GameCamera.h"
 #include "battle/view/GuiLayer.h"
@@ -257,12 +258,13 @@ void BattleScene::applyServerFrameBullets(const VariantVector& bullets) {
             continue;
         }
         const VariantMap& bullet = element.asValueMap();
-        if (Helper::getMapInt(bullet, "beh") != Bullet::BEHAVIOUR_MINE_GRENADE) {
+        if (Helper::getMapInt(bullet, "beh") != Bullet::BULLET_MINE ||
+            !bulletCache->acceptServerBullet(Bullet::BULLET_MINE)) {
             continue;
         }
         Bullet* grenade =
             bulletCache->createMineGrenade(hundredths(bullet), 0.0f, 0, -1, Helper::getMapBool(bullet, "grenade"));
-        grenade->setServerID(Helper::getMapInt(bullet, "ID"));
+        bulletCache->setServerBullet(grenade, Helper::getMapInt(bullet, "ID"));
     }
 }
 

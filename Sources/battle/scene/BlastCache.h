@@ -1,7 +1,7 @@
 // The battle's blast visuals: impacts, splashes, explosions, hit marks, flying
 // numbers and sinkings. For now an empty node that counts its frame updates and
-// records the sinkings, surfacings, flying numbers and flying texts it is asked for
-// without drawing them. Child of the battle's
+// records the sinkings, surfacings, flying numbers, flying texts and blasts it is
+// asked for without drawing them. Child of the battle's
 // 2D world at z 21; engine thread.
 #pragma once
 

@@ -1,35 +1,94 @@
-// One projectile of a battle: shell, torpedo, mine, depth charge, net, strike.
-// For now a projectile only carries its identities, position, team and damage, the
-// fields a ship's hit rule reads (shell type, flight direction, calibre, weapon
-// class, aircraft flag, flight time), the firing mount's marks and whether this
-// client decides its hits, and counts the player-team changes it is told
-// of; flight, hits, the grenades' own collision switch and drawing are not built. Owned by the battle's pool
-// (BulletCache); engine thread.
+// One projectile of a battle: gun and flak shells, torpedoes, mines and depth
+// charges, nets, air and nuclear strikes. The base keeps what every kind shares
+// (identities, flight time, position, team, damage, sprite and trail) and runs one
+// update step; the kinds move, collide and blast in their own classes. Bullets are
+// children of the battle's pool (BulletCache), which creates them, hands free ones
+// out again and never deletes them during a battle. Engine thread.
 #pragma once
 
+#include "engine/Node.h"
 #include "engine/Types.h"
 
-class Bullet {
+#include <string>
+
+class BattleScene;
+class BulletPath;
+
+namespace engine {
+class Sprite;
+}
+
+class Bullet : public engine::Node {
 public:
-    // The projectile kinds the pool keeps apart; the server's "beh" numbers.
-    enum Behaviour { BEHAVIOUR_SHELL = 0, BEHAVIOUR_MINE_GRENADE = 1, BEHAVIOUR_MINE = 2, BEHAVIOUR_NET = 3 };
+    // The projectile kinds; also the index of the kind's pool and the server's "beh".
+    enum EBulletBehaviour {
+        BULLET_TORPEDO = 0,
+        BULLET_MINE = 1,
+        BULLET_ZAREZADUV = 2,
+        BULLET_ZAREZADUV_AAW = 3,
+        BULLET_NET = 4,
+        BULLET_AIR_STRIKE = 5,
+        BULLET_NUCLEAR = 6,
+        BULLET_BEHAVIOUR_COUNT = 7
+    };
 
+    // The shell kinds with their own behaviour here (EShellType).
+    static constexpr int kShellMine = 1;
+    static constexpr int kShellDepthCharge = 3;
+    static constexpr int kShellTorpedo = 6;
+    static constexpr int kShellFlak = 7;
+
+    // A bare record of a projectile at a point, as the hit rule reads it; live, not
+    // part of any pool.
     Bullet(int behaviour, const engine::Vec3& position, float damage, int team, int shooterID);
+    ~Bullet() override;
 
-    void playerTeamChanged() { ++_teamChanges; }
+    bool init() override;
+
+    // One step: moves, checks the hits the client decides, ends at the life time.
+    void updateLogic(float dt);
+
+    virtual void reset();
+    virtual void setFree();
+    virtual void blast(const engine::Vec3& position, int type);
+    virtual void playerTeamChanged() {}
+    virtual void updateBulletType(float /*dt*/) {}
+    virtual bool checkForCollision() { return false; }
+    virtual void updateScreenPosition();
+    // Shows or hides the sprite and the trail.
+    void setVisible(bool visible) override;
+
+    void setSprite(engine::Sprite* sprite);
+    engine::Sprite* getSprite() const { return _sprite; }
+    void setBulletPath(BulletPath* path);
+    BulletPath* getBulletPath() const { return _path; }
+    // An endless animation of every frame of the atlas `name`, in the 2D world at z 1;
+    // null when the atlas or its frames are missing.
+    engine::Sprite* createSpriteWithAnimation(const std::string& name, float delay);
 
     int getBehaviour() const { return _behaviour; }
+    int getBulletID() const { return _bulletID; }
+    void setBulletID(int id) { _bulletID = id; }
+    BattleScene* getScene() const { return _scene; }
     const engine::Vec3& getPosition() const { return _position; }
+    const engine::Vec3& getPreviousPosition() const { return _previousPosition; }
+    const engine::Vec3& getStartPosition() const { return _startPosition; }
     float getDamage() const { return _damage; }
     int getTeam() const { return _team; }
-    int getShooterID() const { return _shooterID; }
+    // The local id of the firing ship, -1 for none.
+    int getShooterID() const { return _shipID; }
     int getServerID() const { return _serverID; }
     void setServerID(int id) { _serverID = id; }
-    bool isGrenade() const { return _grenade; }
-    void setGrenade(bool grenade) { _grenade = grenade; }
-    bool isInUse() const { return _inUse; }
-    void setInUse(bool inUse) { _inUse = inUse; }
-    int getTeamChanges() const { return _teamChanges; }
+    bool isFree() const { return _isFree; }
+    bool isInUse() const { return !_isFree; }
+    bool isCheckCollision() const { return _checkCollision; }
+    void setCheckCollision(bool check) { _checkCollision = check; }
+    float getSpeed() const { return _speed; }
+    float getLifeTime() const { return _lifeTime; }
+    int getTurretIndex() const { return _turretIndex; }
+    void setTurretIndex(int index) { _turretIndex = index; }
+    int getSalvoIndex() const { return _salvoIndex; }
+    void setSalvoIndex(int index) { _salvoIndex = index; }
 
     // What a ship's hit rule reads of the projectile.
     int getShellType() const { return _shellType; }
@@ -48,32 +107,41 @@ public:
     void setTime(float seconds) { _time = seconds; }
     // The shooter's critical-hit bonus; 0 once the shooter is gone.
     int getCriticalBonus() const;
-    // The firing mount's index and the projectile's number within its shot.
-    int getTurretIndex() const { return _turretIndex; }
-    void setTurretIndex(int index) { _turretIndex = index; }
-    int getSalvoIndex() const { return _salvoIndex; }
-    void setSalvoIndex(int index) { _salvoIndex = index; }
-    // False for a projectile whose hits the server decides.
-    bool isCheckCollision() const { return _checkCollision; }
-    void setCheckCollision(bool check) { _checkCollision = check; }
+
+protected:
+    Bullet(BattleScene* scene, int behaviour);
+
+    // The start shared by every kind: the bullet goes live at `position`.
+    void startAt(const engine::Vec3& position, float damage, int team, int shipID);
+    // The sprite at the camera's projection of `_position`.
+    void placeSprite();
+    // A standard shell tracer from `_position` becomes the bullet's trail.
+    void startTraceTrail();
+
+    int _bulletID = 0;
+    BattleScene* _scene = nullptr;
+    engine::Vec3 _startPosition;
+    engine::Vec3 _previousPosition;
+    engine::Vec3 _position;
+    engine::Vec3 _velocity;
+    int _serverID = 0;
+    int _shipID = -1;
+    int _team = 0;
+    bool _isFree = true;
+    int _shellType = 0;
+    int _weaponClass = 0;
+    bool _fromAircraft = false;
+    float _damage = 0.0f;
+    float _speed = 0.0f;
+    float _time = 0.0f;
+    float _lifeTime = 0.0f;
+    int _calibre = 0;
+    bool _checkCollision = true;
+    engine::Sprite* _sprite = nullptr;
+    BulletPath* _path = nullptr;
+    int _turretIndex = -1;
+    int _salvoIndex = 0;
 
 private:
     int _behaviour;
-    engine::Vec3 _position;
-    float _damage;
-    int _team;
-    int _shooterID;
-    int _serverID = -1;
-    bool _grenade = false;
-    bool _inUse = true;
-    int _teamChanges = 0;
-    int _shellType = 0;
-    engine::Vec3 _velocity;
-    int _calibre = 0;
-    int _weaponClass = 0;
-    bool _fromAircraft = false;
-    float _time = 0.0f;
-    int _turretIndex = -1;
-    int _salvoIndex = 0;
-    bool _checkCollision = true;
 };

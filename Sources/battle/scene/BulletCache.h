@@ -1,78 +1,93 @@
-// The battle's projectile pool: creates shells, torpedoes, mines, nets and strikes,
-// moves them every frame and ends them with their blasts. For now the pool keeps
-// the projectiles it was asked to create (mines, grenades, nets, the server's
-// bullets), ends server bullets by id with a recorded blast, and moves nothing.
-// Child of the battle's 2D world at z 20; engine thread.
+// The battle's projectile pool: one list per projectile kind holding every bullet of
+// that kind, free or live, so that a battle allocates bullets only while its peak
+// count grows. The factories hand out a free bullet (or a new one) and start it; the
+// server's descriptions become bullets that only fly and end by the server's hits.
+// The pool also keeps the live tracer and wake trails. Owned by the battle scene,
+// in its 2D world at z 20; engine thread.
 #pragma once
 
 #include "battle/scene/Bullet.h"
 #include "engine/Node.h"
 #include "foundation/Variant.h"
 
-#include <memory>
+#include <array>
 #include <vector>
 
 class BattleScene;
+class BulletAirStrike;
+class BulletMine;
+class BulletNet;
+class BulletNuclear;
+class BulletPath;
+class BulletTorpedo;
+class BulletZarezaduv;
+class BulletZarezaduvAAW;
 class Ship;
+
+namespace engine {
+class SpriteBatchNode;
+}
 
 class BulletCache : public engine::Node {
 public:
-    // A server bullet ended with its blast.
-    struct Blast {
-        engine::Vec3 position;
-        int type = 0;
-        int bulletID = -1;
-    };
+    // Far above any battle's peak (one harbour mine field, a mine every 50 units,
+    // holds about 5,000): past it the server's descriptions of a kind are refused, as
+    // every frame may add bullets and mines and nets never end.
+    static constexpr int kServerBulletLimit = 65536;
 
     static BulletCache* create(BattleScene* scene);
     ~BulletCache() override;
 
-    Bullet* createMineGrenade(const engine::Vec3& position, float damage, int team, int shooterID, bool grenade);
-    Bullet* createMine(const engine::Vec3& position, float damage, int team, int shooterID);
-    Bullet* createNet(const std::vector<engine::Vec2>& points, float damage);
+    BulletTorpedo* createTorpedo(const engine::Vec3& position, const engine::Vec2& direction, float speed, float range,
+                                 float damage, int team, int shipID);
+    BulletMine* createMine(const engine::Vec3& position, float damage, int team, int shipID);
+    BulletMine* createMineGrenade(const engine::Vec3& position, float damage, int team, int shipID, bool grenade);
+    BulletZarezaduv* createZarezaduv(const engine::Vec3& position, const engine::Vec2& direction, float speed,
+                                     float pitch, int calibre, float mass, int shellType, float damage, int team,
+                                     int shipID);
+    BulletZarezaduvAAW* createZarezaduvAAW(const engine::Vec3& position, const engine::Vec2& direction, float speed,
+                                           float pitch, int calibre, float mass, int team, int shipID, int damage,
+                                           int aaHeight, int hitRadius);
+    BulletNet* createNet(const std::vector<engine::Vec2>& points, float damage);
+    BulletAirStrike* createAirStrike(const engine::Vec2& direction, const engine::Vec2& target, int team, int shipID);
+    BulletNuclear* createNuclear(const engine::Vec2& target, float mistakeDist, float mistakeAngle, int team,
+                                 int shipID);
+
+    // A bullet from the server's description; null for an unknown kind, a missing
+    // key the kind uses, or a kind already at its limit of server bullets.
     Bullet* createServerBullet(const VariantMap& bullet);
+    // Whether one more server bullet of `kind` may be made; past the limit it logs
+    // once per frame. Callers that make server shots through the factories ask first
+    // and then hand the bullet to setServerBullet.
+    bool acceptServerBullet(int kind);
+    // The bullet only flies from now on; the server decides its hits.
+    void setServerBullet(Bullet* bullet, int serverID);
+    void setServerBulletLimit(int limit) { _serverBulletLimit = limit; }
+    int getServerBulletCount(int kind) const;
+    // Called by a server bullet as it goes free.
+    void serverBulletFreed(int kind);
 
-    // The launches of shells, flak, torpedoes and strikes. For now each is recorded with
-    // what it was given (getLaunches) and gives a projectile that does not fly.
-    struct Launch {
-        int kind = 0;
-        engine::Vec3 position;
-        engine::Vec2 direction;
-        float speed = 0.0f;
-        float pitch = 0.0f;
-        float range = 0.0f;
-        int calibre = 0;
-        int mass = 0;
-        int shellType = 0;
-        float damage = 0.0f;
-        int team = 0;
-        int shipID = -1;
-        int aaHeight = 0;
-        int hitRadius = 0;
-        engine::Vec2 target;
-        int mistakeDist = 0;
-        int mistakeAngle = 0;
-        Bullet* bullet = nullptr;
-    };
-    Bullet* createTorpedo(const engine::Vec3& position, const engine::Vec2& direction, float speed, float range,
-                          float damage, int team, int shipID);
-    Bullet* createZarezaduv(const engine::Vec3& position, const engine::Vec2& direction, float speed, float pitch,
-                            int calibre, int mass, int shellType, float damage, int team, int shipID);
-    Bullet* createZarezaduvAAW(const engine::Vec3& position, const engine::Vec2& direction, float speed, float pitch,
-                               int calibre, int mass, int team, int shipID, int damage, int aaHeight, int hitRadius);
-    Bullet* createAirStrike(const engine::Vec2& direction, const engine::Vec2& target, int team, int shipID);
-    Bullet* createNuclear(const engine::Vec2& target, int mistakeDist, int mistakeAngle, int team, int shipID);
-    const std::vector<Launch>& getLaunches() const { return _launches; }
-    void blastServerBulletByID(const engine::Vec3& position, int type, int bulletID);
+    // Ends the server bullet `id` with its blast; the blast shows also when no bullet
+    // of the server has that id.
+    void blastServerBulletByID(const engine::Vec3& position, int type, int id);
+    // Free bullets included: callers test isFree.
+    const std::vector<Bullet*>& getBulletsWithBehaviour(int kind) const;
+    bool isShipCollideNet(Ship* ship) const;
     void update(float dt) override;
+    // Resets and detaches every bullet and trail.
+    void clear();
 
-    // Whether a net of the pool holds the ship; false for no ship (PendingBulletCache.cpp).
-    bool isShipCollideNet(const Ship* ship) const;
-    // The projectiles in use, in creation order.
+    void addBulletPath(BulletPath* path);
+    void deleteBulletPath(BulletPath* path);
+    const std::vector<BulletPath*>& getTracePaths() const { return _tracePaths; }
+    const std::vector<BulletPath*>& getWakePaths() const { return _wakePaths; }
+
+    // The live bullets, in creation order.
     std::vector<Bullet*> getBulletsInUse() const;
-    const std::vector<Blast>& getBlasts() const { return _blasts; }
-    const std::vector<std::vector<engine::Vec2>>& getNets() const { return _nets; }
-    int getUpdateCount() const { return _updates; }
+    const std::vector<Bullet*>& getBullets() const { return _bullets; }
+    int getCursor(int kind) const;
+    int getNextBulletID() const { return _nextBulletID; }
+    engine::SpriteBatchNode* getBatchNode() const { return _batchNode; }
 
 protected:
     using engine::Node::init;
@@ -80,12 +95,25 @@ protected:
     bool init(BattleScene* scene);
 
 private:
-    Bullet* add(std::unique_ptr<Bullet> bullet);
+    // A free bullet of the kind, probing round-robin from after the kind's cursor.
+    Bullet* findInactiveBullet(int kind);
+    // A free or new bullet of the kind, with the next id.
+    Bullet* acquire(int kind);
+    Bullet* createBullet(int kind);
+    // What every factory does after the kind's start.
+    void started(Bullet* bullet);
+    Bullet* createServerBulletOfKind(int kind, const VariantMap& bullet);
+    bool isInsideWorld(const std::vector<engine::Vec2>& points) const;
 
+    int _nextBulletID = 0;
     BattleScene* _scene = nullptr;
-    std::vector<std::unique_ptr<Bullet>> _bullets;
-    std::vector<Blast> _blasts;
-    std::vector<std::vector<engine::Vec2>> _nets;
-    int _updates = 0;
-    std::vector<Launch> _launches;
+    engine::SpriteBatchNode* _batchNode = nullptr;
+    std::array<std::vector<Bullet*>, Bullet::BULLET_BEHAVIOUR_COUNT> _pools;
+    std::vector<Bullet*> _bullets;
+    std::array<int, Bullet::BULLET_BEHAVIOUR_COUNT> _cursors{};
+    std::vector<BulletPath*> _tracePaths;
+    std::vector<BulletPath*> _wakePaths;
+    std::array<int, Bullet::BULLET_BEHAVIOUR_COUNT> _serverCounts{};
+    int _serverBulletLimit = kServerBulletLimit;
+    bool _refusalLogged = false;
 };

@@ -4,6 +4,10 @@
 #include "battle/scene/BlastCache.h"
 #include "battle/scene/Bullet.h"
 #include "battle/scene/BulletCache.h"
+#include "battle/scene/BulletMine.h"
+#include "battle/scene/BulletTorpedo.h"
+#include "battle/scene/BulletZarezaduv.h"
+#include "battle/scene/BulletZarezaduvAAW.h"
 #include "battle/scene/GameController.h"
 #include "battle/view/GameCamera.h"
 #include "battle/view/ShipBatchCache.h"
@@ -567,10 +571,12 @@ void ComponentTurret::fireShells(bool antiAir) {
         const engine::Vec3 start(w.x + std::cos(radians(heading)) * offset, w.y + std::sin(radians(heading)) * offset,
                                  kMuzzleHeight);
         const engine::Vec2 direction = Ship::getDirection(heading + randomSigned() * kShellSpreadDegrees);
-        Bullet* shell = antiAir ? pool->createZarezaduvAAW(start, direction, _muzzleSpeed, elevation, _calibre,
-                                                           _shellMass, team, shooter, _aaDamage, _aawHeight, _hitRadius)
-                                : pool->createZarezaduv(start, direction, _muzzleSpeed, elevation, _calibre, _shellMass,
-                                                        _shellType, _damage, team, shooter);
+        Bullet* shell = antiAir
+                            ? static_cast<Bullet*>(pool->createZarezaduvAAW(start, direction, _muzzleSpeed, elevation,
+                                                                            _calibre, _shellMass, team, shooter,
+                                                                            _aaDamage, _aawHeight, _hitRadius))
+                            : pool->createZarezaduv(start, direction, _muzzleSpeed, elevation, _calibre, _shellMass,
+                                                    _shellType, _damage, team, shooter);
         markBullet(shell, i);
     }
 }

@@ -29,11 +29,7 @@ namespace {
 
 constexpr float kRadiansToDegrees = 57.29578f;
 
-bool isTorpedo(const Bullet* bullet) {
-    const int weaponClass = bullet->getWeaponClass();
-    return weaponClass == WEAPON_CLASS_PRIMARY_TORPEDO || weaponClass == WEAPON_CLASS_SECONDARY_TORPEDO ||
-           weaponClass == WEAPON_CLASS_STERN_TORPEDO;
-}
+bool isTorpedo(const Bullet* bullet) { return bullet->getBehaviour() == Bullet::BULLET_TORPEDO; }
 
 engine::Vec2 toVec2(const engine::Vec3& point) { return engine::Vec2(point.x, point.y); }
 
@@ -244,7 +240,8 @@ engine::Vec2 ShipBehavior::calculateRepulseFromTorpedoes() {
         if (from.distance(position) > watch) {
             continue;
         }
-        const engine::Vec2 velocity = toVec2(bullet->getVelocity());
+        // A torpedo keeps its heading and its speed apart.
+        const engine::Vec2 velocity = toVec2(bullet->getVelocity()) * bullet->getSpeed();
         const SLeadingResult hit =
             ShipCache::getHitPointForTorpedo(from, velocity.getNormalized(), velocity.length(), kTorpedoMaxTime, _ship);
         if (hit.found && hit.time >= kTorpedoMinTime && hit.time <= kTorpedoMaxTime &&

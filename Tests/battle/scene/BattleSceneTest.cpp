@@ -3,7 +3,9 @@
 #include "../BattleFixture.h"
 #include "LogCapture.h"
 #include "PngWriter.h"
+#include "battle/scene/BlastCache.h"
 #include "battle/scene/BulletCache.h"
+#include "battle/scene/BulletMine.h"
 #include "battle/scene/GameControllerServer.h"
 #include "battle/view/GameCamera.h"
 #include "battle/view/GuiLayer.h"
@@ -157,11 +159,12 @@ TEST_F(BattleSceneTest, AnOnlineBattleRunsNoTickBeforeTheServerStartsItNorOnItsF
     battle->update(0.5f);
     EXPECT_TRUE(battle->clockStarted);
     EXPECT_TRUE(battle->shipCache->getTicks().empty()) << "the first running frame simulates nothing";
+    Bullet* mine = battle->bulletCache->createMine(engine::Vec3(), 10, 0, -1);
     battle->update(0.15f);
     EXPECT_EQ(battle->shipCache->getTicks().size(), 1u);
     EXPECT_EQ(battle->loopTickCount, 1);
     EXPECT_EQ(battle->shipCache->getUpdateCount(), 1);
-    EXPECT_EQ(battle->bulletCache->getUpdateCount(), 1);
+    EXPECT_FLOAT_EQ(mine->getTime(), 0.15f) << "bullets move with the frame time";
 }
 
 TEST_F(BattleSceneTest, FramesQueuedWhilePausedRunAgainOnResumeOnceEveryOwnerReleased) {
@@ -273,7 +276,8 @@ TEST_F(BattleSceneTest, AFrameAppliesItsGrenadesHitsCaptureAndDebugData) {
     const std::vector<Bullet*> bullets = battle->bulletCache->getBulletsInUse();
     ASSERT_EQ(bullets.size(), 1u) << "only grenades come with the frame";
     EXPECT_EQ(bullets[0]->getServerID(), 31);
-    EXPECT_TRUE(bullets[0]->isGrenade());
+    EXPECT_TRUE(static_cast<BulletMine*>(bullets[0])->isGrenade());
+    EXPECT_FALSE(bullets[0]->isCheckCollision()) << "the server decides its hits";
     EXPECT_EQ(bullets[0]->getPosition(), engine::Vec3(1.5f, -2.5f, 0.0f));
 
     const std::vector<Ship::Hit>& hits = battle->shipCache->getShipByServerID(7)->getHits();
@@ -283,9 +287,10 @@ TEST_F(BattleSceneTest, AFrameAppliesItsGrenadesHitsCaptureAndDebugData) {
     EXPECT_EQ(hits[0].shooterID, 1) << "the shooter's local id";
     EXPECT_EQ(hits[0].position, engine::Vec3(1.0f, 2.0f, 0.0f));
     EXPECT_EQ(hits[1].shooterID, -1) << "a shooter not in the registry";
-    ASSERT_EQ(battle->bulletCache->getBlasts().size(), 3u) << "every hit ends its bullet";
-    EXPECT_EQ(battle->bulletCache->getBlasts()[1].bulletID, 4);
-    EXPECT_EQ(battle->bulletCache->getBlasts()[1].type, 5);
+    const std::vector<BlastCache::Blast>& blasts = battle->blastCache->getBlasts();
+    ASSERT_EQ(blasts.size(), 3u) << "every hit shows its blast";
+    EXPECT_EQ(blasts[1].bullet, nullptr) << "no server bullet has id 4";
+    EXPECT_EQ(blasts[1].type, 5);
 
     GuiTopInfo* topInfo = battle->guiLayer->topInfo;
     EXPECT_TRUE(topInfo->isCaptureTimerShown());
@@ -433,7 +438,7 @@ TEST_F(BattleSceneTest, MineFieldsNetsAndLandDefencesComeFromTheMapShapes) {
 
     const size_t bulletsBefore = battle->bulletCache->getBulletsInUse().size();
     battle->loadWeapons("weapons", 1);
-    EXPECT_EQ(battle->bulletCache->getNets().size(), 1u);
+    EXPECT_EQ(battle->bulletCache->getBulletsWithBehaviour(Bullet::BULLET_NET).size(), 1u);
     EXPECT_EQ(battle->bulletCache->getBulletsInUse().size() - bulletsBefore, 4u + 1u) << "a field at spacing 50, a net";
     const std::vector<Ship*> ships(battle->shipCache->getShips().begin(), battle->shipCache->getShips().end());
     ASSERT_EQ(ships.size(), 2u) << "the polyline named mine and the unknown name are skipped";
@@ -482,11 +487,12 @@ TEST_F(BattleSceneTest, ThePlayerShipTeamAndExitFollowTheirRules) {
     EXPECT_FALSE(battle->camera->isAttachedToShip());
     EXPECT_EQ(battle->guiLayer->getPlayerShipUpdates(), 3);
 
-    battle->bulletCache->createMine(engine::Vec3(), 10, 1, -1);
+    Bullet* mine = battle->bulletCache->createMine(engine::Vec3(), 10, 1, -1);
+    EXPECT_FALSE(mine->isVisible()) << "another team's mine";
     battle->setPlayerTeam(1);
     EXPECT_EQ(battle->playerTeam, 1);
     EXPECT_EQ(battle->guiLayer->getPlayerTeamChanges(), 1);
-    EXPECT_EQ(battle->bulletCache->getBulletsInUse()[0]->getTeamChanges(), 1);
+    EXPECT_TRUE(mine->isVisible()) << "the team change looks at every mine again";
 
     GameLogic* logic = GameLogic::getInstance();
     battle->requestExitFromBattle(0, false);

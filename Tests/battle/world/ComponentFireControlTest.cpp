@@ -134,7 +134,7 @@ TEST_F(ComponentFireControlTest, OneRequestFiresOneLauncherButEveryGun) {
     torpedoes->update(0.1f);
     EXPECT_TRUE(torpedoes->setFire(WEAPON_CLASS_PRIMARY_TORPEDO));
     ASSERT_EQ(launches().size(), 3u);
-    for (const BulletCache::Launch& torpedo : launches()) {
+    for (const Shot& torpedo : launches()) {
         EXPECT_EQ(torpedo.bullet->getTurretIndex(), 0);
     }
 
@@ -310,7 +310,7 @@ TEST_F(ComponentFireControlTest, AnAirStrikeSendsFiveBombersAndTheStrike) {
     EXPECT_FLOAT_EQ(leader->getAngle(), 0.0f);
     EXPECT_FLOAT_EQ(leader->getPosition().z, leader->getMaxHeight());
     ASSERT_EQ(launches().size(), 1u);
-    EXPECT_EQ(launches()[0].target, Vec2(100.0f, 600.0f));
+    EXPECT_EQ(launches()[0].position, Vec3(100.0f, 600.0f, 0.0f)) << "a strike starts at its target";
     EXPECT_NEAR(launches()[0].direction.y, 1.0f, 1e-6f);
     EXPECT_EQ(launches()[0].team, 1);
 
@@ -319,8 +319,10 @@ TEST_F(ComponentFireControlTest, AnAirStrikeSendsFiveBombersAndTheStrike) {
     fire->setNuclear(carrier->getPosition());
     ASSERT_EQ(launches().size(), 2u);
     EXPECT_NEAR(ships->getAircrafts().back()->getAngle(), 90.0f, 1e-3f);
-    EXPECT_GE(launches()[1].mistakeDist, 100);
-    EXPECT_LT(launches()[1].mistakeDist, 300);
+    const Vec3 impact = launches()[1].position;
+    const float mistake = Vec2(impact.x - 100.0f, impact.y - 100.0f).length();
+    EXPECT_GE(mistake, 99.999f) << "the strike lands off its aim";
+    EXPECT_LT(mistake, 300.001f);
     EXPECT_FLOAT_EQ(fire->getNuclearTimer(), fire->getNuclearTotal());
 }
 
@@ -381,7 +383,15 @@ TEST_F(ComponentFireControlTest, AStrikeCommandWithoutATotalShowsTheStrikeReady)
                             {"sx", Variant(0)}, {"sy", Variant(0)},    {"trvq", Variant(6080)}, {"team", Variant(1)}};
     const VariantMap strike{{"name", Variant("airStrike")},
                             {"timer", Variant(120)},
-                            {"bullet", Variant(VariantMap{{"beh", Variant(5)}, {"ID", Variant(31)}})},
+                            {"bullet", Variant(VariantMap{{"beh", Variant(5)},
+                                                          {"ID", Variant(31)},
+                                                          {"team", Variant(1)},
+                                                          {"damage", Variant(0)},
+                                                          {"x", Variant(50000)},
+                                                          {"y", Variant(20000)},
+                                                          {"z", Variant(0)},
+                                                          {"dx", Variant(0)},
+                                                          {"dy", Variant(1000)}})},
                             {"aircrafts", Variant(VariantVector{Variant(bomber)})}};
     const size_t planes = ships->getAircrafts().size();
     fire->applyServerFrame(VariantMap{{"commands", Variant(VariantVector{Variant(strike)})}});

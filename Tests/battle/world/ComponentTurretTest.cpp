@@ -281,18 +281,20 @@ TEST_F(ComponentTurretTest, ShellsLeaveOneUnitApartWithTheirMarks) {
     gun->makeFireDirectly();
     ASSERT_EQ(launches().size(), 2u);
     for (int i = 0; i < 2; ++i) {
-        const BulletCache::Launch& shell = launches()[static_cast<size_t>(i)];
+        const Shot shell = launches()[static_cast<size_t>(i)];
         EXPECT_FLOAT_EQ(shell.position.x, 100.0f);
         EXPECT_NEAR(shell.position.y, 200.0f + (i == 0 ? -0.5f : 0.5f), 1e-4f);
         EXPECT_NEAR(headingOf(shell.direction), 90.0f, 0.25f + 1e-3f);
         EXPECT_FLOAT_EQ(shell.speed, 800.0f);
         EXPECT_EQ(shell.team, 1);
         EXPECT_EQ(shell.shipID, destroyer->getLocalID());
+        EXPECT_GT(shell.launch.vh, 0.0f) << "an elevated shot";
         EXPECT_EQ(shell.bullet->getSalvoIndex(), i);
         EXPECT_EQ(shell.bullet->getTurretIndex(), 2);
         EXPECT_EQ(shell.bullet->getWeaponClass(), WEAPON_CLASS_PRIMARY_GUN);
     }
-    EXPECT_EQ(launches()[0].pitch, launches()[1].pitch) << "one aiming error per shot";
+    EXPECT_EQ(launches()[0].launch.vx, launches()[1].launch.vx) << "one aiming error per shot";
+    EXPECT_EQ(launches()[0].launch.vh, launches()[1].launch.vh) << "one aiming error per shot";
 }
 
 TEST_F(ComponentTurretTest, TorpedoesFanFiveDegreesApart) {
@@ -307,7 +309,7 @@ TEST_F(ComponentTurretTest, TorpedoesFanFiveDegreesApart) {
         mount(destroyer, c.launcher)->makeFireDirectly();
         ASSERT_EQ(launches().size() - before, c.headings.size());
         for (size_t i = 0; i < c.headings.size(); ++i) {
-            const BulletCache::Launch& torpedo = launches()[before + i];
+            const Shot torpedo = launches()[before + i];
             EXPECT_NEAR(headingOf(torpedo.direction), c.headings[i], 1e-3f) << c.launcher << " #" << i;
             EXPECT_NEAR(Vec2(torpedo.position.x, torpedo.position.y).length(), 10.0f, 1e-4f) << "10 ahead";
             EXPECT_FLOAT_EQ(torpedo.speed, 50.0f);
@@ -327,10 +329,14 @@ TEST_F(ComponentTurretTest, AHedgehogPlacesItsChargesOnACircleAroundTheAim) {
     const float turns[] = {0.0f, -14.036f, 0.0f, 14.036f};
     Zarezaduv* data = Zarezaduv::getInstance();
     for (size_t i = 0; i < 4; ++i) {
-        EXPECT_FLOAT_EQ(launches()[i].pitch, data->getAngleFromDistances(distances[i], kHedgehog)) << i;
+        const Shot charge = launches()[i];
+        const SZarezaduvPoint expected = launchPointOf(data->getAngleFromDistances(distances[i], kHedgehog),
+                                                       charge.speed, charge.bullet->getCalibre(), charge.position.z);
+        EXPECT_FLOAT_EQ(charge.launch.vx, expected.vx) << i;
+        EXPECT_FLOAT_EQ(charge.launch.vh, expected.vh) << i;
         EXPECT_NEAR(headingOf(launches()[i].direction), Ship::wrapAngle(turns[i]), 1e-2f) << i;
     }
-    EXPECT_NE(launches()[0].pitch, launches()[2].pitch);
+    EXPECT_NE(launches()[0].launch.vh, launches()[2].launch.vh);
 }
 
 TEST_F(ComponentTurretTest, AHedgehogAimedAtItsOwnPositionStaysFinite) {
@@ -338,9 +344,9 @@ TEST_F(ComponentTurretTest, AHedgehogAimedAtItsOwnPositionStaysFinite) {
     hedgehog->setTargetDistance(0.0f);
     hedgehog->makeFireDirectly();
     ASSERT_EQ(launches().size(), 4u);
-    for (const BulletCache::Launch& charge : launches()) {
+    for (const Shot& charge : launches()) {
         EXPECT_TRUE(std::isfinite(charge.direction.x) && std::isfinite(charge.direction.y));
-        EXPECT_TRUE(std::isfinite(charge.pitch));
+        EXPECT_TRUE(std::isfinite(charge.launch.vx) && std::isfinite(charge.launch.vh));
     }
 }
 
@@ -370,7 +376,9 @@ TEST_F(ComponentTurretTest, AServerBulletKeepsTheServersIdAndDecidesNoHits) {
     EXPECT_FALSE(shell->isCheckCollision());
     EXPECT_EQ(shell->getSalvoIndex(), 3);
     EXPECT_EQ(shell->getTurretIndex(), 1);
-    EXPECT_FLOAT_EQ(launches().back().pitch, 12.5f);
+    const SZarezaduvPoint expected = launchPointOf(12.5f, gun->getMuzzleSpeed(), shell->getCalibre(), 1.0f);
+    EXPECT_FLOAT_EQ(launches().back().launch.vx, expected.vx);
+    EXPECT_FLOAT_EQ(launches().back().launch.vh, expected.vh);
     EXPECT_NEAR(launches().back().direction.x, -1.0f, 1e-6f);
 
     Bullet* mine = mount(destroyer, kMines)->createServerBullet(78, engine::Vec3(), 0.0f, 0.0f, 0);

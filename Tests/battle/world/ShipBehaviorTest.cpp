@@ -4,6 +4,7 @@
 #include "LogCapture.h"
 #include "PngWriter.h"
 #include "battle/scene/BulletCache.h"
+#include "battle/scene/BulletTorpedo.h"
 #include "battle/world/CollisionMap.h"
 #include "battle/world/ShipCache.h"
 
@@ -44,11 +45,13 @@ protected:
         return behaviors.back().get();
     }
 
+    // Far beyond any watch distance: the torpedo runs for the whole test.
+    static constexpr float kTorpedoRange = 100000.0f;
+
     // A torpedo of team 1 at `from` running at `velocity` units a second.
     void torpedo(const Vec2& from, const Vec2& velocity) {
-        Bullet* bullet = scene->bulletCache->createMine(Vec3(from.x, from.y, 0), 100, 1, -1);
-        bullet->setWeaponClass(WEAPON_CLASS_PRIMARY_TORPEDO);
-        bullet->setVelocity(Vec3(velocity.x, velocity.y, 0));
+        scene->bulletCache->createTorpedo(Vec3(from.x, from.y, 0), velocity.getNormalized(), velocity.length(),
+                                          kTorpedoRange, 100, 1, -1);
     }
 
     std::vector<std::unique_ptr<PlainBehavior>> behaviors;

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
@@ -71,14 +72,14 @@ protected:
     }
 
     // A shell of the shooter flying along `direction`.
-    Bullet shell(float damage, int shellType, const Vec3& direction, int calibre = 0) const {
-        Bullet bullet(Bullet::BEHAVIOUR_SHELL, Vec3(10.0f, 20.0f, 3.0f), damage, shooter->getTeam(),
-                      shooter->getLocalID());
-        bullet.setShellType(shellType);
-        bullet.setVelocity(direction);
-        bullet.setCalibre(calibre);
-        bullet.setWeaponClass(1);
-        bullet.setTime(1.5f);
+    std::unique_ptr<Bullet> shell(float damage, int shellType, const Vec3& direction, int calibre = 0) const {
+        auto bullet = std::make_unique<Bullet>(Bullet::BULLET_ZAREZADUV, Vec3(10.0f, 20.0f, 3.0f), damage,
+                                               shooter->getTeam(), shooter->getLocalID());
+        bullet->setShellType(shellType);
+        bullet->setVelocity(direction);
+        bullet->setCalibre(calibre);
+        bullet->setWeaponClass(1);
+        bullet->setTime(1.5f);
         return bullet;
     }
 
@@ -92,11 +93,11 @@ protected:
                                                                                   {"SpeedPercent", Variant(100)}})}});
     }
 
-    static void hit(Ship* ship, const Bullet& bullet) { ship->hitBullet(&bullet); }
+    static void hit(Ship* ship, const std::unique_ptr<Bullet>& bullet) { ship->hitBullet(bullet.get()); }
 
-    float lossOf(Ship* ship, const Bullet& bullet) {
+    float lossOf(Ship* ship, const std::unique_ptr<Bullet>& bullet) {
         const float before = ship->getHealth();
-        ship->hitBullet(&bullet);
+        ship->hitBullet(bullet.get());
         return before - ship->getHealth();
     }
 
@@ -213,7 +214,7 @@ TEST_F(ShipDamageTest, TheShootersBonusRaisesBothChancesAndANuclearHitIsNeverCri
         EXPECT_EQ(target->getHits().back().critical, 0);
         EXPECT_LE(target->getHits().back().damage, 110);
     }
-    Bullet orphan(Bullet::BEHAVIOUR_SHELL, Vec3(), 100.0f, 0, 99);
+    Bullet orphan(Bullet::BULLET_ZAREZADUV, Vec3(), 100.0f, 0, 99);
     orphan.setShellType(2);
     int critical = 0;
     for (int i = 0; i < 100; ++i) {
@@ -251,10 +252,10 @@ TEST_F(ShipDamageTest, AGodModeShipKeepsItsHealth) {
 }
 
 TEST_F(ShipDamageTest, TheLastHitIsRemembered) {
-    Bullet bomb = shell(10.0f, 9, {});
-    bomb.setFromAircraft(true);
-    bomb.setWeaponClass(7);
-    target->hitBullet(&bomb);
+    std::unique_ptr<Bullet> bomb = shell(10.0f, 9, {});
+    bomb->setFromAircraft(true);
+    bomb->setWeaponClass(7);
+    target->hitBullet(bomb.get());
     EXPECT_EQ(target->getLastAttackerID(), shooter->getLocalID());
     EXPECT_EQ(target->getLastAttackerTeam(), 0);
     EXPECT_EQ(target->getLastWeaponClass(), 7);
@@ -329,9 +330,9 @@ TEST_F(ShipDamageTest, AClientSimulatedShipBelowZeroIsAnnouncedOnce) {
     for (const Case& c : cases) {
         Ship* victim = make(c.serial, c.team, c.name, c.playerName);
         victim->applyServerFrame(VariantMap{{"health", Variant(1000)}});
-        Bullet bullet = shell(1000.0f, 10, {});
-        bullet.setFromAircraft(true);
-        victim->hitBullet(&bullet);
+        std::unique_ptr<Bullet> bullet = shell(1000.0f, 10, {});
+        bullet->setFromAircraft(true);
+        victim->hitBullet(bullet.get());
         const auto& messages = scene->guiLayer->getKilledMessages();
         const size_t before = messages.size();
         stage.kills.clear();

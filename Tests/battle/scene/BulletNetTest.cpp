@@ -1,0 +1,57 @@
+// Nets: their barrels, and which submarines they catch. 1006 is a submarine.
+#include "battle/scene/BulletNet.h"
+
+#include "BulletFixture.h"
+#include "battle/scene/BulletCache.h"
+#include "battle/world/ShipCache.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+class BulletNetTest : public BulletFixture {
+protected:
+    Ship* submarine(const Vec2& position, ESubmarineState state, float depth) {
+        Ship* boat = scene->shipCache->createShip(1006, 0, 1, std::string(), std::string(), Ship::InitData());
+        boat->setWorldPosition(position);
+        boat->setSubmarineState(state, depth);
+        return boat;
+    }
+};
+
+TEST_F(BulletNetTest, ASegmentGetsABarrelPerFiftyUnitsRounded) {
+    const struct {
+        float length;
+        size_t barrels;
+    } rows[] = {{24, 1}, {25, 2}, {74, 2}, {75, 3}, {100, 3}};
+    for (const auto& row : rows) {
+        const std::vector<Vec3> points{Vec3(0, 0, 0.5f), Vec3(row.length, 0, 0.5f)};
+        EXPECT_EQ(BulletNet::getBarrelPoints(points).size(), row.barrels) << row.length << " (the last point's too)";
+    }
+    EXPECT_TRUE(BulletNet::getBarrelPoints({Vec3()}).empty());
+}
+
+TEST_F(BulletNetTest, OnlyASubmarineHoldingPeriscopeDepthIsCaught) {
+    BulletNet* net = pool->createNet({Vec2(400, 300), Vec2(400, 700)}, 50);
+    Ship* caught = submarine(Vec2(400, 500), SUBMARINE_PERISCOPE, Ship::kPeriscopeDepth);
+    Ship* deep = submarine(Vec2(400, 400), SUBMARINE_DEEP, Ship::kDeepDepth);
+    Ship* diving = submarine(Vec2(400, 600), SUBMARINE_PERISCOPE, Ship::kPeriscopeDepth);
+    diving->setSubmarineState(SUBMARINE_DEEP);
+    const float health = deep->getHealth();
+    ASSERT_TRUE(pool->isShipCollideNet(caught));
+
+    pool->update(0.1f);
+    EXPECT_TRUE(net->isInUse()) << "nets never end";
+    EXPECT_EQ(caught->getPower(), 0);
+    EXPECT_EQ(caught->getSpeed(), 0.0f);
+    EXPECT_EQ(caught->getTargetDepth(), 0.0f) << "forced up";
+    EXPECT_EQ(deep->getHealth(), health);
+    EXPECT_NE(diving->getTargetDepth(), 0.0f) << "changing depth, not caught";
+    EXPECT_EQ(net->getPosition(), Vec3()) << "the net's own position is restored";
+    EXPECT_FALSE(pool->isShipCollideNet(nullptr));
+}
+
+} // namespace
