@@ -5,6 +5,8 @@
 #include <clocale>
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
+#include <vector>
 
 TEST(KVLogTest, WritesTheFormattedText) {
     LogCapture log;
@@ -40,4 +42,31 @@ TEST(KVLogTest, ABadFormatLogsOneFixedLineInsteadOfGrowingForever) {
     std::setlocale(LC_ALL, saved.c_str());
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0], "KVLog() -> format error");
+}
+
+// The replay decoder logs from its own thread while the engine thread logs too.
+TEST(KVLogTest, LinesFromTwoThreadsArriveWhole) {
+    constexpr int kLines = 2000;
+    const std::string a(300, 'a');
+    const std::string b(300, 'b');
+    LogCapture log;
+    auto writer = [kLines](const std::string& body, char name) {
+        for (int i = 0; i < kLines; ++i) {
+            KVLog("%c:%d:%s", name, i, body.c_str());
+        }
+    };
+    std::thread first(writer, a, 'A');
+    std::thread second(writer, b, 'B');
+    first.join();
+    second.join();
+    const std::vector<std::string> lines = log.lines();
+    ASSERT_EQ(lines.size(), static_cast<size_t>(2 * kLines));
+    std::vector<int> next(2, 0);
+    for (const std::string& line : lines) {
+        const int who = line[0] == 'A' ? 0 : 1;
+        const std::string expected =
+            std::string(1, line[0]) + ":" + std::to_string(next[who]) + ":" + (who == 0 ? a : b);
+        ASSERT_EQ(line, expected);
+        ++next[who];
+    }
 }

@@ -41,6 +41,8 @@ public:
     }
     float getTopCountDelay() const { return _topCountDelay; }
     float getTopCountDuration() const { return _topCountDuration; }
+    void showGuiAttackPoints(bool show) { _attackPointsShown = show; }
+    bool isGuiAttackPointsShown() const { return _attackPointsShown; }
 
     void update(float dt) override;
 
@@ -59,4 +61,5 @@ private:
     int _safeZoneSeconds = 0;
     float _topCountDelay = -1.0f;
     float _topCountDuration = 0.0f;
+    bool _attackPointsShown = true;
 };

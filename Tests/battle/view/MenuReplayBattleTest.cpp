@@ -1,0 +1,379 @@
+#include "battle/view/MenuReplayBattle.h"
+
+#include "../BattleFixture.h"
+#include "LogCapture.h"
+#include "PngWriter.h"
+#include "SfsEncoder.h"
+#include "battle/scene/BattleScene.h"
+#include "battle/scene/GameController.h"
+#include "battle/view/GuiLayer.h"
+#include "battle/view/GuiTopInfo.h"
+#include "battle/world/LevelMap.h"
+#include "battle/world/ShipCache.h"
+#include "engine/TMXLayer.h"
+#include "foundation/GameLogic.h"
+#include "ui/ButtonSimple.h"
+#include "ui/ButtonToggle.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+// Bytes of an inflated replay: header, both states, then one record per batch.
+class ReplayWriter {
+public:
+    ReplayWriter& header(const char* magic, int version) {
+        _bytes.insert(_bytes.end(), magic, magic + 4);
+        word(version);
+        return *this;
+    }
+    ReplayWriter& states(const VariantMap& initial, const VariantMap& final) {
+        word(0);
+        append(SfsEncoder().encode(initial));
+        word(0);
+        append(SfsEncoder().encode(final));
+        word(0);
+        return *this;
+    }
+    ReplayWriter& records(const std::vector<VariantVector>& batches) {
+        word(static_cast<int32_t>(batches.size()));
+        for (const VariantVector& batch : batches) {
+            const std::vector<unsigned char> bytes = SfsEncoder().encode(batch);
+            word(static_cast<int32_t>(bytes.size()));
+            append(bytes);
+        }
+        return *this;
+    }
+    ReplayWriter& word(int32_t v) {
+        for (int i = 0; i < 4; ++i) {
+            _bytes.push_back(static_cast<unsigned char>(static_cast<uint32_t>(v) >> (8 * i)));
+        }
+        return *this;
+    }
+    ReplayWriter& append(const std::vector<unsigned char>& bytes) {
+        _bytes.insert(_bytes.end(), bytes.begin(), bytes.end());
+        return *this;
+    }
+    std::vector<unsigned char> bytes() const { return _bytes; }
+
+private:
+    std::vector<unsigned char> _bytes;
+};
+
+// Frames of ticks [from, to), one batch.
+VariantVector frames(int from, int to) {
+    VariantVector batch;
+    for (int tick = from; tick < to; ++tick) {
+        batch.push_back(Variant(VariantMap{{"tick", Variant(tick)}}));
+    }
+    return batch;
+}
+
+// A decoder pause the test opens: the decoder waits in it until `release`.
+class DecoderGate {
+public:
+    void install() {
+        MenuReplayBattle::decoderSleep = [this](std::chrono::milliseconds) {
+            std::unique_lock<std::mutex> lock(_mutex);
+            _changed.wait(lock, [this] { return _open; });
+        };
+    }
+    void release() {
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            _open = true;
+        }
+        _changed.notify_all();
+    }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    bool _open = false;
+};
+
+class MenuReplayBattleTest : public BattleFixture {
+protected:
+    void SetUp() override {
+        BattleFixture::SetUp();
+        // The pause button's icons are files of their own; the menu atlas is missing.
+        const std::vector<unsigned char> icon = writeRgbaPng(2, 2, std::vector<uint16_t>(16, 255));
+        for (const char* name : {"menu/icons/icon_play.png", "menu/icons/icon_pause.png"}) {
+            resources.write(name, std::string(icon.begin(), icon.end()));
+        }
+        LogCapture::expect(std::regex(
+            R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[menu_(rounded_(grey|yellow)|button_back(_sel)?)\.png\])"));
+        MenuReplayBattle::decoderSleep = [](std::chrono::milliseconds) {};
+    }
+
+    void TearDown() override {
+        closeReplay();
+        MenuReplayBattle::decoderSleep = [](std::chrono::milliseconds pause) { std::this_thread::sleep_for(pause); };
+        BattleFixture::TearDown();
+    }
+
+    static VariantMap initialState() {
+        return VariantMap{
+            {"mapName", Variant("strait")},
+            {"timeLeft", Variant(300)},
+            {"ships", Variant(VariantVector{Variant(shipState(1001, 7, 1)), Variant(shipState(1002, 8, 0))})}};
+    }
+
+    static VariantMap logEntry() {
+        return VariantMap{{"ClanAShortName", Variant("AAA")},
+                          {"ClanBShortName", Variant("BBB")},
+                          {"ClanAIcon", Variant(0)},
+                          {"ClanBIcon", Variant(0)}};
+    }
+
+    static std::vector<unsigned char> replay(int finalTick, const std::vector<VariantVector>& batches) {
+        return ReplayWriter()
+            .header("RPLY", 1)
+            .states(initialState(), VariantMap{{"tick", Variant(finalTick)}})
+            .records(batches)
+            .bytes();
+    }
+
+    MenuReplayBattle* open(const std::vector<unsigned char>& bytes) {
+        closeReplay();
+        screen = MenuReplayBattle::create(logEntry(), bytes);
+        if (screen) {
+            screen->retain();
+        }
+        engine::AutoreleasePool::getInstance()->clear();
+        return screen;
+    }
+
+    void closeReplay() {
+        if (screen) {
+            screen->release();
+            screen = nullptr;
+        }
+        engine::AutoreleasePool::getInstance()->clear();
+    }
+
+    // Waits until the decoder has queued `n` batches.
+    void waitForBatches(size_t n) {
+        for (int i = 0; i < 10000 && screen->getDecodedBatchCount() < n; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_EQ(screen->getDecodedBatchCount(), n);
+    }
+
+    // One frame of the application: the screen, then its battle.
+    void frame(float dt) {
+        screen->update(dt);
+        if (screen->isPlaying()) {
+            screen->getScene()->update(dt);
+        }
+    }
+
+    void passStartDelay() {
+        frame(0.0f); // the battle's clock starts
+        frame(MenuReplayBattle::kStartDelaySeconds + 0.01f);
+        frame(0.0f);
+        ASSERT_TRUE(screen->isStarted());
+    }
+
+    MenuReplayBattle* screen = nullptr;
+};
+
+TEST_F(MenuReplayBattleTest, DamagedReplaysAreRefused) {
+    const VariantMap final{{"tick", Variant(10)}};
+    struct Case {
+        std::vector<unsigned char> bytes;
+        const char* line;
+    };
+    const std::vector<Case> cases = {
+        {{}, "MenuReplayBattle::init() -> empty replay"},
+        {ReplayWriter().header("RPLY", 2).states(initialState(), final).records({}).bytes(),
+         "ReplayReader::open() -> unsupported version [2]"},
+        {ReplayWriter().header("RPLX", 1).states(initialState(), final).records({}).bytes(),
+         "ReplayReader::open() -> not a replay"},
+        {ReplayWriter().append({'R', 'P', 'L'}).bytes(), "ReplayReader::open() -> header too short [3]"},
+        {ReplayWriter().header("RPLY", 1).word(0).append({18, 0, 5}).bytes(),
+         "ReplayReader::open() -> cannot read the state [initial]"},
+        {ReplayWriter().header("RPLY", 1).states(initialState(), final).bytes(),
+         "ReplayReader::open() -> record count missing"},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        LogCapture::expect(std::regex("DataConverter::.*"));
+        EXPECT_EQ(open(c.bytes), nullptr) << c.line;
+        EXPECT_TRUE(log.contains(c.line)) << c.line;
+    }
+}
+
+TEST_F(MenuReplayBattleTest, OpeningBuildsTheBattleFromTheInitialState) {
+    ASSERT_NE(open(replay(10, {frames(1, 5)})), nullptr);
+    BattleScene* battle = screen->getScene();
+    EXPECT_EQ(battle->getParent(), screen);
+    EXPECT_TRUE(battle->observerMode);
+    EXPECT_TRUE(battle->paused) << "held still during the start delay";
+    EXPECT_NE(GameController::_instance, nullptr);
+    EXPECT_EQ(battle->shipCache->getShips().size(), 2u);
+    EXPECT_EQ(battle->playerShipID, -1);
+    Ship* focus = screen->findShipToFocus();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->getTeam(), 0) << "the first ship of team 0, though a team-1 ship came first";
+    ASSERT_NE(battle->levelMap->getLayer("safeZone_a"), nullptr);
+    EXPECT_FALSE(battle->levelMap->getLayer("safeZone_a")->isVisible());
+    EXPECT_TRUE(battle->levelMap->getLayer("islands")->isVisible());
+    ASSERT_NE(battle->guiLayer->topInfo, nullptr);
+    EXPECT_FLOAT_EQ(battle->guiLayer->topInfo->getShownSeconds(), 300.0f);
+    EXPECT_FALSE(battle->guiLayer->topInfo->isGuiAttackPointsShown());
+
+    ASSERT_EQ(screen->getFleetButtons().size(), 2u);
+    EXPECT_EQ(screen->getFleetButtons()[0]->getTag(), 0);
+    EXPECT_EQ(screen->getFleetButtons()[1]->getTag(), 1);
+    EXPECT_LT(screen->getFleetButtons()[0]->getPositionX(), screen->getFleetButtons()[1]->getPositionX());
+    EXPECT_TRUE(screen->getFleetButtons()[0]->getToggleState());
+    EXPECT_FALSE(screen->getFleetButtons()[1]->getToggleState());
+    EXPECT_NE(screen->getButtonBack(), nullptr);
+    EXPECT_EQ(screen->getRecordCount(), 1u);
+}
+
+TEST_F(MenuReplayBattleTest, PauseWaitsForTheStartAndThenToggles) {
+    ASSERT_NE(open(replay(100, {frames(1, 50)})), nullptr);
+    engine::Node* play = screen->getPauseButton()->getChildByName("play");
+    engine::Node* pause = screen->getPauseButton()->getChildByName("pause");
+    ASSERT_NE(play, nullptr);
+    ASSERT_NE(pause, nullptr);
+    screen->btnPausedTapped(nullptr);
+    EXPECT_FALSE(screen->isPaused()) << "ignored during the start delay";
+    EXPECT_TRUE(pause->isVisible());
+
+    passStartDelay();
+    EXPECT_FALSE(screen->getScene()->paused);
+    screen->btnPausedTapped(nullptr);
+    EXPECT_TRUE(screen->isPaused());
+    EXPECT_TRUE(screen->getScene()->paused);
+    EXPECT_TRUE(play->isVisible());
+    EXPECT_FALSE(pause->isVisible());
+    const int32_t tick = screen->getScene()->currentTick;
+    frame(1.0f);
+    EXPECT_EQ(screen->getScene()->currentTick, tick) << "a paused replay does not advance";
+    screen->btnPausedTapped(nullptr);
+    EXPECT_FALSE(screen->isPaused());
+    EXPECT_FALSE(screen->getScene()->paused);
+    EXPECT_FALSE(play->isVisible());
+}
+
+TEST_F(MenuReplayBattleTest, TheFleetButtonsSwitchTheViewedTeam) {
+    ASSERT_NE(open(replay(10, {frames(1, 5)})), nullptr);
+    const auto& buttons = screen->getFleetButtons();
+    for (int team : {1, 0, 1}) {
+        screen->btnTeamTapped(buttons[static_cast<size_t>(team)]);
+        EXPECT_EQ(screen->getCurrentTeam(), team);
+        EXPECT_EQ(screen->getScene()->playerTeam, team);
+        EXPECT_EQ(buttons[0]->getToggleState(), team == 0);
+        EXPECT_EQ(buttons[1]->getToggleState(), team == 1);
+    }
+}
+
+TEST_F(MenuReplayBattleTest, FramesAreFedTwoTicksAheadAndTheReplayEndsAfterTheFinalTick) {
+    ASSERT_NE(open(replay(600, {frames(1, 200), frames(200, 400), frames(400, 601)})), nullptr);
+    waitForBatches(3);
+    passStartDelay();
+    BattleScene* battle = screen->getScene();
+    int32_t endTick = -1;
+    for (int i = 0; i < 800 && screen->isPlaying(); ++i) {
+        frame(0.1f);
+        if (!battle->serverFrames.empty()) {
+            EXPECT_LT(battle->serverFrames.back().tick, battle->currentTick + 3) << "fed at most two ticks ahead";
+        }
+        endTick = battle->currentTick;
+    }
+    EXPECT_FALSE(screen->isPlaying());
+    EXPECT_EQ(endTick, 620) << "two seconds of battle after the final state";
+    EXPECT_EQ(screen->getDecodedBatchCount(), 0u);
+    EXPECT_EQ(GameController::_instance, nullptr);
+    EXPECT_TRUE(GameLogic::getInstance()->isScheduled("goBackToMenuWof"));
+}
+
+TEST_F(MenuReplayBattleTest, ADecoderBehindLetsTheClockRunAndLateFramesAreSimulatedAgain) {
+    // The decoder rests after the first record and is held there.
+    DecoderGate gate;
+    gate.install();
+    ASSERT_NE(open(replay(600, {frames(1, 3), frames(3, 60)})), nullptr);
+    waitForBatches(1);
+    passStartDelay();
+    BattleScene* battle = screen->getScene();
+    for (int i = 0; i < 10; ++i) {
+        frame(0.1f);
+    }
+    ASSERT_GE(battle->currentTick, 9);
+    const auto& ticks = battle->shipCache->getTicks();
+    const size_t before = ticks.size();
+    for (size_t i = 0; i < before; ++i) {
+        if (ticks[i].frameTick >= 3 || (ticks[i].frameTick == -1 && i < 2)) {
+            ADD_FAILURE() << "tick record " << i << " has frame " << ticks[i].frameTick;
+        }
+    }
+    gate.release();
+    waitForBatches(1);
+    frame(0.1f);
+    bool replayed = false;
+    for (size_t i = before; i < ticks.size(); ++i) {
+        replayed = replayed || (ticks[i].skipped && ticks[i].frameTick == 3);
+    }
+    EXPECT_TRUE(replayed) << "the late frame of tick 3 is simulated again at its tick";
+}
+
+TEST_F(MenuReplayBattleTest, TheRecordScanStopsAtABadSize) {
+    const VariantMap final{{"tick", Variant(10)}};
+    const std::vector<unsigned char> record = SfsEncoder().encode(frames(1, 3));
+    for (int bad : {0, -4, 1000}) {
+        LogCapture log;
+        ReplayWriter writer;
+        writer.header("RPLY", 1).states(initialState(), final).word(1000000);
+        writer.word(static_cast<int32_t>(record.size())).append(record);
+        writer.word(bad).append(record);
+        ASSERT_NE(open(writer.bytes()), nullptr) << bad;
+        EXPECT_EQ(screen->getRecordCount(), 1u) << bad;
+        EXPECT_TRUE(
+            log.contains("ReplayReader::open() -> record size out of range, scan ended [" + std::to_string(bad) + "]"));
+    }
+    LogCapture log;
+    ReplayWriter shortFile;
+    shortFile.header("RPLY", 1)
+        .states(initialState(), final)
+        .word(3)
+        .word(static_cast<int32_t>(record.size()))
+        .append(record);
+    ASSERT_NE(open(shortFile.bytes()), nullptr);
+    EXPECT_EQ(screen->getRecordCount(), 1u);
+    EXPECT_TRUE(log.contains("ReplayReader::open() -> fewer records than announced [1 of 3]"));
+}
+
+TEST_F(MenuReplayBattleTest, UndecodableAndEmptyRecordsAreSkipped) {
+    LogCapture log;
+    LogCapture::expect(std::regex("DataConverter::.*"));
+    ReplayWriter writer;
+    writer.header("RPLY", 1).states(initialState(), VariantMap{{"tick", Variant(10)}}).word(3);
+    const std::vector<unsigned char> good = SfsEncoder().encode(frames(1, 3));
+    const std::vector<unsigned char> empty = SfsEncoder().encode(VariantVector());
+    writer.word(3).append({18, 0, 0});
+    writer.word(static_cast<int32_t>(empty.size())).append(empty);
+    writer.word(static_cast<int32_t>(good.size())).append(good);
+    ASSERT_NE(open(writer.bytes()), nullptr);
+    EXPECT_EQ(screen->getRecordCount(), 3u);
+    waitForBatches(1);
+}
+
+TEST_F(MenuReplayBattleTest, LeavingDeletesTheControllerAndReturnsToTheLeague) {
+    ASSERT_NE(open(replay(10, {frames(1, 5)})), nullptr);
+    EXPECT_TRUE(screen->backButtonPressed());
+    EXPECT_EQ(GameController::_instance, nullptr);
+    EXPECT_TRUE(GameLogic::getInstance()->isScheduled("goBackToMenuWof"));
+    EXPECT_EQ(MenuReplayBattle::_instance, screen);
+    closeReplay();
+    EXPECT_EQ(MenuReplayBattle::_instance, nullptr);
+}
+
+} // namespace
