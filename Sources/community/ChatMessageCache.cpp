@@ -8,6 +8,7 @@
 #include "player/ClanManager.h"
 #include "player/GamePlayer.h"
 #include "server/GameServer.h"
+#include "ui/ButtonChat.h"
 
 #include <algorithm>
 
@@ -67,6 +68,7 @@ void ChatMessageCache::updateEnabled() {
         ChatView::_instance->close();
     }
     _enabled = enabled;
+    refreshChatButton();
 }
 
 void ChatMessageCache::updateChannels() {
@@ -82,9 +84,15 @@ void ChatMessageCache::reloadOpenView() {
     }
 }
 
+void ChatMessageCache::refreshChatButton() {
+    if (!ButtonChat::_instances.empty()) {
+        ButtonChat::_instances.front()->updateState(0.0f);
+    }
+}
+
 void ChatMessageCache::clearAllMessages() {
     for (int channel = 0; channel < kChannelCount; ++channel) {
-        clearMessages(channel);
+        releaseMessages(channel);
     }
     _unreadCount.fill(0);
 }
@@ -155,6 +163,7 @@ void ChatMessageCache::pushMessage(ChatMessageData* message) {
     } else if (message->getMessageID() > _lastReadID[index]) {
         ++_unreadCount[index];
     }
+    refreshChatButton();
 }
 
 const std::vector<ChatMessageData*>& ChatMessageCache::getMessages(int channel) const {
@@ -163,9 +172,15 @@ const std::vector<ChatMessageData*>& ChatMessageCache::getMessages(int channel) 
 }
 
 void ChatMessageCache::clearMessages(int channel) {
-    if (channel < 0 || channel >= kChannelCount) {
+    if (!isChannel(channel)) {
         return;
     }
+    releaseMessages(channel);
+    _unreadCount[static_cast<size_t>(channel)] = 0;
+    refreshChatButton();
+}
+
+void ChatMessageCache::releaseMessages(int channel) {
     for (ChatMessageData* message : _messages[static_cast<size_t>(channel)]) {
         message->release();
     }
@@ -211,4 +226,36 @@ int ChatMessageCache::getUnreadCount(int channel) const {
 
 int ChatMessageCache::getLastReadID(int channel) const {
     return isChannel(channel) ? _lastReadID[static_cast<size_t>(channel)] : 0;
+}
+
+void ChatMessageCache::setUnreadedCount(int channel, int count) {
+    if (!isChannel(channel)) {
+        KVLog("ChatMessageCache::setUnreadedCount() -> invalid channel [%d]", channel);
+        return;
+    }
+    _unreadCount[static_cast<size_t>(channel)] = count;
+    refreshChatButton();
+}
+
+// The global, language and private channels belong to every account; the admin and
+// fleet channels only to staff and fleet members.
+bool ChatMessageCache::isChannelEnabled(int channel) const {
+    switch (channel) {
+    case CHAT_CHANNEL_CLAN:
+        return _clanChannelEnabled;
+    case CHAT_CHANNEL_ADMIN:
+        return _adminChannelEnabled;
+    default:
+        return isChannel(channel);
+    }
+}
+
+int ChatMessageCache::getUnreadedCount() const {
+    int total = 0;
+    for (int channel = 0; channel < kChannelCount; ++channel) {
+        if (isChannelEnabled(channel)) {
+            total += _unreadCount[static_cast<size_t>(channel)];
+        }
+    }
+    return total;
 }

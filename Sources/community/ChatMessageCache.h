@@ -5,8 +5,9 @@
 // its channels. It owns the history requests it sends. For now the history answers
 // are only counted, a translation from the server is kept only as the last one, the
 // fleet messages kept in the account are not loaded into the fleet channel, and there
-// is no chat button or notification strip to refresh: they come with the chat
-// screens. One instance, created on first use; engine thread.
+// is no notification strip to refresh: they come with the chat screens. Its updates
+// refresh the first live chat button (badge, visibility). One instance, created on
+// first use; engine thread.
 #pragma once
 
 #include "foundation/GameServerDelegate.h"
@@ -66,6 +67,7 @@ public:
     void pushMessage(ChatMessageData* message);
     // The channel's messages, oldest first; empty for a channel outside 0 to 4.
     const std::vector<ChatMessageData*>& getMessages(int channel) const;
+    // Drops the channel's messages; none of them is unread any more.
     void clearMessages(int channel);
 
     // Test only: drops the store and its references (the next getInstance() makes a new one).
@@ -81,6 +83,9 @@ public:
     void setPlayerIgnored(int playerID, bool ignored);
     // Messages that arrived above the channel's last read id while it was not shown.
     int getUnreadCount(int channel) const;
+    void setUnreadedCount(int channel, int count);
+    // The unread messages of the channels the account has: the chat button's badge.
+    int getUnreadedCount() const;
     int getLastReadID(int channel) const;
 
 private:
@@ -88,6 +93,9 @@ private:
     ChatMessageCache();
 
     void clearAllMessages();
+    void releaseMessages(int channel);
+    bool isChannelEnabled(int channel) const;
+    static void refreshChatButton();
     void updateChannels();
     static void reloadOpenView();
     void handleRequestMessages(int channel, const VariantMap& reply);

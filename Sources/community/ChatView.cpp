@@ -1,5 +1,8 @@
 #include "community/ChatView.h"
 
+#include "foundation/GameLogic.h"
+#include "ui/ButtonChat.h"
+
 #include <new>
 
 ChatView* ChatView::_instance = nullptr;
@@ -14,6 +17,21 @@ ChatView* ChatView::create() {
     return nullptr;
 }
 
+ChatView* ChatView::getOrCreateInstance() {
+    if (_instance || ButtonChat::_instances.empty()) {
+        return _instance;
+    }
+    engine::Node* topmost = GameLogic::getInstance()->getTopmost();
+    if (!topmost) {
+        return nullptr;
+    }
+    ChatView* view = create();
+    if (view) {
+        topmost->addChild(view, kZ);
+    }
+    return view;
+}
+
 // A newer view takes the place of an older one.
 ChatView::ChatView() { _instance = this; }
 
@@ -25,8 +43,6 @@ ChatView::~ChatView() {
 
 std::string ChatView::getDescription() const { return "ChatView"; }
 
-void ChatView::open() { _closed = false; }
-
-void ChatView::close() { _closed = true; }
+void ChatView::open(bool opened) { _closed = !opened; }
 
 void ChatView::reloadAllChannels() { ++_reloadCount; }

@@ -1,6 +1,18 @@
 #include "community/MenuAchievements.h"
 
+#include <new>
+
 MenuAchievements* MenuAchievements::_instance = nullptr;
+
+MenuAchievements* MenuAchievements::create() {
+    auto* menu = new (std::nothrow) MenuAchievements();
+    if (menu && menu->init()) {
+        menu->autorelease();
+        return menu;
+    }
+    delete menu;
+    return nullptr;
+}
 
 MenuAchievements::MenuAchievements() { _instance = this; }
 
@@ -9,5 +21,7 @@ MenuAchievements::~MenuAchievements() {
         _instance = nullptr;
     }
 }
+
+std::string MenuAchievements::getDescription() const { return "MenuAchievements"; }
 
 void MenuAchievements::updateAchievements() { ++_updates; }

@@ -1,55 +1,28 @@
 #include "ui/MenuPriceLayout.h"
 
-#include "engine/Label.h"
-#include "foundation/LocalizationSystem.h"
-#include "ui/ButtonPriceWhite.h"
-
-#include <algorithm>
 #include <new>
 
-MenuPriceLayout* MenuPriceLayout::create(const std::string& titleKey, engine::Node* content,
-                                         const std::string& buttonKey, int resourceType, int price,
-                                         const MenuCallback& onPay) {
-    auto* layout = new (std::nothrow) MenuPriceLayout();
-    if (layout && layout->init(titleKey, content, buttonKey, resourceType, price, onPay)) {
-        layout->autorelease();
-        return layout;
+MenuPriceLayout* MenuPriceLayout::create(const std::string& titleKey, engine::Node* contentNode,
+                                         const std::string& buttonTextKey, int resourceType, int amount,
+                                         const MenuCallback& callback) {
+    auto* dialog = new (std::nothrow) MenuPriceLayout();
+    if (dialog && dialog->init(titleKey, contentNode, buttonTextKey, resourceType, amount, callback)) {
+        dialog->autorelease();
+        return dialog;
     }
-    delete layout;
+    delete dialog;
     return nullptr;
 }
 
-std::string MenuPriceLayout::getDescription() const { return "MenuPriceLayout"; }
-
-bool MenuPriceLayout::init(const std::string& titleKey, engine::Node* content, const std::string& buttonKey,
-                           int resourceType, int price, const MenuCallback& onPay) {
-    if (!MenuSimple::init(engine::Size(kMinWidth, kMinHeight))) {
+bool MenuPriceLayout::init(const std::string& titleKey, engine::Node* contentNode, const std::string& buttonTextKey,
+                           int resourceType, int amount, const MenuCallback& callback) {
+    if (!MenuPrice::init(titleKey, buttonTextKey, resourceType, amount, callback)) {
         return false;
     }
-    createHeaderWithText(titleKey);
-    if (content) {
-        addContent(content, false);
+    if (contentNode) {
+        addContentWithBorder(contentNode, engine::Size(kBorderX, kBorderY));
     }
-    _priceButton = ButtonPriceWhite::create(buttonKey, resourceType, price);
-    if (!_priceButton) {
-        return false;
-    }
-    _priceButton->setContentSize(engine::Size(kButtonMinWidth, kButtonHeight));
-    _priceButton->addClickEventListener([this](engine::Ref*) { pay(); });
-    addBottom(_priceButton, 1);
-    _onPay = onPay;
     return true;
 }
 
-void MenuPriceLayout::pay() {
-    if (isClosing()) {
-        return;
-    }
-    // The callback may drop the last reference the scene held.
-    retain();
-    closeMenu();
-    if (_onPay) {
-        _onPay(this);
-    }
-    release();
-}
+std::string MenuPriceLayout::getDescription() const { return "MenuPriceLayout"; }

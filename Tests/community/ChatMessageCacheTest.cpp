@@ -128,6 +128,25 @@ TEST_F(ChatMessageCacheTest, UnreadCountsGrowUnlessTheOpenChatShowsTheChannel) {
     view->release();
 }
 
+TEST_F(ChatMessageCacheTest, TheUnreadTotalCountsOnlyTheChannelsTheAccountHas) {
+    fill();
+    EXPECT_EQ(cache()->getUnreadedCount(), 3) << "global, language and private; no staff, no fleet";
+    cache()->setUnreadedCount(CHAT_CHANNEL_LANGUAGE, 4);
+    EXPECT_EQ(cache()->getUnreadedCount(), 6);
+    // A staff account has the admin channel; without a fleet still no fleet channel.
+    GamePlayer::getInstance()->getProfile()["Status"] = Variant(1);
+    cache()->translateLangChanged();
+    EXPECT_EQ(cache()->getUnreadedCount(), 0) << "the language change dropped every message";
+    cache()->setUnreadedCount(CHAT_CHANNEL_ADMIN, 2);
+    cache()->setUnreadedCount(CHAT_CHANNEL_CLAN, 5);
+    EXPECT_EQ(cache()->getUnreadedCount(), 2);
+    cache()->clearMessages(CHAT_CHANNEL_ADMIN);
+    EXPECT_EQ(cache()->getUnreadedCount(), 0);
+    LogCapture::expect("ChatMessageCache::setUnreadedCount() -> invalid channel [5]");
+    cache()->setUnreadedCount(5, 9);
+    EXPECT_EQ(cache()->getUnreadedCount(), 0);
+}
+
 TEST_F(ChatMessageCacheTest, ADeletionRemovesOnlyThatMessageOfThatChannel) {
     cache()->pushMessage(message(CHAT_CHANNEL_GLOBAL, 1));
     cache()->pushMessage(message(CHAT_CHANNEL_GLOBAL, 2));

@@ -24,6 +24,22 @@ TEST(ChatViewTest, OneViewAtATimeStartingClosed) {
     EXPECT_EQ(ChatView::_instance, nullptr);
 }
 
+TEST(ChatViewTest, NoPanelIsMadeWithoutAChatButtonAndAnExistingOneIsReused) {
+    EXPECT_EQ(ChatView::getOrCreateInstance(), nullptr);
+    EXPECT_EQ(ChatView::_instance, nullptr);
+    ChatView* view = ChatView::create();
+    view->retain();
+    EXPECT_EQ(ChatView::getOrCreateInstance(), view);
+    view->open(true);
+    EXPECT_TRUE(view->isOpened());
+    EXPECT_FALSE(view->isClosed());
+    view->open(false);
+    EXPECT_FALSE(view->isOpened());
+    EXPECT_TRUE(view->isClosed());
+    view->release();
+    engine::AutoreleasePool::getInstance()->clear();
+}
+
 TEST(ChatInputTest, TheLineSitsOnTheKeyboardAndReturnsToTheBottom) {
     engine::Director::getInstance()->setOpenGLView(engine::GLView::createWithRect("t", engine::Rect(0, 0, 800, 600)));
     ChatInput* input = ChatInput::create();

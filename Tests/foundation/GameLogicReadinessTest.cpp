@@ -181,7 +181,7 @@ TEST_F(GameLogicReadinessTest, AWornShipGetsTheRepairPopupAndSailsAfterTheRepair
     EXPECT_EQ(repair->getPriceButton()->getPrice(), player()->getRepairCostForShip(kShip));
     EXPECT_EQ(top()->getChildByName(GameLogic::kRefuelPopupName), nullptr);
 
-    repair->pay();
+    repair->getPriceButton()->btnTouched();
     ASSERT_EQ(GameServer::getInstance()->getResponses("repairShip").size(), 2u) << "the account and the controller";
     reply("repairShip", VariantMap{{"slot", 0}, {"shipState", shipState(100, 100)}, {"steel", 9797}});
     settle();
@@ -206,7 +206,7 @@ TEST_F(GameLogicReadinessTest, TheCheckAfterARepairOffersTheRefuelUnlessTheShipy
         logic->showShipRepairPopup(kShip);
         auto* repair = popup<MenuPriceLayout>(GameLogic::kRepairPopupName);
         ASSERT_NE(repair, nullptr) << shipyard;
-        repair->pay();
+        repair->getPriceButton()->btnTouched();
         reply("repairShip", VariantMap{{"slot", 0}, {"shipState", shipState(100, 4)}, {"steel", 9000}});
         EXPECT_EQ(popup<MenuPriceLayout>(GameLogic::kRefuelPopupName) != nullptr, !shipyard) << shipyard;
     }
@@ -224,7 +224,7 @@ TEST_F(GameLogicReadinessTest, EnoughConditionButAnEmptyTankGetsTheRefuelPopup) 
     EXPECT_EQ(refuel->getPriceButton()->getPrice(), 29);
     EXPECT_EQ(top()->getChildByName(GameLogic::kRepairPopupName), nullptr);
 
-    refuel->pay();
+    refuel->getPriceButton()->btnTouched();
     reply("refuelShip", VariantMap{{"slot", 0}, {"shipState", shipState(20, 100)}, {"fuel", 9971}});
     settle();
     EXPECT_EQ(childrenNamed(GameLogic::kRefuelPopupName), 0);
@@ -353,8 +353,8 @@ TEST_F(GameLogicReadinessTest, TheAllShipsPopupsNeedATotalOfTen) {
     EXPECT_EQ(repair->getPriceButton()->getResourceType(), RESOURCE_STEEL);
     EXPECT_EQ(refuel->getPriceButton()->getPrice(), 10);
     EXPECT_EQ(refuel->getPriceButton()->getResourceType(), RESOURCE_FUEL);
-    repair->pay();
-    refuel->pay();
+    repair->getPriceButton()->btnTouched();
+    refuel->getPriceButton()->btnTouched();
     // Nothing waits for these replies but the account itself.
     EXPECT_EQ(GameServer::getInstance()->getResponses("repairAllShips").size(), 1u);
     EXPECT_EQ(GameServer::getInstance()->getResponses("refuelAllShips").size(), 1u);

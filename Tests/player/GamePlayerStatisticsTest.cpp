@@ -180,7 +180,9 @@ TEST_F(GamePlayerStatisticsTest, ARewardLevelIsSentOnlyWhenReachedAndNotYetColle
 TEST_F(GamePlayerStatisticsTest, TheRewardReplyOfTheActiveNationCollectsAndRefreshesTheScreen) {
     LogCapture::expect("ServerReply::hasKeys() -> [addAchievRewardLevel] ignored, missing key [xp]");
     player()->setAchievementValue(2, 60);
-    MenuAchievements screen;
+    MenuAchievements* screen = MenuAchievements::create();
+    ASSERT_NE(screen, nullptr);
+    screen->retain();
     const VariantMap answer{{"slot", 0}, {"achievID", 2}, {"rewardLevel", 1}, {"gold", 777}, {"xp", 120}, {"level", 4}};
 
     player()->addAchievRewardLevel(2);
@@ -202,7 +204,8 @@ TEST_F(GamePlayerStatisticsTest, TheRewardReplyOfTheActiveNationCollectsAndRefre
     EXPECT_EQ(player()->getGold(), 777);
     EXPECT_EQ(player()->getXP(), 120);
     EXPECT_EQ(player()->getLevel(), 4);
-    EXPECT_EQ(screen.getUpdateCount(), 1);
+    EXPECT_EQ(screen->getUpdateCount(), 1);
+    screen->release();
 }
 
 TEST_F(GamePlayerStatisticsTest, WaitingRewardsComeFromTheTableForTheActiveCaptain) {

@@ -1,4 +1,4 @@
-// The price dialog, its white price button and the grade mark.
+// The price dialogs with a body node, their white price button and the grade mark.
 #include "ui/MenuPriceLayout.h"
 #include "LogCapture.h"
 
@@ -18,6 +18,8 @@
 #include "ui/ButtonPrice.h"
 #include "ui/ButtonPriceWhite.h"
 #include "ui/MenuGrade.h"
+#include "ui/MenuPriceLayoutGold.h"
+#include "ui/MenuSteelForGold.h"
 
 #include <gtest/gtest.h>
 
@@ -56,14 +58,20 @@ protected:
 
 TEST_F(MenuPriceLayoutTest, ATapOnThePriceClosesTheDialogAndPaysOnce) {
     LogCapture::expect("preloadSound() -> file 'sounds/ui/light_typing.ogg' not found");
+    LogCapture::expect("ButtonPrice::btnTouched");
+    addFrames({MenuSimple::kBorderFrame});
     std::vector<engine::Node*> paid;
     engine::Node* content = engine::Node::create();
+    content->setContentSize(engine::Size(300, 80));
     MenuPriceLayout* layout = MenuPriceLayout::create("LS_TITLE", content, "LS_BUY", RESOURCE_STEEL, 250,
                                                       [&paid](engine::Node* node) { paid.push_back(node); });
     ASSERT_NE(layout, nullptr);
+    EXPECT_NE(dynamic_cast<MenuPrice*>(layout), nullptr);
     scene->addChild(layout, 15);
     frames(6, 0.1f);
     EXPECT_EQ(layout->getContent(), content);
+    ASSERT_NE(layout->getContentBorder(), nullptr) << "the body sits in a frame";
+    EXPECT_EQ(layout->getContentBorder()->getContentSize().height, 80 + 10) << "a border of 10 around the body";
     ButtonPrice* price = layout->getPriceButton();
     ASSERT_NE(price, nullptr);
     EXPECT_EQ(price->getText(), "LS_BUY");
@@ -72,10 +80,48 @@ TEST_F(MenuPriceLayoutTest, ATapOnThePriceClosesTheDialogAndPaysOnce) {
     EXPECT_EQ(price->getPrice(), 250);
 
     tapAt(centreOf(price));
-    EXPECT_EQ(paid, (std::vector<engine::Node*>{layout}));
+    EXPECT_EQ(paid, (std::vector<engine::Node*>{price})) << "the callback gets the price button";
     EXPECT_TRUE(layout->isClosing());
-    layout->pay();
+    price->btnTouched();
     EXPECT_EQ(paid.size(), 1u) << "a closing dialog pays nothing more";
+}
+
+TEST_F(MenuPriceLayoutTest, APriceThePlayerLacksOffersTheMissingSteelInsteadOfPaying) {
+    LogCapture::expect("ButtonPrice::btnTouched");
+    setResources(100, 1000, 1000);
+    int paid = 0;
+    MenuPriceLayout* layout = MenuPriceLayout::create("LS_TITLE", engine::Node::create(), "LS_BUY", RESOURCE_STEEL, 250,
+                                                      [&paid](engine::Node*) { ++paid; });
+    ASSERT_NE(layout, nullptr);
+    top()->addChild(layout, 15);
+    frames(6, 0.1f);
+    ButtonPrice* price = layout->getPriceButton();
+    EXPECT_FALSE(price->isEnough());
+    price->btnTouched();
+    EXPECT_EQ(paid, 0);
+    EXPECT_FALSE(layout->isClosing());
+    auto* offer = topChild<MenuSteelForGold>();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->getMissingAmount(), 150);
+}
+
+TEST_F(MenuPriceLayoutTest, TheGoldLayoutShowsTheAmountAloneAndPaysInGold) {
+    LogCapture::expect("ButtonPrice::btnTouched");
+    int paid = 0;
+    MenuPriceLayoutGold* layout =
+        MenuPriceLayoutGold::create("LS_TITLE", engine::Node::create(), 40, [&paid](engine::Node*) { ++paid; });
+    ASSERT_NE(layout, nullptr);
+    EXPECT_NE(dynamic_cast<MenuPriceLayout*>(layout), nullptr);
+    top()->addChild(layout, 15);
+    frames(6, 0.1f);
+    ButtonPrice* price = layout->getPriceButton();
+    EXPECT_EQ(price->getResourceType(), RESOURCE_GOLD);
+    EXPECT_EQ(price->getPrice(), 40);
+    EXPECT_EQ(price->getText(), "");
+    EXPECT_EQ(price->getTextLabel(), nullptr);
+    price->btnTouched();
+    EXPECT_EQ(paid, 1);
+    EXPECT_TRUE(layout->isClosing());
 }
 
 TEST_F(MenuPriceLayoutTest, ClosingWithoutTheButtonPaysNothing) {

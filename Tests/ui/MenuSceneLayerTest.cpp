@@ -322,6 +322,8 @@ TEST_F(MenuSceneLayerTest, TheTutorialLaysTheVeilWithTheTargetAndTheOptionsButto
 }
 
 TEST_F(MenuSceneLayerTest, TheButtonsSitInTheCornersOfTheWorkAreaAndChatWaitsForTheTutorial) {
+    LogCapture::expect(
+        std::regex(R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[menu_button_chat(_sel)?\.png\])"));
     director()->setSafeAreaRect(engine::Rect(40, 0, kWidth - 80, kHeight));
     seatCaptain(6, 0);
     for (int step : {15, 16}) {
