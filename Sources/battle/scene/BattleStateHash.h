@@ -20,7 +20,7 @@ public:
     // The accumulation, open so that a caller can add its own values.
     explicit BattleStateHash(uint64_t seed = kOffsetBasis) : _value(seed) {}
     void addInt(int64_t value);
-    // Rounded to kQuantum; a value that is not a number hashes as one fixed value.
+    // Rounded to kQuantum; every value that is not a finite number hashes alike.
     void addQuantised(float value);
     uint64_t getValue() const { return _value; }
 
