@@ -11,7 +11,8 @@
 // order (ship ticks, aircraft ticks; the registry's frame update with the team
 // contacts; the late update with fire control and turrets; the projectile pool; the
 // blasts), then lets the director run the rest of the frame (trails, scheduled jobs,
-// camera). Each phase is timed and its allocations counted (the counting allocator
+// camera). Each phase is timed in the thread's CPU time (on a shared machine wall time
+// also counts the other programs) and its allocations counted (the counting allocator
 // below, in this program only); "tick" is the ship and aircraft ticks together, what
 // a catch-up runs again. The registry's box and smoke-cloud steps of the tick are left
 // out: these battles have neither, and both benchmarks end with the same checksum,
@@ -42,6 +43,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <new>
@@ -162,6 +164,13 @@ BattleScene* startBattle(int shipsPerTeam) {
     return battle;
 }
 
+// Seconds of CPU time this thread has used.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 std::string checksumLabel(const BattleScene* battle) {
     char text[40];
     std::snprintf(text, sizeof(text), "checksum %016" PRIx64, BattleStateHash::compute(battle));
@@ -178,14 +187,17 @@ void BM_OfflineBattle(benchmark::State& state) {
     const int32_t firstTick = battle->currentTick;
     const uint64_t allocationsBefore = gAllocations.load();
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = threadSeconds();
     for (auto _ : state) {
         offline_battle::runTicks(battle, firstTick + kMeasuredTicks);
     }
+    const double cpuSeconds = threadSeconds() - cpuStart;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double ticks = static_cast<double>(battle->currentTick - firstTick);
     state.counters["ticks_per_s"] = ticks / seconds;
-    // A tick and its three frames.
+    // A tick and its three frames, in wall and in CPU time.
     state.counters["battle_0.1s_us"] = seconds * 1e6 / ticks;
+    state.counters["battle_0.1s_cpu_us"] = cpuSeconds * 1e6 / ticks;
     state.counters["allocs_per_tick"] = static_cast<double>(gAllocations.load() - allocationsBefore) / ticks;
     state.counters["ships_left"] = static_cast<double>(battle->shipCache->getShips().size());
     state.SetLabel(checksumLabel(battle));
@@ -207,10 +219,9 @@ class PhaseTimer {
 public:
     PhaseTimer(PhaseTotals& totals, Phase phase)
         : _totals(totals), _phase(phase), _allocations(gAllocations.load(std::memory_order_relaxed)),
-          _start(std::chrono::steady_clock::now()) {}
+          _start(threadSeconds()) {}
     ~PhaseTimer() {
-        const auto end = std::chrono::steady_clock::now();
-        _totals.seconds[_phase] += std::chrono::duration<double>(end - _start).count();
+        _totals.seconds[_phase] += threadSeconds() - _start;
         _totals.allocations[_phase] += gAllocations.load(std::memory_order_relaxed) - _allocations;
     }
     PhaseTimer(const PhaseTimer&) = delete;
@@ -220,7 +231,7 @@ private:
     PhaseTotals& _totals;
     Phase _phase;
     uint64_t _allocations;
-    std::chrono::steady_clock::time_point _start;
+    double _start;
 };
 
 // The scene's frame for an offline battle (no server frames, no mission stage, not
