@@ -44,6 +44,68 @@ TEST_F(BulletMineTest, AMineFiresOnTheFirstContactAfterArmingAndSparesSmallShips
     EXPECT_LT(battleship->getHealth(), battleshipHealth);
 }
 
+// Each ship over a mine of team 1 of its own, 300 units apart.
+TEST_F(BulletMineTest, DestroyersAndLightCruisersSetAMineOffUnharmedLargerShipsAreHit) {
+    const struct {
+        int serial;
+        int team;
+        bool fires;
+        bool hit;
+        const char* what;
+    } rows[] = {{1001, 0, true, false, "destroyer"},
+                {1002, 0, true, false, "light cruiser"},
+                {1003, 0, true, true, "heavy cruiser"},
+                {1004, 0, true, true, "battleship"},
+                {1006, 0, true, true, "submarine at periscope depth"},
+                {1004, 1, false, false, "own battleship"}};
+    std::vector<BulletMine*> mines;
+    std::vector<Ship*> targets;
+    std::vector<float> healths;
+    float x = -800.0f;
+    for (const auto& row : rows) {
+        mines.push_back(pool->createMine(Vec3(x, 0, 0), 100, 1, -1));
+        targets.push_back(make(row.team, row.serial, Vec2(x, 0)));
+        if (row.serial == 1006) {
+            targets.back()->setSubmarineState(SUBMARINE_PERISCOPE, Ship::kPeriscopeDepth);
+        }
+        healths.push_back(targets.back()->getHealth());
+        x += 300.0f;
+    }
+    pool->update(3.0f);
+    for (size_t i = 0; i < mines.size(); ++i) {
+        EXPECT_EQ(mines[i]->isFree(), rows[i].fires) << rows[i].what;
+        EXPECT_EQ(targets[i]->getHealth() < healths[i], rows[i].hit) << rows[i].what;
+    }
+    EXPECT_EQ(scene->blastCache->getBlasts().size(), 5u);
+}
+
+TEST_F(BulletMineTest, AContactBeforeArmingIsForgottenTheNextOneFires) {
+    BulletMine* mine = pool->createMine(Vec3(500, 500, 0), 100, 1, -1);
+    Ship* passing = make(0, 1004, Vec2(500, 500));
+    const float health = passing->getHealth();
+    pool->update(1.0f);
+    passing->setWorldPosition(Vec2(500, 800));
+    pool->update(2.0f);
+    EXPECT_TRUE(mine->isInUse()) << "armed, nobody near";
+    EXPECT_EQ(passing->getHealth(), health);
+    passing->setWorldPosition(Vec2(500, 500));
+    pool->update(0.1f);
+    EXPECT_TRUE(mine->isFree());
+    EXPECT_LT(passing->getHealth(), health);
+}
+
+TEST_F(BulletMineTest, OnLandAMineShowsTheLandBlastAndEndsAtOnce) {
+    setLandEastOfOrigin();
+    for (const bool grenade : {false, true}) {
+        BulletMine* onLand = pool->createMineGrenade(Vec3(100, 0, 0), 100, 0, -1, grenade);
+        EXPECT_TRUE(onLand->isFree()) << grenade;
+        EXPECT_EQ(scene->blastCache->getBlasts().back().type, 7) << grenade;
+    }
+    BulletMine* atSea = pool->createMine(Vec3(-100, 0, 0), 100, 0, -1);
+    EXPECT_TRUE(atSea->isInUse());
+    EXPECT_EQ(scene->blastCache->getBlasts().size(), 2u);
+}
+
 TEST_F(BulletMineTest, ADeepSubmarineIsSpared) {
     Ship* boat = make(0, 1006, Vec2(500, 500));
     boat->setSubmarineState(SUBMARINE_DEEP, Ship::kDeepDepth);
@@ -51,6 +113,24 @@ TEST_F(BulletMineTest, ADeepSubmarineIsSpared) {
     pool->createMineGrenade(Vec3(500, 500, 0), 1000, 1, -1, true);
     pool->update(3.0f);
     EXPECT_EQ(boat->getHealth(), health);
+}
+
+TEST_F(BulletMineTest, ADeepSubmarineNeitherSetsOffNorFeelsASeaMine) {
+    Ship* deep = make(0, 1006, Vec2(500, 500));
+    deep->setSubmarineState(SUBMARINE_DEEP, Ship::kDeepDepth);
+    Ship* periscope = make(0, 1006, Vec2(500, 700));
+    periscope->setSubmarineState(SUBMARINE_PERISCOPE, Ship::kPeriscopeDepth);
+    const float deepHealth = deep->getHealth();
+    const float periscopeHealth = periscope->getHealth();
+    BulletMine* mine = pool->createMine(Vec3(500, 500, 0), 100, 1, -1);
+    pool->update(3.0f);
+    EXPECT_TRUE(mine->isInUse()) << "the deep boat passes under it";
+
+    periscope->setWorldPosition(Vec2(506, 500));
+    pool->update(0.1f);
+    EXPECT_TRUE(mine->isFree());
+    EXPECT_LT(periscope->getHealth(), periscopeHealth);
+    EXPECT_EQ(deep->getHealth(), deepHealth) << "in the blast, but deep";
 }
 
 TEST_F(BulletMineTest, OnlyTheMinesTeamSeesItAndATeamChangeLooksAgain) {

@@ -54,4 +54,28 @@ TEST_F(BulletNetTest, OnlyASubmarineHoldingPeriscopeDepthIsCaught) {
     EXPECT_FALSE(pool->isShipCollideNet(nullptr));
 }
 
+TEST_F(BulletNetTest, ADeepSubmarinePassesUnderAndACaughtOneIsHitOnce) {
+    BulletNet* net = pool->createNet({Vec2(400, 300), Vec2(400, 700)}, 50);
+    Ship* deep = submarine(Vec2(400, 400), SUBMARINE_DEEP, Ship::kDeepDepth);
+    deep->setPower(100);
+    deep->setSpeed(10.0f);
+    Ship* caught = submarine(Vec2(400, 600), SUBMARINE_PERISCOPE, Ship::kPeriscopeDepth);
+    const float deepHealth = deep->getHealth();
+    const float caughtHealth = caught->getHealth();
+
+    pool->update(0.1f);
+    EXPECT_EQ(deep->getHealth(), deepHealth);
+    EXPECT_EQ(deep->getSubState(), SUBMARINE_DEEP);
+    EXPECT_EQ(deep->getTargetDepth(), Ship::kDeepDepth);
+    EXPECT_EQ(deep->getPower(), 100);
+    EXPECT_EQ(deep->getSpeed(), 10.0f);
+    EXPECT_LT(caught->getHealth(), caughtHealth) << "the net's damage";
+    EXPECT_EQ(caught->getTargetDepth(), 0.0f) << "forced up";
+
+    const float afterCatch = caught->getHealth();
+    pool->update(0.1f);
+    EXPECT_EQ(caught->getHealth(), afterCatch) << "surfacing now: not caught again";
+    EXPECT_TRUE(net->isInUse());
+}
+
 } // namespace

@@ -116,6 +116,43 @@ TEST_F(BulletZarezaduvTest, TheCalibreChoosesTheSplashAndTheSoundBand) {
     EXPECT_EQ(blasts()[0].type, 16);
 }
 
+TEST_F(BulletZarezaduvTest, ACalibreOf1799PlaysTheFourthWaterBandAnd1800NoWaterSound) {
+    const struct {
+        int calibre;
+        int splash;
+        bool sound;
+    } rows[] = {{1799, 13, true}, {1800, 16, false}};
+    for (const auto& row : rows) {
+        LogCapture log;
+        const size_t before = blasts().size();
+        Vec3 at;
+        flatShell(0, row.calibre, 0, at, 0.0f)->updateLogic(100.0f);
+        ASSERT_EQ(blasts().size(), before + 1) << row.calibre;
+        EXPECT_EQ(blasts().back().type, row.splash) << row.calibre;
+        EXPECT_EQ(log.contains("preloadSound() -> file 'sounds/gun_hit_water/OMSE_006_04.ogg' not found"), row.sound)
+            << row.calibre;
+        EXPECT_EQ(log.indexOfPrefix("preloadSound() -> file 'sounds/gun_hit_water/") >= 0, row.sound) << row.calibre;
+    }
+    LogCapture::expect(std::regex(R"(.*file not found \[sounds/gun_hit_water/OMSE_006_04\.ogg\])"));
+}
+
+TEST_F(BulletZarezaduvTest, OverLandEveryShellTypeShowsOnlyTheLandBlast) {
+    setLandEastOfOrigin();
+    expectSound("sounds/gun_hit_land/OMSE_005_01.ogg");
+    for (const int type : {0, Bullet::kShellMine, Bullet::kShellDepthCharge}) {
+        const size_t before = blasts().size();
+        Vec3 at;
+        BulletZarezaduv* shell = flatShell(type, 400, 1, at, 0.0f);
+        shell->updateLogic(100.0f);
+        EXPECT_TRUE(shell->isFree()) << type;
+        ASSERT_EQ(blasts().size(), before + 1) << type;
+        EXPECT_EQ(blasts().back().type, 7) << type;
+        EXPECT_GT(blasts().back().position.x, 0.0f) << type;
+        EXPECT_EQ(blasts().back().position.z, 0.0f) << type;
+    }
+    EXPECT_TRUE(pool->getBulletsWithBehaviour(Bullet::BULLET_MINE).empty()) << "no mine nor charge on land";
+}
+
 TEST_F(BulletZarezaduvTest, OnlyLargeCalibresHaveASprite) {
     Vec3 at;
     EXPECT_EQ(flatShell(0, 999, 0, at, 0.0f)->getSprite(), nullptr);

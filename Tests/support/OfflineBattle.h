@@ -1,0 +1,165 @@
+// A whole offline battle, headless, for the determinism test and the battle benchmark:
+// the map "bench_sea" (3,200 x 2,000 pixels, a world of 3,200 x 4,000) with three
+// islands in its collision image, spawn groups "team0" (west, heading east) and
+// "team1" (east, heading west) of 40 points each and a "waypoints" group across the
+// middle; ships of the battle fixture (1001 to 1006: a destroyer, light and heavy
+// cruisers, a battleship, a carrier and a submarine) armed by
+// kvr_dbase_offline_battle.sql, each with its class's behaviour; the director stepped
+// at exactly 1/30 s. Needs no test framework, so the benchmark uses it too; the caller
+// sets up the resource and writable folders, the game data and the 1280 x 720 window.
+#pragma once
+
+#include "PngWriter.h"
+#include "battle/scene/BattleScene.h"
+#include "battle/world/LevelMap.h"
+#include "battle/world/SpawnPoint.h"
+#include "engine/AutoreleasePool.h"
+#include "engine/Director.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace offline_battle {
+
+constexpr int kMapWidth = 3200;
+constexpr int kMapHeight = 2000;
+constexpr int kTile = 100;
+constexpr int kSpawnPointsPerTeam = 40;
+constexpr float kFrameSeconds = 1.0f / 30.0f;
+// One of each class in every six ships of a team.
+constexpr int kShipMix[] = {1001, 1002, 1003, 1004, 1005, 1006};
+// The collision image: one pixel per 50 x 50 map pixels.
+constexpr int kCollisionWidth = kMapWidth / 50;
+constexpr int kCollisionHeight = kMapHeight / 50;
+
+// The game data the battle reads, in the order they are applied over the fixture.
+inline std::vector<std::string> gameDataFiles() {
+    return {"kvr_dbase_battle.sql", "kvr_dbase_ballistics.sql", "kvr_dbase_turrets.sql", "kvr_dbase_behaviours.sql",
+            "kvr_dbase_offline_battle.sql"};
+}
+
+// Team 0 in five columns on the west side, team 1 mirrored on the east; eight rows.
+inline std::string spawnGroup(int team) {
+    std::string text = " <objectgroup name=\"team" + std::to_string(team) + "\">\n";
+    for (int i = 0; i < kSpawnPointsPerTeam; ++i) {
+        const int column = i % 5;
+        const int row = i / 5;
+        const int x = team == 0 ? 300 + column * 80 : kMapWidth - 300 - column * 80;
+        const int y = 250 + row * 215;
+        text += "  <object name=\"t" + std::to_string(team) + "_" + std::to_string(i) + "\" x=\"" + std::to_string(x) +
+                "\" y=\"" + std::to_string(y) + "\"><properties><property name=\"rot\" value=\"" +
+                (team == 0 ? "0" : "180") + "\"/></properties></object>\n";
+    }
+    return text + " </objectgroup>\n";
+}
+
+inline std::string mapText() {
+    const int columns = kMapWidth / kTile;
+    const int rows = kMapHeight / kTile;
+    std::string text = "<?xml version=\"1.0\"?>\n<map width=\"" + std::to_string(columns) + "\" height=\"" +
+                       std::to_string(rows) + "\" tilewidth=\"" + std::to_string(kTile) + "\" tileheight=\"" +
+                       std::to_string(kTile) + "\">\n";
+    text += " <layer name=\"islands\" width=\"1\" height=\"1\"><data encoding=\"csv\">0</data></layer>\n";
+    text += spawnGroup(0) + spawnGroup(1);
+    text += " <objectgroup name=\"waypoints\">\n";
+    const int waypoints[][2] = {{1000, 400}, {1600, 300}, {2200, 400}, {1000, 1600}, {1600, 1700}, {2200, 1600}};
+    int index = 0;
+    for (const auto& point : waypoints) {
+        text += "  <object name=\"w" + std::to_string(index++) + "\" x=\"" + std::to_string(point[0]) + "\" y=\"" +
+                std::to_string(point[1]) + "\"/>\n";
+    }
+    return text + " </objectgroup>\n</map>\n";
+}
+
+// Three islands between the fleets, in collision-image pixels (x0, y0, x1, y1), ends
+// included: one in the middle and two smaller ones off it.
+inline std::vector<unsigned char> collisionImage() {
+    const int islands[][4] = {{29, 16, 34, 23}, {20, 6, 23, 10}, {40, 28, 44, 32}};
+    std::vector<uint16_t> samples(static_cast<size_t>(kCollisionWidth * kCollisionHeight * 4), 0);
+    for (const auto& island : islands) {
+        for (int y = island[1]; y <= island[3]; ++y) {
+            for (int x = island[0]; x <= island[2]; ++x) {
+                for (int c = 0; c < 4; ++c) {
+                    samples[static_cast<size_t>((y * kCollisionWidth + x) * 4 + c)] = 0xFF;
+                }
+            }
+        }
+    }
+    return writeRgbaPng(kCollisionWidth, kCollisionHeight, samples);
+}
+
+// Writes "bench_sea.tmx" and "bench_sea_collision.png" into `folder` (ending in "/").
+inline bool writeMapFiles(const std::string& folder) {
+    std::ofstream map(folder + "bench_sea.tmx", std::ios::binary);
+    map << mapText();
+    map.close();
+    return static_cast<bool>(map) && writeFile(folder + "bench_sea_collision.png", collisionImage());
+}
+
+// The ship of spawn point `index` of a team.
+inline int shipSerial(int index) { return kShipMix[static_cast<size_t>(index) % (sizeof(kShipMix) / sizeof(int))]; }
+
+// A running battle on "bench_sea" without ships yet, the simulation and presentation
+// streams restarted with `seed`; the caller holds the one reference and ends it with
+// endBattle. Null when the scene cannot be made.
+inline BattleScene* createBattle(uint32_t seed) {
+    BattleScene* scene = BattleScene::create("", VariantMap(), false, false);
+    if (!scene) {
+        return nullptr;
+    }
+    scene->retain();
+    engine::Director::getInstance()->runWithScene(scene);
+    scene->createMap("bench_sea", false);
+    engine::Random::simulation().seed(seed);
+    engine::Random::presentation().seed(seed);
+    engine::AutoreleasePool::getInstance()->clear();
+    return scene;
+}
+
+// `shipsPerTeam` ships a side (at most 40) on the first spawn points of each team.
+inline void spawnFleets(BattleScene* scene, int shipsPerTeam) {
+    const int count = std::min(std::max(shipsPerTeam, 0), kSpawnPointsPerTeam);
+    for (int team = 0; team < 2; ++team) {
+        const std::vector<SpawnPoint>& points = scene->levelMap->getTeamSpawnPoints(team);
+        for (int i = 0; i < count && i < static_cast<int>(points.size()); ++i) {
+            scene->createShip(shipSerial(i), team, "ship_" + std::to_string(team) + "_" + std::to_string(i),
+                              points[static_cast<size_t>(i)]);
+        }
+    }
+    engine::AutoreleasePool::getInstance()->clear();
+}
+
+inline void runFrames(int frames) {
+    engine::Director* director = engine::Director::getInstance();
+    for (int i = 0; i < frames; ++i) {
+        director->mainLoop(kFrameSeconds);
+    }
+}
+
+// Frames until the battle has run `ticks` fixed ticks of 0.1 s; a clock that stands
+// still gives up after as many frames as the ticks would take, and a few.
+inline void runTicks(BattleScene* scene, int ticks) {
+    engine::Director* director = engine::Director::getInstance();
+    for (int frame = 0; scene->currentTick < ticks && frame < ticks * 3 + 30; ++frame) {
+        director->mainLoop(kFrameSeconds);
+    }
+}
+
+// Stops the battle: an empty scene takes its place and the caller's reference goes.
+inline void endBattle(BattleScene* scene) {
+    if (!scene) {
+        return;
+    }
+    engine::Director* director = engine::Director::getInstance();
+    director->replaceScene(engine::Scene::create());
+    director->mainLoop(0.0f);
+    scene->release();
+    engine::AutoreleasePool::getInstance()->clear();
+}
+
+} // namespace offline_battle

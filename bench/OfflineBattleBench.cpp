@@ -1,0 +1,342 @@
+// A whole offline battle headless on the map "bench_sea": 6, 12, 20 and 40 ships a
+// side (destroyers, light and heavy cruisers, battleships, carriers and submarines,
+// each with its behaviour), 3,000 ticks of 0.1 s after a warm-up of 300.
+//
+// BM_OfflineBattle drives the director at exactly 1/30 s, as the host does: ticks per
+// second, the time of 0.1 s of battle (a tick and three frames), the heap allocations
+// per tick and the checksum of the final state (the label).
+//
+// BM_OfflineBattlePhases runs the same battle with the scene's frame taken apart: the
+// scene's own update is unscheduled and this program calls its steps in the scene's
+// order (ship ticks, aircraft ticks; the registry's frame update with the team
+// contacts; the late update with fire control and turrets; the projectile pool; the
+// blasts), then lets the director run the rest of the frame (trails, scheduled jobs,
+// camera). Each phase is timed in the thread's CPU time (on a shared machine wall time
+// also counts the other programs) and its allocations counted (the counting allocator
+// below, in this program only); "tick" is the ship and aircraft ticks together, what
+// a catch-up runs again. The registry's box and smoke-cloud steps of the tick are left
+// out: these battles have neither, and both benchmarks end with the same checksum,
+// so the frame taken apart is the scene's frame. The live and peak projectiles per
+// kind are sampled after every frame.
+#include "OfflineBattle.h"
+#include "battle/scene/BattleScene.h"
+#include "battle/scene/BattleStateHash.h"
+#include "battle/scene/BlastCache.h"
+#include "battle/scene/Bullet.h"
+#include "battle/scene/BulletCache.h"
+#include "battle/view/GameCamera.h"
+#include "battle/world/LevelMap.h"
+#include "battle/world/ShipCache.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/GLView.h"
+#include "engine/Log.h"
+#include "engine/Scheduler.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#ifndef KVR_FIXTURE_DBASE_DIR
+#define KVR_FIXTURE_DBASE_DIR ""
+#endif
+#ifndef KVR_FIXTURES_DIR
+#define KVR_FIXTURES_DIR ""
+#endif
+
+// ---- The counting allocator: every operator new of this program goes through it.
+
+namespace {
+std::atomic<uint64_t> gAllocations{0};
+
+// Out of line, so that the compiler does not pair an inlined malloc with the free of
+// another operator and call it a mismatch.
+[[gnu::noinline]] void* countedAllocation(std::size_t size) noexcept {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size == 0 ? 1 : size);
+}
+[[gnu::noinline]] void release(void* p) noexcept { std::free(p); }
+} // namespace
+
+void* operator new(std::size_t size) {
+    if (void* p = countedAllocation(size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return countedAllocation(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return countedAllocation(size); }
+void operator delete(void* p) noexcept { release(p); }
+void operator delete[](void* p) noexcept { release(p); }
+void operator delete(void* p, std::size_t) noexcept { release(p); }
+void operator delete[](void* p, std::size_t) noexcept { release(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { release(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { release(p); }
+
+namespace {
+
+constexpr int kWarmUpTicks = 300;
+constexpr int kMeasuredTicks = 3000;
+constexpr uint32_t kSeed = 20240611u;
+
+// ---- The battle's files and folders, made once per run of the program.
+
+bool applySql(const std::string& database, const std::string& sqlFile) {
+    std::ifstream in(std::string(KVR_FIXTURES_DIR) + "/" + sqlFile, std::ios::binary);
+    std::stringstream sql;
+    sql << in.rdbuf();
+    sqlite3* db = nullptr;
+    bool ok = sqlite3_open(database.c_str(), &db) == SQLITE_OK;
+    char* error = nullptr;
+    ok = ok && sqlite3_exec(db, sql.str().c_str(), nullptr, nullptr, &error) == SQLITE_OK;
+    if (!ok) {
+        std::fprintf(stderr, "OfflineBattleBench: %s: %s\n", sqlFile.c_str(), error ? error : "cannot open");
+    }
+    sqlite3_free(error);
+    sqlite3_close(db);
+    return ok;
+}
+
+void prepareFolders() {
+    static bool done = false;
+    if (done) {
+        return;
+    }
+    done = true;
+    if (std::string(KVR_FIXTURE_DBASE_DIR).empty() || std::string(KVR_FIXTURES_DIR).empty()) {
+        std::fprintf(stderr, "OfflineBattleBench: the fixture database is not built (Tools/dbase)\n");
+        std::exit(1);
+    }
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("kvr-offline-battle-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(root / "writable");
+    std::filesystem::create_directories(root / "resources");
+    const std::string resources = (root / "resources").string() + "/";
+    std::filesystem::copy_file(std::string(KVR_FIXTURE_DBASE_DIR) + "/kvr_dbase.dbase", resources + "kvr_dbase.dbase",
+                               std::filesystem::copy_options::overwrite_existing);
+    for (const std::string& file : offline_battle::gameDataFiles()) {
+        if (!applySql(resources + "kvr_dbase.dbase", file)) {
+            std::exit(1);
+        }
+    }
+    if (!offline_battle::writeMapFiles(resources)) {
+        std::fprintf(stderr, "OfflineBattleBench: cannot write the map files\n");
+        std::exit(1);
+    }
+    // The battle's own log lines would be timed otherwise.
+    engine::setLogSink([](const std::string&) {});
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setWritablePath((root / "writable").string() + "/");
+    files->setDefaultResourceRootPath(resources);
+    files->setSearchPaths({});
+    files->setPopupNotify(false);
+    std::atexit([] {
+        std::error_code error;
+        std::filesystem::remove_all(
+            std::filesystem::temp_directory_path() / ("kvr-offline-battle-bench-" + std::to_string(getpid())), error);
+    });
+}
+
+BattleScene* startBattle(int shipsPerTeam) {
+    prepareFolders();
+    engine::Director::getInstance()->setOpenGLView(
+        engine::GLView::createWithRect("bench", engine::Rect(0, 0, 1280, 720)));
+    BattleScene* battle = offline_battle::createBattle(kSeed);
+    if (battle) {
+        offline_battle::spawnFleets(battle, shipsPerTeam);
+        offline_battle::runTicks(battle, kWarmUpTicks);
+    }
+    return battle;
+}
+
+// Seconds of CPU time this thread has used.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+std::string checksumLabel(const BattleScene* battle) {
+    char text[40];
+    std::snprintf(text, sizeof(text), "checksum %016" PRIx64, BattleStateHash::compute(battle));
+    return text;
+}
+
+void BM_OfflineBattle(benchmark::State& state) {
+    const int shipsPerTeam = static_cast<int>(state.range(0));
+    BattleScene* battle = startBattle(shipsPerTeam);
+    if (!battle) {
+        state.SkipWithError("the battle scene cannot be made");
+        return;
+    }
+    const int32_t firstTick = battle->currentTick;
+    const uint64_t allocationsBefore = gAllocations.load();
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = threadSeconds();
+    for (auto _ : state) {
+        offline_battle::runTicks(battle, firstTick + kMeasuredTicks);
+    }
+    const double cpuSeconds = threadSeconds() - cpuStart;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double ticks = static_cast<double>(battle->currentTick - firstTick);
+    state.counters["ticks_per_s"] = ticks / seconds;
+    // A tick and its three frames, in wall and in CPU time.
+    state.counters["battle_0.1s_us"] = seconds * 1e6 / ticks;
+    state.counters["battle_0.1s_cpu_us"] = cpuSeconds * 1e6 / ticks;
+    state.counters["allocs_per_tick"] = static_cast<double>(gAllocations.load() - allocationsBefore) / ticks;
+    state.counters["ships_left"] = static_cast<double>(battle->shipCache->getShips().size());
+    state.SetLabel(checksumLabel(battle));
+    offline_battle::endBattle(battle);
+}
+BENCHMARK(BM_OfflineBattle)->Arg(6)->Arg(12)->Arg(20)->Arg(40)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// ---- The frame taken apart.
+
+enum Phase { kShips, kAircraft, kRegistry, kLate, kBullets, kBlasts, kRest, kPhaseCount };
+const char* const kPhaseNames[kPhaseCount] = {"ships", "aircraft", "registry", "late", "bullets", "blasts", "rest"};
+
+struct PhaseTotals {
+    std::array<double, kPhaseCount> seconds{};
+    std::array<uint64_t, kPhaseCount> allocations{};
+};
+
+class PhaseTimer {
+public:
+    PhaseTimer(PhaseTotals& totals, Phase phase)
+        : _totals(totals), _phase(phase), _allocations(gAllocations.load(std::memory_order_relaxed)),
+          _start(threadSeconds()) {}
+    ~PhaseTimer() {
+        _totals.seconds[_phase] += threadSeconds() - _start;
+        _totals.allocations[_phase] += gAllocations.load(std::memory_order_relaxed) - _allocations;
+    }
+    PhaseTimer(const PhaseTimer&) = delete;
+    PhaseTimer& operator=(const PhaseTimer&) = delete;
+
+private:
+    PhaseTotals& _totals;
+    Phase _phase;
+    uint64_t _allocations;
+    double _start;
+};
+
+// The scene's frame for an offline battle (no server frames, no mission stage, not
+// paused), step by step; the clock fields are the scene's own.
+void phasedFrame(BattleScene* battle, float dt, PhaseTotals& totals) {
+    ShipCache* registry = battle->shipCache;
+    battle->runTime += dt;
+    battle->clockTime += dt;
+    static const VariantMap kNoFrame;
+    while (battle->fixedTime + BattleScene::kTickSeconds < battle->clockTime) {
+        ++battle->loopTickCount;
+        ++battle->currentTick;
+        battle->fixedTime += BattleScene::kTickSeconds;
+        {
+            PhaseTimer timer(totals, kShips);
+            registry->fixedUpdateShips(BattleScene::kTickSeconds, kNoFrame, false);
+        }
+        PhaseTimer timer(totals, kAircraft);
+        registry->fixedUpdateAircrafts(BattleScene::kTickSeconds, kNoFrame, false);
+    }
+    {
+        PhaseTimer timer(totals, kRegistry);
+        registry->update(dt);
+    }
+    {
+        PhaseTimer timer(totals, kLate);
+        registry->lateUpdate(dt);
+    }
+    {
+        PhaseTimer timer(totals, kBullets);
+        battle->bulletCache->update(dt);
+    }
+    {
+        PhaseTimer timer(totals, kBlasts);
+        battle->blastCache->update(dt);
+    }
+    PhaseTimer timer(totals, kRest);
+    battle->camera->update(dt);
+    if (battle->levelMap) {
+        battle->levelMap->update(dt);
+    }
+    engine::Director::getInstance()->mainLoop(dt);
+}
+
+struct BulletCounts {
+    std::array<int, Bullet::BULLET_BEHAVIOUR_COUNT> live{};
+    std::array<int, Bullet::BULLET_BEHAVIOUR_COUNT> peak{};
+    std::array<double, Bullet::BULLET_BEHAVIOUR_COUNT> liveSum{};
+    int samples = 0;
+
+    void sample(const BulletCache* pool) {
+        for (int kind = 0; kind < Bullet::BULLET_BEHAVIOUR_COUNT; ++kind) {
+            int count = 0;
+            for (const Bullet* bullet : pool->getBulletsWithBehaviour(kind)) {
+                count += bullet->isInUse() ? 1 : 0;
+            }
+            live[static_cast<size_t>(kind)] = count;
+            peak[static_cast<size_t>(kind)] = std::max(peak[static_cast<size_t>(kind)], count);
+            liveSum[static_cast<size_t>(kind)] += count;
+        }
+        ++samples;
+    }
+};
+
+const char* const kKindNames[Bullet::BULLET_BEHAVIOUR_COUNT] = {"torpedo", "mine",   "shell",  "flak",
+                                                                "net",     "strike", "nuclear"};
+
+void BM_OfflineBattlePhases(benchmark::State& state) {
+    const int shipsPerTeam = static_cast<int>(state.range(0));
+    BattleScene* battle = startBattle(shipsPerTeam);
+    if (!battle) {
+        state.SkipWithError("the battle scene cannot be made");
+        return;
+    }
+    battle->unscheduleUpdate();
+    const int32_t firstTick = battle->currentTick;
+    PhaseTotals totals;
+    BulletCounts bullets;
+    for (auto _ : state) {
+        while (battle->currentTick < firstTick + kMeasuredTicks) {
+            phasedFrame(battle, offline_battle::kFrameSeconds, totals);
+            bullets.sample(battle->bulletCache);
+        }
+    }
+    const double ticks = static_cast<double>(battle->currentTick - firstTick);
+    for (int phase = 0; phase < kPhaseCount; ++phase) {
+        const std::string name = kPhaseNames[phase];
+        state.counters[name + "_us"] = totals.seconds[static_cast<size_t>(phase)] * 1e6 / ticks;
+        state.counters[name + "_allocs"] = static_cast<double>(totals.allocations[static_cast<size_t>(phase)]) / ticks;
+    }
+    state.counters["tick_us"] = (totals.seconds[kShips] + totals.seconds[kAircraft]) * 1e6 / ticks;
+    for (int kind = 0; kind < Bullet::BULLET_BEHAVIOUR_COUNT; ++kind) {
+        if (bullets.peak[static_cast<size_t>(kind)] == 0) {
+            continue;
+        }
+        const std::string name = kKindNames[kind];
+        state.counters[name + "_live"] = bullets.liveSum[static_cast<size_t>(kind)] / bullets.samples;
+        state.counters[name + "_peak"] = bullets.peak[static_cast<size_t>(kind)];
+    }
+    state.counters["aircraft_left"] = static_cast<double>(battle->shipCache->getAircrafts().size());
+    state.SetLabel(checksumLabel(battle));
+    offline_battle::endBattle(battle);
+}
+BENCHMARK(BM_OfflineBattlePhases)->Arg(6)->Arg(12)->Arg(20)->Arg(40)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
