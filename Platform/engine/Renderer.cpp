@@ -3,6 +3,8 @@
 #include "engine/Rasterizer.h"
 #include "engine/RenderTexture.h"
 
+#include <utility>
+
 namespace engine {
 
 namespace {
@@ -28,6 +30,36 @@ Renderer::~Renderer() {
     for (Command& command : _commands) {
         releaseCommand(command);
     }
+    clearTrianglesCommands();
+}
+
+void Renderer::addTrianglesCommand(const TrianglesCommand& command) {
+    const TrianglesCommand::Triangles& triangles = command.getTriangles();
+    RecordedTriangles recorded;
+    recorded.globalZOrder = command.getGlobalZOrder();
+    recorded.texture = command.getTexture();
+    if (recorded.texture) {
+        recorded.texture->retain();
+    }
+    recorded.program = command.getProgram();
+    recorded.blend = command.getBlendFunc();
+    recorded.transform = command.getTransform();
+    if (triangles.verts && triangles.vertCount > 0) {
+        recorded.vertices.assign(triangles.verts, triangles.verts + triangles.vertCount);
+    }
+    if (triangles.indices && triangles.indexCount > 0) {
+        recorded.indices.assign(triangles.indices, triangles.indices + triangles.indexCount);
+    }
+    _trianglesCommands.push_back(std::move(recorded));
+}
+
+void Renderer::clearTrianglesCommands() {
+    for (RecordedTriangles& recorded : _trianglesCommands) {
+        if (recorded.texture) {
+            recorded.texture->release();
+        }
+    }
+    _trianglesCommands.clear();
 }
 
 void Renderer::pushTarget(RenderTexture* target) { _targets.push_back(target); }

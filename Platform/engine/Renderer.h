@@ -8,9 +8,11 @@
 
 #include "engine/Primitive.h"
 #include "engine/Texture2D.h"
+#include "engine/TrianglesCommand.h"
 #include "engine/Types.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -74,6 +76,21 @@ public:
     const std::vector<PrimitiveCommand>& getPrimitiveCommands() const { return _primitiveCommands; }
     void clearPrimitiveCommands() { _primitiveCommands.clear(); }
 
+    // Triangle commands are recorded too, each with a copy of the vertices and
+    // indices it drew, until clearTrianglesCommands.
+    struct RecordedTriangles {
+        float globalZOrder = 0.0f;
+        Texture2D* texture = nullptr; // retained while recorded
+        std::string program;
+        BlendFunc blend;
+        AffineTransform transform;
+        std::vector<V3F_C4B_T2F> vertices;
+        std::vector<uint16_t> indices;
+    };
+    void addTrianglesCommand(const TrianglesCommand& command);
+    const std::vector<RecordedTriangles>& getTrianglesCommands() const { return _trianglesCommands; }
+    void clearTrianglesCommands();
+
     // Draws everything queued, now.
     void render();
 
@@ -94,6 +111,7 @@ private:
     std::vector<RenderTexture*> _targets;
     std::vector<Command> _commands;
     std::vector<PrimitiveCommand> _primitiveCommands;
+    std::vector<RecordedTriangles> _trianglesCommands;
 };
 
 } // namespace engine

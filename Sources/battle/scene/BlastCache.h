@@ -64,6 +64,8 @@ public:
     const std::vector<Blast>& getBlasts() const { return _blasts; }
     void createWaveWake(const engine::Vec2& point, float size, float life);
     const std::vector<WakeRecord>& getWakes() const { return _wakes; }
+    // Fireworks launched from a world point.
+    void createFireworks(const engine::Vec3& position);
 
 protected:
     using engine::Node::init;

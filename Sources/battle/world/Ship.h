@@ -6,8 +6,9 @@
 // whose server id is negative); the others follow the server's frames.
 //
 // For now the steps of later work are stand-ins: the engine sounds only note when the
-// loop is due; the per-frame updates of the components other than fire control, the
-// 2D layers (and with them the mounts' sprite updates) and sonar markers are not built.
+// loop is due; the per-frame updates of the components other than fire control, items
+// and restore, the 2D layers (and with them the mounts' sprite updates) and sonar
+// markers are not built.
 // Created, owned and deleted by the battle's registry (ShipCache); engine thread.
 #pragma once
 

@@ -4,6 +4,8 @@
 #include "battle/view/GuiLayer.h"
 #include "battle/view/Projector.h"
 #include "battle/world/ComponentFireControl.h"
+#include "battle/world/ComponentItemsControl.h"
+#include "battle/world/ComponentRestoreControl.h"
 #include "battle/world/Ship.h"
 #include "battle/world/ShipBehavior.h"
 #include "battle/world/ShipCache.h"
@@ -391,6 +393,12 @@ void Ship::lateUpdate(float dt) {
     }
     if (_fireControl) {
         _fireControl->update(dt);
+    }
+    if (_itemsControl) {
+        _itemsControl->update(dt);
+    }
+    if (_restoreControl) {
+        _restoreControl->update(dt);
     }
     for (Projector* light : _searchlights) {
         light->SetPos(_position);

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,24 @@ protected:
         battle->setPlayerShipID(ship->getLocalID());
         turret = makeMount(ship);
         ship->getFireControl()->addTurret(turret);
+        Ship* friendly = battle->createShip(1002, 0, "friend", SpawnPoint(Vec2(50, 0), 90));
+        ASSERT_NE(friendly, nullptr);
+        friendID = friendly->getLocalID();
+        stockUp(ship);
+    }
+
+    // One of each consumable, strikes due and five restore slots with supply, so that
+    // every order that arrives shows in the ship's parts.
+    static void stockUp(Ship* player) {
+        // The restore beams' picture is not in the test package.
+        LogCapture::expect(std::regex(R"(.* -> file not found \[menu/menu_air_line_texture\.png\])"));
+        player->getItemsControl()->applyItems(1, 1);
+        player->getFireControl()->applyServerFrame(VariantMap{
+            {"commands", Variant(VariantVector{
+                             Variant(VariantMap{{"name", Variant("nuclear")}, {"timerTotal", Variant(300.0f)}}),
+                             Variant(VariantMap{{"name", Variant("airStrike")}, {"timerTotal", Variant(180.0f)}})})}});
+        player->getRestoreControl()->loadDefaultData(VariantMap{
+            {"Count", Variant(5)}, {"Range", Variant(500)}, {"Supply", Variant(100)}, {"Speed", Variant(10)}});
     }
 
     std::vector<std::string> gameDataFiles() const override { return weaponGameDataFiles(); }
@@ -55,7 +74,7 @@ protected:
     }
 
     // Every order once, with values that show in what the ship's parts received.
-    static void giveEveryOrder(GameController& controller) {
+    void giveEveryOrder(GameController& controller) const {
         controller.setShipAngle(45.0f);
         controller.setShipPower(80);
         controller.setUseSmoke();
@@ -63,7 +82,8 @@ protected:
         controller.setUseFirework();
         controller.setUseNuclear(Vec2(10.0f, 20.0f));
         controller.setUseAirstrike(Vec2(30.0f, 40.0f));
-        controller.setRestoreTargetShip(2, 7);
+        controller.setRestoreTargetShip(2, friendID);
+        controller.setRestoreTargetShip(3, friendID);
         controller.setRestoreStop(3);
         controller.setTarget(WEAPON_CLASS_PRIMARY_GUN, 120.0f, 900.0f);
         controller.setTurretFire(0);
@@ -86,6 +106,7 @@ protected:
     BattleScene* battle = nullptr;
     Ship* ship = nullptr;
     ComponentTurret* turret = nullptr;
+    int friendID = -1;
 };
 
 TEST_F(GameControllerClientTest, EveryOrderActsAtOnceOnThePlayersShip) {
@@ -98,9 +119,14 @@ TEST_F(GameControllerClientTest, EveryOrderActsAtOnceOnThePlayersShip) {
 
     EXPECT_FLOAT_EQ(ship->getDesiredAngle(), 45.0f);
     EXPECT_EQ(ship->getPower(), 80);
-    EXPECT_EQ(ship->getItemsControl()->getReceivedOrders(),
-              (Lines{"useSmoke", "useRepair", "useFirework", "useNuclear 10 20", "useAirstrike 30 40"}));
-    EXPECT_EQ(ship->getRestoreControl()->getReceivedOrders(), (Lines{"target 2 7", "stop 3"}));
+    const ComponentItemsControl* items = ship->getItemsControl();
+    EXPECT_EQ(items->getSmokes(), 0);
+    EXPECT_EQ(items->getRepairs(), 0);
+    EXPECT_FLOAT_EQ(items->getFireworksCooldown(), ComponentItemsControl::kFireworksCooldownSeconds);
+    EXPECT_FLOAT_EQ(ship->getFireControl()->getNuclearTimer(), 300.0f) << "the nuclear strike was called";
+    EXPECT_FLOAT_EQ(ship->getFireControl()->getAirStrikeTimer(), 180.0f) << "the air strike was called";
+    EXPECT_EQ(ship->getRestoreControl()->getSlot(2).targetID, friendID);
+    EXPECT_EQ(ship->getRestoreControl()->getSlot(3).targetID, -1) << "stopped";
     const ComponentFireControl* fire = ship->getFireControl();
     EXPECT_FLOAT_EQ(fire->getTargetAngle(WEAPON_CLASS_PRIMARY_GUN), 120.0f);
     EXPECT_FLOAT_EQ(fire->getTargetDistance(WEAPON_CLASS_PRIMARY_GUN), 900.0f);
@@ -128,12 +154,16 @@ TEST_F(GameControllerClientTest, AfterThePlayersShipSankOrWithoutABattleEveryOrd
         auto* mount = makeMount(player);
         player->getFireControl()->addTurret(mount);
         battle->setPlayerShipID(player->getLocalID());
+        stockUp(player);
         ground.second(player);
         giveEveryOrder(controller);
         EXPECT_FLOAT_EQ(player->getDesiredAngle(), 0.0f) << ground.first;
         EXPECT_EQ(player->getPower(), 0) << ground.first;
-        EXPECT_TRUE(player->getItemsControl()->getReceivedOrders().empty()) << ground.first;
-        EXPECT_TRUE(player->getRestoreControl()->getReceivedOrders().empty()) << ground.first;
+        EXPECT_EQ(player->getItemsControl()->getSmokes(), 1) << ground.first;
+        EXPECT_EQ(player->getItemsControl()->getRepairs(), 1) << ground.first;
+        EXPECT_FLOAT_EQ(player->getItemsControl()->getFireworksCooldown(), 0.0f) << ground.first;
+        EXPECT_FLOAT_EQ(player->getFireControl()->getNuclearTimer(), 0.0f) << ground.first;
+        EXPECT_EQ(player->getRestoreControl()->getSlot(2).targetID, -1) << ground.first;
         EXPECT_TRUE(player->getAircraftControl()->getReceivedOrders().empty()) << ground.first;
         EXPECT_TRUE(mount->isReloaded()) << ground.first;
         EXPECT_FALSE(player->getFireControl()->isAAWMode()) << ground.first;

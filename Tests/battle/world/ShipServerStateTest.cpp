@@ -153,8 +153,9 @@ TEST_F(ShipServerStateTest, TheTeamMapKeepsWhatItDoesNotName) {
 TEST_F(ShipServerStateTest, ComponentEntriesGoToTheirComponents) {
     const VariantMap fire{{"target", Variant(3)}};
     const VariantMap air{{"slots", Variant(2)}};
-    const VariantMap items{{"smoke", Variant(1)}};
-    const VariantMap restore{{"heal", Variant(4)}};
+    ship->getItemsControl()->applyItems(2, 0);
+    const VariantMap items{{"useSmoke", Variant(false)}};
+    const VariantMap restore{{"slots", Variant(VariantVector())}, {"supply", Variant(40)}};
     ship->applyServerFrame(
         VariantMap{{"fire", Variant(fire)},
                    {"air", Variant(air)},
@@ -163,8 +164,8 @@ TEST_F(ShipServerStateTest, ComponentEntriesGoToTheirComponents) {
                    {"buffs", Variant(VariantVector{Variant(VariantMap{{"cmd", Variant("spin")}}), Variant(5)})}});
     EXPECT_EQ(ship->getFireControl()->getLastFrame(), fire);
     EXPECT_EQ(ship->getAircraftControl()->getLastFrame(), air);
-    EXPECT_EQ(ship->getItemsControl()->getLastEvent(), items);
-    EXPECT_EQ(ship->getRestoreControl()->getLastEvent(), restore);
+    EXPECT_EQ(ship->getItemsControl()->getSmokes(), 1) << "only the key counts, not its value";
+    EXPECT_EQ(ship->getRestoreControl()->getSupply(), 40);
 
     ship->applyServerFrame(VariantMap{{"health", Variant(100)}});
     EXPECT_EQ(ship->getFireControl()->getLastFrame(), fire) << "an absent entry is no event";
