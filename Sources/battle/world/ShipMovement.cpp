@@ -3,6 +3,7 @@
 #include "battle/scene/BattleScene.h"
 #include "battle/view/GuiLayer.h"
 #include "battle/view/Projector.h"
+#include "battle/world/ComponentAircraftControl.h"
 #include "battle/world/ComponentFireControl.h"
 #include "battle/world/Ship.h"
 #include "battle/world/ShipBehavior.h"
@@ -391,6 +392,9 @@ void Ship::lateUpdate(float dt) {
     }
     if (_fireControl) {
         _fireControl->update(dt);
+    }
+    if (_aircraftControl) {
+        _aircraftControl->update(dt);
     }
     for (Projector* light : _searchlights) {
         light->SetPos(_position);

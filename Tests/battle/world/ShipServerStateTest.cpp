@@ -152,7 +152,11 @@ TEST_F(ShipServerStateTest, TheTeamMapKeepsWhatItDoesNotName) {
 
 TEST_F(ShipServerStateTest, ComponentEntriesGoToTheirComponents) {
     const VariantMap fire{{"target", Variant(3)}};
-    const VariantMap air{{"slots", Variant(2)}};
+    // A landing the deck does not know is its one trace.
+    const VariantMap air{
+        {"commands", Variant(VariantVector{Variant(
+                         VariantMap{{"name", Variant("returned")}, {"ID", Variant(77)}, {"type", Variant(0)}})})}};
+    LogCapture log;
     const VariantMap items{{"smoke", Variant(1)}};
     const VariantMap restore{{"heal", Variant(4)}};
     ship->applyServerFrame(
@@ -162,7 +166,7 @@ TEST_F(ShipServerStateTest, ComponentEntriesGoToTheirComponents) {
                    {"restore", Variant(restore)},
                    {"buffs", Variant(VariantVector{Variant(VariantMap{{"cmd", Variant("spin")}}), Variant(5)})}});
     EXPECT_EQ(ship->getFireControl()->getLastFrame(), fire);
-    EXPECT_EQ(ship->getAircraftControl()->getLastFrame(), air);
+    EXPECT_TRUE(log.contains("applyServerFrame() -> aircraft with serverID:77 not found"));
     EXPECT_EQ(ship->getItemsControl()->getLastEvent(), items);
     EXPECT_EQ(ship->getRestoreControl()->getLastEvent(), restore);
 
