@@ -243,9 +243,10 @@ void ComponentAircraftControl::creditBox(const Aircraft* plane) {
     if (plane->getType() != AIRCRAFT_SCOUT || !_ship) {
         return;
     }
-    const auto* scout = static_cast<const AircraftScout*>(plane);
+    const auto* scout = dynamic_cast<const AircraftScout*>(plane);
     ShipCache* objects = registry();
-    BattleObject* box = scout->hasBox() && objects ? objects->getFloatingBoxByID(scout->getTargetBoxID()) : nullptr;
+    BattleObject* box =
+        scout && scout->hasBox() && objects ? objects->getFloatingBoxByID(scout->getTargetBoxID()) : nullptr;
     if (!box) {
         return;
     }
@@ -268,16 +269,16 @@ void ComponentAircraftControl::deleteAircraftFromSlot(int slot, int aircraftID) 
 // ---- Server commands.
 
 void ComponentAircraftControl::applyServerFrame(const VariantMap& air) {
-    bool stop = false;
     for (const Variant& entry : Helper::getMapVector(air, "commands")) {
-        applyServerCommand(entry.asValueMap(), stop);
-        if (stop) {
+        if (!applyServerCommand(entry.asValueMap())) {
             return;
         }
     }
 }
 
-void ComponentAircraftControl::applyServerCommand(const VariantMap& command, bool& stop) {
+// False when the rest of the frame's commands must wait: they may name the plane the
+// client does not know yet.
+bool ComponentAircraftControl::applyServerCommand(const VariantMap& command) {
     const std::string name = Helper::getMapString(command, "name");
     const int slot = Helper::getMapInt(command, "slot");
     if (name == "cancel") {
@@ -291,24 +292,28 @@ void ComponentAircraftControl::applyServerCommand(const VariantMap& command, boo
         const int type = Helper::getMapInt(command, "type");
         if (!isAircraftType(type)) {
             KVLog("ComponentAircraftControl::applyServerFrame() -> ignored, unknown type [%i]", type);
-            return;
+            return true;
         }
         if (name == "start") {
             const std::vector<int> ids = Helper::toIntVector(Helper::getMapVector(command, "aircrafts"));
             setSlotStart(slot, type, static_cast<int>(ids.size()), ids, Helper::getMapInt(command, "shiftIndex"));
-        } else {
-            const int serverID = Helper::getMapInt(command, "ID");
-            ShipCache* planes = registry();
-            const int localID = planes ? planes->getAircraftIDByServerID(serverID) : -1;
-            if (localID < 0) {
-                KVLog("applyServerFrame() -> aircraft with serverID:%i not found", serverID);
-                stop = true;
-                return;
-            }
-            aircraftReturned(slot, localID);
+        } else if (!applyServerReturned(slot, Helper::getMapInt(command, "ID"))) {
+            return false;
         }
         _aircraftCounts[static_cast<size_t>(type)] = Helper::getMapInt(command, "count");
     }
+    return true;
+}
+
+bool ComponentAircraftControl::applyServerReturned(int slot, int serverID) {
+    ShipCache* planes = registry();
+    const int localID = planes ? planes->getAircraftIDByServerID(serverID) : -1;
+    if (localID < 0) {
+        KVLog("applyServerFrame() -> aircraft with serverID:%i not found", serverID);
+        return false;
+    }
+    aircraftReturned(slot, localID);
+    return true;
 }
 
 // ---- Queries.

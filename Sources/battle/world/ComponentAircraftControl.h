@@ -103,7 +103,8 @@ private:
     bool isStarted(const AircraftSlot& slot) const;
     static bool isAircraftType(int type) { return type >= 0 && type < kAircraftTypes; }
     void creditBox(const Aircraft* plane);
-    void applyServerCommand(const VariantMap& command, bool& stop);
+    bool applyServerCommand(const VariantMap& command);
+    bool applyServerReturned(int slot, int serverID);
 
     Ship* _ship;
     BattleScene* _scene;
