@@ -136,6 +136,16 @@ TEST_F(ComponentAircraftControlTest, StockModelsAndSlotsComeFromTheShipDataThenT
     EXPECT_EQ(deck->getAircraftSlots(), 0) << "a negative slot count from the server is no slot";
 }
 
+TEST_F(ComponentAircraftControlTest, TheDeckClockRunsWithTheShipsFramesAndDatesEachStart) {
+    Ship* carrier = offline();
+    carrier->lateUpdate(0.25f);
+    carrier->lateUpdate(0.25f);
+    ComponentAircraftControl* deck = carrier->getAircraftControl();
+    EXPECT_FLOAT_EQ(deck->getTime(), 0.5f);
+    deck->setSlotStart(1, AIRCRAFT_FIGHTER, 2, {}, -1);
+    EXPECT_FLOAT_EQ(deck->getSlot(1).startTime, 0.5f);
+}
+
 TEST_F(ComponentAircraftControlTest, TheFirstStartBoundsTheDeckSpacingByTheShipsLength) {
     struct Case {
         int serial;
