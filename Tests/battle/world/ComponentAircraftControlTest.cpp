@@ -421,8 +421,9 @@ TEST_F(ComponentAircraftControlTest, AReturnedScoutOfTheServerCreditsItsBoxBefor
     EXPECT_TRUE(box->isRemoved());
     EXPECT_EQ(deck->getAircraftStock(AIRCRAFT_SCOUT), 4);
 
+    const int boxID = box->getID();
     ships->fixedUpdate(0.1f, VariantMap(), false);
-    EXPECT_EQ(ships->getFloatingBoxByID(box->getID()), nullptr) << "the registry lets the box go after the tick";
+    EXPECT_EQ(ships->getFloatingBoxByID(boxID), nullptr) << "the registry lets the box go after the tick";
 }
 
 TEST_F(ComponentAircraftControlTest, TheServersCommandsFillCommandAndEmptyTheSlots) {
