@@ -116,6 +116,9 @@ public:
     void setSlot(int slot) { _slot = slot; }
     int getSlotIndex() const { return _slotIndex; }
     void setSlotIndex(int index) { _slotIndex = index; }
+    // The local id of the slot leader the plane follows in formation, -1 for none.
+    int getLeaderID() const { return _leaderID; }
+    void setLeaderID(int id) { _leaderID = id; }
     bool isSelected() const { return _selected; }
     void setSelected(bool selected) { _selected = selected; }
     bool isOwnPlane() const { return _ownPlane; }

@@ -3,6 +3,7 @@
 #include "battle/scene/BattleScene.h"
 #include "battle/view/GuiLayer.h"
 #include "battle/view/Projector.h"
+#include "battle/world/ComponentAircraftControl.h"
 #include "battle/world/ComponentFireControl.h"
 #include "battle/world/ComponentItemsControl.h"
 #include "battle/world/ComponentRestoreControl.h"
@@ -393,6 +394,9 @@ void Ship::lateUpdate(float dt) {
     }
     if (_fireControl) {
         _fireControl->update(dt);
+    }
+    if (_aircraftControl) {
+        _aircraftControl->update(dt);
     }
     if (_itemsControl) {
         _itemsControl->update(dt);

@@ -3,6 +3,7 @@
 #include "../BattleFixture.h"
 #include "../WeaponsFixture.h"
 #include "LogCapture.h"
+#include "battle/scene/Aircraft.h"
 #include "battle/scene/GameControllerClientViewer.h"
 #include "battle/world/ComponentAircraftControl.h"
 #include "battle/world/ComponentFireControl.h"
@@ -134,13 +135,41 @@ TEST_F(GameControllerClientTest, EveryOrderActsAtOnceOnThePlayersShip) {
     EXPECT_TRUE(fire->isAAWMode());
     EXPECT_FLOAT_EQ(fire->getAAWHeight(), GameControllerClient::kManualAAWHeight)
         << "switching manual anti-air off still resets the burst height";
-    EXPECT_EQ(ship->getAircraftControl()->getReceivedOrders(),
-              (Lines{"start 1 2 3 ids 0 shift -1", "cancel 1", "takeoff 1", "return 1", "useCommandWeapon 1",
-                     "targetPoint 1 50 60", "targetShip 1 4", "targetBox 1 9"}));
+    EXPECT_TRUE(battle->shipCache->getAircrafts().empty()) << "a ship without planes launches none";
 
     const void* address = controller.get();
     controller.reset();
     EXPECT_TRUE(log.contains("GameControllerClient destroy (" + pointerText(address) + ")"));
+}
+
+TEST_F(GameControllerClientTest, AircraftOrdersCommandASlotOfThePlayersFlightDeck) {
+    ComponentAircraftControl* deck = ship->getAircraftControl();
+    deck->setAircraftSlots(2);
+    deck->setAircraftSerial(AIRCRAFT_TORPEDO_BOMBER, 6103);
+    deck->setAircraftStock(AIRCRAFT_TORPEDO_BOMBER, 3);
+    GameControllerClient controller;
+    controller.setAircraftStart(1, AIRCRAFT_TORPEDO_BOMBER, 3);
+    ASSERT_EQ(deck->getSlotCount(1), 3);
+    EXPECT_EQ(deck->getAircraftStock(AIRCRAFT_TORPEDO_BOMBER), 0);
+    Aircraft* leader = battle->shipCache->getAircraftByID(deck->getSlot(1).aircraftIDs[0]);
+    ASSERT_NE(leader, nullptr);
+
+    controller.setAircraftTakeoff(1);
+    EXPECT_EQ(leader->getState(), AIR_STATE_WAIT_FOR_LAUNCH);
+    controller.setAircraftTargetShip(1, 4);
+    EXPECT_EQ(deck->getSlotTargetShip(1), 4);
+    controller.setAircraftTargetPoint(1, Vec2(50.0f, 60.0f));
+    EXPECT_TRUE(leader->isTargetPointSet());
+    EXPECT_FLOAT_EQ(leader->getTargetPoint().x, 50.0f);
+    EXPECT_FLOAT_EQ(leader->getTargetPoint().y, 60.0f);
+    controller.setAircraftUseCommandWeapon(1);
+    controller.setAircraftTargetBox(1, 9);
+    controller.setAircraftReturn(1);
+    EXPECT_EQ(leader->getState(), AIR_STATE_RETURN);
+    controller.setAircraftStartCancel(1);
+    EXPECT_EQ(deck->getSlotCount(1), 0);
+    EXPECT_EQ(deck->getAircraftStock(AIRCRAFT_TORPEDO_BOMBER), 3);
+    EXPECT_TRUE(leader->isDeleteFlag());
 }
 
 TEST_F(GameControllerClientTest, AfterThePlayersShipSankOrWithoutABattleEveryOrderDoesNothing) {
@@ -164,7 +193,7 @@ TEST_F(GameControllerClientTest, AfterThePlayersShipSankOrWithoutABattleEveryOrd
         EXPECT_FLOAT_EQ(player->getItemsControl()->getFireworksCooldown(), 0.0f) << ground.first;
         EXPECT_FLOAT_EQ(player->getFireControl()->getNuclearTimer(), 0.0f) << ground.first;
         EXPECT_EQ(player->getRestoreControl()->getSlot(2).targetID, -1) << ground.first;
-        EXPECT_TRUE(player->getAircraftControl()->getReceivedOrders().empty()) << ground.first;
+        EXPECT_TRUE(battle->shipCache->getAircrafts().empty()) << ground.first;
         EXPECT_TRUE(mount->isReloaded()) << ground.first;
         EXPECT_FALSE(player->getFireControl()->isAAWMode()) << ground.first;
         EXPECT_FLOAT_EQ(player->getFireControl()->getAAWHeight(), 0.0f) << ground.first;

@@ -6,17 +6,20 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace {
 
 using engine::Vec2;
 
 class ShipBehaviorCarrierTest : public ShipBehaviorKindsFixture {
 protected:
-    static bool hasOrder(const ComponentAircraftControl* deck, const std::string& order) {
-        const auto& orders = deck->getReceivedOrders();
-        return std::find(orders.begin(), orders.end(), order) != orders.end();
+    // The slot holding planes of `type`, or -1.
+    static int slotOf(const ComponentAircraftControl* deck, int type) {
+        for (int slot = 0; slot < deck->getAircraftSlots(); ++slot) {
+            if (deck->getSlotCount(slot) > 0 && deck->getSlot(slot).type == type) {
+                return slot;
+            }
+        }
+        return -1;
     }
 
     // Dive bombers of slot 0 circling over the deck.
@@ -39,28 +42,34 @@ TEST_F(ShipBehaviorCarrierTest, ALostTargetIsAttackedAtItsLastPlaceForTwentySeco
     ComponentAircraftControl* deck = carrier->getAircraftControl();
     ASSERT_NE(deck, nullptr);
     deck->setAircraftSlots(2);
-    ASSERT_NE(circlingBombers(carrier), nullptr);
+    Aircraft* bomber = circlingBombers(carrier);
+    ASSERT_NE(bomber, nullptr);
     Ship* enemy = makeAt(1001, 1, Vec2(0, 400));
 
     behavior->update(0.1f);
     ASSERT_TRUE(behavior->hasAttackTarget());
     EXPECT_EQ(behavior->getAttackTargetID(), enemy->getLocalID());
-    EXPECT_TRUE(hasOrder(deck, "targetShip 0 " + std::to_string(enemy->getLocalID())));
+    EXPECT_EQ(bomber->getTargetShipID(), enemy->getLocalID());
+    EXPECT_EQ(bomber->getState(), AIR_STATE_TARGET);
 
     enemy->setWorldPosition(Vec2(0, 9000));
+    bomber->setState(ShipBehaviorCarrier::kStateCirclingShip);
     for (int i = 0; i < 150; ++i) {
         behavior->update(0.1f);
     }
     EXPECT_TRUE(behavior->hasAttackTarget()) << "15 s out of sight";
     EXPECT_EQ(behavior->getAttackTargetID(), -1);
-    EXPECT_TRUE(hasOrder(deck, "targetPoint 0 0 400")) << "sent at the last place";
-    EXPECT_FALSE(hasOrder(deck, "return 0"));
+    EXPECT_EQ(bomber->getState(), AIR_STATE_MOVE) << "sent at the last place";
+    EXPECT_FLOAT_EQ(bomber->getTargetPoint().x, 0.0f);
+    EXPECT_FLOAT_EQ(bomber->getTargetPoint().y, 400.0f);
 
     for (int i = 0; i < 60; ++i) {
+        // It circles again wherever it was sent.
+        bomber->setState(ShipBehaviorCarrier::kStateCirclingShip);
         behavior->update(0.1f);
     }
     EXPECT_FALSE(behavior->hasAttackTarget());
-    EXPECT_TRUE(hasOrder(deck, "return 0"));
+    EXPECT_EQ(bomber->getState(), AIR_STATE_RETURN);
 }
 
 TEST_F(ShipBehaviorCarrierTest, WithoutATargetACarrierLaunchesAScoutAndAStrikeIntoFreeSlots) {
@@ -70,8 +79,13 @@ TEST_F(ShipBehaviorCarrierTest, WithoutATargetACarrierLaunchesAScoutAndAStrikeIn
     deck->setAircraftStock(ShipBehaviorCarrier::kSlotScout, 1);
     deck->setAircraftStock(ShipBehaviorCarrier::kSlotDiveBomber, 5);
     carrier->getBehavior()->update(0.1f);
-    EXPECT_TRUE(hasOrder(deck, "start 0 3 3 ids 0 shift -1")) << "three dive bombers at most";
-    EXPECT_TRUE(hasOrder(deck, "start 0 0 1 ids 0 shift -1")) << "one scout";
+    const int strike = slotOf(deck, ShipBehaviorCarrier::kSlotDiveBomber);
+    ASSERT_GE(strike, 0);
+    EXPECT_EQ(deck->getSlotCount(strike), 3) << "three dive bombers at most";
+    EXPECT_EQ(deck->getAircraftStock(ShipBehaviorCarrier::kSlotDiveBomber), 2);
+    const int search = slotOf(deck, ShipBehaviorCarrier::kSlotScout);
+    ASSERT_GE(search, 0);
+    EXPECT_EQ(deck->getSlotCount(search), 1) << "one scout";
 }
 
 TEST_F(ShipBehaviorCarrierTest, AnAirfieldDirectsItsPlanesButStaysWhereACarrierSails) {
@@ -86,7 +100,7 @@ TEST_F(ShipBehaviorCarrierTest, AnAirfieldDirectsItsPlanesButStaysWhereACarrierS
         deck->setAircraftSlots(2);
         deck->setAircraftStock(ShipBehaviorCarrier::kSlotScout, 1);
         base->getBehavior()->update(0.1f);
-        EXPECT_TRUE(hasOrder(deck, "start 0 0 1 ids 0 shift -1")) << c.serial << " launches a scout";
+        EXPECT_GE(slotOf(deck, ShipBehaviorCarrier::kSlotScout), 0) << c.serial << " launches a scout";
         EXPECT_EQ(base->hasTargetMove(), c.sails) << c.serial << " heads for a random point only when it sails";
     }
 }

@@ -254,6 +254,7 @@ TEST_F(ShipCacheTest, AircraftStayUntilTheNextTickAndUnknownTypesRegisterNothing
                      {"y", Variant(200)},     {"z", Variant(5000)}, {"angle", Variant(-45000)}};
     Aircraft* aircraft = ships->createAircraftServer(plane);
     ASSERT_NE(aircraft, nullptr);
+    carrier->getAircraftControl()->getSlot(0).aircraftIDs.push_back(aircraft->getLocalID());
     EXPECT_EQ(aircraft->getLocalID(), 0);
     EXPECT_EQ(aircraft->getServerID(), 11);
     EXPECT_FALSE(aircraft->isClientSimulated());
@@ -280,7 +281,7 @@ TEST_F(ShipCacheTest, AircraftStayUntilTheNextTickAndUnknownTypesRegisterNothing
     EXPECT_EQ(ships->getAircraftByID(0), nullptr);
     EXPECT_EQ(ships->getAircrafts().size(), 1u);
     EXPECT_TRUE(ships->getTeamAircraft(0).empty());
-    EXPECT_EQ(carrier->getAircraftControl()->getDeletedFromSlots(), 1);
+    EXPECT_TRUE(carrier->getAircraftControl()->getSlot(0).aircraftIDs.empty()) << "its carrier's slot lets it go";
     ships->setAircraftTeam(0, 1);
     EXPECT_TRUE(log.contains("setAircraftTeam()-> aircraft with ID[0] not found"));
 }

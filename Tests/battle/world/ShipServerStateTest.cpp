@@ -152,7 +152,11 @@ TEST_F(ShipServerStateTest, TheTeamMapKeepsWhatItDoesNotName) {
 
 TEST_F(ShipServerStateTest, ComponentEntriesGoToTheirComponents) {
     const VariantMap fire{{"target", Variant(3)}};
-    const VariantMap air{{"slots", Variant(2)}};
+    // A landing the deck does not know is its one trace.
+    const VariantMap air{
+        {"commands", Variant(VariantVector{Variant(
+                         VariantMap{{"name", Variant("returned")}, {"ID", Variant(77)}, {"type", Variant(0)}})})}};
+    LogCapture log;
     ship->getItemsControl()->applyItems(2, 0);
     const VariantMap items{{"useSmoke", Variant(false)}};
     const VariantMap restore{{"slots", Variant(VariantVector())}, {"supply", Variant(40)}};
@@ -163,7 +167,7 @@ TEST_F(ShipServerStateTest, ComponentEntriesGoToTheirComponents) {
                    {"restore", Variant(restore)},
                    {"buffs", Variant(VariantVector{Variant(VariantMap{{"cmd", Variant("spin")}}), Variant(5)})}});
     EXPECT_EQ(ship->getFireControl()->getLastFrame(), fire);
-    EXPECT_EQ(ship->getAircraftControl()->getLastFrame(), air);
+    EXPECT_TRUE(log.contains("applyServerFrame() -> aircraft with serverID:77 not found"));
     EXPECT_EQ(ship->getItemsControl()->getSmokes(), 1) << "only the key counts, not its value";
     EXPECT_EQ(ship->getRestoreControl()->getSupply(), 40);
 
