@@ -63,6 +63,11 @@ inline void expectNoBattleResources() {
     LogCapture::expect(
         std::regex(R"(engine::FileUtils -> file not found \[(particles/particles_def\.(plist|png)|bullets/.*)\])"));
     LogCapture::expect(std::regex(R"(.* -> .*not found \[bullets/(qvmine|qv_barrel).*\])"));
+    // Planes without a graphics folder in the test data, and the planes' line texture.
+    LogCapture::expect(std::regex(R"(Not found graphics for TRVQ \[-?\d+\])"));
+    LogCapture::expect(std::regex(R"(.* -> .*not found \[menu/menu_air_line_texture\.png\])"));
+    LogCapture::expect(
+        std::regex(R"(preloadSound\(\) -> file 'sounds/air_(bomb|gun|hit)/OMSE_0\d\d_0\d\.ogg' not found)"));
 }
 
 // Screens built on a package without the shared button atlas that every screen loads.

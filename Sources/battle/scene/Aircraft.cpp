@@ -77,6 +77,8 @@ Aircraft* Aircraft::create(BattleScene* scene, int type, int trvq, Ship* carrier
 Aircraft::Aircraft(BattleScene* scene, int trvq) : _scene(scene), _trvq(trvq) {}
 
 Aircraft::~Aircraft() {
+    removeAllTrails();
+    releaseSprites();
     if (_flySound >= 0) {
         AudioManager::getInstance()->stopEffect(static_cast<uint32_t>(_flySound));
     }
@@ -115,41 +117,25 @@ void Aircraft::initModel(Ship* carrier) {
 
 void Aircraft::initAditional(VariantMap& /*row*/) {}
 
-// For now the sprites of the kind are not made: the plane is simulated, not drawn.
-void Aircraft::loadSprites() {}
-
-void Aircraft::updateSprites(float /*dt*/) {}
-
-void Aircraft::createEngineTrail() { _engineTrailCreated = true; }
-
-void Aircraft::applyInitialState(const VariantMap& state) {
-    _serverID = Helper::getMapInt(state, "ID");
-    _clientSimulated = _serverID < 0;
-    setWorldPosition(engine::Vec3(static_cast<float>(Helper::getMapInt(state, "x")) / 100.0f,
-                                  static_cast<float>(Helper::getMapInt(state, "y")) / 100.0f,
-                                  static_cast<float>(Helper::getMapInt(state, "z")) / 100.0f));
-    setAngle(static_cast<float>(Helper::getMapInt(state, "angle")) / 1000.0f);
-}
-
-// For now a frame only hands the plane its state; corrections come later.
-void Aircraft::applyServerFrame(const VariantMap& frame) {
-    if (frame.count("airState")) {
-        _state = static_cast<EAirState>(std::clamp(Helper::getMapInt(frame, "airState"), 0, 10));
-        _sync.state = _state;
-    }
-    if (Helper::getMapBool(frame, "delete")) {
-        _toDelete = true;
-    }
-}
-
-// For now the plane keeps its state when ticks are wound back.
-void Aircraft::rollbackTicks(int /*ticks*/) {}
-
 Ship* Aircraft::getCarrier() const {
     if (_shipID < 0 || !_scene || !_scene->shipCache) {
         return nullptr;
     }
     return _scene->shipCache->getShipByID(_shipID);
+}
+
+ShipCache* Aircraft::getRegistry() const { return _scene ? _scene->shipCache : nullptr; }
+
+bool Aircraft::isOverLand() const { return _scene && _scene->getCollision(engine::Vec2(_position.x, _position.y)); }
+
+void Aircraft::playSoundHere(const std::string& file) const {
+    AudioManager::getInstance()->playSound3D(file, engine::Vec2(_position.x, _position.y));
+}
+
+Aircraft* Aircraft::getFlyingAircraft(int aircraftID) const {
+    const ShipCache* registry = getRegistry();
+    Aircraft* plane = registry && aircraftID >= 0 ? registry->getAircraftByID(aircraftID) : nullptr;
+    return plane && isFlying(plane->getState()) ? plane : nullptr;
 }
 
 // ---- Pose.
@@ -166,17 +152,21 @@ void Aircraft::setAngle(float angle) {
     _currAngle = _angle;
 }
 
+float Aircraft::pitchTowards(const engine::Vec3& from, const engine::Vec3& to) {
+    const float dz = to.z - from.z;
+    const float distance = horizontalDistance(to, from);
+    if (dz == 0.0f) {
+        return 0.0f;
+    }
+    if (distance == 0.0f) {
+        return dz > 0.0f ? 90.0f : -90.0f;
+    }
+    return std::atan(dz / distance) * kDegrees;
+}
+
 void Aircraft::setTargetPoint(const engine::Vec3& point) {
     _targetPoint = point;
-    const float dz = point.z - _position.z;
-    const float distance = horizontalDistance(point, _position);
-    if (dz == 0.0f) {
-        _pitch = 0.0f;
-    } else if (distance == 0.0f) {
-        _pitch = dz > 0.0f ? 90.0f : -90.0f;
-    } else {
-        _pitch = std::atan(dz / distance) * kDegrees;
-    }
+    _pitch = pitchTowards(_position, point);
     float factor = 1.0f;
     if (_pitch > 45.0f) {
         factor = 0.5f;
@@ -209,6 +199,7 @@ void Aircraft::fixedUpdate(float dt) {
         ++_flownTicks;
     }
     updatePosition(dt);
+    setTeam(_team);
     _currPosition = _position;
     _currAngle = _angle;
 }
@@ -583,17 +574,19 @@ void Aircraft::hitByFlakGun(float damage, int attackerID) {
 
 void Aircraft::setHealth(float health) {
     _health = health;
+    updateHealthBar();
     if (_health <= 0.0f) {
         setDamaged();
     }
 }
 
-// For now the black smoke trail and the fire effect are not drawn.
+// For now the fire effect is not shown; the black smoke is.
 void Aircraft::setDamaged() {
     if (_damaged) {
         return;
     }
     _damaged = true;
+    startDownSmoke();
     if (_ownPlane) {
         VoiceManager::getInstance()->playVoice(kVoiceAircraftLost, 1.0f);
     }

@@ -3,22 +3,31 @@
 // flight state machine once per 0.1 s tick and is drawn between its last two tick
 // positions; a client-simulated plane decides its own state changes, a server-driven
 // one takes them from the server and only flies between its frames. The kinds derive
-// from it. For now the server synchronisation keeps only the start pose and the
-// frame's state (no corrections, no winding back), and the sprites, marks, trails and
-// the fire effect are not drawn. Owned by the battle's registry (ShipCache); engine
-// thread.
+// from it. It owns its sprites, marks and smoke trails, drawn after each frame for
+// what the player's side sees. For now a plane going down shows no fire effect.
+// Owned by the battle's registry (ShipCache); engine thread.
 #pragma once
 
 #include "engine/Types.h"
 #include "foundation/Variant.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 class BattleScene;
+class Bullet;
+class BulletCache;
+class BulletPath;
 class Ship;
+class ShipCache;
 namespace engine {
 class DrawNode;
-}
+class ParticleSystem;
+class ProgressTimer;
+class Sprite;
+class SpriteFrame;
+} // namespace engine
 
 // The plane kinds.
 enum EAircraftType {
@@ -47,10 +56,28 @@ enum EAirState {
     AIR_STATE_NONE = 11,
 };
 
-// The last server synchronisation record of a plane.
+// The last server synchronisation record of a plane, in the server's units:
+// hundredths of a unit for places, thousandths for angles and speed. Every key of
+// the record is optional, so the values are kept from one record to the next.
 struct SAircraftSyncState {
     int tick = -1;
     int state = AIR_STATE_ARMING;
+    int x = 0;
+    int y = 0;
+    int z = 0;
+    int angle = 0;
+    int pitch = 0;
+    int speed = 0;
+    int targetX = 0;
+    int targetY = 0;
+    int targetZ = 0;
+    bool targetSet = false;
+    int targetShipID = 0;
+    int routingX = 0;
+    int routingY = 0;
+    int routingZ = 0;
+    int routingRadius = 0;
+    int routingShipID = 0;
 };
 
 class Aircraft {
@@ -71,6 +98,8 @@ public:
     static constexpr float kFuelReserve = 1000.0f;
     // Deck height when the carrier is gone.
     static constexpr float kDefaultDeckHeight = 10.0f;
+    // A plane back in sight after it faded out shows its trails again this much later.
+    static constexpr float kTrailReappearSeconds = 2.0f;
 
     // Null for a type outside 0..5.
     static Aircraft* create(BattleScene* scene, int type, int trvq, Ship* carrier);
@@ -109,11 +138,13 @@ public:
     bool isClientSimulated() const { return _clientSimulated; }
     void setClientSimulated(bool simulated) { _clientSimulated = simulated; }
     int getTeam() const { return _team; }
-    void setTeam(int team) { _team = team; }
+    // Recolours the team mark.
+    void setTeam(int team);
     // The local id of the carrier, -1 for none, and the deck slot the plane flew from.
     int getCarrierID() const { return _shipID; }
     int getSlot() const { return _slot; }
-    void setSlot(int slot) { _slot = slot; }
+    // Rebuilds the slot marker of an own plane.
+    void setSlot(int slot);
     int getSlotIndex() const { return _slotIndex; }
     void setSlotIndex(int index) { _slotIndex = index; }
     // The local id of the slot leader the plane follows in formation, -1 for none.
@@ -196,6 +227,40 @@ public:
     int getFlySound() const { return _flySound; }
     void drawSpecial(engine::DrawNode* drawNode) const;
 
+    // ---- Server synchronisation (AircraftSync.cpp).
+    void updateSyncState(const VariantMap& sync);
+    void applySyncState();
+    void applyTeamState(const VariantMap& team);
+
+    // ---- Sprites, marks and trails (AircraftSprites.cpp).
+    // One smoke trail: where it leaves the plane (across and along the heading) and
+    // its path, retained by the plane.
+    struct SAirTrail {
+        engine::Vec2 offset;
+        BulletPath* path = nullptr;
+    };
+    bool isVisible() const { return _visible; }
+    float getAlpha() const { return _alpha; }
+    float getFadeDelay() const { return _fadeDelay; }
+    const std::vector<SAirTrail>& getTrails() const { return _trails; }
+    // The frame of a table of `frameCount` for a heading and pitch: 18 headings, 36
+    // headings, or 18 headings of 5 pitches for any other size; -1 for none (an empty
+    // table, a non-finite pose or an index past the table).
+    static int getFrameIndex(float heading, float pitch, int frameCount);
+    engine::SpriteFrame* getBodyFrame() const;
+    engine::SpriteFrame* getShadowFrame() const;
+    engine::Sprite* getBodySprite() const { return _body; }
+    engine::Sprite* getShadowSprite() const { return _shadow; }
+    engine::Sprite* getTeamMark() const { return _teamMark; }
+    engine::Sprite* getSlotMarker() const { return _slotMarker; }
+    engine::Sprite* getSlotPanel() const { return _slotPanel; }
+    engine::Sprite* getTargetMark() const { return _targetMark; }
+    engine::Sprite* getMoveLine() const { return _moveLine; }
+    engine::Sprite* getAAWMark() const { return _aawMark; }
+    engine::Sprite* getAAWHeightLine() const { return _aawHeightLine; }
+    engine::ProgressTimer* getHealthBar() const { return _healthBar; }
+    engine::ProgressTimer* getFuelBar() const { return _fuelBar; }
+
 protected:
     Aircraft(BattleScene* scene, int trvq);
     void init(Ship* carrier);
@@ -203,6 +268,37 @@ protected:
     void loadSprites();
     void updateSprites(float dt);
     Ship* getCarrier() const;
+
+    // ---- What the kinds share.
+    ShipCache* getRegistry() const;
+    // Whether the point below the plane is land.
+    bool isOverLand() const;
+    void playSoundHere(const std::string& file) const;
+    // Degrees from `from` up to `to`: 0 level, +90 or -90 straight above or below.
+    static float pitchTowards(const engine::Vec3& from, const engine::Vec3& to);
+    // A plane of the registry that is in the air, Move to Target; null otherwise.
+    Aircraft* getFlyingAircraft(int aircraftID) const;
+    static bool isFlying(int state) { return state >= AIR_STATE_MOVE && state <= AIR_STATE_TARGET; }
+    void addTrail(const engine::Vec2& offset);
+    void removeAllTrails();
+    void releaseSprites();
+    // Adds `sprite` hidden to the 2D world at `z` and keeps it; passes null through.
+    engine::Sprite* addWorldSprite(engine::Sprite* sprite, int z);
+    void loadBodySprites();
+    void showSprites();
+    void placeSprites();
+    void startTrail(const engine::Vec2& offset, const VariantMap& parameters);
+    void updateMoveMarks();
+    void updateAAWMarks();
+    void updateHealthBar();
+    // The black smoke of a plane going down, in place of its engine trails.
+    void startDownSmoke();
+    // One shot per map entry of the frame's "bullets", made by `make` from the entry's
+    // start and direction while the pool takes server bullets of `kind`; each shot is
+    // the plane's and only flies, as the server names its hits by the entry's "ID".
+    using ServerShotMaker = std::function<Bullet*(BulletCache& pool, const engine::Vec3& position,
+                                                  const engine::Vec2& direction, const VariantMap& entry)>;
+    void createServerShots(const VariantMap& frame, int kind, const ServerShotMaker& make);
 
     BattleScene* _scene;
     int _trvq;
@@ -259,6 +355,21 @@ protected:
     bool _engineTrailCreated = false;
     bool _crashed = false;
     int _lastAttackerID = -1;
+    std::vector<SAirTrail> _trails;
+    engine::Sprite* _body = nullptr;
+    engine::Sprite* _shadow = nullptr;
+    engine::Sprite* _moveLine = nullptr;
+    engine::Sprite* _targetMark = nullptr;
+    engine::Sprite* _slotMarker = nullptr;
+    engine::Sprite* _slotPanel = nullptr;
+    engine::Sprite* _teamMark = nullptr;
+    engine::Sprite* _aawMark = nullptr;
+    engine::Sprite* _aawHeightLine = nullptr;
+    engine::ProgressTimer* _healthBar = nullptr;
+    engine::ProgressTimer* _fuelBar = nullptr;
+    // Frames of the kind's batches; the registry's batches own them.
+    std::vector<engine::SpriteFrame*> _bodyFrames;
+    std::vector<engine::SpriteFrame*> _shadowFrames;
 
 private:
     void updatePosition(float dt);

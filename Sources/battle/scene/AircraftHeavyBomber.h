@@ -1,6 +1,5 @@
-// One plane kind, a heavy bomber of an air strike: it bombs a point. For now it has only its type
-// and the common flight behaviour; its own attack is not built. Owned by the battle's
-// registry (ShipCache); engine thread.
+// One plane kind, a heavy bomber of an air strike: it crosses the map and is gone
+// once it leaves it. Owned by the battle's registry (ShipCache); engine thread.
 #pragma once
 
 #include "battle/scene/Aircraft.h"
@@ -10,4 +9,6 @@ public:
     AircraftHeavyBomber(BattleScene* scene, int trvq) : Aircraft(scene, trvq) {}
 
     int getType() const override;
+    void updateMove(float dt) override;
+    void createEngineTrail() override;
 };

@@ -56,6 +56,9 @@ public:
     void setStartColor(const engine::Color4F& color) { _startColor = color; }
     void setEndColor(const engine::Color4F& color) { _endColor = color; }
     void setIsometric(bool isometric) { _isometric = isometric; }
+    // Scales the opacity of every point drawn, as an owner fades out.
+    void setAlphaScale(float scale) { _alphaScale = scale; }
+    float getAlphaScale() const { return _alphaScale; }
 
     bool isWake() const { return _isWake; }
     bool isEmitting() const { return _emitting; }

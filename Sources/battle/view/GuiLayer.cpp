@@ -4,6 +4,7 @@
 #include "battle/view/GuiShipIndicator.h"
 #include "battle/view/GuiShipIndicatorArrow.h"
 #include "battle/view/GuiTopInfo.h"
+#include "battle/world/ComponentFireControl.h"
 #include "battle/world/Ship.h"
 #include "battle/world/ShipCache.h"
 #include "foundation/KVLog.h"
@@ -122,4 +123,10 @@ void GuiLayer::createKilledMessage(bool isShip, const std::string& victimName, c
 
 void GuiLayer::showScreenMessage(const std::string& text, const engine::Color3B& colour, int size) {
     _screenMessages.push_back(ScreenMessage{text, colour, size});
+}
+
+bool GuiLayer::isAAWMode() const {
+    const ShipCache* registry = _scene ? _scene->shipCache : nullptr;
+    const Ship* player = registry ? registry->getShipByID(_scene->playerShipID) : nullptr;
+    return player && player->getFireControl() && player->getFireControl()->isAAWMode();
 }

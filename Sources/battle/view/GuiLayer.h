@@ -71,6 +71,9 @@ public:
     void addScreenMessageToList(engine::Node* node, float seconds);
     float getListedSeconds(const engine::Node* node) const;
 
+    // True while the player's ship's fire control is in anti-aircraft mode.
+    bool isAAWMode() const;
+
     bool hasLagChart() const { return _lagChartCreated; }
     bool isVisibleUI() const { return _visibleUI; }
     bool getHudFlag() const { return _hudFlag; }
