@@ -63,6 +63,13 @@ inline void expectNoBattleResources() {
     LogCapture::expect(
         std::regex(R"(engine::FileUtils -> file not found \[(particles/particles_def\.(plist|png)|bullets/.*)\])"));
     LogCapture::expect(std::regex(R"(.* -> .*not found \[bullets/(qvmine|qv_barrel).*\])"));
+    // The blast visuals' impact animations, particle lists, explosion parameters and
+    // textures, and the strikes' smoke, markers and sounds.
+    LogCapture::expect(std::regex(
+        R"((engine::FileUtils|TextureCache::addImage\(\)|Sprite::initWithFile\(\)) -> (file|image) not found \[(particles|pd_particle|water|thing|sounds/air_strike)/.*\])"));
+    LogCapture::expect(std::regex(R"(ParticleSystem::createWithFile\(\) -> particle list not found \[.*\])"));
+    LogCapture::expect(std::regex(R"(ExplosionSystem::create\(\) -> parameters not found \[.*\])"));
+    LogCapture::expect(std::regex(R"(preloadSound\(\) -> file 'sounds/air_strike/.*' not found)"));
 }
 
 // Screens built on a package without the shared button atlas that every screen loads.
