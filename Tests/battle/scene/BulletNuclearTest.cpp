@@ -75,6 +75,13 @@ TEST_F(BulletNuclearTest, ItMissesItsTargetByTheGivenDistanceAndDirection) {
     EXPECT_EQ(strike->getShellType(), 10);
     EXPECT_FLOAT_EQ(strike->getDamage(), 50000.0f);
     EXPECT_TRUE(strike->isScheduled("sound")) << "kept silent";
+
+    const VariantMap described{{"beh", Variant(6)},    {"ID", Variant(9)},   {"team", Variant(1)},
+                               {"damage", Variant(0)}, {"x", Variant(1000)}, {"y", Variant(-2000)},
+                               {"z", Variant(0)},      {"dx", Variant(0)},   {"dy", Variant(0)}};
+    Bullet* server = pool->createServerBullet(described);
+    ASSERT_NE(server, nullptr);
+    EXPECT_EQ(server->getPosition(), Vec3(10, -20, 0)) << "without a miss it lands on its target";
 }
 
 // The rings glide from the target to the impact point; with no miss they stay put.
