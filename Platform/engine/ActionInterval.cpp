@@ -341,4 +341,25 @@ float Spawn::advance(float dt) {
     return left;
 }
 
+TintTo* TintTo::create(float duration, const Color3B& color) {
+    auto* action = new (std::nothrow) TintTo();
+    if (action) {
+        action->initWithDuration(duration);
+        action->_to = color;
+    }
+    return autoreleased(action);
+}
+
+void TintTo::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    _from = target ? target->getColor() : Color3B();
+}
+
+void TintTo::update(float progress) {
+    if (_target) {
+        _target->setColor(Color3B(lerpOpacity(_from.r, _to.r, progress), lerpOpacity(_from.g, _to.g, progress),
+                                  lerpOpacity(_from.b, _to.b, progress)));
+    }
+}
+
 } // namespace engine

@@ -171,4 +171,19 @@ private:
     std::vector<bool> _stopped;
 };
 
+// From the colour the target has when the action starts to `color`.
+class TintTo : public ActionInterval {
+public:
+    static TintTo* create(float duration, const Color3B& color);
+
+    void startWithTarget(Node* target) override;
+    void update(float progress) override;
+
+private:
+    TintTo() = default;
+
+    Color3B _to;
+    Color3B _from;
+};
+
 } // namespace engine

@@ -21,6 +21,11 @@ public:
     // Autoreleased. Active from the start.
     static ParticleSystem* create();
     static ParticleSystem* createWithTotalParticles(int total);
+    // An emitter described by a particle-designer property list ("duration",
+    // "maxParticles", "particleLifespan", "startParticleSize", "finishParticleSize",
+    // "angle", "angleVariance", "speed", "textureFileName"); null (logged) when the
+    // list is missing or empty.
+    static ParticleSystem* createWithFile(const std::string& plist);
 
     bool init() override;
     std::string getDescription() const override;

@@ -11,6 +11,7 @@
 #include "GameDataInstall.h"
 #include "ShipStates.h"
 #include "battle/scene/BattleScene.h"
+#include "battle/scene/BlastCache.h"
 #include "engine/AutoreleasePool.h"
 
 #include <string>
@@ -59,6 +60,10 @@ protected:
         scene = BattleScene::create(mission, VariantMap(), false, true);
         if (scene) {
             scene->retain();
+            // Tests read what the blast visuals were asked for.
+            if (scene->blastCache) {
+                scene->blastCache->setRecording(true);
+            }
         }
         engine::AutoreleasePool::getInstance()->clear();
         return scene;

@@ -159,12 +159,17 @@ void Bullet::setBulletPath(BulletPath* path) {
     _path = path;
 }
 
-engine::Sprite* Bullet::createSpriteWithAnimation(const std::string& name, float delay) {
+const std::vector<engine::SpriteFrame*>* Bullet::getBatchFrames(const std::string& name) const {
     ShipCache* registry = _scene ? _scene->shipCache : nullptr;
     engine::SpriteBatchNode* batch = registry ? registry->getBatch(name, 1) : nullptr;
     // An atlas's batch carries its frames in name order.
     const auto* frames = batch ? static_cast<const ShipBatchCache::FrameList*>(batch->getUserData()) : nullptr;
-    if (!frames || frames->empty()) {
+    return frames && !frames->empty() ? frames : nullptr;
+}
+
+engine::Sprite* Bullet::createSpriteWithAnimation(const std::string& name, float delay) {
+    const std::vector<engine::SpriteFrame*>* frames = getBatchFrames(name);
+    if (!frames) {
         return nullptr;
     }
     engine::Animation* animation = engine::Animation::createWithSpriteFrames(*frames, delay, 1);

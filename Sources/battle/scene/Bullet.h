@@ -10,13 +10,15 @@
 #include "engine/Types.h"
 
 #include <string>
+#include <vector>
 
 class BattleScene;
 class BulletPath;
 
 namespace engine {
 class Sprite;
-}
+class SpriteFrame;
+} // namespace engine
 
 class Bullet : public engine::Node {
 public:
@@ -117,6 +119,9 @@ protected:
     void placeSprite();
     // A standard shell tracer from `_position` becomes the bullet's trail.
     void startTraceTrail();
+    // The frames of the registry's batch `name`, in name order; null when the batch
+    // or its frames are missing.
+    const std::vector<engine::SpriteFrame*>* getBatchFrames(const std::string& name) const;
 
     int _bulletID = 0;
     BattleScene* _scene = nullptr;

@@ -1,20 +1,56 @@
-// A nuclear strike on a target point, missing it by a distance and direction. For
-// now it only starts at its impact point with its fixed values and waits for its
-// life time: the explosion, its effects and the ships' damage are not built. Kept in
-// the pool (BulletCache); engine thread.
+// A nuclear strike called on a target point: 8 s after the call it detonates near
+// the target (missing it by a distance and direction), damages every ship within
+// 800 units by rings, with buffs, brings down the aircraft there and shows its
+// bubbles, flash, shock wave and cloud. The player's team sees three shrinking
+// rings glide from the target to the impact point while it waits. Only a strike
+// the client decides (not the server's) deals its damage itself. It ends by its
+// life time. Kept in the pool (BulletCache); engine thread.
 #pragma once
 
 #include "battle/scene/Bullet.h"
 
+#include <string>
+
+class Ship;
+
+namespace engine {
+class Sprite;
+}
+
 class BulletNuclear : public Bullet {
 public:
     static constexpr float kLifeTime = 20.0f;
+    // The strike goes off this long after the call.
+    static constexpr float kDetonationDelay = 8.0f;
+    // The damage rings around the impact point.
+    static constexpr float kOuterRadius = 800.0f;
+    static constexpr float kMiddleRadius = 450.0f;
+    static constexpr float kInnerRadius = 50.0f;
+    static constexpr float kDamage = 50000.0f;
 
     static BulletNuclear* create(BattleScene* scene);
 
     void start(const engine::Vec2& target, float mistakeDist, float mistakeAngle, int team, int shipID);
+    void updateBulletType(float dt) override;
     bool checkForCollision() override { return false; }
+    void setFree() override;
+    void damageShips();
+    void blastEffect();
+    // A one-shot animation of the registry's batch `name` that fades out over its
+    // last second and removes itself; null when the batch or its frames are missing.
+    engine::Sprite* createEffectWithAnimation(const std::string& name);
+
+    bool isEffectDone() const { return _effectDone; }
 
 protected:
     explicit BulletNuclear(BattleScene* scene) : Bullet(scene, BULLET_NUCLEAR) {}
+
+private:
+    void showTargetRings(const engine::Vec2& target, const engine::Vec2& impact);
+    void hitShip(Ship* ship, float damage);
+    void downAircraft();
+    void createBubbles(const engine::Vec2& point);
+    void mainExplosion(const engine::Vec3& position);
+
+    bool _effectDone = false;
 };

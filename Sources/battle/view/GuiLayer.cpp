@@ -1,6 +1,7 @@
 #include "battle/view/GuiLayer.h"
 
 #include "battle/scene/BattleScene.h"
+#include "battle/view/GuiBulletMarks.h"
 #include "battle/view/GuiShipIndicator.h"
 #include "battle/view/GuiShipIndicatorArrow.h"
 #include "battle/view/GuiTopInfo.h"
@@ -30,6 +31,10 @@ bool GuiLayer::init(BattleScene* scene, bool hudFlag) {
     _hudFlag = hudFlag;
     createGuiTopInfo();
     createPads();
+    bulletMarks = GuiBulletMarks::create();
+    if (bulletMarks) {
+        addChild(bulletMarks);
+    }
     return true;
 }
 

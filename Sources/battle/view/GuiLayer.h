@@ -17,6 +17,7 @@
 #include <vector>
 
 class BattleScene;
+class GuiBulletMarks;
 class GuiShipIndicator;
 class GuiShipIndicatorArrow;
 class GuiTopInfo;
@@ -89,6 +90,8 @@ public:
     engine::Node* enginePad = nullptr;
     engine::Node* healthPad = nullptr;
     engine::Node* buttonSignalLamp = nullptr;
+    // Where the player's primary-gun shells came down.
+    GuiBulletMarks* bulletMarks = nullptr;
 
 protected:
     using engine::Node::init;

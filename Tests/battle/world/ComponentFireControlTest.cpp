@@ -319,7 +319,9 @@ TEST_F(ComponentFireControlTest, AnAirStrikeSendsFiveBombersAndTheStrike) {
     fire->setNuclear(carrier->getPosition());
     ASSERT_EQ(launches().size(), 2u);
     EXPECT_NEAR(ships->getAircrafts().back()->getAngle(), 90.0f, 1e-3f);
-    const Vec3 impact = launches()[1].position;
+    // A nuclear strike starts at its target and goes off at its impact point.
+    EXPECT_EQ(launches()[1].position, Vec3(100.0f, 100.0f, 0.0f));
+    const Vec3 impact = launches()[1].bullet->getPosition();
     const float mistake = Vec2(impact.x - 100.0f, impact.y - 100.0f).length();
     EXPECT_GE(mistake, 99.999f) << "the strike lands off its aim";
     EXPECT_LT(mistake, 300.001f);
