@@ -1,5 +1,10 @@
 #include "engine/ParticleSystem.h"
 
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/Value.h"
+
 #include <new>
 
 namespace engine {
@@ -15,6 +20,63 @@ ParticleSystem* ParticleSystem::createWithTotalParticles(int total) {
     }
     delete system;
     return nullptr;
+}
+
+ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
+    auto* system = new (std::nothrow) ParticleSystem();
+    if (system && system->initWithFile(plistFile)) {
+        system->autorelease();
+        return system;
+    }
+    delete system;
+    return nullptr;
+}
+
+namespace {
+
+float number(const ValueMap& map, const char* key, float fallback = 0.0f) {
+    auto found = map.find(key);
+    return found == map.end() ? fallback : found->second.asFloat();
+}
+
+Color4F color(const ValueMap& map, const std::string& prefix) {
+    return Color4F(number(map, (prefix + "Red").c_str()), number(map, (prefix + "Green").c_str()),
+                   number(map, (prefix + "Blue").c_str()), number(map, (prefix + "Alpha").c_str()));
+}
+
+} // namespace
+
+bool ParticleSystem::initWithFile(const std::string& plistFile) {
+    FileUtils* files = FileUtils::getInstance();
+    const ValueMap map = files->isFileExist(plistFile) ? files->getValueMapFromFile(plistFile) : ValueMap();
+    if (map.empty()) {
+        log("ParticleSystem::initWithFile() -> file not found [%s]", plistFile.c_str());
+        return false;
+    }
+    if (!init()) {
+        return false;
+    }
+    _file = plistFile;
+    _totalParticles = static_cast<int>(number(map, "maxParticles"));
+    _duration = number(map, "duration", kDurationInfinity);
+    _life = number(map, "particleLifespan");
+    // Files of the designer give no rate: it keeps the pool full over one life.
+    _emissionRate = number(map, "emissionRate", _life > 0.0f ? static_cast<float>(_totalParticles) / _life : 0.0f);
+    _angle = number(map, "angle");
+    _angleVar = number(map, "angleVariance");
+    _speed = number(map, "speed");
+    _startSize = number(map, "startParticleSize");
+    _endSize = number(map, "finishParticleSize");
+    _startColor = color(map, "startColor");
+    _startColorVar = color(map, "startColorVariance");
+    _endColor = color(map, "finishColor");
+    _gravity = Vec2(number(map, "gravityx"), number(map, "gravityy"));
+    _blendAdditive = static_cast<unsigned int>(number(map, "blendFuncDestination")) == BlendFunc::ONE;
+    auto texture = map.find("textureFileName");
+    if (texture != map.end()) {
+        _textureFile = texture->second.asString();
+    }
+    return true;
 }
 
 bool ParticleSystem::init() {
@@ -40,10 +102,11 @@ void ParticleSystem::stopSystem() {
 }
 
 void ParticleSystem::update(float dt) {
-    if (!_active) {
+    if (!_active || _emissionPaused) {
         return;
     }
     _elapsed += dt;
+    _emittedTime += dt;
     if (_duration != kDurationInfinity && _elapsed > _duration) {
         stopSystem();
         if (_autoRemoveOnFinish) {
