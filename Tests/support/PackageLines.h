@@ -63,6 +63,14 @@ inline void expectNoBattleResources() {
     LogCapture::expect(
         std::regex(R"(engine::FileUtils -> file not found \[(particles/particles_def\.(plist|png)|bullets/.*)\])"));
     LogCapture::expect(std::regex(R"(.* -> .*not found \[bullets/(qvmine|qv_barrel).*\])"));
+    // The ships' particle effects (sonar and radar markers, fires), engine sounds and
+    // icon bubble.
+    LogCapture::expect(
+        std::regex(R"(ParticleSystem::initWithFile\(\) -> file not found \[pd_particle/ship_.*\.plist\])"));
+    LogCapture::expect(
+        std::regex(R"(engine::FileUtils -> file not found \[sounds/(ship|sub)_engine/OMSE_04[45]_0[123]\.ogg\])"));
+    LogCapture::expect(
+        std::regex(R"(preloadSound\(\) -> file 'sounds/(ship|sub)_engine/OMSE_04[45]_0[123]\.ogg' not found)"));
 }
 
 // Screens built on a package without the shared button atlas that every screen loads.
