@@ -4,8 +4,11 @@
 
 #include "../BattleFixture.h"
 #include "../MapFiles.h"
+#include "../WeaponsFixture.h"
 #include "LogCapture.h"
 #include "battle/view/GameCamera.h"
+#include "battle/world/ComponentFireControl.h"
+#include "battle/world/ComponentTurret.h"
 #include "battle/world/ShipCache.h"
 #include "engine/Sprite.h"
 #include "engine/Sprite3D.h"
@@ -34,7 +37,9 @@ protected:
     }
 
     std::vector<std::string> gameDataFiles() const override {
-        return {"kvr_dbase_battle.sql", "kvr_dbase_ship_sprites.sql"};
+        std::vector<std::string> files = weaponGameDataFiles();
+        files.push_back("kvr_dbase_ship_sprites.sql");
+        return files;
     }
 
     // Frames named f00, f01 ... in order, 2 pixels apart in the image.
@@ -181,6 +186,25 @@ TEST_F(ShipSpritesTest, ASubmarineShowsThroughTheWaterAtHalfOpacityBelowTheSurfa
     boat->lateUpdate(0.0f);
     EXPECT_EQ(body->getOpacity(), 127);
     EXPECT_EQ(body->getPosition(), scene->camera->worldToIsometry(Vec2(500, 288))) << "drawn lower by its depth";
+}
+
+TEST_F(ShipSpritesTest, TheMountsAreRedrawnWithTheHullAtItsOpacity) {
+    // Gun 4035 has turret and barrel atlases of its own.
+    writeAtlas("guns/g4035/qvturret", 36);
+    writeAtlas("guns/g4035/qvbarrel", 36);
+    writeAtlas("qv/ss_1111/qvbody", 36);
+    Ship* boat = make(kSpriteSubmarine);
+    auto* gun = new ComponentTurret(boat, freeMountData(boat, 4035));
+    boat->getFireControl()->addTurret(gun);
+    ASSERT_NE(gun->getTurretSprite(), nullptr);
+    boat->lateUpdate(0.0f);
+    EXPECT_EQ(gun->getTurretSprite()->getOpacity(), 255);
+    const Vec2 before = gun->getSpritePosition();
+    boat->setSubmarineState(SUBMARINE_PERISCOPE, 12.0f);
+    boat->lateUpdate(0.0f);
+    EXPECT_EQ(gun->getTurretSprite()->getOpacity(), 127);
+    EXPECT_NE(gun->getSpritePosition(), before) << "drawn lower with the hull";
+    EXPECT_EQ(boat->getShipLayer(Ship::DECK_BODY)[0]->getOpacity(), 127);
 }
 
 TEST_F(ShipSpritesTest, AModelTakesThePlaceOfTheLayers) {
