@@ -98,6 +98,16 @@ EaseIn* EaseIn::create(ActionInterval* action, float rate) {
 
 float EaseIn::ease(float t) const { return std::pow(t, _rate); }
 
+EaseOut* EaseOut::create(ActionInterval* action, float rate) {
+    auto* ease = static_cast<EaseOut*>(finishCreate(new (std::nothrow) EaseOut(), action));
+    if (ease) {
+        ease->_rate = rate;
+    }
+    return ease;
+}
+
+float EaseOut::ease(float t) const { return _rate > 0.0f ? std::pow(t, 1.0f / _rate) : t; }
+
 EaseElasticOut* EaseElasticOut::create(ActionInterval* action, float period) {
     auto* ease = static_cast<EaseElasticOut*>(finishCreate(new (std::nothrow) EaseElasticOut(), action));
     if (ease) {

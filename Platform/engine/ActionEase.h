@@ -79,6 +79,20 @@ private:
     float _rate = 1.0f;
 };
 
+// Starts fast and slows down: progress to the power of 1 / `rate`.
+class EaseOut : public ActionEase {
+public:
+    static EaseOut* create(ActionInterval* action, float rate);
+
+protected:
+    float ease(float progress) const override;
+
+private:
+    EaseOut() = default;
+
+    float _rate = 1.0f;
+};
+
 // Shoots past the end and swings back and forth around it, dying away; `period`
 // is the length of one swing as a fraction of the duration.
 class EaseElasticOut : public ActionEase {

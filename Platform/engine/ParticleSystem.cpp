@@ -2,6 +2,8 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/Value.h"
 
 #include <new>
 
@@ -20,35 +22,61 @@ ParticleSystem* ParticleSystem::createWithTotalParticles(int total) {
     return nullptr;
 }
 
-ParticleSystem* ParticleSystem::createWithFile(const std::string& plist) {
-    const ValueMap list = FileUtils::getInstance()->getValueMapFromFile(plist);
-    if (list.empty()) {
-        log("ParticleSystem::createWithFile() -> particle list not found [%s]", plist.c_str());
-        return nullptr;
+ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
+    auto* system = new (std::nothrow) ParticleSystem();
+    if (system && system->initWithFile(plistFile)) {
+        system->autorelease();
+        return system;
     }
-    auto number = [&list](const char* key, float fallback) {
-        auto it = list.find(key);
-        return it == list.end() ? fallback : it->second.asFloat();
-    };
-    ParticleSystem* system = createWithTotalParticles(static_cast<int>(number("maxParticles", 0.0f)));
-    if (!system) {
-        return nullptr;
+    delete system;
+    return nullptr;
+}
+
+namespace {
+
+float number(const ValueMap& map, const char* key, float fallback = 0.0f) {
+    auto found = map.find(key);
+    return found == map.end() ? fallback : found->second.asFloat();
+}
+
+Color4F color(const ValueMap& map, const std::string& prefix) {
+    return Color4F(number(map, (prefix + "Red").c_str()), number(map, (prefix + "Green").c_str()),
+                   number(map, (prefix + "Blue").c_str()), number(map, (prefix + "Alpha").c_str()));
+}
+
+} // namespace
+
+bool ParticleSystem::initWithFile(const std::string& plistFile) {
+    FileUtils* files = FileUtils::getInstance();
+    const ValueMap map = files->isFileExist(plistFile) ? files->getValueMapFromFile(plistFile) : ValueMap();
+    if (map.empty()) {
+        log("ParticleSystem::initWithFile() -> file not found [%s]", plistFile.c_str());
+        return false;
     }
-    system->setDuration(number("duration", kDurationInfinity));
-    system->setLife(number("particleLifespan", 0.0f));
-    system->setStartSize(number("startParticleSize", 0.0f));
-    system->setEndSize(number("finishParticleSize", 0.0f));
-    system->setAngle(number("angle", 0.0f));
-    system->setAngleVar(number("angleVariance", 0.0f));
-    system->setSpeed(number("speed", 0.0f));
-    if (system->getLife() > 0.0f) {
-        system->setEmissionRate(static_cast<float>(system->getTotalParticles()) / system->getLife());
+    if (!init()) {
+        return false;
     }
-    auto texture = list.find("textureFileName");
-    if (texture != list.end()) {
-        system->setTextureFile(texture->second.asString());
+    _file = plistFile;
+    _totalParticles = static_cast<int>(number(map, "maxParticles"));
+    _duration = number(map, "duration", kDurationInfinity);
+    _life = number(map, "particleLifespan");
+    // Files of the designer give no rate: it keeps the pool full over one life.
+    _emissionRate = number(map, "emissionRate", _life > 0.0f ? static_cast<float>(_totalParticles) / _life : 0.0f);
+    _angle = number(map, "angle");
+    _angleVar = number(map, "angleVariance");
+    _speed = number(map, "speed");
+    _startSize = number(map, "startParticleSize");
+    _endSize = number(map, "finishParticleSize");
+    _startColor = color(map, "startColor");
+    _startColorVar = color(map, "startColorVariance");
+    _endColor = color(map, "finishColor");
+    _gravity = Vec2(number(map, "gravityx"), number(map, "gravityy"));
+    _blendAdditive = static_cast<unsigned int>(number(map, "blendFuncDestination")) == BlendFunc::ONE;
+    auto texture = map.find("textureFileName");
+    if (texture != map.end()) {
+        _textureFile = texture->second.asString();
     }
-    return system;
+    return true;
 }
 
 bool ParticleSystem::init() {
@@ -74,10 +102,11 @@ void ParticleSystem::stopSystem() {
 }
 
 void ParticleSystem::update(float dt) {
-    if (!_active) {
+    if (!_active || _emissionPaused) {
         return;
     }
     _elapsed += dt;
+    _emittedTime += dt;
     if (_duration != kDurationInfinity && _elapsed > _duration) {
         stopSystem();
         if (_autoRemoveOnFinish) {

@@ -1,7 +1,9 @@
 // A particle emitter, reduced to its state: whether it emits, for how long, how its
 // particles follow the node (position type), whether it removes itself when done.
 // Headless: no particles are simulated yet; the life cycle (reset, stop, finish
-// after the duration, auto-removal) is real. Reference counted; engine thread.
+// after the duration, auto-removal, paused emission, time advanced by hand) is
+// real, and the emitter parameters of a particle file are read and kept.
+// Reference counted; engine thread.
 #pragma once
 
 #include "engine/Node.h"
@@ -21,13 +23,14 @@ public:
     // Autoreleased. Active from the start.
     static ParticleSystem* create();
     static ParticleSystem* createWithTotalParticles(int total);
-    // An emitter described by a particle-designer property list ("duration",
-    // "maxParticles", "particleLifespan", "startParticleSize", "finishParticleSize",
-    // "angle", "angleVariance", "speed", "textureFileName"); null (logged) when the
-    // list is missing or empty.
-    static ParticleSystem* createWithFile(const std::string& plist);
+    // The emitter a particle file describes (a property list of the designer's
+    // keys); null with a log line when the file is missing or empty.
+    static ParticleSystem* create(const std::string& plistFile);
 
     bool init() override;
+    bool initWithFile(const std::string& plistFile);
+    // The particle file the emitter was read from; empty for one built in code.
+    const std::string& getFile() const { return _file; }
     std::string getDescription() const override;
     void update(float dt) override;
 
@@ -66,6 +69,22 @@ public:
     const Color4F& getStartColor() const { return _startColor; }
     void setEndColor(const Color4F& color) { _endColor = color; }
     const Color4F& getEndColor() const { return _endColor; }
+    void setStartColorVar(const Color4F& color) { _startColorVar = color; }
+    const Color4F& getStartColorVar() const { return _startColorVar; }
+    // The constant acceleration of the particles (a drift, for smoke in the wind).
+    void setGravity(const Vec2& gravity) { _gravity = gravity; }
+    const Vec2& getGravity() const { return _gravity; }
+
+    // A paused emitter emits nothing and its duration does not run; the particles
+    // already out go on.
+    void pauseEmissions() { _emissionPaused = true; }
+    void resumeEmissions() { _emissionPaused = false; }
+    bool isEmissionPaused() const { return _emissionPaused; }
+    // Advances the emitter by hand (as the scheduler does each frame), to fill it
+    // as if it had run for a while.
+    void advance(float dt) { update(dt); }
+    // Seconds the emitter has run while emitting, over its whole life.
+    float getEmittedTime() const { return _emittedTime; }
 
     // Starts emitting again from the beginning.
     void resetSystem();
@@ -85,6 +104,11 @@ private:
     bool _active = true;
     float _elapsed = 0.0f;
     int _resetCount = 0;
+    std::string _file;
+    bool _emissionPaused = false;
+    float _emittedTime = 0.0f;
+    Color4F _startColorVar;
+    Vec2 _gravity;
     std::string _textureFile;
     bool _blendAdditive = false;
     float _angle = 0.0f;

@@ -215,6 +215,9 @@ TEST_F(ActionTest, EasingsBendTheProgressAndEndOnTheEnd) {
         {"back out",
          [](engine::ActionInterval* a) -> engine::ActionInterval* { return engine::EaseBackOut::create(a); },
          0.8174097f},
+        // Out with rate 4: the fourth root of the progress.
+        {"out", [](engine::ActionInterval* a) -> engine::ActionInterval* { return engine::EaseOut::create(a, 4.0f); },
+         0.70710678f},
     };
     for (const Case& c : cases) {
         engine::Node* node = runningNode();

@@ -72,9 +72,17 @@ inline void expectNoBattleResources() {
     // textures, and the strikes' smoke, markers and sounds.
     LogCapture::expect(std::regex(
         R"((engine::FileUtils|TextureCache::addImage\(\)|Sprite::initWithFile\(\)) -> (file|image) not found \[(particles|pd_particle|water|thing|sounds/air_strike)/.*\])"));
-    LogCapture::expect(std::regex(R"(ParticleSystem::createWithFile\(\) -> particle list not found \[.*\])"));
+    LogCapture::expect(std::regex(R"(ParticleSystem::initWithFile\(\) -> file not found \[(particles|pd_particle)/.*\])"));
     LogCapture::expect(std::regex(R"(ExplosionSystem::create\(\) -> parameters not found \[.*\])"));
     LogCapture::expect(std::regex(R"(preloadSound\(\) -> file 'sounds/air_strike/.*' not found)"));
+    // The ships' particle effects (sonar and radar markers, fires), engine sounds and
+    // icon bubble.
+    LogCapture::expect(
+        std::regex(R"(ParticleSystem::initWithFile\(\) -> file not found \[pd_particle/ship_.*\.plist\])"));
+    LogCapture::expect(
+        std::regex(R"(engine::FileUtils -> file not found \[sounds/(ship|sub)_engine/OMSE_04[45]_0[123]\.ogg\])"));
+    LogCapture::expect(
+        std::regex(R"(preloadSound\(\) -> file 'sounds/(ship|sub)_engine/OMSE_04[45]_0[123]\.ogg' not found)"));
 }
 
 // Screens built on a package without the shared button atlas that every screen loads.

@@ -227,7 +227,7 @@ void BlastCache::createImpact(const std::string& name, const engine::Vec2& point
 }
 
 void BlastCache::addParticles(const char* file, const engine::Vec2& point) {
-    engine::ParticleSystem* system = engine::ParticleSystem::createWithFile(file);
+    engine::ParticleSystem* system = engine::ParticleSystem::create(file);
     if (!system || !_scene) {
         return;
     }

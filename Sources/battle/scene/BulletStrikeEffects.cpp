@@ -50,7 +50,7 @@ void BulletStrikeEffects::addTargetSmoke(BattleScene* scene, const engine::Vec2&
     }
     const engine::Vec2 point = toIsometry(scene, engine::Vec3(target.x, target.y, 0.0f));
     for (const char* file : kSmokeFiles) {
-        engine::ParticleSystem* smoke = engine::ParticleSystem::createWithFile(file);
+        engine::ParticleSystem* smoke = engine::ParticleSystem::create(file);
         if (!smoke) {
             continue;
         }

@@ -12,10 +12,13 @@ ParticleWake* ParticleWake::create(BattleScene* scene) {
     return nullptr;
 }
 
-bool ParticleWake::initWake(BattleScene* /*scene*/) {
+std::string ParticleWake::getDescription() const { return "ParticleWake"; }
+
+bool ParticleWake::initWake(BattleScene* scene) {
     if (!engine::ParticleSystem::init()) {
         return false;
     }
+    _scene = scene;
     setTotalParticles(kTotalParticles);
     setTextureFile(kTexture);
     return true;

@@ -10,6 +10,8 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Types.h"
 
+#include <string>
+
 class BattleScene;
 
 class ParticleWake : public engine::ParticleSystem {
@@ -17,7 +19,10 @@ public:
     static constexpr int kTotalParticles = 50;
     static constexpr const char* kTexture = "water/wake.png";
 
+    // Autoreleased, or null.
     static ParticleWake* create(BattleScene* scene);
+    std::string getDescription() const override;
+    BattleScene* getScene() const { return _scene; }
 
     void setWidth(float width) { _width = width; }
     float getWidth() const { return _width; }
@@ -55,6 +60,7 @@ protected:
     bool initWake(BattleScene* scene);
 
 private:
+    BattleScene* _scene = nullptr;
     float _width = 0.0f;
     float _lifeVar = 0.0f;
     float _startSizeVar = 0.0f;

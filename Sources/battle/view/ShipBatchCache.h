@@ -3,9 +3,8 @@
 // names, so code picks frames by index. The frames are read apart from the
 // engine's shared frame cache, so two atlases may use the same frame names; the
 // batch's user data points at its frame list. Owned by the battle's object
-// registry; engine thread. For now the map's underwater shadows and the ships'
-// sinking and wreck atlases ask for batches; the hull and turret atlases come with
-// the ships' sprites.
+// registry; engine thread. The map's underwater shadows, the ships' hull layers,
+// mounts, sinking and wreck atlases ask for batches.
 #pragma once
 
 #include "foundation/Variant.h"

@@ -11,7 +11,6 @@
 #include "battle/world/ShipBuff.h"
 #include "battle/world/ShipCache.h"
 #include "engine/Animation.h"
-#include "foundation/AudioManager.h"
 #include "foundation/Helper.h"
 #include "foundation/KVLog.h"
 #include "foundation/LocalizationSystem.h"
@@ -24,9 +23,6 @@
 namespace {
 
 constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
-// A ship carries a searchlight on each side.
-constexpr int kSearchlights = 2;
-
 const char* const kAbilityKeys[ABILITY_COUNT] = {"abilAccuracy",      "abilGunReload",     "abilTorpedoReload",
                                                  "abilRepairSpeed",   "abilRepair",        "abilReduceDamage",
                                                  "abilSkillCooltime", "abilAirLaunchTime", "abilAirFuel",
@@ -115,18 +111,12 @@ void Ship::init(int serial, int accountShipID, int localID, int team, const std:
     }
 
     updateDerivedParameters();
-    for (int i = 0; i < kSearchlights; ++i) {
-        if (auto* light = new (std::nothrow) Projector(_scene)) {
-            _searchlights.push_back(light);
-        }
-    }
-    loadSinkAnimations();
+    loadGraphics2D();
+    createSonarEffects();
 }
 
 Ship::~Ship() {
-    if (_engineSoundID >= 0) {
-        AudioManager::getInstance()->stopEffect(static_cast<uint32_t>(_engineSoundID));
-    }
+    deleteShipSound();
     for (Projector* light : _searchlights) {
         delete light;
     }
@@ -135,6 +125,9 @@ Ship::~Ship() {
         delete buff;
     }
     delete _behavior;
+    deleteShipFrames();
+    setModel3D(nullptr);
+    deleteSonarEffects();
     delete _visualEffects;
     delete _aircraftControl;
     delete _fireControl;
@@ -339,14 +332,10 @@ void Ship::setEnabled(bool enabled) {
     if (_visualEffects) {
         _visualEffects->setEnabled(enabled);
     }
-    setProjectorsEnabled(_searchlightsOn);
-}
-
-void Ship::setProjectorsEnabled(bool enabled) {
-    _searchlightsOn = enabled;
-    for (Projector* light : _searchlights) {
-        light->SetEnabled(enabled && _alive);
+    for (const std::vector<engine::Sprite*>* layer : {&_shadowLayer, &_bodyLayer, &_middleLayer, &_topLayer}) {
+        setModelLayerEnable(*layer, enabled);
     }
+    updateProjectorsEnabled();
 }
 
 void Ship::setWorldPosition(const engine::Vec2& position) {

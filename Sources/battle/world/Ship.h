@@ -5,10 +5,9 @@
 // when this program computes its state itself (every ship offline; online a ship
 // whose server id is negative); the others follow the server's frames.
 //
-// For now the steps of later work are stand-ins: the engine sounds only note when the
-// loop is due; the per-frame updates of the components other than fire control, items
-// and restore, the 2D layers (and with them the mounts' sprite updates) and sonar
-// markers are not built.
+// How it is shown and heard (four sprite layers of heading frames or a 3D model,
+// sinking animations, engine sounds, searchlights, sonar and radar markers, icons)
+// lives in ShipSprites.cpp and ShipPresentation.cpp.
 // Created, owned and deleted by the battle's registry (ShipCache); engine thread.
 #pragma once
 
@@ -17,6 +16,7 @@
 #include "foundation/Variant.h"
 
 #include <array>
+#include <cstdint>
 #include <list>
 #include <string>
 #include <vector>
@@ -24,7 +24,9 @@
 namespace engine {
 class Animation;
 class Node;
+class ParticleSystem;
 class Sprite;
+class Sprite3D;
 } // namespace engine
 
 class BattleScene;
@@ -277,7 +279,9 @@ public:
     int getMaxOverTicks() const { return _maxOverTicks; }
     int getOverheatTicks() const { return _overheatTicks; }
     float getViewDistance() const { return _viewDistance; }
-    float getCurrentViewDistance() const { return _viewDistance; }
+    // The sight of the ship now: halved while its searchlights are on (night maps),
+    // times the weather's factor.
+    float getCurrentViewDistance() const;
     float getRadarRange() const { return _radarRange; }
     float getSonarRange() const { return _sonarRange; }
     float getDiveTime() const { return _diveTime; }
@@ -329,6 +333,52 @@ public:
     // played once and back to the picture before; none with fewer than nine frames.
     // The animations are retained for the caller.
     std::vector<engine::Animation*> createSinkAnimations(const std::string& folder, const std::string& part);
+
+    // ---- Presentation: hull layers and 3D model (ShipSprites.cpp).
+    // The four 2D layers of heading frames, bottom to top.
+    enum ShipDeckType { DECK_SHADOW = 1, DECK_BODY = 2, DECK_MIDDLE = 3, DECK_TOP = 4 };
+    // The hull sprites hang a little below their middle, as the frames are drawn.
+    static constexpr float kDeckAnchorY = 0.4f;
+    static constexpr int kHeadingFrames = 36;
+    // The heading frame of a heading: tenths of a turn of 36, rounded (heading 355 is
+    // frame 0), in 0 .. frames - 1 for any heading.
+    static int getHeadingFrame(float degrees, int frames);
+    void loadGraphics2D();
+    // One sprite per frame of the atlas folder + part, hidden, in frame order; empty
+    // when the atlas is missing. The sprites are retained for the ship.
+    std::vector<engine::Sprite*> createShipLevel(const std::string& folder, const std::string& part, float scale, int z,
+                                                 bool shadowBlend, bool toWake);
+    void updateGraphics2D();
+    void updateGraphics3D();
+    void updateDeckSprite(ShipDeckType type, const std::vector<engine::Sprite*>& layer, int frame,
+                          const engine::Vec2& position, float alpha);
+    void setDeckColor(const engine::Color3B& color);
+    const engine::Color3B& getDeckColor() const { return _deckColor; }
+    void setModelLayerEnable(const std::vector<engine::Sprite*>& layer, bool enabled);
+    void removeSpritesFromDeck(std::vector<engine::Sprite*>& layer);
+    void deleteShipFrames();
+    const std::vector<engine::Sprite*>& getShipLayer(ShipDeckType type) const;
+    int getFrameIndex() const { return _frameIndex; }
+    // A 3D model drawn instead of the 2D layers; the ship keeps it retained.
+    void setModel3D(engine::Sprite3D* model);
+    engine::Sprite3D* getModel3D() const { return _model3D; }
+
+    // ---- Presentation: searchlights, engine sounds, markers (ShipPresentation.cpp).
+    void updateProjectorsEnabled();
+    const std::vector<Projector*>& getSearchlights() const { return _searchlights; }
+    void createShipSound();
+    void updateShipSound();
+    void deleteShipSound();
+    // The looping engine sound's channel; 0 while none plays.
+    uint32_t getEngineSoundID() const { return _engineSoundID; }
+    void updateSonarEffect();
+    void refreshRadarEffect();
+    engine::ParticleSystem* getSonarEffect() const { return _sonarEffect; }
+    engine::Node* getSonarBodyNode() const { return _sonarBodyNode; }
+    engine::ParticleSystem* getSonarBodyEffect() const { return _sonarBodyEffect; }
+    // A picture of the atlas frame in a bubble over the ship, rising and fading out.
+    void addIconOnShip(const std::string& frameName, float seconds);
+    void resetVisualControl();
 
     // ---- Geometry, in the ship's frame.
     const engine::Vec3& getBoxMin() const { return _boxMin; }
@@ -403,6 +453,11 @@ private:
     engine::Vec2 toShipFrame(const engine::Vec2& point) const;
     // The sinking from the ship's sprite folder, or from its basic folder without one there.
     void loadSinkAnimations();
+    void createSearchlights();
+    void createSonarEffects();
+    void updateSearchlights(float dt);
+    void deleteSonarEffects();
+    engine::Vec2 getScreenPosition() const;
     float getEngineTargetSpeed();
     void moveAlong(float dt);
     void clearShipContacts();
@@ -512,7 +567,15 @@ private:
     ComponentVisualEffects* _visualEffects = nullptr;
     int _frameIndex = -1;
     std::vector<engine::Animation*> _sinkAnimations;
-    int _engineSoundID = -1;
+    std::vector<engine::Sprite*> _shadowLayer;
+    std::vector<engine::Sprite*> _bodyLayer;
+    std::vector<engine::Sprite*> _middleLayer;
+    std::vector<engine::Sprite*> _topLayer;
+    engine::Sprite3D* _model3D = nullptr;
+    engine::ParticleSystem* _sonarEffect = nullptr;
+    engine::Node* _sonarBodyNode = nullptr;
+    engine::ParticleSystem* _sonarBodyEffect = nullptr;
+    uint32_t _engineSoundID = 0;
     float _engineSoundStart = 0.0f;
     int _lastAttackerID = -1;
     int _lastAttackerTeam = 0;

@@ -2,15 +2,14 @@
 // from land, ships and the world edge; the drawing between two ticks.
 #include "battle/scene/BattleScene.h"
 #include "battle/view/GuiLayer.h"
-#include "battle/view/Projector.h"
 #include "battle/world/ComponentAircraftControl.h"
 #include "battle/world/ComponentFireControl.h"
 #include "battle/world/ComponentItemsControl.h"
 #include "battle/world/ComponentRestoreControl.h"
+#include "battle/world/ComponentVisualEffects.h"
 #include "battle/world/Ship.h"
 #include "battle/world/ShipBehavior.h"
 #include "battle/world/ShipCache.h"
-#include "foundation/AudioManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -386,12 +385,18 @@ void Ship::lateUpdate(float dt) {
     }
     _fade += _visible ? dt * kFadeInPerSecond : -dt * kFadeOutPerSecond;
     _fade = std::max(0.0f, std::min(1.0f, _fade));
+    if (_model3D) {
+        updateGraphics3D();
+    } else {
+        updateGraphics2D();
+    }
+    updateSonarEffect();
     if (_engineSoundStart > 0.0f && _scene->runTime >= _engineSoundStart) {
         _engineSoundStart = 0.0f;
+        createShipSound();
     }
-    if (_engineSoundID >= 0) {
-        AudioManager::getInstance()->updateSound3DPosition(static_cast<uint32_t>(_engineSoundID), _position);
-    }
+    updateShipSound();
+    updateSearchlights(dt);
     if (_fireControl) {
         _fireControl->update(dt);
     }
@@ -404,9 +409,8 @@ void Ship::lateUpdate(float dt) {
     if (_restoreControl) {
         _restoreControl->update(dt);
     }
-    for (Projector* light : _searchlights) {
-        light->SetPos(_position);
-        light->SetAngle(_angle * kDegreesToRadians);
+    if (_visualEffects) {
+        _visualEffects->update(dt);
     }
     updateSalvos(dt);
 }
@@ -426,18 +430,4 @@ bool Ship::updateVisibility() {
     _sonarVisible = !_visible && registry && registry->isShipVisibleSonarForPlayerTeam(_localID);
     _radarVisible = !_visible && !_sonarVisible && registry && registry->isShipVisibleRadarForPlayerTeam(_localID);
     return true;
-}
-
-// For now the engine sounds themselves are not played: the start only notes when the
-// running loop is due, the stop ends a loop that runs.
-void Ship::changeShipEngineSounds(bool started) {
-    if (started) {
-        _engineSoundStart = (_scene ? _scene->runTime : 0.0f) + 1.0f;
-        return;
-    }
-    _engineSoundStart = 0.0f;
-    if (_engineSoundID >= 0) {
-        AudioManager::getInstance()->stopEffect(static_cast<uint32_t>(_engineSoundID));
-        _engineSoundID = -1;
-    }
 }
