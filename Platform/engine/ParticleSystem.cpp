@@ -1,5 +1,7 @@
 #include "engine/ParticleSystem.h"
 
+#include "engine/FileUtils.h"
+
 #include <new>
 
 namespace engine {
@@ -15,6 +17,32 @@ ParticleSystem* ParticleSystem::createWithTotalParticles(int total) {
     }
     delete system;
     return nullptr;
+}
+
+ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
+    bool ok = false;
+    const ValueMap description = FileUtils::getInstance()->getValueMapFromFile(plistFile, &ok);
+    if (!ok) {
+        return nullptr;
+    }
+    auto number = [&description](const char* key, float fallback) {
+        const auto found = description.find(key);
+        return found == description.end() ? fallback : found->second.asFloat();
+    };
+    ParticleSystem* system = createWithTotalParticles(static_cast<int>(number("maxParticles", 0.0f)));
+    if (!system) {
+        return nullptr;
+    }
+    system->setDuration(number("duration", kDurationInfinity));
+    system->setLife(number("particleLifespan", 0.0f));
+    system->setAngle(number("angle", 0.0f));
+    system->setAngleVar(number("angleVariance", 0.0f));
+    system->setSpeed(number("speed", 0.0f));
+    const auto texture = description.find("textureFileName");
+    if (texture != description.end()) {
+        system->setTextureFile(texture->second.asString());
+    }
+    return system;
 }
 
 bool ParticleSystem::init() {

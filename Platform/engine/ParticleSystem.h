@@ -21,6 +21,10 @@ public:
     // Autoreleased. Active from the start.
     static ParticleSystem* create();
     static ParticleSystem* createWithTotalParticles(int total);
+    // From an emitter description (a property list: "duration", "maxParticles",
+    // "particleLifespan", "textureFileName", "angle", "angleVariance", "speed");
+    // null when the file cannot be read.
+    static ParticleSystem* create(const std::string& plistFile);
 
     bool init() override;
     std::string getDescription() const override;
