@@ -3,6 +3,8 @@
 #include "ui/MenuTopInfoHarbourLevel.h"
 
 #include "AccountWidgetFixture.h"
+#include "foundation/GameLogic.h"
+#include "screens/start/MenuSelectNation.h"
 #include "ui/ButtonSimple.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +43,14 @@ TEST_F(MenuTopInfoHarbourLevelTest, APaidStateChangeRebuildsTheFlag) {
     frames(11, 0.1f);
     EXPECT_EQ(level->getFlag()->getName(), "");
     EXPECT_EQ(level->getChildren().size(), 1u);
+}
+
+TEST_F(MenuTopInfoHarbourLevelTest, ATapOnTheFlagLeadsToTheNationSelection) {
+    MenuTopInfoHarbourLevel* level = show(MenuTopInfoHarbourLevel::create());
+    ASSERT_TRUE(level->getFlag()->isTouchEnabled());
+    level->getFlag()->getClickCallback()(level->getFlag());
+    frames(15, 0.1f);
+    EXPECT_NE(dynamic_cast<MenuSelectNation*>(GameLogic::getInstance()->getTopSceneLayer()), nullptr);
 }
 
 } // namespace
