@@ -2,7 +2,19 @@
 
 #include "player/GamePlayer.h"
 
+#include <new>
+
 MenuProfile* MenuProfile::_instance = nullptr;
+
+MenuProfile* MenuProfile::create(int playerID) {
+    auto* profile = new (std::nothrow) MenuProfile(playerID);
+    if (profile && profile->init()) {
+        profile->autorelease();
+        return profile;
+    }
+    delete profile;
+    return nullptr;
+}
 
 MenuProfile::MenuProfile(int playerID) : _playerID(playerID) { _instance = this; }
 
@@ -11,6 +23,8 @@ MenuProfile::~MenuProfile() {
         _instance = nullptr;
     }
 }
+
+std::string MenuProfile::getDescription() const { return "MenuProfile"; }
 
 bool MenuProfile::isLocal() const {
     GamePlayer* player = GamePlayer::getInstanceIfExists();

@@ -1,19 +1,29 @@
-// The player profile popup. For now what the account calls: whether it is open, which
-// player it shows and the profile it was last filled from. Engine thread.
+// The player profile popup. For now what the account and the avatar widgets call: it
+// is a node that the local player's avatar opens on the topmost layer, knows whether
+// it is open and which player it shows, and keeps the profile it was last filled
+// from; the profile's pages, bookmarks and buttons are not built yet. Engine thread;
+// reference-counted node owned by the scene graph.
 #pragma once
 
+#include "engine/Node.h"
 #include "foundation/Variant.h"
 
-class MenuProfile {
+class MenuProfile : public engine::Node {
 public:
     // The open profile popup, or null.
     static MenuProfile* _instance;
 
+    // Autoreleased, or null.
+    static MenuProfile* create(int playerID);
+
     explicit MenuProfile(int playerID);
-    ~MenuProfile();
+    ~MenuProfile() override;
     MenuProfile(const MenuProfile&) = delete;
     MenuProfile& operator=(const MenuProfile&) = delete;
 
+    std::string getDescription() const override;
+
+    int getPlayerID() const { return _playerID; }
     // It shows the local player: its player id is the account's "ID".
     bool isLocal() const;
     void updateProfile(const VariantMap& profile);

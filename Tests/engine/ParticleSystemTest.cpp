@@ -1,6 +1,7 @@
 #include "engine/ParticleSystem.h"
 
 #include "LogCapture.h"
+#include "TempDir.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 
@@ -57,6 +58,15 @@ TEST_F(ParticleSystemTest, APausedEmitterKeepsItsDurationAndAdvancesByHand) {
     EXPECT_FLOAT_EQ(system->getEmittedTime(), 0.15f);
     system->advance(0.1f);
     EXPECT_FALSE(system->isActive()) << "the duration ran out";
+}
+
+TEST_F(ParticleSystemTest, ABrokenFileGivesNoEmitter) {
+    TempDir folder;
+    folder.write("broken.plist", "<plist><dict><key>duration");
+    LogCapture::expect(std::regex(".*bad property list.*broken\\.plist.*"));
+    LogCapture log;
+    EXPECT_EQ(engine::ParticleSystem::create(folder.file("broken.plist")), nullptr);
+    EXPECT_TRUE(log.contains("ParticleSystem::initWithFile() -> file not found [" + folder.file("broken.plist") + "]"));
 }
 
 } // namespace

@@ -208,7 +208,7 @@ TEST_F(GameServerTest, ColdConnectLogsInWithEveryParameterAndCountsAsLoggedInAtT
                            {"royalChampion", "Ada"},
                            {"showEventInfo", 1},
                            {"signedUp", true}});
-    const int clears = ReplayCache::getInstance()->getClearCount();
+    const engine::HttpDownloader* replayDownloader = ReplayCache::getInstance()->getDownloader();
     LogCapture log;
     server->reinit();
     server->connect();
@@ -233,7 +233,8 @@ TEST_F(GameServerTest, ColdConnectLogsInWithEveryParameterAndCountsAsLoggedInAtT
 
     EXPECT_TRUE(server->_loggedIn);
     EXPECT_FALSE(server->_resetProfile) << "a successful login clears the reset";
-    EXPECT_EQ(ReplayCache::getInstance()->getClearCount(), clears + 1);
+    EXPECT_NE(ReplayCache::getInstance()->getDownloader(), replayDownloader)
+        << "the login dropped the replay downloads in flight";
     EXPECT_EQ(server->getServerTime(), kSessionStart + 100);
     EXPECT_TRUE(server->isPlayerOnline(3));
     EXPECT_FALSE(server->isPlayerOnline(5));
