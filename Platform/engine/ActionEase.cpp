@@ -125,14 +125,4 @@ float EaseElasticOut::ease(float t) const {
     return std::pow(2.0f, -10.0f * t) * std::sin((t - shift) * kTwoPi / _period) + 1.0f;
 }
 
-EaseOut* EaseOut::create(ActionInterval* action, float rate) {
-    auto* ease = static_cast<EaseOut*>(finishCreate(new (std::nothrow) EaseOut(), action));
-    if (ease) {
-        ease->_rate = rate;
-    }
-    return ease;
-}
-
-float EaseOut::ease(float t) const { return _rate > 0.0f ? std::pow(t, 1.0f / _rate) : t; }
-
 } // namespace engine

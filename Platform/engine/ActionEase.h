@@ -108,18 +108,4 @@ private:
     float _period = 0.3f;
 };
 
-// Starts fast and slows down: progress to the power of 1 / `rate`.
-class EaseOut : public ActionEase {
-public:
-    static EaseOut* create(ActionInterval* action, float rate);
-
-protected:
-    float ease(float progress) const override;
-
-private:
-    EaseOut() = default;
-
-    float _rate = 1.0f;
-};
-
 } // namespace engine

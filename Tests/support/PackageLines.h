@@ -67,12 +67,13 @@ inline void expectNoBattleResources() {
     LogCapture::expect(std::regex(R"(Not found graphics for TRVQ \[-?\d+\])"));
     LogCapture::expect(std::regex(R"(.* -> .*not found \[menu/menu_air_line_texture\.png\])"));
     LogCapture::expect(
-        std::regex(R"(preloadSound\(\) -> file 'sounds/air_(bomb|gun|hit)/OMSE_0\d\d_0\d\.ogg' not found)"));
+        std::regex(R"(preloadSound\(\) -> file 'sounds/air_(bomb|gun|hit|fly)/OMSE_0\d\d_0\d\.ogg' not found)"));
     // The blast visuals' impact animations, particle lists, explosion parameters and
     // textures, and the strikes' smoke, markers and sounds.
     LogCapture::expect(std::regex(
         R"((engine::FileUtils|TextureCache::addImage\(\)|Sprite::initWithFile\(\)) -> (file|image) not found \[(particles|pd_particle|water|thing|sounds/air_strike)/.*\])"));
-    LogCapture::expect(std::regex(R"(ParticleSystem::initWithFile\(\) -> file not found \[(particles|pd_particle)/.*\])"));
+    LogCapture::expect(
+        std::regex(R"(ParticleSystem::initWithFile\(\) -> file not found \[(particles|pd_particle)/.*\])"));
     LogCapture::expect(std::regex(R"(ExplosionSystem::create\(\) -> parameters not found \[.*\])"));
     LogCapture::expect(std::regex(R"(preloadSound\(\) -> file 'sounds/air_strike/.*' not found)"));
     // The ships' particle effects (sonar and radar markers, fires), engine sounds and

@@ -3,6 +3,7 @@
 #include "ui/MenuTadaEffect.h"
 
 #include "AccountWidgetFixture.h"
+#include "LogCapture.h"
 #include "engine/ParticleSystem.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,8 @@ TEST_F(MenuTadaEffectTest, RemovesItselfOnlyOnceBothEmittersHaveFinished) {
 
 TEST_F(MenuTadaEffectTest, WithoutItsEmitterFilesItLeavesAtTheFirstCheck) {
     std::filesystem::remove_all(package.file("pd_particle"));
+    LogCapture::expect(
+        std::regex(R"(ParticleSystem::initWithFile\(\) -> file not found \[pd_particle/tada_resources[12]\.plist\])"));
     engine::Label* label = show(engine::Label::createWithSystemFont("7", "Roboto-Bold", 20.0f));
     MenuTadaEffect::addTo(label);
     ASSERT_EQ(burstsOn(label), 1);

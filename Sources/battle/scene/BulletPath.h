@@ -116,8 +116,6 @@ private:
     std::array<TailPoint, kMaxPoints> _tailPoints{};
     int _head = 0;
     std::array<Vertex, kVertexCount> _vertices{};
-    int _vertexCount = kVertexCount;
-    int _indexCount = kIndexCount;
     std::unique_ptr<engine::VertexBuffer> _vertexBuffer;
     std::unique_ptr<engine::IndexBuffer> _indexBuffer;
     std::unique_ptr<engine::Primitive> _primitive;

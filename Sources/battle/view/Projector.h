@@ -29,6 +29,7 @@ public:
     float GetAngle() const { return _angle; }
     void Update(float dt) { _updatedTime += dt; }
     float GetUpdatedTime() const { return _updatedTime; }
+    BattleScene* GetScene() const { return _scene; }
 
 private:
     BattleScene* _scene;

@@ -135,7 +135,9 @@ TEST_F(GameControllerClientTest, EveryOrderActsAtOnceOnThePlayersShip) {
     EXPECT_TRUE(fire->isAAWMode());
     EXPECT_FLOAT_EQ(fire->getAAWHeight(), GameControllerClient::kManualAAWHeight)
         << "switching manual anti-air off still resets the burst height";
-    EXPECT_TRUE(battle->shipCache->getAircrafts().empty()) << "a ship without planes launches none";
+    for (const Aircraft* plane : battle->shipCache->getAircrafts()) {
+        EXPECT_EQ(plane->getType(), AIRCRAFT_HEAVY_BOMBER) << "only the strike's bombers: the deck has no planes";
+    }
 
     const void* address = controller.get();
     controller.reset();
