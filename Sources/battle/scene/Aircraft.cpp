@@ -11,6 +11,7 @@
 #include "battle/world/ComponentAircraftControl.h"
 #include "battle/world/Ship.h"
 #include "battle/world/ShipCache.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Random.h"
 #include "foundation/AudioManager.h"
 #include "foundation/Helper.h"
@@ -33,6 +34,9 @@ constexpr int kBlastCrashLand = 7;
 constexpr int kBlastCrashSea = 14;
 // Voice line of one of the player's own planes going down.
 constexpr int kVoiceAircraftLost = 47;
+constexpr const char* kFireEffectFile = "pd_particle/ship_damaged_2.plist";
+// Above the planes' own sprites.
+constexpr int kFireEffectZ = 100;
 
 float normaliseAngle(float degrees) { return Ship::wrapAngle(degrees); }
 
@@ -78,6 +82,7 @@ Aircraft::Aircraft(BattleScene* scene, int trvq) : _scene(scene), _trvq(trvq) {}
 
 Aircraft::~Aircraft() {
     removeAllTrails();
+    removeFireEffect();
     releaseSprites();
     if (_flySound >= 0) {
         AudioManager::getInstance()->stopEffect(static_cast<uint32_t>(_flySound));
@@ -580,16 +585,40 @@ void Aircraft::setHealth(float health) {
     }
 }
 
-// For now the fire effect is not shown; the black smoke is.
 void Aircraft::setDamaged() {
     if (_damaged) {
         return;
     }
     _damaged = true;
     startDownSmoke();
+    createFireEffect();
     if (_ownPlane) {
         VoiceManager::getInstance()->playVoice(kVoiceAircraftLost, 1.0f);
     }
+}
+
+// The fire follows the plane: it sits in the 2D world and moves with the sprites.
+void Aircraft::createFireEffect() {
+    if (_fireEffect || !_scene) {
+        return;
+    }
+    engine::ParticleSystem* fire = engine::ParticleSystem::create(kFireEffectFile);
+    if (!fire) {
+        return;
+    }
+    fire->setPositionType(engine::ParticleSystem::PositionType::RELATIVE);
+    fire->retain();
+    _fireEffect = fire;
+    _scene->addToWorld2d(fire, kFireEffectZ);
+}
+
+void Aircraft::removeFireEffect() {
+    if (!_fireEffect) {
+        return;
+    }
+    _fireEffect->removeFromParent();
+    _fireEffect->release();
+    _fireEffect = nullptr;
 }
 
 // ---- Queries.

@@ -4,7 +4,7 @@
 // positions; a client-simulated plane decides its own state changes, a server-driven
 // one takes them from the server and only flies between its frames. The kinds derive
 // from it. It owns its sprites, marks and smoke trails, drawn after each frame for
-// what the player's side sees. For now a plane going down shows no fire effect.
+// what the player's side sees, and the fire of a plane going down.
 // Owned by the battle's registry (ShipCache); engine thread.
 #pragma once
 
@@ -23,6 +23,7 @@ class Ship;
 class ShipCache;
 namespace engine {
 class DrawNode;
+class Node;
 class ParticleSystem;
 class ProgressTimer;
 class Sprite;
@@ -196,6 +197,8 @@ public:
     float getMaxHealth() const { return _maxHealth; }
     void setHealth(float health);
     bool isDamaged() const { return _damaged; }
+    // The fire of a plane going down; null before, or when its particle file is missing.
+    engine::Node* getFireEffect() const { return _fireEffect; }
     // Subtracted from the fighter hits it takes.
     float getDefenceAP() const { return _defenceAP; }
     void setDefenceAP(float defence) { _defenceAP = defence; }
@@ -293,6 +296,8 @@ protected:
     void updateHealthBar();
     // The black smoke of a plane going down, in place of its engine trails.
     void startDownSmoke();
+    void createFireEffect();
+    void removeFireEffect();
     // One shot per map entry of the frame's "bullets", made by `make` from the entry's
     // start and direction while the pool takes server bullets of `kind`; each shot is
     // the plane's and only flies, as the server names its hits by the entry's "ID".
@@ -340,6 +345,7 @@ protected:
     float _health = 0.0f;
     float _maxHealth = 0.0f;
     bool _damaged = false;
+    engine::Node* _fireEffect = nullptr;
     float _defenceAP = 0.0f;
     int _fuelTicks = 0;
     bool _lowFuel = false;

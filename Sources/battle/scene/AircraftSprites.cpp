@@ -368,6 +368,9 @@ void Aircraft::placeSprites() {
         return;
     }
     const engine::Vec2 at = camera->worldToIsometry(_position);
+    if (_fireEffect) {
+        _fireEffect->setPosition(at);
+    }
     if (_body) {
         _body->setPosition(at);
         if (engine::SpriteFrame* frame = getBodyFrame()) {

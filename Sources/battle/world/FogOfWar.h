@@ -49,7 +49,6 @@ private:
     float _cellWidth = 0.0f;
     float _cellHeight = 0.0f;
     engine::Vec2 _gridSize{static_cast<float>(kColumns), static_cast<float>(kRows)};
-    int _quadCount = kColumns * kRows;
     std::vector<engine::V3F_C4B_T2F> _vertices;
     std::vector<uint16_t> _indices;
     int _vertexCount = (kColumns + 1) * (kRows + 1);

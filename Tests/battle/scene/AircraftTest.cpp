@@ -257,4 +257,26 @@ TEST_F(AircraftTest, AShotDownPlaneFallsIntoTheSeaAndIsDeleted) {
     EXPECT_EQ(scene->blastCache->getBlasts()[0].type, 14) << "a splash in the sea";
 }
 
+TEST_F(AircraftTest, AShotDownPlaneBurnsInTheWorldUntilItIsDeleted) {
+    resources.write("pd_particle/ship_damaged_2.plist",
+                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                    "<key>maxParticles</key><integer>20</integer></dict></plist>\n");
+    Aircraft* bomber = plane(nullptr, kStrikeBomber, AIRCRAFT_HEAVY_BOMBER);
+    bomber->setWorldPosition(Vec3(0, 0, 20));
+    EXPECT_EQ(bomber->getFireEffect(), nullptr);
+    bomber->addDamage(500.0f, 3);
+    engine::Node* fire = bomber->getFireEffect();
+    ASSERT_NE(fire, nullptr);
+    EXPECT_EQ(fire->getParent(), scene->worldLayer2d);
+    EXPECT_EQ(fire->getLocalZOrder(), 100);
+    fire->retain();
+    const int id = bomber->getLocalID();
+    for (int t = 0; t < 400 && ships->getAircraftByID(id); ++t) {
+        tick();
+    }
+    EXPECT_EQ(ships->getAircraftByID(id), nullptr);
+    EXPECT_EQ(fire->getParent(), nullptr) << "the fire goes with the plane";
+    fire->release();
+}
+
 } // namespace
