@@ -439,17 +439,21 @@ Ship* ShipBehavior::findClosestEnemyShip(EWeaponClass weaponClass) {
     if (!registry) {
         return nullptr;
     }
+    // Built once: the behaviours ask every tick, and a tick allocates nothing.
+    // Torpedoes run on the surface: every class that floats, no land unit.
+    static const std::set<EShipClass> kFloating = {SHIP_CLASS_DD,         SHIP_CLASS_CL,         SHIP_CLASS_CA,
+                                                   SHIP_CLASS_BB,         SHIP_CLASS_CV,         SHIP_CLASS_SS,
+                                                   SHIP_CLASS_APA,        SHIP_CLASS_TORP,       SHIP_CLASS_DD_VARIANT,
+                                                   SHIP_CLASS_CL_VARIANT, SHIP_CLASS_CA_VARIANT, SHIP_CLASS_BB_VARIANT,
+                                                   SHIP_CLASS_CV_VARIANT, SHIP_CLASS_SS_VARIANT};
+    static const std::set<EShipClass> kSubmarines = {SHIP_CLASS_SS, SHIP_CLASS_SS_VARIANT};
     switch (weaponClass) {
     case WEAPON_CLASS_PRIMARY_TORPEDO:
     case WEAPON_CLASS_SECONDARY_TORPEDO:
     case WEAPON_CLASS_STERN_TORPEDO:
-        // Torpedoes run on the surface: every class that floats, no land unit.
-        return registry->findClosestEnemyShipByClasses(
-            _ship, {SHIP_CLASS_DD, SHIP_CLASS_CL, SHIP_CLASS_CA, SHIP_CLASS_BB, SHIP_CLASS_CV, SHIP_CLASS_SS,
-                    SHIP_CLASS_APA, SHIP_CLASS_TORP, SHIP_CLASS_DD_VARIANT, SHIP_CLASS_CL_VARIANT,
-                    SHIP_CLASS_CA_VARIANT, SHIP_CLASS_BB_VARIANT, SHIP_CLASS_CV_VARIANT, SHIP_CLASS_SS_VARIANT});
+        return registry->findClosestEnemyShipByClasses(_ship, kFloating);
     case WEAPON_CLASS_HEDGEHOG:
-        return registry->findClosestEnemyShipByClasses(_ship, {SHIP_CLASS_SS, SHIP_CLASS_SS_VARIANT});
+        return registry->findClosestEnemyShipByClasses(_ship, kSubmarines);
     default:
         return registry->findClosestEnemyShip(_ship);
     }

@@ -2,12 +2,15 @@
 
 #include "battle/world/Ship.h"
 
+#include <set>
+
 Ship* ShipBehaviorBattleHeavy::findClosestEnemyShip(EWeaponClass weaponClass) {
     if (weaponClass == WEAPON_CLASS_PRIMARY_GUN) {
         // Heavy guns are wasted on small ships: the heaviest targets first.
-        Ship* target =
-            findClosestEnemyOfClasses({SHIP_CLASS_BB, SHIP_CLASS_BB_VARIANT, SHIP_CLASS_CA, SHIP_CLASS_CA_VARIANT,
-                                       SHIP_CLASS_CV, SHIP_CLASS_CV_VARIANT, SHIP_CLASS_LGA});
+        static const std::set<EShipClass> kHeavyHulls = {
+            SHIP_CLASS_BB, SHIP_CLASS_BB_VARIANT, SHIP_CLASS_CA, SHIP_CLASS_CA_VARIANT,
+            SHIP_CLASS_CV, SHIP_CLASS_CV_VARIANT, SHIP_CLASS_LGA};
+        Ship* target = findClosestEnemyOfClasses(kHeavyHulls);
         if (target) {
             return target;
         }

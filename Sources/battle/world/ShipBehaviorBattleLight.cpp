@@ -2,11 +2,14 @@
 
 #include "battle/world/Ship.h"
 
+#include <set>
+
 Ship* ShipBehaviorBattleLight::findClosestEnemyShip(EWeaponClass weaponClass) {
     if (weaponClass == WEAPON_CLASS_PRIMARY_GUN) {
         // Light guns do their work on light hulls.
-        Ship* target = findClosestEnemyOfClasses(
-            {SHIP_CLASS_DD, SHIP_CLASS_DD_VARIANT, SHIP_CLASS_CL, SHIP_CLASS_CL_VARIANT, SHIP_CLASS_LGL});
+        static const std::set<EShipClass> kLightHulls = {SHIP_CLASS_DD, SHIP_CLASS_DD_VARIANT, SHIP_CLASS_CL,
+                                                         SHIP_CLASS_CL_VARIANT, SHIP_CLASS_LGL};
+        Ship* target = findClosestEnemyOfClasses(kLightHulls);
         if (target) {
             return target;
         }

@@ -5,6 +5,7 @@
 #include "PngWriter.h"
 #include "SfsEncoder.h"
 #include "battle/scene/BattleScene.h"
+#include "battle/scene/BattleStateHash.h"
 #include "battle/scene/GameController.h"
 #include "battle/view/GuiLayer.h"
 #include "battle/view/GuiTopInfo.h"
@@ -173,6 +174,37 @@ protected:
         }
     }
 
+    // Frames of ticks [from, to) in which the server moves ship 7 along x at `speed`
+    // hundredths a tick.
+    static VariantVector steaming(int from, int to, int speed) {
+        VariantVector batch;
+        for (int tick = from; tick < to; ++tick) {
+            const VariantMap sync{{"x", Variant(tick * speed)}, {"y", Variant(0)}, {"angle", Variant(90000)}};
+            const VariantMap entry{{"sync", Variant(sync)}, {"power", Variant(100)}};
+            batch.push_back(
+                Variant(VariantMap{{"tick", Variant(tick)}, {"ships", Variant(VariantMap{{"7", Variant(entry)}})}}));
+        }
+        return batch;
+    }
+
+    // Plays a replay to its end; the battle's fingerprint just before it leaves.
+    uint64_t playToEnd(const std::vector<unsigned char>& bytes, size_t batches) {
+        EXPECT_NE(open(bytes), nullptr);
+        if (!screen) {
+            return 0;
+        }
+        waitForBatches(batches);
+        passStartDelay();
+        uint64_t hash = 0;
+        for (int i = 0; i < 800 && screen->isPlaying(); ++i) {
+            hash = BattleStateHash::compute(screen->getScene());
+            frame(0.1f);
+        }
+        EXPECT_FALSE(screen->isPlaying());
+        closeReplay();
+        return hash;
+    }
+
     void passStartDelay() {
         frame(0.0f); // the battle's clock starts
         frame(MenuReplayBattle::kStartDelaySeconds + 0.01f);
@@ -323,6 +355,15 @@ TEST_F(MenuReplayBattleTest, ADecoderBehindLetsTheClockRunAndLateFramesAreSimula
         replayed = replayed || (ticks[i].skipped && ticks[i].frameTick == 3);
     }
     EXPECT_TRUE(replayed) << "the late frame of tick 3 is simulated again at its tick";
+}
+
+TEST_F(MenuReplayBattleTest, OneReplayPlayedTwiceEndsInTheSameBattle) {
+    const auto bytes = [](int power) { return replay(100, {steaming(1, 60, power), steaming(60, 101, power)}); };
+    const uint64_t first = playToEnd(bytes(100), 2);
+    const uint64_t second = playToEnd(bytes(100), 2);
+    EXPECT_NE(first, 0u);
+    EXPECT_EQ(first, second);
+    EXPECT_NE(playToEnd(bytes(50), 2), first) << "the recorded frames drive the battle";
 }
 
 TEST_F(MenuReplayBattleTest, TheRecordScanStopsAtABadSize) {
