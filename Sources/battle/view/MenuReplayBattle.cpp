@@ -3,6 +3,7 @@
 #include "battle/scene/BattleScene.h"
 #include "battle/scene/ReplayReader.h"
 #include "battle/view/GameCamera.h"
+#include "battle/view/GuiBulletMarks.h"
 #include "battle/view/GuiLayer.h"
 #include "battle/view/GuiTopInfo.h"
 #include "battle/world/LevelMap.h"
@@ -196,6 +197,10 @@ void MenuReplayBattle::handleInitState() {
         if (gui->topInfo) {
             gui->topInfo->showGuiAttackPoints(false);
             gui->topInfo->setTimer(static_cast<float>(Helper::getMapInt(initialState, "timeLeft")));
+        }
+        // Nobody aims in a replay: the marks of where shells came down stay out of view.
+        if (gui->bulletMarks) {
+            gui->bulletMarks->setVisible(false);
         }
         gui->createButtonChat();
         gui->createButtonOptions();

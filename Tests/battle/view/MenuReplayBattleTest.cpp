@@ -7,11 +7,14 @@
 #include "battle/scene/BattleScene.h"
 #include "battle/scene/BattleStateHash.h"
 #include "battle/scene/GameController.h"
+#include "battle/view/GuiBulletMarks.h"
 #include "battle/view/GuiLayer.h"
 #include "battle/view/GuiTopInfo.h"
 #include "battle/world/LevelMap.h"
 #include "battle/world/ShipCache.h"
+#include "engine/Director.h"
 #include "engine/TMXLayer.h"
+#include "fleets/MenuWof.h"
 #include "foundation/GameLogic.h"
 #include "ui/ButtonSimple.h"
 #include "ui/ButtonToggle.h"
@@ -259,6 +262,8 @@ TEST_F(MenuReplayBattleTest, OpeningBuildsTheBattleFromTheInitialState) {
     ASSERT_NE(battle->guiLayer->topInfo, nullptr);
     EXPECT_FLOAT_EQ(battle->guiLayer->topInfo->getShownSeconds(), 300.0f);
     EXPECT_FALSE(battle->guiLayer->topInfo->isGuiAttackPointsShown());
+    ASSERT_NE(battle->guiLayer->bulletMarks, nullptr);
+    EXPECT_FALSE(battle->guiLayer->bulletMarks->isVisible());
 
     ASSERT_EQ(screen->getFleetButtons().size(), 2u);
     EXPECT_EQ(screen->getFleetButtons()[0]->getTag(), 0);
@@ -415,6 +420,13 @@ TEST_F(MenuReplayBattleTest, LeavingDeletesTheControllerAndReturnsToTheLeague) {
     EXPECT_EQ(MenuReplayBattle::_instance, screen);
     closeReplay();
     EXPECT_EQ(MenuReplayBattle::_instance, nullptr);
+
+    for (int i = 0; i < 15; ++i) {
+        engine::Director::getInstance()->mainLoop(0.1f);
+    }
+    auto* league = dynamic_cast<MenuWof*>(GameLogic::getInstance()->getTopSceneLayer());
+    ASSERT_NE(league, nullptr) << "half a second later the league screen opens";
+    EXPECT_EQ(league->getLeague(), MenuReplayBattle::kReturnLeague);
 }
 
 } // namespace
