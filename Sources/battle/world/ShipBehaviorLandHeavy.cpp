@@ -1,5 +1,7 @@
 #include "battle/world/ShipBehaviorLandHeavy.h"
 
+#include <set>
+
 void ShipBehaviorLandHeavy::update(float dt) {
     if (_active) {
         updateWeapons(dt);
@@ -7,10 +9,13 @@ void ShipBehaviorLandHeavy::update(float dt) {
 }
 
 Ship* ShipBehaviorLandHeavy::findClosestEnemyShip(EWeaponClass weaponClass) {
+    // Built once: the battery asks every tick.
+    static const std::set<EShipClass> kSubmarines = {SHIP_CLASS_SS, SHIP_CLASS_SS_VARIANT};
+    static const std::set<EShipClass> kHeavyHulls = {SHIP_CLASS_CA, SHIP_CLASS_CA_VARIANT, SHIP_CLASS_BB,
+                                                     SHIP_CLASS_BB_VARIANT};
     if (weaponClass == WEAPON_CLASS_HEDGEHOG) {
-        return findClosestEnemyOfClasses({SHIP_CLASS_SS, SHIP_CLASS_SS_VARIANT});
+        return findClosestEnemyOfClasses(kSubmarines);
     }
-    Ship* target =
-        findClosestEnemyOfClasses({SHIP_CLASS_CA, SHIP_CLASS_CA_VARIANT, SHIP_CLASS_BB, SHIP_CLASS_BB_VARIANT});
+    Ship* target = findClosestEnemyOfClasses(kHeavyHulls);
     return target ? target : ShipBehavior::findClosestEnemyShip(WEAPON_CLASS_NONE);
 }

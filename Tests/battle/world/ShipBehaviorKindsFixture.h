@@ -6,6 +6,8 @@
 #include "battle/world/ShipBehavior.h"
 #include "battle/world/ShipCache.h"
 
+#include <gtest/gtest.h>
+
 class ShipBehaviorKindsFixture : public BattleFixture {
 protected:
     void SetUp() override {
@@ -26,5 +28,18 @@ protected:
         ship->setDesiredAngle(angle);
         ship->createBehavior();
         return ship;
+    }
+
+    // Runs the ship's behaviour for three seconds: a unit that never moves keeps its
+    // heading and engine and takes no move target, whatever pulls it.
+    static void expectStaysPut(Ship* ship) {
+        const float angle = ship->getDesiredAngle();
+        const int power = ship->getPower();
+        for (int i = 0; i < 30; ++i) {
+            ship->getBehavior()->update(0.1f);
+        }
+        EXPECT_FLOAT_EQ(ship->getDesiredAngle(), angle);
+        EXPECT_EQ(ship->getPower(), power);
+        EXPECT_FALSE(ship->hasTargetMove());
     }
 };

@@ -18,13 +18,8 @@ TEST_F(ShipBehaviorLandHeavyTest, ABatteryNeverSteersWhateverPullsItAndAimsAtHea
     scene->shipCache->createFloatingBox(engine::Vec3(0, 900, 0));
     ShipBehavior* behavior = battery->getBehavior();
     ASSERT_NE(dynamic_cast<ShipBehaviorLandHeavy*>(behavior), nullptr);
-    const int power = battery->getPower();
-    for (int i = 0; i < 30; ++i) {
-        behavior->update(0.1f);
-    }
+    expectStaysPut(battery);
     EXPECT_FLOAT_EQ(battery->getDesiredAngle(), 45.0f);
-    EXPECT_EQ(battery->getPower(), power);
-    EXPECT_FALSE(battery->hasTargetMove());
     EXPECT_EQ(behavior->findClosestEnemyShip(WEAPON_CLASS_PRIMARY_GUN), cruiser);
     EXPECT_EQ(behavior->findClosestEnemyShip(WEAPON_CLASS_HEDGEHOG), nullptr) << "no submarine, no fallback";
 }
