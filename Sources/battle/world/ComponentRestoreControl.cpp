@@ -62,10 +62,13 @@ void ComponentRestoreControl::applyInitialState(const VariantMap& state) {
     _restoreSpeed = Helper::getMapInt(state, "speed");
     _range = Helper::getMapInt(state, "range");
     _supply = Helper::getMapInt(state, "supply");
-    // The server may give more slots than the game data did.
-    for (int i = 0; i < _slotCount; ++i) {
-        if (!_slots[static_cast<size_t>(i)].line) {
+    // The server may give more slots than the game data did, or fewer: a slot no
+    // longer in use keeps no beam, so nothing of it can show.
+    for (int i = 0; i < kMaxSlots; ++i) {
+        if (i < _slotCount) {
             createRestoreMarks(i);
+        } else {
+            releaseSlot(_slots[static_cast<size_t>(i)]);
         }
     }
 }
@@ -230,12 +233,16 @@ void ComponentRestoreControl::createRestoreMarks(int slot) {
 
 void ComponentRestoreControl::removeRestoreMarks() {
     for (SRestoreSlot& slot : _slots) {
-        if (slot.line) {
-            slot.line->removeFromParent();
-            slot.line->release();
-        }
-        slot = SRestoreSlot();
+        releaseSlot(slot);
     }
+}
+
+void ComponentRestoreControl::releaseSlot(SRestoreSlot& slot) {
+    if (slot.line) {
+        slot.line->removeFromParent();
+        slot.line->release();
+    }
+    slot = SRestoreSlot();
 }
 
 void ComponentRestoreControl::updateLine(engine::Sprite* line, const engine::Vec2& from, const engine::Vec2& to) {

@@ -79,6 +79,8 @@ private:
     bool isSlotInUse(int slot) const { return slot >= 0 && slot < _slotCount; }
     void setSlotCount(int count);
     void clearSlot(SRestoreSlot& slot);
+    // Clears the slot and lets its beam go.
+    void releaseSlot(SRestoreSlot& slot);
     void updateSlot(SRestoreSlot& slot, float dt);
 
     Ship* _ship;

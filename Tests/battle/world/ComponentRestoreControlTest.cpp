@@ -211,6 +211,32 @@ TEST_F(ComponentRestoreControlTest, TheOnlineStartStateTakesHundredthsAndFiveSlo
     EXPECT_NE(restore->getSlot(4).line, nullptr) << "every slot in use has its beam";
 }
 
+// Fewer slots from the server than from the game data: the others lose their targets
+// and beams, so a server slot beyond them shows no beam that nothing would lay.
+TEST_F(ComponentRestoreControlTest, AStartStateWithFewerSlotsLetsTheOthersGo) {
+    restore->setRestoreTargetShip(1, target->getLocalID());
+    restore->update(0.1f);
+    ASSERT_TRUE(restore->getSlot(1).line->isVisible());
+    engine::Sprite* kept = restore->getSlot(0).line;
+    const size_t world = scene->worldLayer2d->getChildrenCount();
+    restore->applyInitialState(VariantMap{{"count", Variant(1)},
+                                          {"delay", Variant(300)},
+                                          {"speed", Variant(20)},
+                                          {"range", Variant(300)},
+                                          {"supply", Variant(150)}});
+    EXPECT_EQ(restore->getSlot(0).line, kept);
+    EXPECT_EQ(restore->getSlot(1).targetID, -1);
+    EXPECT_EQ(restore->getSlot(1).line, nullptr);
+    EXPECT_EQ(scene->worldLayer2d->getChildrenCount(), world - 1) << "the beam left the world";
+
+    Ship* mirror = scene->shipCache->createShipServer(BattleFixture::shipState(1002, 42, 0));
+    ASSERT_NE(mirror, nullptr);
+    restore->handleServerEvent(VariantMap{
+        {"slots", Variant(VariantVector{Variant(VariantMap{{"index", Variant(3)}, {"targetID", Variant(42)}})})}});
+    EXPECT_EQ(restore->getSlot(3).line, nullptr);
+    EXPECT_TRUE(sameColor(restore->getSlotColor(3), ComponentRestoreControl::kColorNoSupply));
+}
+
 TEST_F(ComponentRestoreControlTest, ServerSlotsSetTargetsTimersAndHealth) {
     Ship* mirror = scene->shipCache->createShipServer(BattleFixture::shipState(1002, 42, 0));
     ASSERT_NE(mirror, nullptr);
