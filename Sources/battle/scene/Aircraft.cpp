@@ -8,9 +8,11 @@
 #include "battle/scene/AircraftTransport.h"
 #include "battle/scene/BattleScene.h"
 #include "battle/scene/BlastCache.h"
+#include "battle/view/GameCamera.h"
 #include "battle/world/ComponentAircraftControl.h"
 #include "battle/world/Ship.h"
 #include "battle/world/ShipCache.h"
+#include "engine/DrawNode.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Random.h"
 #include "foundation/AudioManager.h"
@@ -37,6 +39,7 @@ constexpr int kVoiceAircraftLost = 47;
 constexpr const char* kFireEffectFile = "pd_particle/ship_damaged_2.plist";
 // Above the planes' own sprites.
 constexpr int kFireEffectZ = 100;
+constexpr unsigned int kDebugCircleSegments = 12;
 
 float normaliseAngle(float degrees) { return Ship::wrapAngle(degrees); }
 
@@ -728,4 +731,15 @@ void Aircraft::updateFlySound() {
 
 void Aircraft::lateUpdate(float dt) { updateSprites(dt); }
 
-void Aircraft::drawSpecial(engine::DrawNode* /*drawNode*/) const {}
+// Where the plane steers to (white) and where it is drawn (green), for the debug view.
+void Aircraft::drawSpecial(engine::DrawNode* drawNode) const {
+    const GameCamera* camera = _scene ? _scene->camera : nullptr;
+    if (!drawNode || !camera) {
+        return;
+    }
+    const float radius = _radius * 0.5f;
+    drawNode->drawCircle(camera->worldToScreen(_targetPoint), radius, 0.0f, kDebugCircleSegments, false, 1.0f, 1.0f,
+                         engine::Color4F(1.0f, 1.0f, 1.0f, 1.0f));
+    drawNode->drawCircle(camera->worldToScreen(_position), radius, 0.0f, kDebugCircleSegments, false, 1.0f, 1.0f,
+                         engine::Color4F(0.0f, 1.0f, 0.0f, 1.0f));
+}

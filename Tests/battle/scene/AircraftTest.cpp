@@ -5,13 +5,21 @@
 
 #include "../BattleFixture.h"
 #include "LogCapture.h"
+#include "WavFile.h"
 #include "battle/scene/BlastCache.h"
+#include "battle/view/GameCamera.h"
+#include "battle/world/ComponentAircraftControl.h"
 #include "battle/world/Ship.h"
 #include "battle/world/ShipCache.h"
+#include "engine/DrawNode.h"
+#include "foundation/AudioManager.h"
+#include "missions/MissionStage.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -37,6 +45,20 @@ public:
         _currAngle = current;
     }
     void setRoutingRadius(float radius) { _routingRadius = radius; }
+};
+
+// The plane hooks of a mission stage, as the planes call them.
+struct RecordingStage : MissionStage {
+    struct Calls {
+        std::vector<std::vector<float>> damaged;
+        std::vector<std::vector<int>> killed;
+    };
+    RecordingStage(BattleScene* owner, Calls* calls) : MissionStage(owner), _calls(calls) {}
+    void aircraftDamaged(int aircraftID, float damage, int attackerID) override {
+        _calls->damaged.push_back({static_cast<float>(aircraftID), damage, static_cast<float>(attackerID)});
+    }
+    void aircraftKilled(int aircraftID, int attackerID) override { _calls->killed.push_back({aircraftID, attackerID}); }
+    Calls* _calls;
 };
 
 class AircraftTest : public BattleFixture {
@@ -277,6 +299,120 @@ TEST_F(AircraftTest, AShotDownPlaneBurnsInTheWorldUntilItIsDeleted) {
     EXPECT_EQ(ships->getAircraftByID(id), nullptr);
     EXPECT_EQ(fire->getParent(), nullptr) << "the fire goes with the plane";
     fire->release();
+}
+
+TEST_F(AircraftTest, ARecalledPlaneLandsOnItsCarrierAndRejoinsTheStock) {
+    Ship* carrier = carrierAt(Vec2(0, 0));
+    ComponentAircraftControl* deck = carrier->getAircraftControl();
+    deck->setSlotStart(0, AIRCRAFT_SCOUT, 1, {}, -1);
+    ASSERT_EQ(deck->getSlotCount(0), 1);
+    EXPECT_EQ(deck->getAircraftStock(AIRCRAFT_SCOUT), 0);
+    const int id = deck->getSlot(0).aircraftIDs[0];
+    tick(100);
+    deck->setSlotTakeoff(0);
+    for (int t = 0; t < 200 && deck->getSlotState(0) != AIR_STATE_ROUTING_SHIP; ++t) {
+        tick();
+    }
+    ASSERT_EQ(deck->getSlotState(0), AIR_STATE_ROUTING_SHIP);
+    tick(100);
+
+    deck->setSlotReturn(0);
+    std::vector<int> states;
+    for (int t = 0; t < 3000 && ships->getAircraftByID(id); ++t) {
+        const int state = ships->getAircraftByID(id)->getState();
+        if (states.empty() || states.back() != state) {
+            states.push_back(state);
+        }
+        tick();
+    }
+    EXPECT_EQ(states, (std::vector<int>{AIR_STATE_RETURN, AIR_STATE_LANDING})) << "home, then down on the deck";
+    EXPECT_EQ(ships->getAircraftByID(id), nullptr) << "the plane touched down";
+    EXPECT_EQ(deck->getSlotCount(0), 0);
+    EXPECT_EQ(deck->getAircraftStock(AIRCRAFT_SCOUT), 1) << "back on board";
+}
+
+TEST_F(AircraftTest, APlaneWhoseCarrierIsGoneFallsAndLosesItsDeck) {
+    Ship* carrier = carrierAt(Vec2(0, 0));
+    Aircraft* scout = plane(carrier);
+    EXPECT_FLOAT_EQ(scout->getShipDeckHeight(), carrier->getHullDepth() / 0.86f);
+    scout->setState(AIR_STATE_MOVE);
+    scout->setWorldPosition(Vec3(0, 500, 300));
+    scout->setStateMoveTo(Vec2(0, 3000), false);
+    ships->deleteShipByID(carrier->getLocalID());
+    EXPECT_EQ(scout->getPositionOnDeck(), Vec3());
+    EXPECT_FLOAT_EQ(scout->getShipDeckHeight(), 10.0f);
+    EXPECT_FALSE(scout->checkLowFuel()) << "no way home to measure";
+    scout->setStateReturn();
+    EXPECT_EQ(scout->getState(), AIR_STATE_MOVE) << "no carrier to return to";
+    tick();
+    EXPECT_EQ(scout->getState(), AIR_STATE_DOWN);
+    EXPECT_FLOAT_EQ(scout->getTargetPoint().z, -10.0f) << "it dives towards a point below the sea";
+    EXPECT_LT(scout->getPitch(), -30.0f);
+}
+
+TEST_F(AircraftTest, DamageAndTheKillAreReportedToTheMissionStage) {
+    RecordingStage::Calls calls;
+    MissionStage::registerStage(
+        "Recording", [&calls](BattleScene* owner, const VariantMap&) { return new RecordingStage(owner, &calls); });
+    ASSERT_NE(makeScene("Recording"), nullptr);
+    MissionStage::clearRegisteredStages();
+    ships = scene->shipCache;
+    Aircraft* bomber = plane(nullptr, kStrikeBomber, AIRCRAFT_HEAVY_BOMBER);
+    const float id = static_cast<float>(bomber->getLocalID());
+    bomber->addDamage(-5.0f, 4);
+    bomber->addDamage(150.0f, 4);
+    bomber->addDamage(300.0f, 7);
+    EXPECT_EQ(calls.damaged, (std::vector<std::vector<float>>{{id, 150.0f, 4.0f}, {id, 300.0f, 7.0f}}));
+    EXPECT_EQ(calls.killed, (std::vector<std::vector<int>>{{bomber->getLocalID(), 7}})) << "once, by the last hit";
+    EXPECT_EQ(bomber->getLastAttackerID(), 7);
+}
+
+TEST_F(AircraftTest, TheEngineSoundLoopsFromTheTakeOffOrderAndEndsWithThePlane) {
+    Ship* carrier = carrierAt(Vec2(0, 0));
+    Aircraft* scout = plane(carrier);
+    scout->update(0.0f);
+    EXPECT_EQ(scout->getFlySound(), -1) << "silent while arming";
+
+    scout->setStateLaunch();
+    scout->update(0.0f);
+    EXPECT_EQ(scout->getFlySound(), -1) << "no sound file, no channel";
+    for (int number = 1; number <= 4; ++number) {
+        resources.write("sounds/air_fly/OMSE_021_0" + std::to_string(number) + ".ogg", wavfile::lasting(500));
+    }
+    scout->update(0.0f);
+    const int channel = scout->getFlySound();
+    ASSERT_GT(channel, 0) << "the next frame tries again";
+    scout->update(0.0f);
+    EXPECT_EQ(scout->getFlySound(), channel) << "one loop for the whole flight";
+    AudioManager* audio = AudioManager::getInstance();
+    EXPECT_EQ(audio->getEffects().count(static_cast<uint32_t>(channel)), 1u);
+
+    ships->deleteAircraftByID(scout->getLocalID());
+    tick();
+    EXPECT_EQ(audio->getEffects().count(static_cast<uint32_t>(channel)), 0u) << "the loop stops with the plane";
+}
+
+TEST_F(AircraftTest, TheDebugOverlayRingsTheTargetPointAndThePlane) {
+    Aircraft* bomber = plane(nullptr, kStrikeBomber, AIRCRAFT_HEAVY_BOMBER);
+    bomber->setWorldPosition(Vec3(100, 200, 300));
+    bomber->setTargetPoint(Vec3(400, 800, 300));
+    engine::DrawNode* overlay = engine::DrawNode::create();
+    bomber->drawSpecial(overlay);
+    const std::vector<engine::DrawNode::Shape>& shapes = overlay->getShapes();
+    ASSERT_EQ(shapes.size(), 2u);
+    const struct {
+        Vec3 point;
+        engine::Color4F colour;
+    } expected[] = {{Vec3(400, 800, 300), engine::Color4F(1, 1, 1, 1)},
+                    {Vec3(100, 200, 300), engine::Color4F(0, 1, 0, 1)}};
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(shapes[i].kind, engine::DrawNode::Kind::CIRCLE) << i;
+        ASSERT_FALSE(shapes[i].points.empty()) << i;
+        EXPECT_EQ(shapes[i].points[0], scene->camera->worldToScreen(expected[i].point)) << i;
+        EXPECT_FLOAT_EQ(shapes[i].radius, 25.0f) << i << ": half the turning radius";
+        EXPECT_EQ(shapes[i].segments, 12u) << i;
+        EXPECT_EQ(shapes[i].borderColor, expected[i].colour) << i;
+    }
 }
 
 } // namespace
