@@ -2,9 +2,14 @@
 #include "battle/scene/Aircraft.h"
 
 #include "../MapFiles.h"
+#include "../WeaponsFixture.h"
 #include "AircraftKindFixture.h"
 #include "battle/scene/BulletPath.h"
+#include "battle/view/GameCamera.h"
+#include "battle/view/GuiLayer.h"
 #include "battle/view/ShipBatchCache.h"
+#include "battle/world/ComponentFireControl.h"
+#include "battle/world/ComponentTurret.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteBatchNode.h"
@@ -135,6 +140,89 @@ TEST_F(AircraftSpritesTest, APlaneWithoutGraphicsFliesWithoutBodyAndShadow) {
     EXPECT_GT(plane->getPosition().y, 0.0f);
 }
 
+TEST_F(AircraftSpritesTest, TheMoveLineRunsFromTheTargetPointToThePlaneInTheColourOfItsState) {
+    Aircraft* plane = flying(AIRCRAFT_SCOUT, kScout, Vec3(30, 40, 300));
+    plane->setSelected(true);
+    plane->setTargetPoint(Vec3(330, 440, 300));
+    const struct Case {
+        EAirState state;
+        engine::Color3B colour;
+    } cases[] = {{AIR_STATE_MOVE, engine::Color3B(255, 255, 255)},
+                 {AIR_STATE_RETURN, engine::Color3B(255, 255, 0)},
+                 {AIR_STATE_TARGET, engine::Color3B(255, 0, 0)}};
+    for (const Case& c : cases) {
+        plane->setState(c.state);
+        plane->lateUpdate(0.1f);
+        engine::Sprite* line = plane->getMoveLine();
+        ASSERT_TRUE(line->isVisible()) << c.state;
+        EXPECT_EQ(line->getColor(), c.colour) << c.state;
+        const Vec2 from = scene->camera->worldToIsometry(plane->getVisualTargetPoint());
+        const Vec2 to = scene->camera->worldToIsometry(Vec3(plane->getPosition().x, plane->getPosition().y, 0));
+        EXPECT_NEAR(line->getPosition().x, from.x, 1e-3f) << c.state;
+        EXPECT_NEAR(line->getPosition().y, from.y, 1e-3f) << c.state;
+        EXPECT_NEAR(line->getTextureRect().size.width, std::hypot(to.x - from.x, to.y - from.y), 1e-2f) << c.state;
+        EXPECT_NEAR(line->getRotation(), -std::atan2(to.y - from.y, to.x - from.x) * 57.29578f, 1e-2f) << c.state;
+    }
+    plane->setState(AIR_STATE_LAUNCH);
+    plane->lateUpdate(0.1f);
+    EXPECT_FALSE(plane->getMoveLine()->isVisible());
+}
+
+// The player's ship carries one dual-purpose mount, so the HUD can switch to
+// anti-aircraft mode.
+class AircraftSpritesAAWTest : public AircraftSpritesTest {
+protected:
+    static constexpr int kDualPurposeGun = 4032;
+
+    std::vector<std::string> gameDataFiles() const override { return weaponGameDataFiles(); }
+
+    ComponentFireControl* playerFireControl() {
+        Ship* player = shipAt(Vec2(0, -2000), 0);
+        scene->setPlayerShipID(player->getLocalID());
+        player->getFireControl()->addTurret(new ComponentTurret(player, freeMountData(player, kDualPurposeGun)));
+        return player->getFireControl();
+    }
+};
+
+TEST_F(AircraftSpritesAAWTest, InAntiAircraftModeEveryPlaneInSightStandsOnItsGroundMark) {
+    ComponentFireControl* fire = playerFireControl();
+    scene->camera->setScale(2.0f);
+    Aircraft* own = flying(AIRCRAFT_SCOUT, kScout, Vec3(100, 0, 300));
+    Aircraft* enemy = serverPlane();
+    own->lateUpdate(0.1f);
+    EXPECT_FALSE(own->getAAWMark()->isVisible()) << "outside anti-aircraft mode";
+    EXPECT_FALSE(own->getAAWHeightLine()->isVisible());
+
+    fire->setAAWMode(true);
+    ASSERT_TRUE(scene->guiLayer->isAAWMode());
+    own->lateUpdate(0.1f);
+    enemy->lateUpdate(0.1f);
+    ASSERT_TRUE(own->getAAWMark()->isVisible());
+    ASSERT_TRUE(enemy->getAAWMark()->isVisible());
+    EXPECT_EQ(own->getAAWMark()->getColor(), engine::Color3B(0, 255, 0)) << "the player's side";
+    EXPECT_EQ(enemy->getAAWMark()->getColor(), engine::Color3B(255, 0, 0));
+    const Vec2 ground = scene->camera->worldToIsometry(Vec3(100, 0, 0));
+    EXPECT_NEAR(own->getAAWMark()->getPosition().x, ground.x, 1e-3f);
+    EXPECT_NEAR(own->getAAWMark()->getPosition().y, ground.y, 1e-3f);
+    engine::Sprite* line = own->getAAWHeightLine();
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_NEAR(line->getPosition().x, ground.x, 1e-3f);
+    EXPECT_NEAR(line->getPosition().y, ground.y, 1e-3f);
+    EXPECT_FLOAT_EQ(line->getScale(), 2.0f);
+    EXPECT_FLOAT_EQ(line->getRotation(), -90.0f);
+    EXPECT_NEAR(line->getTextureRect().size.width, 300.0f * 0.86f / 2.0f, 1e-3f) << "up to the plane";
+    EXPECT_EQ(line->getOpacity(), 200);
+    EXPECT_EQ(line->getColor(), engine::Color3B(200, 200, 200));
+
+    seen(enemy, false);
+    enemy->lateUpdate(0.1f);
+    EXPECT_FALSE(enemy->getAAWMark()->isVisible()) << "only planes the player's side sees";
+    EXPECT_FALSE(enemy->getAAWHeightLine()->isVisible());
+    fire->setAAWMode(false);
+    own->lateUpdate(0.1f);
+    EXPECT_FALSE(own->getAAWMark()->isVisible());
+}
+
 class AircraftSpritesGraphicsTest : public AircraftSpritesTest {
 protected:
     std::vector<std::string> gameDataFiles() const override {
@@ -169,6 +257,20 @@ TEST_F(AircraftSpritesGraphicsTest, AMissingShadowAtlasFallsBackToTheSharedShado
     plane->lateUpdate(0.1f);
     EXPECT_TRUE(plane->getBodySprite()->isVisible());
     EXPECT_EQ(plane->getBodySprite()->getSpriteFrame(), batchFrames("air/scout/qvbody")[9]);
+}
+
+TEST_F(AircraftSpritesGraphicsTest, AHeadingOutsideATableOfAnOddSizeKeepsTheFrameShown) {
+    writeAtlas("air/scout/qvbody", 40);
+    writeAtlas("AircraftShadow/qvbody", 18);
+    Aircraft* plane = flying(AIRCRAFT_SCOUT, kScout, Vec3(0, 0, 300), 0, nullptr, 20.0f);
+    ASSERT_NE(plane->getBodySprite(), nullptr);
+    plane->lateUpdate(0.1f);
+    ASSERT_EQ(plane->getBodySprite()->getSpriteFrame(), batchFrames("air/scout/qvbody")[7]);
+    plane->setAngle(160.0f);
+    EXPECT_EQ(plane->getBodyFrame(), nullptr) << "index 42 lies outside 40 frames";
+    plane->lateUpdate(0.1f);
+    EXPECT_EQ(plane->getBodySprite()->getSpriteFrame(), batchFrames("air/scout/qvbody")[7]);
+    EXPECT_EQ(plane->getShadowSprite()->getSpriteFrame(), batchFrames("AircraftShadow/qvbody")[8]);
 }
 
 } // namespace
