@@ -182,6 +182,9 @@ TEST_F(ButtonPriceTest, AGoldPriceThePlayerLacksOpensTheStore) {
     MenuSceneLayer* store = GameLogic::getInstance()->getTopSceneLayer();
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->getType(), MenuStore::kType);
+    ASSERT_NE(dynamic_cast<MenuStore*>(store), nullptr);
+    EXPECT_EQ(static_cast<MenuStore*>(store)->getCategory(), ButtonPrice::kGoldStoreCategory) << "the gold page";
+    EXPECT_EQ(ButtonPrice::kGoldStoreCategory, 3);
 }
 
 TEST_F(ButtonPriceTest, ChangesRebuildTheRowOnlyWhenAValueChanges) {

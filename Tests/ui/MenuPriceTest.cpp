@@ -38,6 +38,14 @@ TEST_F(MenuPriceTest, TheMissingSteelIsOfferedForGoldAndBoughtWithOneTap) {
     setResources(0, 0, gold);
     MenuSteelForGold* dialog = show(MenuSteelForGold::create(300));
     EXPECT_EQ(dialog->getMissingAmount(), 300);
+    auto* title = dynamic_cast<engine::Label*>(dialog->getHeader());
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), "LS_NOT_ENOUGH_STEEL");
+    ASSERT_NE(dialog->getContent(), nullptr);
+    ASSERT_FALSE(dialog->getContent()->getChildren().empty());
+    auto* text = dynamic_cast<engine::Label*>(dialog->getContent()->getChildren()[0]);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getString(), "LS_BUY_THE_MISSING_STEEL");
     ButtonPrice* price = dialog->getPriceButton();
     ASSERT_NE(dynamic_cast<ButtonPriceWhite*>(price), nullptr);
     EXPECT_EQ(price->getResourceType(), RESOURCE_GOLD);
@@ -62,7 +70,9 @@ TEST_F(MenuPriceTest, TooLittleGoldTurnsThePriceRedAndOpensTheStore) {
     price->btnTouched();
     EXPECT_EQ(waiting("buySteel"), 0u);
     ASSERT_NE(GameLogic::getInstance()->getTopSceneLayer(), nullptr);
-    EXPECT_EQ(GameLogic::getInstance()->getTopSceneLayer()->getType(), MenuStore::kType);
+    auto* store = dynamic_cast<MenuStore*>(GameLogic::getInstance()->getTopSceneLayer());
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->getCategory(), ButtonPrice::kGoldStoreCategory);
 }
 
 TEST_F(MenuPriceTest, EachDialogSendsItsOwnPurchase) {

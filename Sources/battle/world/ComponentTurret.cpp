@@ -653,18 +653,24 @@ Bullet* ComponentTurret::createServerBullet(int bulletID, const engine::Vec3& po
     const engine::Vec2 direction = Ship::getDirection(yaw);
     const int team = _ship->getTeam();
     const int shooter = _ship->getLocalID();
+    const int kind = !_isLauncher                        ? Bullet::BULLET_ZAREZADUV
+                     : _weaponClass == WEAPON_CLASS_MINE ? Bullet::BULLET_MINE
+                                                         : Bullet::BULLET_TORPEDO;
+    // The server's shots count against its limit like its other bullets.
+    if (!pool->acceptServerBullet(kind)) {
+        return nullptr;
+    }
     Bullet* bullet = nullptr;
-    if (_isLauncher && _weaponClass == WEAPON_CLASS_MINE) {
+    if (kind == Bullet::BULLET_MINE) {
         bullet = pool->createMine(position, _damage, team, shooter);
-    } else if (_isLauncher) {
+    } else if (kind == Bullet::BULLET_TORPEDO) {
         bullet = pool->createTorpedo(position, direction, _speedLow, _rangeLow, _damage, team, shooter);
     } else {
         bullet = pool->createZarezaduv(position, direction, _muzzleSpeed, pitch, _calibre, _shellMass, _shellType,
                                        _damage, team, shooter);
     }
     if (bullet) {
-        bullet->setServerID(bulletID);
-        bullet->setCheckCollision(false);
+        pool->setServerBullet(bullet, bulletID);
         markBullet(bullet, index);
     }
     return bullet;

@@ -7,6 +7,7 @@
 #include "../WeaponsFixture.h"
 #include "LogCapture.h"
 #include "battle/scene/Bullet.h"
+#include "battle/scene/BulletCache.h"
 #include "battle/world/Ship.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
@@ -384,6 +385,23 @@ TEST_F(ComponentTurretTest, AServerBulletKeepsTheServersIdAndDecidesNoHits) {
     Bullet* mine = mount(destroyer, kMines)->createServerBullet(78, engine::Vec3(), 0.0f, 0.0f, 0);
     ASSERT_NE(mine, nullptr);
     EXPECT_EQ(mine->getServerID(), 78);
+}
+
+TEST_F(ComponentTurretTest, TheServersShotsCountAgainstItsLimitOnServerBullets) {
+    Ship* destroyer = make(kDestroyer);
+    ComponentTurret* gun = mount(destroyer, mountData(destroyer, kGun, 1));
+    BulletCache* pool = scene->bulletCache;
+    pool->setServerBulletLimit(1);
+    Bullet* shell = gun->createServerBullet(77, engine::Vec3(5.0f, 6.0f, 1.0f), 90.0f, 12.5f, 0);
+    ASSERT_NE(shell, nullptr);
+    EXPECT_EQ(pool->getServerBulletCount(Bullet::BULLET_ZAREZADUV), 1);
+
+    LogCapture::expect("BulletCache::createServerBullet() -> too many server bullets, refused [2]");
+    EXPECT_EQ(gun->createServerBullet(79, engine::Vec3(5.0f, 6.0f, 1.0f), 90.0f, 12.5f, 1), nullptr);
+    EXPECT_EQ(pool->getServerBulletCount(Bullet::BULLET_ZAREZADUV), 1);
+    shell->setFree();
+    EXPECT_EQ(pool->getServerBulletCount(Bullet::BULLET_ZAREZADUV), 0) << "an ended shot makes room";
+    EXPECT_NE(gun->createServerBullet(80, engine::Vec3(5.0f, 6.0f, 1.0f), 90.0f, 12.5f, 1), nullptr);
 }
 
 // ---- Sprites.
