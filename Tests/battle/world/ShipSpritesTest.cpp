@@ -228,8 +228,9 @@ TEST_F(ShipSpritesTest, ASinkAtlasOfFewerThanNineFramesMakesNoAnimation) {
     EXPECT_TRUE(ship->getSinkAnimations().empty());
     writeAtlas("qv/dd_basic/qvsink", 27);
     EXPECT_EQ(make(kSpriteDestroyer)->getSinkAnimations().size(), 9u) << "the basic folder fills in";
-    ships->deleteShipByID(ship->getLocalID());
-    EXPECT_EQ(ships->getShipByID(ship->getLocalID()), nullptr);
+    const int id = ship->getLocalID();
+    ships->deleteShipByID(id);
+    EXPECT_EQ(ships->getShipByID(id), nullptr);
 }
 
 TEST_F(ShipSpritesTest, DeletingTheShipTakesItsSpritesOutOfTheBatches) {
