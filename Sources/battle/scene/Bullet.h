@@ -109,6 +109,8 @@ public:
     void setTime(float seconds) { _time = seconds; }
     // The shooter's critical-hit bonus; 0 once the shooter is gone.
     int getCriticalBonus() const;
+    // This hit sinks the ship whatever its abilities, armour and the damage spread.
+    virtual bool destroysOutright() const { return false; }
 
 protected:
     Bullet(BattleScene* scene, int behaviour);

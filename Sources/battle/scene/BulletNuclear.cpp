@@ -31,10 +31,6 @@ constexpr int kBuffFire = 18;
 constexpr int kAircraftHeavyBomber = 5;
 // Planes between the middle and outer rings are thrown this far out before they fall.
 constexpr float kAircraftThrow = 1000.0f;
-// The rings that destroy a ship outright deal its whole health even after the damage
-// rule's spread of up to 10 % downwards (1.12 is safely above 1 / 0.9); the rule
-// then books only what was left.
-constexpr float kOutrightFactor = 1.12f;
 
 constexpr float kRingRadii[] = {800.0f, 450.0f, 50.0f};
 constexpr uint8_t kRingOpacity = 40;
@@ -112,9 +108,11 @@ void BulletNuclear::updateBulletType(float /*dt*/) {
 
 // ---- Damage.
 
-void BulletNuclear::hitShip(Ship* ship, float damage) {
+void BulletNuclear::hitShip(Ship* ship, float damage, bool outright) {
     _damage = damage;
+    _outright = outright;
     ship->hitBullet(this);
+    _outright = false;
 }
 
 void BulletNuclear::damageShips() {
@@ -133,14 +131,14 @@ void BulletNuclear::damageShips() {
         const bool middle = registry->isShipInCircle(ship, p, kMiddleRadius);
         if (ship->isSubmerged()) {
             if (middle) {
-                hitShip(ship, total * kOutrightFactor);
+                hitShip(ship, total, true);
             } else {
                 hitShip(ship, total * 0.5f * (0.5f + 0.5f * r));
                 ship->createBuff(kBuffFire);
                 ship->createBuff(kBuffFire);
             }
         } else if (registry->isShipInCircle(ship, p, kInnerRadius)) {
-            hitShip(ship, total * kOutrightFactor);
+            hitShip(ship, total, true);
         } else if (middle) {
             for (int buff : {kBuffOverheat, kBuffOverheat, kBuffSpeed, kBuffFire, kBuffFire}) {
                 ship->createBuff(buff);
