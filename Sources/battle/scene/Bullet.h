@@ -124,6 +124,7 @@ protected:
     // The frames of the registry's batch `name`, in name order; null when the batch
     // or its frames are missing.
     const std::vector<engine::SpriteFrame*>* getBatchFrames(const std::string& name) const;
+    static const std::vector<engine::SpriteFrame*>* getBatchFrames(const BattleScene* scene, const std::string& name);
 
     int _bulletID = 0;
     BattleScene* _scene = nullptr;

@@ -7,6 +7,7 @@
 #include "battle/view/GameCamera.h"
 #include "battle/world/ShipBuff.h"
 #include "engine/ActionManager.h"
+#include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/DrawNode.h"
 #include "engine/Random.h"
@@ -211,6 +212,23 @@ TEST_F(BulletNuclearTest, AServerStrikeShowsItsBlastButDealsNoDamage) {
     detonate(strike);
     EXPECT_TRUE(ship->getHits().empty());
     EXPECT_TRUE(ship->getBuffs().empty());
+}
+
+// The main explosion comes half a second after the detonation, from a node of its
+// own: clearing the pool in between (a stage rebuilt) frees the strike, and the
+// explosion still goes off without it.
+TEST_F(BulletNuclearTest, TheExplosionGoesOffAfterThePoolIsClearedInItsHalfSecond) {
+    BulletNuclear* strike = pool->createNuclear(Vec2(0, 0), 0, 0, 0, -1);
+    detonate(strike);
+    ASSERT_FALSE(scene->camera->isShaking());
+    pool->clear();
+    engine::AutoreleasePool::getInstance()->clear();
+    engine::ActionManager* actions = engine::Director::getInstance()->getActionManager();
+    for (engine::Node* child : scene->worldLayer2d->getChildren()) {
+        actions->resumeTarget(child);
+    }
+    actions->update(0.6f);
+    EXPECT_TRUE(scene->camera->isShaking()) << "the main explosion";
 }
 
 } // namespace
