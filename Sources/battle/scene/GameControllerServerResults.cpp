@@ -72,13 +72,14 @@ void applyShip(GamePlayer* account, const VariantMap& message, int ship) {
     const std::pair<const char*, ShipSetter> values[] = {
         {"shipFuel", &GamePlayer::setShipFuelPercentLocal},
         {"shipCondition", &GamePlayer::setShipConditionPercentLocal},
-        {"shipTimeToServiceUnlock", &GamePlayer::setShipTimeToServiceUnlockLocal},
     };
     for (const auto& value : values) {
         if (has(message, value.first)) {
             (account->*value.second)(ship, Helper::getMapInt(message, value.first));
         }
     }
+    // The server leaves the key out once the service lock is over.
+    account->setShipTimeToServiceUnlockLocal(ship, Helper::getMapInt(message, "shipTimeToServiceUnlock", 0));
     if (has(message, "shipSailors")) {
         account->updateSailors(ship, Helper::getMapVector(message, "shipSailors"));
     }

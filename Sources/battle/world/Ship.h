@@ -400,6 +400,8 @@ public:
     // ---- Damage, salvos, sinking, anti-air, boxes (ShipDamage.cpp).
     // A locally simulated projectile hit the ship; teams are the caller's concern.
     void hitBullet(const Bullet* bullet);
+    // The hit's damage, already reduced, taken off the health and recorded.
+    void bookHit(const Bullet* bullet, float damage, int criticalLevel);
     // Records a hit: the local rule and the server's hit list both end here.
     void addBullet(int damage, int criticalLevel, int shooterID, int weaponClass, const engine::Vec3& hitPoint,
                    float flightTime);

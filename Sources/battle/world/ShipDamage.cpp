@@ -71,6 +71,12 @@ void Ship::hitBullet(const Bullet* bullet) {
     if (!bullet) {
         return;
     }
+    if (bullet->destroysOutright()) {
+        // Nothing the ship has saves it: more than its health takes the sinking branch,
+        // which books the health it had.
+        bookHit(bullet, std::max(_health, 0.0f) + 1.0f, 0);
+        return;
+    }
     const int shellType = bullet->getShellType();
     float damage = bullet->getDamage();
     if (shellType == kShellMine || shellType == kShellTorpedo) {
@@ -108,7 +114,11 @@ void Ship::hitBullet(const Bullet* bullet) {
             damage *= triple ? 3.0f : 2.0f;
         }
     }
+    bookHit(bullet, damage, criticalLevel);
+}
 
+void Ship::bookHit(const Bullet* bullet, float damage, int criticalLevel) {
+    const int shellType = bullet->getShellType();
     _lastAttackerID = bullet->getShooterID();
     _lastAttackerTeam = bullet->getTeam();
     _lastWeaponClass = bullet->getWeaponClass();
@@ -128,8 +138,8 @@ void Ship::hitBullet(const Bullet* bullet) {
 
     addBullet(static_cast<int>(damage), criticalLevel, bullet->getShooterID(), bullet->getWeaponClass(),
               bullet->getPosition(), bullet->getTime());
-    if (scene && scene->missionStage) {
-        scene->missionStage->shipHit(_localID, bullet->getShooterID(), shellType, damage);
+    if (_scene && _scene->missionStage) {
+        _scene->missionStage->shipHit(_localID, bullet->getShooterID(), shellType, damage);
     }
 }
 

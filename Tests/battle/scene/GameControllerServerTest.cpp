@@ -286,6 +286,24 @@ TEST_F(GameControllerServerTest, AGameOverChangesOnlyTheValuesItCarriesAndStillS
     EXPECT_EQ(account()->getSaveProfileCount(), saves + 2);
 }
 
+// The service lock has its default: a game over without it ends the lock, while the
+// ship's fuel and condition, the level and xp stay as they were without their keys.
+TEST_F(GameControllerServerTest, AGameOverWithoutTheServiceLockEndsItAndKeepsTheOtherShipValues) {
+    (*account()->getCaptain(kSlot))["Ships"] =
+        VariantVector{Variant(VariantMap{{"ID", Variant(77)},
+                                         {"Fuel", Variant(60)},
+                                         {"Condition", Variant(70)},
+                                         {"TimeToServiceUnlock", Variant(300)}})};
+    const int level = account()->getLevel(kSlot);
+    controller->applyBattleResults(VariantMap{{"shipID", Variant(77)}, {"shipTimeToServiceUnlock", Variant(120)}});
+    EXPECT_EQ(account()->getShipTimeToServiceUnlock(77), 120);
+    controller->applyBattleResults(VariantMap{{"shipID", Variant(77)}, {"xp", Variant(5)}});
+    EXPECT_EQ(account()->getShipTimeToServiceUnlock(77), 0) << "the lock is over";
+    EXPECT_EQ(account()->getShipFuelPercent(77), 60);
+    EXPECT_EQ(account()->getShipConditionPercent(77), 70);
+    EXPECT_EQ(account()->getLevel(kSlot), level) << "xp without a level changes neither";
+}
+
 TEST_F(GameControllerServerTest, ARewardBoxSetsTheTotalsAndShowsItsPopupEvenWithNothingIn) {
     struct Case {
         VariantMap message;
