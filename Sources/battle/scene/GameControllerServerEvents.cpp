@@ -106,6 +106,9 @@ void GameControllerServer::handleBattleNotReady(const VariantMap& /*params*/) {
                                                       {}, {}, true);
         },
         kNotReadyMessageDelay, "notReady");
+    // The battle is refused and left: as after a game over, the controller goes, and
+    // later frames of that battle find no online controller to go to.
+    logic->deleteGameController();
 }
 
 void GameControllerServer::handleGameFrame(const VariantMap& params) { BattleScene::_instance->addServerFrame(params); }

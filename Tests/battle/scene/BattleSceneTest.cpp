@@ -21,12 +21,14 @@
 #include "engine/Random.h"
 #include "engine/TMXTiledMap.h"
 #include "foundation/GameLogic.h"
+#include "foundation/Helper.h"
 #include "missions/MissionStage.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -113,6 +115,8 @@ TEST_F(BattleSceneTest, TheDisplacementWindowJumpsOrAdjustsTheClock) {
         {2, "setTimeAdvance() -> -0.40", 0, -0.4f},
         {-5000, "addTimeTicks() -> 600", 600, 0.0f},
     };
+    // A frame further ahead than a jump reaches is not queued; its tick still moves the clock.
+    LogCapture::expect("BattleScene::addServerFrame() -> tick out of range [11000]");
     for (const Case& c : cases) {
         BattleScene* battle = sceneAtTick(6000);
         battle->addServerFrame(frameFor(6000 - c.displacement));
@@ -228,6 +232,68 @@ TEST_F(BattleSceneTest, HostileTicksNeitherHangNorGrowTheQueue) {
               (std::vector<std::string>{"BattleScene::processSkippedServerFrames() -> late frames dropped [1]"}));
     EXPECT_TRUE(battle->serverFrames.empty());
     EXPECT_TRUE(battle->shipCache->getTicks().empty());
+}
+
+TEST_F(BattleSceneTest, AFarFutureFrameAmongNormalOnesIsRefusedAndTheOthersApplyOnTime) {
+    const std::string refused = "BattleScene::addServerFrame() -> tick out of range [1012]";
+    BattleScene* battle = sceneAtTick(10);
+    LogCapture log;
+    battle->addServerFrame(frameFor(11));
+    battle->addServerFrame(frameFor(1012));
+    battle->addServerFrame(frameFor(12));
+    const size_t before = battle->shipCache->getTicks().size();
+    // The server's frames come one a tick, two ticks ahead of the local clock.
+    for (int tick = 13; tick < 43; ++tick) {
+        battle->addServerFrame(frameFor(tick));
+        battle->update(0.1f);
+    }
+    EXPECT_EQ(log.count(refused), 1u);
+    std::vector<int> taken;
+    for (const auto& tick : ticksSince(before)) {
+        if (tick.first >= 0) {
+            EXPECT_FALSE(tick.second) << "frame " << tick.first << " came before its tick, not late";
+            taken.push_back(tick.first);
+        }
+    }
+    ASSERT_FALSE(taken.empty());
+    EXPECT_EQ(taken.front(), 11);
+    EXPECT_EQ(taken.back(), 11 + static_cast<int>(taken.size()) - 1) << "every normal frame in turn";
+    EXPECT_GE(taken.size(), 25u);
+    EXPECT_EQ(log.indexOfPrefix("addTimeTicks()"), -1) << "the far frame moves no clock";
+}
+
+TEST_F(BattleSceneTest, FramesAreQueuedInTickOrderAndTheQueueIsBounded) {
+    BattleScene* battle = sceneAtTick(10);
+    for (int tick : {15, 12, 15, 11, 13}) {
+        VariantMap frame = frameFor(tick);
+        frame["n"] = static_cast<int>(battle->serverFrames.size());
+        battle->addServerFrame(frame);
+    }
+    std::vector<std::pair<int, int>> order;
+    for (const BattleScene::ServerFrame& frame : battle->serverFrames) {
+        order.emplace_back(frame.tick, Helper::getMapInt(frame.data, "n"));
+    }
+    EXPECT_EQ(order, (std::vector<std::pair<int, int>>{{11, 3}, {12, 1}, {13, 4}, {15, 0}, {15, 2}}))
+        << "a tick's frames keep their arrival order";
+
+    battle = sceneAtTick(10);
+    LogCapture log;
+    for (size_t i = 0; i < BattleScene::kMaxQueuedFrames + 3; ++i) {
+        battle->addServerFrame(frameFor(20));
+    }
+    EXPECT_EQ(battle->serverFrames.size(), BattleScene::kMaxQueuedFrames);
+    EXPECT_EQ(log.count("BattleScene::addServerFrame() -> queue full, frame dropped [20]"), 3u);
+}
+
+TEST_F(BattleSceneTest, AClockFarBehindJumpsTowardsFramesItCannotQueueYet) {
+    BattleScene* battle = sceneAtTick(10);
+    LogCapture log;
+    battle->addServerFrame(frameFor(1510));
+    EXPECT_TRUE(battle->serverFrames.empty());
+    EXPECT_TRUE(log.contains("BattleScene::addServerFrame() -> tick out of range [1510]"));
+    battle->processTimeDisplacement(1.0f);
+    EXPECT_TRUE(log.contains("addTimeTicks() -> 600")) << "the largest jump, towards the server's ticks";
+    EXPECT_EQ(battle->currentTick, 610);
 }
 
 TEST_F(BattleSceneTest, AnOfflineTickAdvancesTheRegistryWithAnEmptyFrame) {

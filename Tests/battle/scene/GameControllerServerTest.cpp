@@ -487,7 +487,9 @@ TEST_F(GameControllerServerTest, ARefusedBattleReturnsToTheShipyardAndExplainsLa
     EXPECT_TRUE(log.contains("handleBattleNotReady()"));
     EXPECT_NE(MenuShipyard::_instance, nullptr);
     EXPECT_TRUE(logic()->isScheduled("notReady")) << "the message waits for the shipyard";
-    EXPECT_TRUE(controllerAlive()) << "the controller is not deleted here";
+    EXPECT_EQ(GameController::_instance, nullptr) << "the controller is deleted as on game over";
+    EXPECT_EQ(logic()->_gameController, nullptr);
+    controller = nullptr;
 }
 
 TEST_F(GameControllerServerTest, LagsAreLoggedFramesQueuedAndEventsWithoutABattleDropped) {
