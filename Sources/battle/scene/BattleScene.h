@@ -76,6 +76,8 @@ public:
     static constexpr int64_t kMaxFrameLeadTicks = kMaxJumpTicks;
     // Frames waiting for their tick; a server that sends more is not playing a battle.
     static constexpr size_t kMaxQueuedFrames = 4096;
+    // Hits one frame applies; the rest of a longer list is dropped with one line.
+    static constexpr size_t kMaxFrameHits = 16384;
     // A catch-up winds back at most 30 s: longer than the session's 25 s watchdog, so
     // frames that come late after a stall still keep their hits and kills.
     static constexpr int64_t kMaxCatchUpTicks = 300;

@@ -285,7 +285,13 @@ void BattleScene::applyServerFrameBullets(const VariantVector& bullets) {
 }
 
 void BattleScene::applyServerFrameHits(const VariantVector& hits) {
-    for (const Variant& element : hits) {
+    if (hits.size() > kMaxFrameHits) {
+        KVLog("BattleScene::applyServerFrameHits() -> hits over the limit of %d ignored [%d]",
+              static_cast<int>(kMaxFrameHits), static_cast<int>(hits.size() - kMaxFrameHits));
+    }
+    const auto end = hits.begin() + static_cast<std::ptrdiff_t>(std::min(hits.size(), kMaxFrameHits));
+    for (auto it = hits.begin(); it != end; ++it) {
+        const Variant& element = *it;
         if (element.getType() != Variant::Type::MAP) {
             continue;
         }
