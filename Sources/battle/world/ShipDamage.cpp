@@ -17,10 +17,17 @@
 #include "missions/MissionStage.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace {
+
+int addSaturated(int a, int b) {
+    const int64_t sum = static_cast<int64_t>(a) + b;
+    return static_cast<int>(std::max<int64_t>(INT_MIN, std::min<int64_t>(INT_MAX, sum)));
+}
 
 constexpr float kRadiansToDegrees = 180.0f / 3.14159265358979f;
 
@@ -145,7 +152,6 @@ void Ship::bookHit(const Bullet* bullet, float damage, int criticalLevel) {
 
 void Ship::addBullet(int damage, int criticalLevel, int shooterID, int weaponClass, const engine::Vec3& hitPoint,
                      float flightTime) {
-    _hits.push_back(Hit{damage, criticalLevel, shooterID, weaponClass, hitPoint});
     _lastAttackerID = shooterID;
     ShipCache* registry = _scene ? _scene->shipCache : nullptr;
     if (!registry) {
@@ -161,8 +167,9 @@ void Ship::addBullet(int damage, int criticalLevel, int shooterID, int weaponCla
         salvo->timeHit = clock;
         _salvoIDs.push_back(salvo->id);
     }
-    salvo->damage += damage;
-    salvo->critical += criticalLevel;
+    // The server's numbers may be anything: the sums stop at the int range.
+    salvo->damage = addSaturated(salvo->damage, damage);
+    salvo->critical = addSaturated(salvo->critical, criticalLevel);
     salvo->timeShoot = clock - flightTime;
     salvo->hitX = hitPoint.x - _position.x;
     salvo->hitY = hitPoint.y - _position.y;

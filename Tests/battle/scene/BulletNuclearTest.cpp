@@ -5,6 +5,7 @@
 #include "BulletFixture.h"
 #include "battle/scene/Aircraft.h"
 #include "battle/view/GameCamera.h"
+#include "battle/world/Salvo.h"
 #include "battle/world/ShipBuff.h"
 #include "engine/ActionManager.h"
 #include "engine/AutoreleasePool.h"
@@ -157,15 +158,16 @@ TEST_F(BulletNuclearTest, EachRingDealsItsShareOfTheTotalHealthWithItsBuffs) {
             const float spread = 1.0f + 0.1f * (mirror.nextFloat01() * 2.0f - 1.0f);
             float damage = total * c.share * (c.randomR ? r : 1.0f) * (c.subShare ? 0.5f * (0.5f + 0.5f * r) : 1.0f);
             damage = std::min(damage * (1.0f - reduce) * spread, total);
+            const Salvo* salvo = scene->shipCache->getSalvoByID(ship->getLastSalvoID());
             if (c.share == 0.0f) {
-                EXPECT_TRUE(ship->getHits().empty());
+                EXPECT_EQ(salvo, nullptr);
             } else if (c.outright) {
-                ASSERT_EQ(ship->getHits().size(), 1u);
-                EXPECT_EQ(ship->getHits()[0].damage, static_cast<int>(health)) << "the health it had";
+                ASSERT_NE(salvo, nullptr);
+                EXPECT_EQ(salvo->damage, static_cast<int>(health)) << "the health it had";
                 EXPECT_EQ(ship->getHealth(), -1.0f) << "destroyed outright";
             } else {
-                ASSERT_EQ(ship->getHits().size(), 1u);
-                EXPECT_NEAR(ship->getHits()[0].damage, static_cast<int>(damage), 1);
+                ASSERT_NE(salvo, nullptr);
+                EXPECT_NEAR(salvo->damage, static_cast<int>(damage), 1);
                 EXPECT_GT(ship->getHealth(), 0.0f);
             }
             EXPECT_EQ(buffSeconds(ship), c.buffs);
@@ -210,7 +212,7 @@ TEST_F(BulletNuclearTest, AServerStrikeShowsItsBlastButDealsNoDamage) {
     BulletNuclear* strike = pool->createNuclear(Vec2(0, 0), 0, 0, 1, -1);
     pool->setServerBullet(strike, 5);
     detonate(strike);
-    EXPECT_TRUE(ship->getHits().empty());
+    EXPECT_EQ(ship->getLastSalvoID(), -1);
     EXPECT_TRUE(ship->getBuffs().empty());
 }
 
