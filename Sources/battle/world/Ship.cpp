@@ -192,7 +192,8 @@ float Ship::getGlobalAbilityFactor() const {
 
 void Ship::loadDefaultData(const VariantMap& data) {
     const float k = getGlobalAbilityFactor();
-    const int shipClass = Helper::getMapInt(data, "Class", SHIP_CLASS_MAX);
+    // A row without "Class" reads 0, as every missing key of the type data does.
+    const int shipClass = Helper::getMapInt(data, "Class");
     _shipClass = shipClass >= 0 && shipClass <= SHIP_CLASS_MAX ? static_cast<EShipClass>(shipClass) : SHIP_CLASS_MAX;
     _basicClass = Zarezaduv::getShipClassBasic(_shipClass);
     _grade = Helper::getMapInt(data, "Grade");
