@@ -323,6 +323,7 @@ void Ship::applyInitialState(const VariantMap& state) {
         _restoreControl->applyInitialState(Helper::getMapMap(state, "restore"));
     }
     updateDerivedParameters();
+    seedSyncState();
 }
 
 void Ship::setEnabled(bool enabled) {

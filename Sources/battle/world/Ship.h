@@ -394,6 +394,9 @@ public:
     // order; each key is optional and a missing one keeps the ship's value.
     void updateSyncState(const VariantMap& sync);
     void applySyncState();
+    // The sync values beyond position and heading taken from the ship as it stands, so
+    // that a first "sync" without a key keeps what the start state gave.
+    void seedSyncState();
     void applyTeamState(const VariantMap& team);
     bool isPositionEnabled() const { return _positionEnabled; }
 

@@ -95,6 +95,33 @@ TEST_F(ShipServerStateTest, ASyncKeepsTheLastValueOfEveryMissingKey) {
     EXPECT_FLOAT_EQ(ship->getHealth(), 700.0f) << "a sync puts back the synchronised health";
 }
 
+TEST_F(ShipServerStateTest, AFirstPartialSyncKeepsWhatTheStartStateGave) {
+    const float health = ship->getHealth();
+    const float maxSpeed = ship->getMaxSpeed();
+    const float overSpeed = ship->getMaxOverSpeed();
+    const int overTicks = ship->getMaxOverTicks();
+    ASSERT_GT(health, 0.0f);
+    ASSERT_GT(maxSpeed, 0.0f);
+    ship->applyServerFrame(sync({{"x", Variant(1000)}, {"y", Variant(2000)}}));
+    EXPECT_FLOAT_EQ(ship->getHealth(), health) << "not zeroed by a sync without \"health\"";
+    EXPECT_FLOAT_EQ(ship->getRepairPool(), 0.7f * health);
+    EXPECT_FLOAT_EQ(ship->getMaxSpeed(), maxSpeed);
+    EXPECT_FLOAT_EQ(ship->getMaxOverSpeed(), overSpeed);
+    EXPECT_EQ(ship->getMaxOverTicks(), overTicks);
+    EXPECT_FLOAT_EQ(ship->getSpeed(), 0.0f);
+    EXPECT_EQ(ship->getPosition(), Vec2(10.0f, 20.0f));
+
+    Ship* submarine = make(1006);
+    VariantMap state = BattleFixture::shipState(1006, 6, 1);
+    state["diveTime"] = Variant(6025);
+    submarine->applyInitialState(state);
+    EXPECT_FLOAT_EQ(submarine->getOxygen(), 60.25f);
+    submarine->applyServerFrame(sync({{"depth", Variant(1500)}}));
+    EXPECT_FLOAT_EQ(submarine->getOxygen(), 60.25f) << "the start's air is kept";
+    EXPECT_EQ(submarine->getSubState(), SUBMARINE_SURFACED);
+    EXPECT_FLOAT_EQ(submarine->getDepth(), 15.0f);
+}
+
 TEST_F(ShipServerStateTest, SyncAnglesWrapIntoAFullTurn) {
     const int cases[][2] = {{-90000, 270}, {0, 0}, {360000, 0}, {725000, 5}, {-1000, 359}};
     for (const auto& c : cases) {
