@@ -178,7 +178,8 @@ TEST_F(ShipServerStateTest, TheTeamMapKeepsWhatItDoesNotName) {
 }
 
 TEST_F(ShipServerStateTest, ComponentEntriesGoToTheirComponents) {
-    const VariantMap fire{{"target", Variant(3)}};
+    // The ship aims its guns at itself: the frame's target reached the fire control.
+    const VariantMap fire{{"targShipID", Variant(ship->getServerID())}, {"targWeapClass", Variant(0)}};
     // A landing the deck does not know is its one trace.
     const VariantMap air{
         {"commands", Variant(VariantVector{Variant(
@@ -193,13 +194,14 @@ TEST_F(ShipServerStateTest, ComponentEntriesGoToTheirComponents) {
                    {"items", Variant(items)},
                    {"restore", Variant(restore)},
                    {"buffs", Variant(VariantVector{Variant(VariantMap{{"cmd", Variant("spin")}}), Variant(5)})}});
-    EXPECT_EQ(ship->getFireControl()->getLastFrame(), fire);
+    EXPECT_EQ(ship->getFireControl()->getTargetShipID(0), ship->getLocalID());
     EXPECT_TRUE(log.contains("applyServerFrame() -> aircraft with serverID:77 not found"));
     EXPECT_EQ(ship->getItemsControl()->getSmokes(), 1) << "only the key counts, not its value";
     EXPECT_EQ(ship->getRestoreControl()->getSupply(), 40);
 
+    ship->getFireControl()->setTargetShipID(0, -1);
     ship->applyServerFrame(VariantMap{{"health", Variant(100)}});
-    EXPECT_EQ(ship->getFireControl()->getLastFrame(), fire) << "an absent entry is no event";
+    EXPECT_EQ(ship->getFireControl()->getTargetShipID(0), -1) << "an absent entry is no event";
 }
 
 } // namespace
