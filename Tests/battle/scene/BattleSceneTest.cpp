@@ -450,6 +450,36 @@ TEST_F(BattleSceneTest, MineFieldsNetsAndLandDefencesComeFromTheMapShapes) {
     EXPECT_NEAR(ships[0]->getAngle(), 0.0f, 1e-3f) << "a unit facing up the map: 90 less 90";
 }
 
+TEST_F(BattleSceneTest, OnlyAnAirfieldPolylineDrawsItsNationFromTheBattleStream) {
+    resources.write("airbase.tmx", R"(<?xml version="1.0"?>
+<map width="20" height="10" tilewidth="100" tileheight="50">
+ <layer name="islands" width="1" height="1"><data encoding="csv">0</data></layer>
+ <objectgroup name="shapes">
+  <object name="airfield1" x="1000" y="250"><polygon points="0,0 100,0 100,-50 0,-50"/></object>
+  <object name="airfield2" x="1000" y="250" width="50" height="50"/>
+ </objectgroup>
+ <objectgroup name="line">
+  <object name="airfield3" x="1000" y="250"><polyline points="0,0 0,-5"/></object>
+ </objectgroup>
+</map>
+)");
+    BattleScene* battle = makeScene();
+    battle->createMap("airbase", false);
+    engine::Random expected;
+    expected.seed(77);
+    engine::Random::simulation().seed(77);
+    battle->loadWeapons("shapes", 1);
+    EXPECT_TRUE(battle->shipCache->getShips().empty());
+    EXPECT_EQ(engine::Random::simulation().nextInt(0, 1000000), expected.nextInt(0, 1000000))
+        << "a polygon or a box named airfield draws nothing";
+
+    expected.seed(77);
+    engine::Random::simulation().seed(77);
+    battle->loadWeapons("line", 1);
+    EXPECT_NE(engine::Random::simulation().nextInt(0, 1000000), expected.nextInt(0, 1000000))
+        << "a polyline draws the airfield's nation";
+}
+
 TEST_F(BattleSceneTest, EveryBattleScattersItsMinesAlike) {
     std::vector<engine::Vec3> first;
     for (int battle = 0; battle < 2; ++battle) {
