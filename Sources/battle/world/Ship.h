@@ -248,7 +248,9 @@ public:
     void setPlayer(bool player) { _isPlayer = player; }
     void setCriticalLevel(int level) { _criticalLevel = level; }
     int getCriticalLevel() const { return _criticalLevel; }
-    // Set by the server's frames once the ship is gone; the registry deletes it then.
+    // Set once a client-simulated ship's sinking is announced: the registry's tick then
+    // deletes the ship with its sinking. Ships of an online battle leave as the server
+    // says (a user leaving the room), never by this flag.
     bool isDeleteFlag() const { return _deleteFlag; }
     void setDeleteFlag(bool flag) { _deleteFlag = flag; }
 
@@ -411,10 +413,14 @@ public:
     Salvo* getSalvo(int shooterID, int weaponClass);
     // Shows and closes the salvos older than kSalvoSeconds; every frame.
     void updateSalvos(float dt);
+    // Shows and closes the open salvos: those older than kSalvoSeconds, or all of them
+    // when the ship leaves the battle.
+    void closeSalvos(bool all);
     void showSalvo(const Salvo& salvo);
     // The armour table row of a calibre: 0 below 600 mm/100, 15 from 2000.
     static int getShieldNumberFromCalibre(int calibre);
-    // Announces a client-simulated ship whose health fell below 0; once.
+    // Announces a client-simulated ship whose health fell below 0, once, then disables
+    // it and flags it for deletion.
     void checkSinking();
     // Announces a server-driven ship the server reports sunk.
     void createKilledInOnlineMessage();

@@ -118,6 +118,9 @@ public:
                      const Ship::InitData& initData);
     // Null, with a log line, for a state without one of the required keys.
     Ship* createShipServer(const VariantMap& state);
+    // Removes the ship with its open salvos (each shown once). A ship leaving alive, or
+    // sunk in this battle (its delete flag), plays its sinking and counts for the player
+    // who sank it; any other ship just goes.
     void deleteShipByID(int shipID);
     void setShipTeam(int shipID, int team);
     static bool isPlayerShip(const Ship* ship);

@@ -6,6 +6,7 @@
 #include "battle/scene/Aircraft.h"
 #include "battle/scene/BlastCache.h"
 #include "battle/view/GameCamera.h"
+#include "battle/view/GuiLayer.h"
 #include "battle/view/SmokeCloud.h"
 #include "battle/world/BattleObject.h"
 #include "battle/world/ComponentAircraftControl.h"
@@ -169,6 +170,62 @@ TEST_F(ShipCacheTest, SinkingsCountOnlyAliveShipsLastHitByThePlayer) {
     EXPECT_EQ(ships->getShipByID(deadID), nullptr);
     EXPECT_TRUE(log.contains(kSinkEffectMissing));
     ships->deleteShipByID(deadID);
+}
+
+TEST_F(ShipCacheTest, ASunkShipLeavesTheBattleInTheTickWithItsSinkingOnce) {
+    Ship* player = make(0);
+    scene->setPlayerShipID(player->getLocalID());
+    Ship* enemy = make(1, 1001, Vec2(300, 0));
+    const int enemyID = enemy->getLocalID();
+    ASSERT_EQ(ships->findClosestEnemyShip(player), enemy);
+    enemy->addBullet(120, 1, player->getLocalID(), 0, Vec3(310, 5, 2), 0.0f);
+    const int salvoID = enemy->getLastSalvoID();
+    ASSERT_NE(ships->getSalvoByID(salvoID), nullptr);
+    enemy->setHealth(-5.0f);
+
+    LogCapture log;
+    tick(VariantMap(), false);
+    EXPECT_EQ(ships->getShipByID(enemyID), nullptr) << "gone from the registry after the tick";
+    EXPECT_EQ(ships->getShips().size(), 1u);
+    EXPECT_TRUE(ships->getTeamShips(1).empty());
+    EXPECT_EQ(ships->findClosestEnemyShip(player), nullptr) << "never a target again";
+    EXPECT_EQ(ships->getShipsSunkByPlayer(), 1);
+    EXPECT_EQ(scene->blastCache->getSinks().size(), 1u);
+    EXPECT_EQ(scene->guiLayer->getKilledMessages().size(), 1u);
+    EXPECT_EQ(ships->getSalvoByID(salvoID), nullptr) << "its killing salvo is freed";
+    ASSERT_EQ(scene->blastCache->getFlyings().size(), 1u) << "and its number shown";
+    EXPECT_EQ(scene->blastCache->getFlyings()[0].value, 120);
+    EXPECT_EQ(scene->blastCache->getFlyings()[0].type, 1);
+    EXPECT_EQ(scene->blastCache->getFlyings()[0].position, Vec3(310, 5, 2));
+    EXPECT_TRUE(log.contains(kSinkEffectMissing));
+
+    for (int i = 0; i < 3; ++i) {
+        tick(VariantMap(), false);
+        ships->update(1.0f);
+    }
+    EXPECT_EQ(ships->getShipsSunkByPlayer(), 1) << "counted once";
+    EXPECT_EQ(scene->blastCache->getSinks().size(), 1u);
+    EXPECT_EQ(scene->guiLayer->getKilledMessages().size(), 1u);
+    EXPECT_EQ(scene->blastCache->getFlyings().size(), 1u);
+}
+
+TEST_F(ShipCacheTest, ADeletedShipShowsEachOpenSalvoOnceAndFreesIt) {
+    Ship* shooter = make(0);
+    Ship* target = make(1, 1001, Vec2(100, 0));
+    target->addBullet(40, 0, shooter->getLocalID(), 0, Vec3(100, 0, 0), 0.0f);
+    target->addBullet(60, 2, shooter->getLocalID(), 3, Vec3(100, 0, 0), 0.0f);
+    const int first = target->getSalvo(shooter->getLocalID(), 0)->id;
+    const int second = target->getSalvo(shooter->getLocalID(), 3)->id;
+    LogCapture log;
+    ships->deleteShipByID(target->getLocalID());
+    EXPECT_EQ(ships->getSalvoByID(first), nullptr);
+    EXPECT_EQ(ships->getSalvoByID(second), nullptr);
+    ASSERT_EQ(scene->blastCache->getFlyings().size(), 2u);
+    EXPECT_EQ(scene->blastCache->getFlyings()[0].value, 40);
+    EXPECT_EQ(scene->blastCache->getFlyings()[1].value, 60);
+    EXPECT_EQ(scene->blastCache->getFlyings()[1].type, 2);
+    ships->update(1.0f);
+    EXPECT_EQ(scene->blastCache->getFlyings().size(), 2u) << "shown once";
 }
 
 TEST_F(ShipCacheTest, SinkAnimationsFollowTheHeadingInFortyDegreeSectors) {
