@@ -431,14 +431,12 @@ bool Ship::isIntersectCircle(const engine::Vec2& centre, float radius, float sca
 
 // A new behaviour replaces the old one, as when a mission hands a ship a new path.
 void Ship::createBehavior() {
-    ++_behaviorRequests;
     delete _behavior;
     _behavior = ShipBehavior::create(_scene, this);
 }
 
 void Ship::createBehavior(const std::vector<engine::Vec2>& points) {
     createBehavior();
-    _behaviorPoints = points;
     if (_behavior) {
         _behavior->setPathPoints(points);
     }

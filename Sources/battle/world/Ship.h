@@ -101,15 +101,6 @@ public:
         std::vector<float> abilityFactors;
     };
 
-    // One hit as the ship recorded it.
-    struct Hit {
-        int damage = 0;
-        int critical = 0;
-        int shooterID = -1;
-        int weaponClass = 0;
-        engine::Vec3 position;
-    };
-
     // Below this fuel (percent) the engine does not start.
     static constexpr int kMinFuelPercent = 5;
     // The depths a submarine dives to, and the depth from which it counts as submerged.
@@ -408,7 +399,6 @@ public:
     // Records a hit: the local rule and the server's hit list both end here.
     void addBullet(int damage, int criticalLevel, int shooterID, int weaponClass, const engine::Vec3& hitPoint,
                    float flightTime);
-    const std::vector<Hit>& getHits() const { return _hits; }
     // The open salvo of that shooter and weapon class, or null.
     Salvo* getSalvo(int shooterID, int weaponClass);
     // Shows and closes the salvos older than kSalvoSeconds; every frame.
@@ -442,18 +432,13 @@ public:
     // A mount of this ship fired: the mission stage counts the weapon used.
     void turretFired(const ComponentTurret* turret);
 
-    // ---- Stand-ins of later steps.
+    // ---- Evasion and the computer's behaviour.
     // Works out the heading that keeps the ship clear of land, ships and edges.
     void updateEvasion(float dt);
+    // The behaviour of the ship's class, replacing the one it had; along the points
+    // when given (a mission's path).
     void createBehavior();
     void createBehavior(const std::vector<engine::Vec2>& points);
-    int getBehaviorRequests() const { return _behaviorRequests; }
-    const std::vector<engine::Vec2>& getBehaviorPoints() const { return _behaviorPoints; }
-    int getFixedUpdates() const { return _fixedUpdates; }
-    int getFramesApplied() const { return _framesApplied; }
-    int getRollbacks() const { return _rollbacks; }
-    int getUpdates() const { return _updates; }
-    int getLateUpdates() const { return _lateUpdates; }
 
 private:
     explicit Ship(BattleScene* scene);
@@ -597,12 +582,4 @@ private:
 
     bool _deleteFlag = false;
     ShipBehavior* _behavior = nullptr;
-    int _behaviorRequests = 0;
-    std::vector<engine::Vec2> _behaviorPoints;
-    std::vector<Hit> _hits;
-    int _fixedUpdates = 0;
-    int _framesApplied = 0;
-    int _rollbacks = 0;
-    int _updates = 0;
-    int _lateUpdates = 0;
 };

@@ -284,9 +284,6 @@ public:
     void setNightMap(bool night) { _nightMap = night; }
 
     const std::deque<TickRecord>& getTicks() const { return _ticks; }
-    int getUpdateCount() const { return _updates; }
-    int getLateUpdateCount() const { return _lateUpdates; }
-    int getSkippedFramesClears() const { return _skippedFramesClears; }
 
 private:
     void playSinkAnimation(const Ship* ship, const engine::Vec2& isometric);
@@ -340,7 +337,4 @@ private:
     std::map<int, std::list<Salvo>::iterator> _salvoByID;
 
     std::deque<TickRecord> _ticks;
-    int _updates = 0;
-    int _lateUpdates = 0;
-    int _skippedFramesClears = 0;
 };

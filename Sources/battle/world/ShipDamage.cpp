@@ -135,7 +135,6 @@ void Ship::hitBullet(const Bullet* bullet) {
 
 void Ship::addBullet(int damage, int criticalLevel, int shooterID, int weaponClass, const engine::Vec3& hitPoint,
                      float flightTime) {
-    _hits.push_back(Hit{damage, criticalLevel, shooterID, weaponClass, hitPoint});
     _lastAttackerID = shooterID;
     ShipCache* registry = _scene ? _scene->shipCache : nullptr;
     if (!registry) {

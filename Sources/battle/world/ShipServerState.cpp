@@ -71,7 +71,6 @@ const SyncKey kSubmarineSyncKeys[] = {
 } // namespace
 
 void Ship::applyServerFrame(const VariantMap& frame) {
-    ++_framesApplied;
     if (has(frame, "desiredAngle")) {
         setDesiredAngle(mapScaled(frame, "desiredAngle", 1000.0f));
     }

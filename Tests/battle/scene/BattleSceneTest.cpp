@@ -13,6 +13,8 @@
 #include "battle/view/Weather.h"
 #include "battle/world/CollisionMap.h"
 #include "battle/world/LevelMap.h"
+#include "battle/world/Salvo.h"
+#include "battle/world/ShipBehavior.h"
 #include "battle/world/ShipCache.h"
 #include "battle/world/SpawnPoint.h"
 #include "engine/AmbientLight.h"
@@ -73,7 +75,6 @@ TEST_F(BattleSceneTest, ALateFrameWindsTheClockBackAndRunsItsTicksAgain) {
     EXPECT_EQ(battle->currentTick, 52);
     EXPECT_NEAR(battle->fixedTime, 5.2f, 1e-4f);
     EXPECT_EQ(battle->skippedTickCount, 0);
-    EXPECT_EQ(battle->shipCache->getSkippedFramesClears(), 1);
     EXPECT_TRUE(battle->serverFrames.empty());
 }
 
@@ -163,7 +164,7 @@ TEST_F(BattleSceneTest, AnOnlineBattleRunsNoTickBeforeTheServerStartsItNorOnItsF
     battle->update(0.15f);
     EXPECT_EQ(battle->shipCache->getTicks().size(), 1u);
     EXPECT_EQ(battle->loopTickCount, 1);
-    EXPECT_EQ(battle->shipCache->getUpdateCount(), 1);
+    EXPECT_FLOAT_EQ(battle->shipCache->getTime(), 0.15f) << "the registry's frame update ran once";
     EXPECT_FLOAT_EQ(mine->getTime(), 0.15f) << "bullets move with the frame time";
 }
 
@@ -280,13 +281,16 @@ TEST_F(BattleSceneTest, AFrameAppliesItsGrenadesHitsCaptureAndDebugData) {
     EXPECT_FALSE(bullets[0]->isCheckCollision()) << "the server decides its hits";
     EXPECT_EQ(bullets[0]->getPosition(), engine::Vec3(1.5f, -2.5f, 0.0f));
 
-    const std::vector<Ship::Hit>& hits = battle->shipCache->getShipByServerID(7)->getHits();
-    ASSERT_EQ(hits.size(), 2u);
-    EXPECT_EQ(hits[0].damage, 50);
-    EXPECT_EQ(hits[0].critical, 1);
-    EXPECT_EQ(hits[0].shooterID, 1) << "the shooter's local id";
-    EXPECT_EQ(hits[0].position, engine::Vec3(1.0f, 2.0f, 0.0f));
-    EXPECT_EQ(hits[1].shooterID, -1) << "a shooter not in the registry";
+    Ship* hit = battle->shipCache->getShipByServerID(7);
+    const Salvo* first = hit->getSalvo(1, 0);
+    ASSERT_NE(first, nullptr) << "a gun salvo of the shooter's local id";
+    EXPECT_EQ(first->damage, 50);
+    EXPECT_EQ(first->critical, 1);
+    EXPECT_FLOAT_EQ(first->hitX, 1.0f - hit->getPosition().x);
+    EXPECT_FLOAT_EQ(first->hitY, 2.0f - hit->getPosition().y);
+    const Salvo* second = hit->getSalvo(-1, 0);
+    ASSERT_NE(second, nullptr) << "a shooter not in the registry";
+    EXPECT_EQ(second->damage, 9);
     const std::vector<BlastCache::Blast>& blasts = battle->blastCache->getBlasts();
     ASSERT_EQ(blasts.size(), 3u) << "every hit shows its blast";
     EXPECT_EQ(blasts[1].bullet, nullptr) << "no server bullet has id 4";
@@ -444,8 +448,8 @@ TEST_F(BattleSceneTest, MineFieldsNetsAndLandDefencesComeFromTheMapShapes) {
     ASSERT_EQ(ships.size(), 2u) << "the polyline named mine and the unknown name are skipped";
     EXPECT_EQ(ships[0]->getTRVQ(), 201);
     EXPECT_EQ(ships[1]->getTRVQ(), 535);
-    EXPECT_EQ(ships[1]->getBehaviorRequests(), 2);
-    EXPECT_EQ(ships[1]->getBehaviorPoints().size(), 3u);
+    ASSERT_NE(ships[1]->getBehavior(), nullptr);
+    EXPECT_EQ(ships[1]->getBehavior()->getPathPoints().size(), 3u) << "the torpedo boat sails its line";
     EXPECT_EQ(ships[0]->getPosition(), battle->levelMap->mapToWorld(Vec2(1200, 250)));
     EXPECT_NEAR(ships[0]->getAngle(), 0.0f, 1e-3f) << "a unit facing up the map: 90 less 90";
 }

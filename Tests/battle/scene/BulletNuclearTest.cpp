@@ -5,6 +5,7 @@
 #include "BulletFixture.h"
 #include "battle/scene/Aircraft.h"
 #include "battle/view/GameCamera.h"
+#include "battle/world/Salvo.h"
 #include "battle/world/ShipBuff.h"
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
@@ -149,11 +150,12 @@ TEST_F(BulletNuclearTest, EachRingDealsItsShareOfTheTotalHealthWithItsBuffs) {
         const float spread = 1.0f + 0.1f * (mirror.nextFloat01() * 2.0f - 1.0f);
         float damage = total * c.share * (c.randomR ? r : 1.0f) * (c.subShare ? 0.5f * (0.5f + 0.5f * r) : 1.0f);
         damage = std::min(damage * spread, total);
+        const Salvo* salvo = scene->shipCache->getSalvoByID(ship->getLastSalvoID());
         if (c.share == 0.0f) {
-            EXPECT_TRUE(ship->getHits().empty());
+            EXPECT_EQ(salvo, nullptr);
         } else {
-            ASSERT_EQ(ship->getHits().size(), 1u);
-            EXPECT_NEAR(ship->getHits()[0].damage, static_cast<int>(damage), 1);
+            ASSERT_NE(salvo, nullptr);
+            EXPECT_NEAR(salvo->damage, static_cast<int>(damage), 1);
         }
         if (c.share > 1.0f) {
             EXPECT_LT(ship->getHealth(), 0.0f) << "destroyed outright";
@@ -190,7 +192,7 @@ TEST_F(BulletNuclearTest, AServerStrikeShowsItsBlastButDealsNoDamage) {
     BulletNuclear* strike = pool->createNuclear(Vec2(0, 0), 0, 0, 1, -1);
     pool->setServerBullet(strike, 5);
     detonate(strike);
-    EXPECT_TRUE(ship->getHits().empty());
+    EXPECT_EQ(ship->getLastSalvoID(), -1) << "no hit";
     EXPECT_TRUE(ship->getBuffs().empty());
 }
 
