@@ -223,6 +223,22 @@ TEST_F(ShipCacheTest, ASunkShipLeavesTheBattleInTheTickWithItsSinkingOnce) {
     EXPECT_EQ(scene->blastCache->getFlyings().size(), 1u);
 }
 
+TEST_F(ShipCacheTest, AServerDrivenShipStaysUntilTheServerRemovesIt) {
+    Ship* ship = ships->createShipServer(shipState(1001, 40, 1));
+    ASSERT_FALSE(ship->isClientSimulated());
+    LogCapture log;
+    tick(VariantMap{{"40",
+                     Variant(VariantMap{{"ID", Variant(40)}, {"health", Variant(-500)}, {"killed", Variant(true)}})}},
+         false);
+    ASSERT_EQ(ships->getShipByServerID(40), ship) << "its frames say when it goes";
+    EXPECT_TRUE(ship->isDeathReported());
+    EXPECT_TRUE(ship->isAlive());
+    EXPECT_FALSE(ship->isDeleteFlag());
+    tick(VariantMap(), false);
+    EXPECT_EQ(ships->getShipByServerID(40), ship);
+    EXPECT_TRUE(scene->blastCache->getSinks().empty());
+}
+
 TEST_F(ShipCacheTest, ADeletedShipShowsEachOpenSalvoOnceAndFreesIt) {
     Ship* shooter = make(0);
     Ship* target = make(1, 1001, Vec2(100, 0));
