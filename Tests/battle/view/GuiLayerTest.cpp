@@ -6,6 +6,7 @@
 #include "battle/scene/GameControllerClient.h"
 #include "battle/scene/GameControllerServer.h"
 #include "battle/view/GameCamera.h"
+#include "battle/view/GuiBuffPad.h"
 #include "battle/view/GuiHealthPad.h"
 #include "battle/view/GuiWeaponPad.h"
 #include "battle/view/RadarPad.h"
@@ -173,6 +174,24 @@ TEST_F(GuiLayerTest, TheRudderHeadingGoesToTheControllerOnlyWhileSteeringToAPoin
     hud()->update(kFrame);
     EXPECT_EQ(GameController::_instance, nullptr) << "no controller, nothing sent and nothing broken";
     EXPECT_FLOAT_EQ(hud()->rudderPad->getRotationCurrent(), -ship->getAngle() * 10.0f);
+}
+
+TEST_F(GuiLayerTest, ThePlayersShipShowsItsPadsTurnsTheWheelAndSchedulesTheStartVoice) {
+    EXPECT_FALSE(hud()->healthPad->isVisible());
+    EXPECT_FALSE(hud()->buffPad->isVisible());
+    Ship* ship = scene->createShip(101, 0, "Ajax", SpawnPoint(Vec2(0, 0), 90));
+    scene->setPlayerShipID(ship->getLocalID());
+    EXPECT_TRUE(hud()->healthPad->isVisible());
+    EXPECT_TRUE(hud()->buffPad->isVisible());
+    EXPECT_TRUE(hud()->radarPad->isVisible());
+    EXPECT_FLOAT_EQ(hud()->rudderPad->getRotationTarget(), -ship->getAngle() * 10.0f);
+    EXPECT_FLOAT_EQ(hud()->rudderPad->getRotationCurrent(), -ship->getAngle() * 10.0f);
+    EXPECT_TRUE(scene->isScheduled("BattleStartVoice"));
+    hud()->setEngineState(GuiLayer::ENGINE_FULL_SPEED);
+    EXPECT_EQ(hud()->enginePad->getState(), EnginePadSimple::ENGINE_FULL_SPEED);
+    hud()->update(kFrame);
+    EXPECT_FALSE(hud()->getAlertLabel(GUI_ALERT_NO_FUEL)->isVisible()) << "the ship has fuel";
+    EXPECT_FLOAT_EQ(hud()->getHudTime(), kFrame);
 }
 
 TEST_F(GuiLayerTest, AtAMapEdgeThePadsTurnTransparentOnlyWhenTheOptionIsOn) {
