@@ -1,6 +1,7 @@
 #include "battle/world/ShipCache.h"
 
 #include "../BattleFixture.h"
+#include "../HudMessages.h"
 #include "../MapFiles.h"
 #include "LogCapture.h"
 #include "battle/scene/Aircraft.h"
@@ -205,7 +206,7 @@ TEST_F(ShipCacheTest, ASunkShipLeavesTheBattleInTheTickWithItsSinkingOnce) {
     EXPECT_EQ(ships->findClosestEnemyShip(player), nullptr) << "never a target again";
     EXPECT_EQ(ships->getShipsSunkByPlayer(), 1);
     EXPECT_EQ(scene->blastCache->getSinks().size(), 1u);
-    EXPECT_EQ(scene->guiLayer->getKilledMessages().size(), 1u);
+    EXPECT_EQ(hud_messages::killedMessages(scene->guiLayer).size(), 1u);
     EXPECT_EQ(ships->getSalvoByID(salvoID), nullptr) << "its killing salvo is freed";
     ASSERT_EQ(scene->blastCache->getFlyings().size(), 1u) << "and its number shown";
     EXPECT_EQ(scene->blastCache->getFlyings()[0].value, 120);
@@ -219,7 +220,7 @@ TEST_F(ShipCacheTest, ASunkShipLeavesTheBattleInTheTickWithItsSinkingOnce) {
     }
     EXPECT_EQ(ships->getShipsSunkByPlayer(), 1) << "counted once";
     EXPECT_EQ(scene->blastCache->getSinks().size(), 1u);
-    EXPECT_EQ(scene->guiLayer->getKilledMessages().size(), 1u);
+    EXPECT_EQ(hud_messages::killedMessages(scene->guiLayer).size(), 1u);
     EXPECT_EQ(scene->blastCache->getFlyings().size(), 1u);
 }
 
