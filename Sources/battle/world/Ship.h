@@ -381,6 +381,9 @@ public:
     void resetVisualControl();
 
     // ---- Geometry, in the ship's frame.
+    // The radius of a circle round the position that holds the whole hull, with a
+    // margin above float rounding: nothing farther can touch it.
+    float getHullReach() const { return _hullReach; }
     const engine::Vec3& getBoxMin() const { return _boxMin; }
     const engine::Vec3& getBoxMax() const { return _boxMax; }
     // Current speed in units per second, negative astern.
@@ -451,6 +454,9 @@ private:
     void init(int serial, int accountShipID, int localID, int team, const std::string& name,
               const std::string& playerName, const InitData& initData);
     engine::Vec2 toShipFrame(const engine::Vec2& point) const;
+    // False only when the segment clearly misses the hull's bounding circle.
+    bool mayTouchHull(const engine::Vec2& from, const engine::Vec2& to) const;
+    void updateHullReach();
     // The sinking from the ship's sprite folder, or from its basic folder without one there.
     void loadSinkAnimations();
     void createSearchlights();
@@ -462,7 +468,11 @@ private:
     void moveAlong(float dt);
     void clearShipContacts();
     bool isOtherShipAt(const engine::Vec2& point) const;
-    int findObstacle(float heading, float distance, engine::Vec2& point) const;
+    // `ships`: the ships the probe can reach, in the registry's order; null for all.
+    int findObstacle(float heading, float distance, engine::Vec2& point,
+                     const std::vector<Ship*>* ships = nullptr) const;
+    // The evasion turn: the first free step of either half sector, nearest first.
+    float resolveSectorCollision(float distance, const std::vector<Ship*>& ships) const;
     bool isBlockingObstacle(int obstacle) const;
     void surfaced();
     bool updateVisibility();
@@ -522,6 +532,9 @@ private:
     float _hullDepth = 0.0f;
     engine::Vec3 _boxMin;
     engine::Vec3 _boxMax;
+    float _hullReach = 0.0f;
+    // The ships within reach of the look-ahead, gathered once per look-ahead.
+    std::vector<Ship*> _lookAheadShips;
     float _turnRadius = 0.0f;
     float _turnForce = 0.0f;
     float _totalHealth = 0.0f;
