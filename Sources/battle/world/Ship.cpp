@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <new>
 
 namespace {
@@ -422,9 +424,9 @@ bool Ship::isIntersect(engine::Vec3& out, const engine::Vec3& from, const engine
         out = engine::Vec3();
         return false;
     }
-    const float radians = _angle * kDegreesToRadians;
-    const float c = std::cos(radians);
-    const float s = std::sin(radians);
+    float c = 0.0f;
+    float s = 0.0f;
+    headingCosSin(c, s);
     const float back = -s;
     const engine::Vec2 da = engine::Vec2(from.x, from.y) - _position;
     const engine::Vec2 db = engine::Vec2(to.x, to.y) - _position;
@@ -438,6 +440,22 @@ bool Ship::isIntersect(engine::Vec3& out, const engine::Vec3& from, const engine
     }
     out = engine::Vec3(hit.x * c - hit.y * s + _position.x, hit.x * s + hit.y * c + _position.y, hit.z);
     return true;
+}
+
+// A look-ahead tests the same hulls again and again within one heading; the heading
+// is compared bit for bit, so a cached pair is the pair the maths library gives.
+void Ship::headingCosSin(float& c, float& s) const {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &_angle, sizeof(bits));
+    if (!_trigValid || bits != _trigAngleBits) {
+        const float radians = _angle * kDegreesToRadians;
+        _trigCos = std::cos(radians);
+        _trigSin = std::sin(radians);
+        _trigAngleBits = bits;
+        _trigValid = true;
+    }
+    c = _trigCos;
+    s = _trigSin;
 }
 
 void Ship::updateHullReach() {

@@ -457,6 +457,8 @@ private:
     // False only when the segment clearly misses the hull's bounding circle.
     bool mayTouchHull(const engine::Vec2& from, const engine::Vec2& to) const;
     void updateHullReach();
+    // The cosine and sine of the heading in radians.
+    void headingCosSin(float& c, float& s) const;
     // The sinking from the ship's sprite folder, or from its basic folder without one there.
     void loadSinkAnimations();
     void createSearchlights();
@@ -533,6 +535,11 @@ private:
     engine::Vec3 _boxMin;
     engine::Vec3 _boxMax;
     float _hullReach = 0.0f;
+    // The heading's cosine and sine, kept for the heading whose bits they were made for.
+    mutable bool _trigValid = false;
+    mutable uint32_t _trigAngleBits = 0;
+    mutable float _trigCos = 1.0f;
+    mutable float _trigSin = 0.0f;
     // The ships within reach of the look-ahead, gathered once per look-ahead.
     std::vector<Ship*> _lookAheadShips;
     float _turnRadius = 0.0f;

@@ -418,6 +418,13 @@ namespace {
 // One observer's part of the fog rule: true when the point lies in its clear zone,
 // otherwise `density` rises to what it sees of the point.
 bool observeFog(const engine::Vec2& point, const engine::Vec2& from, float range, float& density) {
+    // Clearly out of range, without the square root: the margin is far above rounding.
+    const float dx = from.x - point.x;
+    const float dy = from.y - point.y;
+    const float far = range * 1.01f + 1.0f;
+    if (dx * dx + dy * dy > far * far) {
+        return false;
+    }
     const float d = from.distance(point);
     if (d > range) {
         return false;
