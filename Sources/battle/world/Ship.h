@@ -115,6 +115,8 @@ public:
     // The depths a submarine dives to, and the depth from which it counts as submerged.
     static constexpr float kPeriscopeDepth = 12.0f;
     static constexpr float kDeepDepth = 50.0f;
+    // Searchlights show the way but halve how far the ship sees.
+    static constexpr float kSearchlightViewFactor = 0.5f;
     // A ship burns at a quarter of its hit points or less.
     static constexpr float kBurningHealthFraction = 0.25f;
     // The damage that repairs itself over time starts at this part of the health.
@@ -282,6 +284,11 @@ public:
     // The sight of the ship now: halved while its searchlights are on (night maps),
     // times the weather's factor.
     float getCurrentViewDistance() const;
+    // The same under the scene's view factor `viewFactor`, for a caller that asks of
+    // many ships at once.
+    float getCurrentViewDistance(float viewFactor) const {
+        return _viewDistance * (_searchlightsOn ? kSearchlightViewFactor : 1.0f) * viewFactor;
+    }
     float getRadarRange() const { return _radarRange; }
     float getSonarRange() const { return _sonarRange; }
     float getDiveTime() const { return _diveTime; }

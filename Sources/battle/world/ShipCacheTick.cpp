@@ -348,9 +348,11 @@ bool ShipCache::isShipVisibleRadarForPlayerTeam(int shipID) const {
 }
 
 bool ShipCache::isPointVisible(const engine::Vec2& point, int team) const {
-    if (anyTeamShip(team, [&point](const Ship* ship) {
+    // One view factor for all: every ship of the registry is in its scene.
+    const float viewFactor = _scene ? _scene->getViewFactor() : 1.0f;
+    if (anyTeamShip(team, [&point, viewFactor](const Ship* ship) {
             return ship->isAlive() && !ship->isInSmoke() && !ship->isDeep() &&
-                   within(ship->getPosition(), point, ship->getCurrentViewDistance());
+                   within(ship->getPosition(), point, ship->getCurrentViewDistance(viewFactor));
         })) {
         return true;
     }
