@@ -1,9 +1,8 @@
 #include "HostDeviceKey.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include <fcntl.h>
@@ -23,6 +22,32 @@ std::string HostDeviceKey::base64(const unsigned char* bytes, size_t size) {
     return text;
 }
 
+// The file's bytes, or none when it is no regular file or cannot be read: a directory
+// in its place reads as a damaged key, never as a stream error.
+std::vector<unsigned char> HostDeviceKey::readKeyFile(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        return {};
+    }
+    std::vector<unsigned char> bytes;
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        return bytes;
+    }
+    unsigned char chunk[kKeyBytes + 1];
+    size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof(chunk), file)) > 0 && bytes.size() <= kKeyBytes) {
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    }
+    std::fclose(file);
+    return bytes;
+}
+
+// Whole and not all zeros: a zero-filled file is what a cut or wiped write leaves.
+bool HostDeviceKey::isKey(const std::vector<unsigned char>& bytes) {
+    return bytes.size() == kKeyBytes && std::any_of(bytes.begin(), bytes.end(), [](unsigned char b) { return b != 0; });
+}
+
 bool HostDeviceKey::dependsOnKey(const std::string& writableDir) {
     std::error_code error;
     for (const char* name : kSealedFiles) {
@@ -38,13 +63,9 @@ std::string HostDeviceKey::read(const std::string& writableDir, const Log& log) 
     const std::string aside = path + kBrokenSuffix;
     std::error_code error;
     if (std::filesystem::exists(path, error)) {
-        std::vector<char> bytes;
-        {
-            std::ifstream in(path, std::ios::binary);
-            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        }
-        if (bytes.size() == kKeyBytes) {
-            return base64(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        const std::vector<unsigned char> bytes = readKeyFile(path);
+        if (isKey(bytes)) {
+            return base64(bytes.data(), bytes.size());
         }
         std::filesystem::rename(path, aside, error);
         if (error) {

@@ -3,7 +3,8 @@
 // run sealed the next can open. The host reads it once before starting the JVM and hands
 // it to the Java side's protected store.
 //
-// A damaged key file (not exactly 32 bytes, unreadable) is kept aside as
+// A damaged key file (not exactly 32 bytes, all zeros, unreadable, or no regular file
+// such as a directory in its place) is kept aside as
 // "host_device.key.broken" and logged. While sealed values made with it may still exist
 // (the protected store or the account cache is in the folder), no new key takes its
 // place: the run seals with a key of its own, which is never written, and what it cannot
@@ -14,6 +15,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 class HostDeviceKey {
 public:
@@ -32,6 +34,8 @@ public:
     static std::string base64(const unsigned char* bytes, size_t size);
 
 private:
+    static std::vector<unsigned char> readKeyFile(const std::string& path);
+    static bool isKey(const std::vector<unsigned char>& bytes);
     static bool dependsOnKey(const std::string& writableDir);
     static std::string makeKey(const std::string& path, const Log& log);
 };

@@ -1,5 +1,6 @@
 #include "engine/ActionTimeline.h"
 
+#include <climits>
 #include <cmath>
 #include <new>
 
@@ -49,7 +50,23 @@ void ActionTimeline::gotoFrameAndPause(int frame) {
     _playing = false;
 }
 
-int ActionTimeline::getCurrentFrame() const { return static_cast<int>(std::floor(_time)); }
+namespace {
+
+// The whole frame of a time, kept inside the int range (a float reaches far beyond it).
+int wholeFrame(float time) {
+    const float floored = std::floor(time);
+    if (!(floored > static_cast<float>(INT_MIN))) {
+        return INT_MIN;
+    }
+    if (floored >= static_cast<float>(INT_MAX)) {
+        return INT_MAX;
+    }
+    return static_cast<int>(floored);
+}
+
+} // namespace
+
+int ActionTimeline::getCurrentFrame() const { return wholeFrame(_time); }
 
 void ActionTimeline::reachFrame(int frame) {
     // Copies: a callback may stop the timeline or change its callbacks.
@@ -76,7 +93,7 @@ void ActionTimeline::step(float dt) {
     retain();
     _time += dt * kFramesPerSecond * _timeSpeed;
     while (_playing && !_finished) {
-        const int whole = static_cast<int>(std::floor(_time));
+        const int whole = wholeFrame(_time);
         const int target = whole < _duration ? whole : _duration;
         while (_reported < target && _playing) {
             ++_reported;

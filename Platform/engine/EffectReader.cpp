@@ -17,6 +17,9 @@ namespace {
 
 // Deep enough for any effect; shallow enough that a hostile file cannot exhaust the stack.
 constexpr int kMaxDepth = 64;
+// A timeline runs at most this many times the editor's rate; a faster (or backward, or
+// not finite) speed is a damaged file, and its frame counts would leave the int range.
+constexpr float kMaxTimeSpeed = 100.0f;
 
 const Value& entry(const ValueMap& map, const char* key) {
     auto it = map.find(key);
@@ -164,7 +167,13 @@ ActionTimeline* EffectReader::createTimelineFromDictionary(const ValueMap& dicti
         return nullptr;
     }
     if (has(timeline, "speed")) {
-        action->setTimeSpeed(entry(timeline, "speed").asFloat());
+        const double speed = entry(timeline, "speed").asDouble();
+        if (speed >= 0.0 && speed <= static_cast<double>(kMaxTimeSpeed)) {
+            action->setTimeSpeed(static_cast<float>(speed));
+        } else {
+            log("EffectReader::createTimelineFromDictionary() -> speed out of range, kept %g [%g]",
+                static_cast<double>(action->getTimeSpeed()), speed);
+        }
     }
     for (const Value& item : entry(timeline, "events").asValueVector()) {
         const ValueMap& event = item.asValueMap();

@@ -12,6 +12,15 @@ namespace {
 
 // The phone's 32-bit ARM saturates out-of-range conversions (and turns NaN into 0);
 // the same rule is applied everywhere so every build reads server data alike.
+// Through a 64-bit integer, as the conversion is specified; a value no 64-bit integer
+// holds (or NaN) reads as 0 rather than as an undefined conversion.
+unsigned int wrapToUnsigned(double value) {
+    if (!(value > -9.2e18 && value < 9.2e18)) {
+        return 0;
+    }
+    return static_cast<unsigned int>(static_cast<long long>(value));
+}
+
 int saturateToInt(double value) {
     if (std::isnan(value)) {
         return 0;
@@ -226,9 +235,9 @@ unsigned int Value::asUnsignedInt() const {
     case Type::UNSIGNED:
         return _field.unsignedVal;
     case Type::FLOAT:
-        return static_cast<unsigned int>(static_cast<long long>(_field.floatVal));
+        return wrapToUnsigned(_field.floatVal);
     case Type::DOUBLE:
-        return static_cast<unsigned int>(static_cast<long long>(_field.doubleVal));
+        return wrapToUnsigned(_field.doubleVal);
     case Type::STRING: {
         unsigned long long value = std::strtoull(_field.strVal->c_str(), nullptr, 10);
         return value > UINT_MAX ? UINT_MAX : static_cast<unsigned int>(value);

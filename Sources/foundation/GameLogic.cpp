@@ -96,6 +96,8 @@ GameLogic::~GameLogic() {
     setSceneLayerNext(nullptr);
     setSceneLayerAnimating(nullptr);
     stopLogic();
+    // The logic may not be running while a controller lives (a replay's).
+    deleteGameController();
     engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
     for (engine::EventListenerTouchOneByOne** listener : {&_transitionTouchListener, &_swipeTouchListener}) {
         if (*listener) {

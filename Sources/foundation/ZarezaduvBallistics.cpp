@@ -137,7 +137,7 @@ SZarezaduvGunData Zarezaduv::createZarezaduvGunData(int serial) {
     data.shellMass = Helper::getMapFloat(gun, "ShellMass");
     data.angleMaxVertical = Helper::getMapFloat(gun, "AngleMaxVertical");
     data.muzzleSpeed = static_cast<float>(Helper::getMapInt(gun, "MV_App") + Helper::getMapInt(gun, "VelocityBonus"));
-    data.heDamage = static_cast<int>(Helper::getMapFloat(gun, "HEDamage"));
+    data.heDamage = Helper::getMapInt(gun, "HEDamage");
     data.shellType = Helper::getMapInt(gun, "ShellType");
     data.taskSpeed = Helper::getMapFloat(gun, "TaskSpeed");
     data.reloadTime = Helper::getMapFloat(gun, "ReloadTime") * 0.01f; // stored in hundredths of a second

@@ -54,6 +54,26 @@ bool isMapOrAbsent(const VariantMap& map, const char* key) {
     return it == map.end() || it->second.getType() == Variant::Type::MAP;
 }
 
+// A captain slot of the wrong kind would read as no captain in that slot: the stored
+// captain of the slot stays instead (the slot is left out when none was stored).
+void keepStoredCaptains(VariantMap& captains, const Variant& stored) {
+    const VariantMap& before = stored.getType() == Variant::Type::MAP ? stored.asValueMap() : engine::ValueMapNull;
+    for (auto it = captains.begin(); it != captains.end();) {
+        if (it->second.getType() == Variant::Type::MAP) {
+            ++it;
+            continue;
+        }
+        KVLog("GamePlayer::loadProfile() -> captain [%s] of the wrong kind, stored captain kept", it->first.c_str());
+        const auto kept = before.find(it->first);
+        if (kept != before.end() && kept->second.getType() == Variant::Type::MAP) {
+            it->second = kept->second;
+            ++it;
+        } else {
+            it = captains.erase(it);
+        }
+    }
+}
+
 void ensureMap(VariantMap& map, const char* key) {
     auto it = map.find(key);
     if (it == map.end() || it->second.getType() != Variant::Type::MAP) {
@@ -313,6 +333,8 @@ void GamePlayer::loadProfile(const VariantMap& profile) {
     if (!isMapOrAbsent(_profile, "Caps")) {
         KVLog("GamePlayer::loadProfile() -> [Caps] of the wrong kind, stored captains kept");
         _profile["Caps"] = std::move(storedCaptains);
+    } else if (_profile.count("Caps") != 0) {
+        keepStoredCaptains(_profile["Caps"].asValueMap(), storedCaptains);
     }
     _activeSlot = -1;
     validateProfile();

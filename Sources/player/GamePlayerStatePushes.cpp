@@ -277,9 +277,17 @@ void GamePlayer::handleActiveSlot(const VariantMap& push) {
             ServerReply::hasNumbers("GamePlayer::handleActiveSlot()", state, numbers)) {
             const VariantMap snapshot = getCaptainProfileForGameEvents(slot);
             VariantMap& captain = *getCaptain(slot);
-            // Written straight: a key the push leaves out becomes 0.
+            // The push is a partial update: a key it leaves out keeps the stored value.
+            std::string missing;
             for (const char* key : numbers) {
-                captain[key] = Variant(mapInt(state, key));
+                if (state.count(key) != 0) {
+                    captain[key] = Variant(mapInt(state, key));
+                } else {
+                    missing += missing.empty() ? key : std::string(",") + key;
+                }
+            }
+            if (!missing.empty()) {
+                KVLog("GamePlayer::handleActiveSlot() -> captain without [%s], stored values kept", missing.c_str());
             }
             handleShipsUpdateState(Helper::getMapVector(state, "shipsUpdateState"), false);
             handleBuildingsUpdateState(Helper::getMapVector(state, "buildingsUpdateState"), false);

@@ -3,6 +3,7 @@
 #include "foundation/KVLog.h"
 
 #include <cctype>
+#include <climits>
 
 namespace {
 
@@ -78,4 +79,19 @@ bool ServerReply::isNumber(const Variant& value) {
     default:
         return false;
     }
+}
+
+bool ServerReply::readCount(const char* handler, const VariantMap& params, const char* key, int& value) {
+    const auto it = params.find(key);
+    if (it == params.end() || !hasNumbers(handler, params, {key})) {
+        return false;
+    }
+    // Read wide first: a text or a double past the int range would saturate.
+    const double wide = it->second.asDouble();
+    if (!(wide >= 0.0 && wide <= static_cast<double>(INT_MAX))) {
+        KVLog("%s -> ignored, out of range [%s]", handler, key);
+        return false;
+    }
+    value = it->second.asInt();
+    return true;
 }

@@ -31,4 +31,11 @@ public:
     // conversions read in full). Booleans, null, containers and other texts are not:
     // the conversions would read them as 0.
     static bool isNumber(const Variant& value);
+
+    // A whole count the handler writes over an account value (gold, steel, experience):
+    // true with `value` set when `params` holds `key` as a number from 0 up to INT_MAX.
+    // A value of the wrong kind logs "<handler> -> ignored, wrong kind [key]", one
+    // outside that range "<handler> -> ignored, out of range [key]"; an absent key is
+    // silent. On false the caller keeps the account's value.
+    static bool readCount(const char* handler, const VariantMap& params, const char* key, int& value);
 };

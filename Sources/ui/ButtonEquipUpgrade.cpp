@@ -15,6 +15,7 @@
 
 namespace {
 
+constexpr const char* kImage = "menu_button_box_white_50h.png";
 const engine::Color4B kCannotPay(255, 0, 0, 255);
 const engine::Color4B kCanPay(85, 78, 69, 255);
 
@@ -51,8 +52,13 @@ ButtonEquipUpgrade* ButtonEquipUpgrade::create(const VariantMap& itemMap, int le
 }
 
 bool ButtonEquipUpgrade::init(const VariantMap& itemMap, int levelIndex) {
-    if (!ButtonSimple::init("menu_button_box_white_50h.png", "", "", engine::ui::TextureResType::PLIST)) {
+    if (!ButtonSimple::init(kImage, "", "", engine::ui::TextureResType::PLIST)) {
         return false;
+    }
+    // The pressed image fell back to the normal one in ButtonSimple; so does the disabled
+    // one, so that a disabled button shows its own tint.
+    if (!getRendererDisabled()) {
+        loadTextureDisabled(kImage, engine::ui::TextureResType::PLIST);
     }
     setScale9Enabled(true);
     setContentSize(engine::Size(kSize, kSize));

@@ -39,7 +39,6 @@ bool ButtonOptions::init() {
 std::string ButtonOptions::getDescription() const { return "ButtonOptions"; }
 
 void ButtonOptions::btnTouch(engine::Ref*) {
-    ++_pressCount;
     KVLog("ButtonOptions::btnTouch");
     engine::Node* topmost = GameLogic::getInstance()->getTopmost();
     if (!topmost) {

@@ -30,14 +30,9 @@ public:
     // Runs the tap handler as if tapped, without a sender.
     void simulatePress();
 
-    int getPressCount() const { return _pressCount; }
-
     // Live instances, oldest first.
     static std::vector<ButtonOptions*> _instances;
 
 protected:
     ButtonOptions();
-
-private:
-    int _pressCount = 0;
 };

@@ -146,7 +146,6 @@ void MenuLayoutBox::doLayout() {
     if (!_needsLayout) {
         return;
     }
-    ++_layoutCount;
     if (_type == Horizontal) {
         layoutRow();
     } else {

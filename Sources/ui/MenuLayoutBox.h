@@ -49,9 +49,6 @@ public:
     // Child sprites, and the children of child boxes, are drawn grey.
     void setStateGray();
 
-    // How many layouts ran (tests read it).
-    int getLayoutCount() const { return _layoutCount; }
-
 protected:
     MenuLayoutBox() = default;
 
@@ -67,7 +64,6 @@ private:
     bool _reverseSortMode = false;
     int _hAlignment = HCentre;
     int _vAlignment = VCentre;
-    int _layoutCount = 0;
 };
 
 // The names the rest of the toolkit uses for the alignments across a box's axis.

@@ -1154,7 +1154,8 @@ void PsdScene::setupLayerEditBox(const Layer& textLayer, engine::ui::EditBox* ed
     using engine::ui::EditBox;
     const VariantMap& font = mapOf(textLayer, "font");
     const std::string fontName = fontNameOf(font);
-    const int fontSize = static_cast<int>(Helper::getMapFloat(font, "size", 0.0f));
+    // Read as an int, which saturates: a size past the int range is no undefined cast.
+    const int fontSize = Helper::getMapInt(font, "size", 0);
     editBox->setFontName(fontName);
     editBox->setFontSize(fontSize);
     editBox->setPlaceholderFontName(fontName);

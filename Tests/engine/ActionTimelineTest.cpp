@@ -124,6 +124,45 @@ TEST_F(ActionTimelineTest, EffectFilesGiveTheTreeWithItsComponentsAndTheTimeline
     log.clear();
 }
 
+TEST_F(ActionTimelineTest, ATimelineSpeedThatIsNotFiniteOrOutOfRangeIsRefusedWhenTheFileIsRead) {
+    struct Case {
+        const char* speed;
+        float expected;
+        const char* line;
+    };
+    const Case cases[] = {
+        // The input the effect fuzzer found: its product with the frame rate is no int.
+        {"8e85", 1.0f, "EffectReader::createTimelineFromDictionary() -> speed out of range, kept 1 [8e+85]"},
+        {"1e30", 1.0f, "EffectReader::createTimelineFromDictionary() -> speed out of range, kept 1 [1e+30]"},
+        {"-2", 1.0f, "EffectReader::createTimelineFromDictionary() -> speed out of range, kept 1 [-2]"},
+        {"nan", 1.0f, "EffectReader::createTimelineFromDictionary() -> speed out of range, kept 1 [nan]"},
+        {"100", 100.0f, nullptr},
+        {"0.5", 0.5f, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.speed);
+        if (c.line) {
+            LogCapture::expect(c.line);
+        }
+        const std::string text = std::string("<plist><dict><key>timeline</key><dict><key>duration</key>"
+                                             "<integer>30</integer><key>speed</key><real>") +
+                                 c.speed + "</real></dict></dict></plist>";
+        const engine::ValueMap dictionary =
+            engine::FileUtils::getInstance()->getValueMapFromData(text.data(), static_cast<int>(text.size()));
+        engine::ActionTimeline* action = engine::EffectReader::createTimelineFromDictionary(dictionary, nullptr);
+        ASSERT_NE(action, nullptr);
+        EXPECT_FLOAT_EQ(action->getTimeSpeed(), c.expected);
+        EXPECT_EQ(log.lines(), c.line ? std::vector<std::string>{c.line} : std::vector<std::string>());
+        action->gotoFrameAndPlay(0, true);
+        for (int frame = 0; frame < 4; ++frame) {
+            action->step(1.0f / 30.0f);
+        }
+        EXPECT_GE(action->getCurrentFrame(), 0);
+        EXPECT_LE(action->getCurrentFrame(), 30);
+        log.clear();
+    }
+}
+
 TEST_F(ActionTimelineTest, ParticleSystemsStopAfterTheirDurationAndMayRemoveThemselves) {
     engine::ParticleSystem* system = engine::ParticleSystem::create();
     system->setDuration(0.5f);

@@ -72,6 +72,14 @@ TEST(ValueTest, OutOfRangeNumbersSaturate) {
         EXPECT_EQ(row.first.asInt(), row.second) << row.first.asString();
     }
     EXPECT_EQ(Value("99999999999").asUnsignedInt(), 4294967295u);
+    // Unsigned reads of numbers go through a 64-bit integer; past its range they read 0.
+    const std::pair<Value, unsigned int> unsignedCases[] = {
+        {Value(-1.0), 4294967295u}, {Value(4294967301.0), 5u}, {Value(1e30), 0u},
+        {Value(-1e30f), 0u},        {Value(std::nan("")), 0u}, {Value(7.9f), 7u},
+    };
+    for (const auto& row : unsignedCases) {
+        EXPECT_EQ(row.first.asUnsignedInt(), row.second) << row.first.asString();
+    }
 }
 
 // The writers read a string's text in place; other kinds are not converted to text.

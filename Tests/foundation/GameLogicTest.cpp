@@ -561,11 +561,17 @@ TEST_F(GameLogicTest, BackKeyInBattlePressesTheNewestOptionsButton) {
     static int controller;
     logic->_gameController = reinterpret_cast<GameController*>(&controller);
     pressBack();
-    logic->_gameController = nullptr;
-    EXPECT_EQ(newer->getPressCount(), 1);
-    EXPECT_EQ(older->getPressCount(), 0);
     EXPECT_EQ(childrenNamed(scene, "ButtonOptions"), 2);
     EXPECT_EQ(childrenNamed(scene, ButtonOptions::kMenuName), 1) << "the options, not the exit question";
+    EXPECT_EQ(ButtonOptions::_instances.back(), newer) << "the button pressed";
+
+    // With the newest gone the older one is pressed, and its menu replaces the open one.
+    newer->removeFromParent();
+    engine::AutoreleasePool::getInstance()->clear();
+    ASSERT_EQ(ButtonOptions::_instances.back(), older);
+    pressBack();
+    logic->_gameController = nullptr;
+    EXPECT_EQ(childrenNamed(scene, ButtonOptions::kMenuName), 1);
 }
 
 TEST_F(GameLogicTest, OnlyOneMessageAtATimeWithItsCallbacks) {

@@ -9,9 +9,13 @@
 #include "battle/scene/BattleScene.h"
 #include "battle/scene/GameControllerServer.h"
 #include "battle/view/GuiLayer.h"
+#include "battle/world/BattleObject.h"
 #include "battle/world/ComponentFireControl.h"
+#include "battle/world/ComponentTurret.h"
 #include "battle/world/Ship.h"
+#include "battle/world/ShipCache.h"
 #include "battle/world/SpawnPoint.h"
+#include "battle/world/TurretData.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -25,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
 #include <string>
 #include <utility>
@@ -257,6 +262,99 @@ TEST_F(GameControllerServerTest, TheWatchingPlayersExitButtonSendsExitWithoutARe
     EXPECT_EQ(sent(), (Lines{"exit {}"})) << "the server ended the player's part: the result screen opens";
     EXPECT_EQ(GameController::_instance, nullptr);
     EXPECT_NE(MenuResult::_instance, nullptr);
+}
+
+// Every battle command as the game room receives it: its name, its keys and their
+// kinds (values left out), and whether it waits for the battle start. "confirm" is
+// the answer to the start itself.
+TEST_F(GameControllerServerTest, EveryBattleCommandGoesOutWithItsKeysAndKindsWhenItsRuleAllows) {
+    Ship* ship = battle->createShip(101, 0, "one", SpawnPoint(engine::Vec2(), 90));
+    ASSERT_NE(ship, nullptr);
+    battle->setPlayerShipID(ship->getLocalID());
+    TurretData mount;
+    mount.driveLimitB = 360;
+    mount.angleLimitB = 360;
+    ship->getFireControl()->addTurret(new ComponentTurret(ship, mount));
+    BattleObject* box = battle->shipCache->createFloatingBox(engine::Vec3(10, 10, 0));
+    ASSERT_NE(box, nullptr);
+    const int shipID = ship->getLocalID();
+    const int boxID = box->getID();
+    GameControllerServer* c = controller;
+
+    struct Row {
+        const char* command;
+        std::function<void()> call;
+        const char* keys;
+        bool always; // sent before the battle start too
+    };
+    const Row rows[] = {
+        {"ready", [c] { c->ready(); }, "aawManual: INT, shipControlSimple: INT", true},
+        {"exit", [c] { c->exit(); }, "", true},
+        {"set_ship_params",
+         [c] {
+             c->setShipAngle(12.5f);
+             c->update(1.0f);
+         },
+         "desiredAngle: INT", false},
+        {"set_p", [c] { c->setShipPower(50); }, "value: INT", false},
+        {"set_ss", [c] { c->setSubmarineState(1); }, "value: INT", false},
+        {"set_use_s", [c] { c->setUseSmoke(); }, "", false},
+        {"set_use_r", [c] { c->setUseRepair(); }, "", false},
+        {"set_use_fw", [c] { c->setUseFirework(); }, "", false},
+        {"set_use_nuc", [c] { c->setUseNuclear(engine::Vec2(1, 2)); }, "x: DOUBLE, y: DOUBLE", false},
+        {"set_use_as", [c] { c->setUseAirstrike(engine::Vec2(1, 2)); }, "x: DOUBLE, y: DOUBLE", false},
+        {"r_target_ship", [c, shipID] { c->setRestoreTargetShip(1, shipID); }, "shipID: INT, slot: INT", false},
+        {"r_stop", [c] { c->setRestoreStop(1); }, "slot: INT", false},
+        {"set_t", [c] { c->setTarget(WEAPON_CLASS_PRIMARY_GUN, 20.0f, 300.0f); },
+         "angle: DOUBLE, distance: DOUBLE, weapClass: INT", false},
+        {"set_ts", [c, shipID] { c->setTargetShipID(WEAPON_CLASS_PRIMARY_GUN, shipID); }, "shipID: INT, weapon: INT",
+         false},
+        {"set_f", [c] { c->setTurretFire(0); }, "aaw: INT, distance: DOUBLE, pitch: DOUBLE, turret: INT, wyaw: DOUBLE",
+         false},
+        {"set_ad", [c] { c->setDiableAutoGuns(false); }, "disable: BOOL", false},
+        {"set_aaw", [c] { c->setAAWMode(true); }, "aaw: INT", false},
+        {"set_aawman", [c] { c->setAAWManual(true); }, "manual: INT", false},
+        {"air_start", [c] { c->setAircraftStart(0, 1, 2); }, "count: INT, slot: INT, type: INT", false},
+        {"air_cancel", [c] { c->setAircraftStartCancel(0); }, "slot: INT", false},
+        {"air_takeoff", [c] { c->setAircraftTakeoff(0); }, "slot: INT", false},
+        {"air_return", [c] { c->setAircraftReturn(0); }, "slot: INT", false},
+        {"air_usecmdweap", [c] { c->setAircraftUseCommandWeapon(0); }, "slot: INT", false},
+        {"air_target_point", [c] { c->setAircraftTargetPoint(0, engine::Vec2(3, 4)); },
+         "slot: INT, x: DOUBLE, y: DOUBLE", false},
+        {"air_target_ship", [c, shipID] { c->setAircraftTargetShip(0, shipID); }, "shipID: INT, slot: INT", false},
+        {"air_tb", [c, boxID] { c->setAircraftTargetBox(0, boxID); }, "boxID: INT, slot: INT", false},
+        {"sl", [c] { c->sendSignalLamp(SIGNAL_LAMP_FIRST); }, "type: INT", false},
+    };
+    // Values dropped: "set_p {value: INT 50}" reads "set_p {value: INT}".
+    const auto shape = [](const std::string& line) {
+        static const std::regex kValue(R"((: [A-Z_]+) [^,}]*)");
+        return std::regex_replace(line, kValue, "$1");
+    };
+    const auto expected = [](const Row& row) { return std::string(row.command) + " {" + row.keys + "}"; };
+
+    for (const Row& row : rows) {
+        ScriptedGameServer::clearRecordedRequests();
+        row.call();
+        Lines shapes;
+        for (const std::string& line : sent()) {
+            shapes.push_back(shape(line));
+        }
+        EXPECT_EQ(shapes, row.always ? Lines{expected(row)} : Lines{}) << row.command << " before the start";
+    }
+
+    ScriptedGameServer::clearRecordedRequests();
+    controller->handleServerCommand("battleReady", VariantMap{{"timeLeft", Variant(300)}});
+    EXPECT_EQ(sent(), (Lines{"confirm {}"}));
+    size_t count = 1;
+    for (const Row& row : rows) {
+        ScriptedGameServer::clearRecordedRequests();
+        row.call();
+        const Lines lines = sent();
+        ASSERT_EQ(lines.size(), 1u) << row.command;
+        EXPECT_EQ(shape(lines[0]), expected(row));
+        ++count;
+    }
+    EXPECT_EQ(count, 28u) << "every battle command";
 }
 
 } // namespace

@@ -40,7 +40,8 @@ TEST_F(HostDeviceKeyTest, AKeyIsMadeOnceReadableByTheUserOnlyAndReadBack) {
 }
 
 TEST_F(HostDeviceKeyTest, ADamagedKeyWithNothingSealedIsKeptAsideAndReplaced) {
-    const std::string sizes[] = {std::string(), std::string(31, 'k'), std::string(33, 'k')};
+    // Zeros are what a wiped or cut write leaves, not a key.
+    const std::string sizes[] = {std::string(), std::string(31, 'k'), std::string(33, 'k'), std::string(32, '\0')};
     for (const std::string& bytes : sizes) {
         lines.clear();
         folder.write(HostDeviceKey::kFileName, bytes);
@@ -52,6 +53,17 @@ TEST_F(HostDeviceKeyTest, ADamagedKeyWithNothingSealedIsKeptAsideAndReplaced) {
         EXPECT_EQ(folder.read("host_device.key.broken"), bytes);
         EXPECT_EQ(folder.read(HostDeviceKey::kFileName).size(), 32u);
     }
+}
+
+TEST_F(HostDeviceKeyTest, ADirectoryInPlaceOfTheKeyIsADamagedKey) {
+    std::filesystem::create_directory(folder.file(HostDeviceKey::kFileName));
+    const std::string key = read();
+    EXPECT_EQ(key.size(), 44u);
+    EXPECT_EQ(lines,
+              Lines{"HostDeviceKey::read() -> damaged key kept aside [" + folder.file("host_device.key.broken") + "]"});
+    EXPECT_TRUE(std::filesystem::is_directory(folder.file("host_device.key.broken")));
+    EXPECT_EQ(folder.read(HostDeviceKey::kFileName).size(), 32u);
+    EXPECT_EQ(read(), key) << "the new key is read back";
 }
 
 TEST_F(HostDeviceKeyTest, WhileSealedValuesDependOnADamagedKeyNoNewKeyIsMade) {

@@ -22,6 +22,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -213,6 +214,19 @@ TEST_F(PlatformHelperTest, ADamagedProtectedStoreIsKeptAsideWithALogLine) {
         EXPECT_EQ(PlatformHelper::getKeychainValue("srv2terminalID", "none"), "term-8") << c.name;
         EXPECT_TRUE(JvmEnvironment::javaLogLines().empty()) << c.name << ": the new file is whole";
     }
+}
+
+TEST_F(PlatformHelperTest, AStoreWhoseNameIsTakenByADirectoryLeavesNoTemporaryBehind) {
+    TempDir writable;
+    std::filesystem::create_directories(writable.file("protected_store.dat") + "/inside");
+    useKey(kKey);
+    startAgain(writable.path());
+    PlatformHelper::setKeychainValue("srv1password", "s3cret-pass");
+    const std::string store = writable.file("protected_store.dat");
+    EXPECT_EQ(JvmEnvironment::javaLogLines(), (Lines{"KeychainStore::load() -> cannot read [" + store + "]",
+                                                     "KeychainStore::save() -> cannot write [" + store + "]"}));
+    EXPECT_FALSE(writable.exists("protected_store.dat.tmp"));
+    EXPECT_TRUE(std::filesystem::is_directory(store)) << "what holds the name is left alone";
 }
 
 TEST_F(PlatformHelperTest, AnEntryThatCannotBeOpenedIsLoggedByItsNameOnce) {

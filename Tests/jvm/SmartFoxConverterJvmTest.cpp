@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -78,8 +79,8 @@ TEST_F(SmartFoxConverterTest, EverySmartFoxTypeArrivesAsItsValue) {
         Variant expected;
     };
     const Case cases[] = {
-        // 2^32 + 5: only the low 32 bits are kept.
-        {R"({"$long": "4294967301"})", Variant(5)},
+        {R"({"$long": "2147483647"})", Variant(2147483647)},
+        {R"({"$long": "-2147483648"})", Variant(INT32_MIN)},
         {R"({"$long": "-1"})", Variant(-1)},
         {R"({"$long": 12})", Variant(12)},
         {R"({"$byte": 200})", Variant(-56)},
@@ -106,6 +107,28 @@ TEST_F(SmartFoxConverterTest, EverySmartFoxTypeArrivesAsItsValue) {
         ASSERT_EQ(map.count("v"), 1u);
         EXPECT_EQ(map.at("v").getType(), c.expected.getType());
         EXPECT_EQ(map.at("v"), c.expected);
+    }
+}
+
+// Its low 32 bits would be another number (2^32 would be a zero over the account's gold):
+// a long outside the int range arrives as none, which every typed read refuses.
+TEST_F(SmartFoxConverterTest, ALongOutsideTheIntRangeBecomesNoneAndIsLogged) {
+    const char* cases[][2] = {
+        {"4294967296", "SmartFoxConverter::toValue() -> long out of range, dropped [4294967296]"},
+        {"4294967301", "SmartFoxConverter::toValue() -> long out of range, dropped [4294967301]"},
+        {"2147483648", "SmartFoxConverter::toValue() -> long out of range, dropped [2147483648]"},
+        {"-2147483649", "SmartFoxConverter::toValue() -> long out of range, dropped [-2147483649]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c[0]);
+        LogCapture::expect(c[1]);
+        jobject object = fromJson(std::string(R"({"Gold": {"$long": ")") + c[0] + R"("}, "Slot": 1})");
+        ASSERT_NE(object, nullptr);
+        LogCapture log;
+        const VariantMap map = converter->toValueMap(object);
+        env->DeleteLocalRef(object);
+        EXPECT_EQ(map, (VariantMap{{"Gold", Variant()}, {"Slot", Variant(1)}}));
+        EXPECT_EQ(log.lines(), std::vector<std::string>{c[1]});
     }
 }
 

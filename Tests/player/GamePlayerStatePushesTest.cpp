@@ -219,10 +219,12 @@ TEST_F(GamePlayerStatePushesTest, TheActiveSlotsCaptainIsWrittenStraightAndSaved
         {"buildingsUpdateState",
          VariantVector{Variant(VariantMap{{"Type", 1}, {"ElapsedTime", 3}, {"Level", 2}, {"Built", false}})}},
         {"defenceWeaponsUpdateState", VariantVector()}};
+    LogCapture log;
     push("activeSlot", VariantMap{{"slot", 0}, {"captain", state}});
     EXPECT_EQ(player()->getConfirmedSlot(), 0);
     EXPECT_EQ(Helper::getMapInt(captain(), "Steel"), 999999);
-    EXPECT_EQ(Helper::getMapInt(captain(), "Debris", -1), 0);
+    EXPECT_EQ(Helper::getMapInt(captain(), "Debris", -1), 40) << "a key left out is no zero";
+    EXPECT_TRUE(log.contains("GamePlayer::handleActiveSlot() -> captain without [Debris], stored values kept"));
     EXPECT_EQ(Helper::getMapInt(captain(), "ActiveShipID"), kShipID);
     EXPECT_EQ(Helper::getMapInt(ship(), "Fuel"), 40);
     EXPECT_EQ(Helper::getMapInt(building(1), "Level"), 2);
@@ -235,6 +237,34 @@ TEST_F(GamePlayerStatePushesTest, TheActiveSlotsCaptainIsWrittenStraightAndSaved
     push("activeSlot", VariantMap{{"slot", 3}, {"captain", state}});
     EXPECT_EQ(player()->getConfirmedSlot(), 3);
     EXPECT_EQ(Helper::getMapInt(captain(3), "Steel"), 0);
+}
+
+TEST_F(GamePlayerStatePushesTest, APartialActiveSlotCaptainKeepsEveryKeyItLeavesOut) {
+    const std::pair<const char*, int> stored[] = {{"Steel", 800},     {"Oil", 90},       {"Debris", 12},
+                                                  {"RangePoints", 6}, {"CrewPoints", 4}, {"CrewXP", 3},
+                                                  {"XP", 15},         {"Level", 2},      {"ActiveShipID", kShipID}};
+    for (const auto& value : stored) {
+        captain()[value.first] = value.second;
+    }
+    const VariantMap state{{"Oil", 30},
+                           {"XP", 0},
+                           {"shipsUpdateState", VariantVector()},
+                           {"buildingsUpdateState", VariantVector()},
+                           {"defenceWeaponsUpdateState", VariantVector()}};
+    LogCapture log;
+    const int saves = player()->getSaveProfileCount();
+    push("activeSlot", VariantMap{{"slot", 0}, {"captain", state}});
+    EXPECT_EQ(log.count("GamePlayer::handleActiveSlot() -> captain without "
+                        "[Steel,Debris,RangePoints,CrewPoints,CrewXP,Level,ActiveShipID], stored values kept"),
+              1u);
+    EXPECT_EQ(Helper::getMapInt(captain(), "Oil"), 30) << "a key that is there is written straight";
+    EXPECT_EQ(Helper::getMapInt(captain(), "XP", -1), 0) << "a zero that is sent is a zero";
+    for (const auto& value : stored) {
+        if (std::string(value.first) != "Oil" && std::string(value.first) != "XP") {
+            EXPECT_EQ(Helper::getMapInt(captain(), value.first), value.second) << value.first;
+        }
+    }
+    EXPECT_GT(player()->getSaveProfileCount(), saves);
 }
 
 TEST_F(GamePlayerStatePushesTest, AnActiveSlotCaptainWithAValueOfTheWrongKindKeepsTheCaptain) {

@@ -321,6 +321,25 @@ TEST_F(GamePlayerTest, AServerProfileWhoseCaptainsAreNotAMapKeepsTheStoredCaptai
     EXPECT_FALSE(player()->hasCaptain(1)) << "a profile without captains has none, as before";
 }
 
+TEST_F(GamePlayerTest, ACaptainSlotThatIsNotAMapKeepsTheStoredCaptainOfThatSlot) {
+    VariantMap stored{{"ID", 5}};
+    addCaptain(stored, 0, 12, 700);
+    addCaptain(stored, 1, 3, 701);
+    player()->loadProfile(stored);
+    VariantMap profile{{"ID", 5}};
+    addCaptain(profile, 1, 4, 701);
+    profile["Caps"].asValueMap()["0"] = Variant(5);
+    profile["Caps"].asValueMap()["2"] = Variant("lots");
+    LogCapture log;
+    player()->loadProfile(profile);
+    EXPECT_EQ(log.count("GamePlayer::loadProfile() -> captain [0] of the wrong kind, stored captain kept"), 1u);
+    EXPECT_EQ(log.count("GamePlayer::loadProfile() -> captain [2] of the wrong kind, stored captain kept"), 1u);
+    EXPECT_EQ(player()->getLevel(0), 12) << "the stored captain stays";
+    EXPECT_EQ(player()->getCharID(0), 700);
+    EXPECT_EQ(player()->getLevel(1), 4) << "a captain of the right kind is taken";
+    EXPECT_FALSE(player()->hasCaptain(2)) << "nothing stored: no captain";
+}
+
 TEST_F(GamePlayerTest, TheServerProfileStampsHarbourTimesWithTheDeviceClock) {
     VariantMap profile{{"ID", 5}};
     VariantMap& captain = addCaptain(profile, 0, 1, 3);

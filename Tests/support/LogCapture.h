@@ -49,6 +49,13 @@ public:
         return it == _lines.end() ? -1 : static_cast<int>(it - _lines.begin());
     }
 
+    // How many lines equal `line` (declaring it, as contains does).
+    size_t count(const std::string& line) const {
+        expect(line);
+        std::lock_guard<std::mutex> lock(_mutex);
+        return static_cast<size_t>(std::count(_lines.begin(), _lines.end(), line));
+    }
+
     // Index of the first line that starts with `prefix`, or -1.
     int indexOfPrefix(const std::string& prefix) const {
         TestEnvironment::expectPrefix(prefix);

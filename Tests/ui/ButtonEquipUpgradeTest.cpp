@@ -64,4 +64,21 @@ TEST_F(ButtonEquipUpgradeTest, EachStateShowsItsParts) {
     EXPECT_FALSE(button->getTimeLabel()->isVisible());
 }
 
+// Without images of their own the pressed and disabled states show the normal frame
+// in their own tints, so a disabled button looks disabled.
+TEST_F(ButtonEquipUpgradeTest, ADisabledButtonShowsTheNormalFrameInItsGreyTint) {
+    loadFrames();
+    addFrames({"menu_button_box_white_50h.png"});
+    ButtonEquipUpgrade* button = create(500, 0);
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->getRendererDisabled(), nullptr);
+    EXPECT_EQ(button->getDisabledFile(), "menu_button_box_white_50h.png");
+    EXPECT_EQ(button->getPressedFile(), "menu_button_box_white_50h.png");
+    EXPECT_EQ(button->getRendererDisabled()->getColor(), engine::Color3B(111, 111, 111));
+    EXPECT_EQ(button->getRendererClicked()->getColor(), engine::Color3B(248, 255, 186));
+    button->setEnabled(false);
+    EXPECT_TRUE(button->getRendererDisabled()->isVisible());
+    EXPECT_FALSE(button->getRendererNormal()->isVisible());
+}
+
 } // namespace

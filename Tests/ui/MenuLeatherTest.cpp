@@ -72,4 +72,15 @@ TEST_F(MenuLeatherTest, TheLeatherTitleStripAndDecorationsSitOnTheScreensEdges) 
     EXPECT_EQ(photo->getPosition(), Vec2(kWidth, kHeight - 100)) << "scale 1 on a 768-high work area";
 }
 
+// The photo hangs 100 points below the screen's top at the screen's own scale: here a
+// safe area leaves a work area 672 high, a scale of 0.875.
+TEST_F(MenuLeatherTest, ThePhotoHangsAtTheScreensScaleBelowTheTop) {
+    director()->setSafeAreaRect(engine::Rect(0, 48, kWidth, kHeight - 96));
+    MenuLeather* screen = MenuLeather::create(1, "LS_HINT");
+    ASSERT_NE(screen, nullptr);
+    engine::Sprite* photo = childWithFrame(screen, "menu_leather_deco_photo.png");
+    ASSERT_NE(photo, nullptr);
+    EXPECT_EQ(photo->getPosition(), Vec2(kWidth, kHeight - 87.5f));
+}
+
 } // namespace

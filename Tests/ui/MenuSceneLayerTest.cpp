@@ -188,6 +188,11 @@ TEST_F(MenuSceneLayerTest, TheTutorialArrowTakesTheFirstSideWithRoom) {
     } cases[] = {
         // 40 high, so 120 points above its grown rectangle: above it, pointing down.
         {"upper half with room above", Vec2(500, 598), Vec2(500, 648), 90.0f},
+        // Upper half, no room above: right comes before left and below.
+        {"upper half, top edge", Vec2(500, 740), Vec2(560, 740), 180.0f},
+        // Just above the middle the upper order holds, just below it the lower one.
+        {"just above the middle", Vec2(500, 385), Vec2(500, 435), 90.0f},
+        {"just below the middle", Vec2(500, 383), Vec2(500, 333), -90.0f},
         // Top-right corner: no room above or to the right, 900 to the left.
         {"top-right corner", Vec2(990, 740), Vec2(930, 740), 0.0f},
         // Lower half: below first.
@@ -249,8 +254,19 @@ TEST_F(MenuSceneLayerTest, TheUpgradeNoticeAndTheQueueTimerFollowTheSession) {
     EXPECT_TRUE(screen->getTimerBackground()->isVisible());
     EXPECT_EQ(screen->getTimerTimeLabel()->getString(), "01:29");
     EXPECT_FALSE(screen->getTimerNameLabel()->getString().empty());
+    const engine::Node* box = screen->getTimerNameLabel()->getParent();
+    ASSERT_NE(box, nullptr);
+    const float firstWidth = screen->getTimerBackground()->getContentSize().width;
+    EXPECT_FLOAT_EQ(firstWidth, box->getContentSize().width + 10.0f) << "the panel is its box and 10";
     frames(11, 0.1f);
     EXPECT_EQ(screen->getUpgradeBar()->getPosition(), Vec2(0, kHeight - 30));
+    // Another battle type renames the panel and sizes it again.
+    const std::string firstName = screen->getTimerNameLabel()->getString();
+    GameLogic::getInstance()->_onlineBattleType = 9;
+    frames(11, 0.1f);
+    ASSERT_NE(screen->getTimerNameLabel()->getString(), firstName);
+    EXPECT_FLOAT_EQ(screen->getTimerBackground()->getContentSize().width, box->getContentSize().width + 10.0f);
+    EXPECT_NE(screen->getTimerBackground()->getContentSize().width, firstWidth);
     GameLogic::getInstance()->_battleJoinTimer = 0.0f;
     server->_serverUpgradeTime = 0.0f;
     frames(21, 0.1f);

@@ -59,6 +59,7 @@ constexpr int kZMoveLine = 2;
 constexpr int kZTarget = 9;
 constexpr int kZTeamMark = 70;
 constexpr int kZTop = 100;
+constexpr int kZTrail = 99; // under the body, as a shell's tracer lies under its shell
 constexpr int kZBodyBatch = 20;
 constexpr int kZShadowBatch = 0;
 
@@ -340,6 +341,10 @@ void Aircraft::updateSprites(float dt) {
         trail.path->setAlphaScale(_alpha);
         trail.path->updatePathRootPosition(trailRoot(_position, _angle, trail.offset));
     }
+    // The fire burns on a plane out of sight too, so it never lags behind when it shows.
+    if (_fireEffect && _scene && _scene->camera) {
+        _fireEffect->setPosition(_scene->camera->worldToIsometry(_position));
+    }
     updateAAWMarks();
     updateMoveMarks();
     if (_visible) {
@@ -368,9 +373,6 @@ void Aircraft::placeSprites() {
         return;
     }
     const engine::Vec2 at = camera->worldToIsometry(_position);
-    if (_fireEffect) {
-        _fireEffect->setPosition(at);
-    }
     if (_body) {
         _body->setPosition(at);
         if (engine::SpriteFrame* frame = getBodyFrame()) {
@@ -461,6 +463,10 @@ void Aircraft::startTrail(const engine::Vec2& offset, const VariantMap& paramete
         return;
     }
     path->retain();
+    // A trail ages and draws only as part of the scene; once stopped it removes itself.
+    if (_scene) {
+        _scene->addToWorld2d(path, kZTrail);
+    }
     path->startPath(trailRoot(_position, _angle, offset), parameters);
     _trails.push_back(SAirTrail{offset, path});
 }

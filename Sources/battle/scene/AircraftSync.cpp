@@ -34,8 +34,14 @@ bool readPoint(const char* command, const VariantMap& point, engine::Vec3& out) 
     if (!ServerReply::hasKeys(command, point, {"x", "y", "z"})) {
         return false;
     }
-    out = engine::Vec3(hundredths(Helper::getMapInt(point, "x")), hundredths(Helper::getMapInt(point, "y")),
-                       hundredths(Helper::getMapInt(point, "z")));
+    int x = 0;
+    int y = 0;
+    int z = 0;
+    if (!ShipCache::readFrameInt(point, "x", x) || !ShipCache::readFrameInt(point, "y", y) ||
+        !ShipCache::readFrameInt(point, "z", z)) {
+        return false;
+    }
+    out = engine::Vec3(hundredths(x), hundredths(y), hundredths(z));
     return true;
 }
 
@@ -43,7 +49,8 @@ int localShipID(const ShipCache* registry, int serverID) {
     return registry ? registry->getShipIDByServerID(serverID) : -1;
 }
 
-void readInt(const VariantMap& map, const char* key, int& value) { value = Helper::getMapInt(map, key, value); }
+// A whole number of the frame, or the value kept (counted for the frame's line).
+void readInt(const VariantMap& map, const char* key, int& value) { ShipCache::readFrameInt(map, key, value); }
 
 // The map entries of the frame's "bullets"; anything else in the list is skipped.
 std::vector<const VariantMap*> bulletEntries(const VariantMap& frame) {
@@ -103,14 +110,15 @@ void Aircraft::applyServerFrame(const VariantMap& frame) {
         readPoint("Aircraft::applyServerFrame() routingPoint", Helper::getMapMap(frame, "routingPoint"), point)) {
         _routingPoint = point;
     }
-    if (frame.count("routingRadius")) {
-        _routingRadius = hundredths(Helper::getMapInt(frame, "routingRadius"));
+    int value = 0;
+    if (ShipCache::readFrameInt(frame, "routingRadius", value)) {
+        _routingRadius = hundredths(value);
     }
     if (frame.count("routingShipID")) {
         _routingShipID = localShipID(registry, Helper::getMapInt(frame, "routingShipID"));
     }
-    if (frame.count("health")) {
-        setHealth(hundredths(Helper::getMapInt(frame, "health")));
+    if (ShipCache::readFrameInt(frame, "health", value)) {
+        setHealth(hundredths(value));
     }
     // Only the presence of these three keys counts, never their values.
     if (frame.count("lowFuel")) {

@@ -562,6 +562,7 @@ void BattleScene::loadInitialServerState(const VariantMap& state) {
     if (weather) {
         weather->loadServerState(Helper::getMapMap(state, "weather"));
     }
+    shipCache->reportRefusals("BattleScene::loadInitialServerState()");
 }
 
 // ---- Player and control.

@@ -69,10 +69,15 @@ public:
     // The clock runs at most this much faster or slower than real time while it
     // catches up.
     static constexpr float kTimeAdvanceRate = 0.075f;
-    // A frame that far ahead of the local tick is bogus: no battle lasts an hour.
-    static constexpr int64_t kMaxFrameLeadTicks = 36000;
     // One jump runs at most a minute of ticks; the next checks make up the rest.
     static constexpr int64_t kMaxJumpTicks = 600;
+    // A frame further ahead of the local tick than one jump reaches is not queued: the
+    // clock's correction would never bring its tick before the frames around it.
+    static constexpr int64_t kMaxFrameLeadTicks = kMaxJumpTicks;
+    // Frames waiting for their tick; a server that sends more is not playing a battle.
+    static constexpr size_t kMaxQueuedFrames = 4096;
+    // Hits one frame applies; the rest of a longer list is dropped with one line.
+    static constexpr size_t kMaxFrameHits = 16384;
     // A catch-up winds back at most 30 s: longer than the session's 25 s watchdog, so
     // frames that come late after a stall still keep their hits and kills.
     static constexpr int64_t kMaxCatchUpTicks = 300;

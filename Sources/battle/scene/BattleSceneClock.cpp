@@ -23,6 +23,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 namespace {
 
@@ -143,17 +145,31 @@ void BattleScene::fetchServerFrame(VariantMap& out) {
     }
 }
 
-// A frame whose tick is negative or absurdly far ahead would hold the head of the
-// queue for ever; it is not queued and gives no displacement sample.
+// The queue is kept in tick order (frames of one tick in arrival order), so a frame
+// for a later tick never holds back the frames before it. A frame with a negative
+// tick is refused; one further ahead than a jump reaches is refused too, but its tick
+// still counts as a displacement sample, so a clock left far behind (a long stall)
+// jumps towards the server and takes the frames that follow.
 void BattleScene::addServerFrame(const VariantMap& frame) {
     const int tick = Helper::getMapInt(frame, "tick", 0);
-    if (tick < 0 || static_cast<int64_t>(tick) - currentTick > kMaxFrameLeadTicks) {
+    if (tick < 0) {
         KVLog("BattleScene::addServerFrame() -> tick out of range [%d]", tick);
         return;
     }
-    serverFrames.push_back(ServerFrame{tick, frame});
-    lastDisplacement = static_cast<int32_t>(static_cast<int64_t>(currentTick) - tick);
+    const int64_t displacement = static_cast<int64_t>(currentTick) - tick;
+    lastDisplacement = static_cast<int32_t>(std::max<int64_t>(displacement, INT32_MIN));
     displacementSampled = true;
+    if (-displacement > kMaxFrameLeadTicks) {
+        KVLog("BattleScene::addServerFrame() -> tick out of range [%d]", tick);
+        return;
+    }
+    if (serverFrames.size() >= kMaxQueuedFrames) {
+        KVLog("BattleScene::addServerFrame() -> queue full, frame dropped [%d]", tick);
+        return;
+    }
+    const auto later = std::upper_bound(serverFrames.begin(), serverFrames.end(), tick,
+                                        [](int value, const ServerFrame& queued) { return value < queued.tick; });
+    serverFrames.insert(later, ServerFrame{tick, frame});
 }
 
 void BattleScene::processTimeAdvance(float& dt) {
@@ -269,7 +285,13 @@ void BattleScene::applyServerFrameBullets(const VariantVector& bullets) {
 }
 
 void BattleScene::applyServerFrameHits(const VariantVector& hits) {
-    for (const Variant& element : hits) {
+    if (hits.size() > kMaxFrameHits) {
+        KVLog("BattleScene::applyServerFrameHits() -> hits over the limit of %d ignored [%d]",
+              static_cast<int>(kMaxFrameHits), static_cast<int>(hits.size() - kMaxFrameHits));
+    }
+    const auto end = hits.begin() + static_cast<std::ptrdiff_t>(std::min(hits.size(), kMaxFrameHits));
+    for (auto it = hits.begin(); it != end; ++it) {
+        const Variant& element = *it;
         if (element.getType() != Variant::Type::MAP) {
             continue;
         }

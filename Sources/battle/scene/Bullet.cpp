@@ -160,7 +160,11 @@ void Bullet::setBulletPath(BulletPath* path) {
 }
 
 const std::vector<engine::SpriteFrame*>* Bullet::getBatchFrames(const std::string& name) const {
-    ShipCache* registry = _scene ? _scene->shipCache : nullptr;
+    return getBatchFrames(_scene, name);
+}
+
+const std::vector<engine::SpriteFrame*>* Bullet::getBatchFrames(const BattleScene* scene, const std::string& name) {
+    ShipCache* registry = scene ? scene->shipCache : nullptr;
     engine::SpriteBatchNode* batch = registry ? registry->getBatch(name, 1) : nullptr;
     // An atlas's batch carries its frames in name order.
     const auto* frames = batch ? static_cast<const ShipBatchCache::FrameList*>(batch->getUserData()) : nullptr;

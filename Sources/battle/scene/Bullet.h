@@ -109,6 +109,8 @@ public:
     void setTime(float seconds) { _time = seconds; }
     // The shooter's critical-hit bonus; 0 once the shooter is gone.
     int getCriticalBonus() const;
+    // This hit sinks the ship whatever its abilities, armour and the damage spread.
+    virtual bool destroysOutright() const { return false; }
 
 protected:
     Bullet(BattleScene* scene, int behaviour);
@@ -122,6 +124,7 @@ protected:
     // The frames of the registry's batch `name`, in name order; null when the batch
     // or its frames are missing.
     const std::vector<engine::SpriteFrame*>* getBatchFrames(const std::string& name) const;
+    static const std::vector<engine::SpriteFrame*>* getBatchFrames(const BattleScene* scene, const std::string& name);
 
     int _bulletID = 0;
     BattleScene* _scene = nullptr;

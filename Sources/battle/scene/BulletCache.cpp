@@ -132,11 +132,12 @@ Bullet* BulletCache::acquire(int kind) {
         _bullets.push_back(bullet);
     }
     bullet->setBulletID(_nextBulletID++);
+    // A reused server bullet is counted no more, before its start may free it again.
+    bullet->setCheckCollision(true);
     return bullet;
 }
 
 void BulletCache::started(Bullet* bullet) {
-    bullet->setCheckCollision(true);
     if (bullet->getBehaviour() != Bullet::BULLET_MINE) {
         bullet->setVisible(true);
     }

@@ -71,9 +71,10 @@ void BulletNet::createBarrelSprite(const engine::Vec2& point) {
     }
 }
 
+// A server's net only shows: the server decides whom it catches.
 void BulletNet::updateBulletType(float /*dt*/) {
     ShipCache* registry = _scene ? _scene->shipCache : nullptr;
-    if (!registry || _netPoints.size() < 2) {
+    if (!_checkCollision || !registry || _netPoints.size() < 2) {
         return;
     }
     const engine::Vec3 rest = _position;

@@ -31,10 +31,6 @@ constexpr int kBuffFire = 18;
 constexpr int kAircraftHeavyBomber = 5;
 // Planes between the middle and outer rings are thrown this far out before they fall.
 constexpr float kAircraftThrow = 1000.0f;
-// The rings that destroy a ship outright deal its whole health even after the damage
-// rule's spread of up to 10 % downwards (1.12 is safely above 1 / 0.9); the rule
-// then books only what was left.
-constexpr float kOutrightFactor = 1.12f;
 
 constexpr float kRingRadii[] = {800.0f, 450.0f, 50.0f};
 constexpr uint8_t kRingOpacity = 40;
@@ -112,9 +108,11 @@ void BulletNuclear::updateBulletType(float /*dt*/) {
 
 // ---- Damage.
 
-void BulletNuclear::hitShip(Ship* ship, float damage) {
+void BulletNuclear::hitShip(Ship* ship, float damage, bool outright) {
     _damage = damage;
+    _outright = outright;
     ship->hitBullet(this);
+    _outright = false;
 }
 
 void BulletNuclear::damageShips() {
@@ -133,14 +131,14 @@ void BulletNuclear::damageShips() {
         const bool middle = registry->isShipInCircle(ship, p, kMiddleRadius);
         if (ship->isSubmerged()) {
             if (middle) {
-                hitShip(ship, total * kOutrightFactor);
+                hitShip(ship, total, true);
             } else {
                 hitShip(ship, total * 0.5f * (0.5f + 0.5f * r));
                 ship->createBuff(kBuffFire);
                 ship->createBuff(kBuffFire);
             }
         } else if (registry->isShipInCircle(ship, p, kInnerRadius)) {
-            hitShip(ship, total * kOutrightFactor);
+            hitShip(ship, total, true);
         } else if (middle) {
             for (int buff : {kBuffOverheat, kBuffOverheat, kBuffSpeed, kBuffFire, kBuffFire}) {
                 ship->createBuff(buff);
@@ -192,9 +190,11 @@ void BulletNuclear::blastEffect() {
     effect->setPosition(point);
     _scene->addToWorld2d(effect, kEffectZ);
     createBubbles(point);
+    // The pool may free or clear the strike first: the explosion holds only what it shows.
+    BattleScene* scene = _scene;
     effect->runAction(
         engine::Sequence::create({engine::DelayTime::create(kMainExplosionDelay),
-                                  engine::CallFunc::create([this, position] { mainExplosion(position); }),
+                                  engine::CallFunc::create([scene, position] { mainExplosion(scene, position); }),
                                   engine::DelayTime::create(kEffectNodeSeconds), engine::RemoveSelf::create()}));
 }
 
@@ -225,22 +225,22 @@ void BulletNuclear::createBubbles(const engine::Vec2& point) {
     _scene->addToWake(bubbles, 0);
 }
 
-void BulletNuclear::mainExplosion(const engine::Vec3& position) {
-    if (!_scene) {
+void BulletNuclear::mainExplosion(BattleScene* scene, const engine::Vec3& position) {
+    if (!scene) {
         return;
     }
-    if (_scene->camera) {
-        _scene->camera->startShaking();
+    if (scene->camera) {
+        scene->camera->startShaking();
     }
     AudioManager::getInstance()->playSound3D("sounds/ship_sunk_all.ogg", engine::Vec2(position.x, position.y));
-    const engine::Vec2 point = BulletStrikeEffects::toIsometry(_scene, position);
-    if (engine::Sprite* flash = createEffectWithAnimation("thing/nuke/top")) {
+    const engine::Vec2 point = BulletStrikeEffects::toIsometry(scene, position);
+    if (engine::Sprite* flash = createEffectWithAnimation(scene, "thing/nuke/top")) {
         flash->setPosition(point);
         flash->setScale(kNukeAnimationScale);
-        _scene->addToSky2d(flash, 0);
+        scene->addToSky2d(flash, 0);
     }
     if (engine::Sprite* wave = engine::Sprite::create("water/nuke_wave.png")) {
-        wave->setPosition(BulletStrikeEffects::toIsometry(_scene, engine::Vec3(position.x, position.y, kWaveHeight)));
+        wave->setPosition(BulletStrikeEffects::toIsometry(scene, engine::Vec3(position.x, position.y, kWaveHeight)));
         wave->setScale(1.0f, 0.5f);
         wave->runAction(engine::Sequence::create(
             {engine::Spawn::create(
@@ -248,10 +248,10 @@ void BulletNuclear::mainExplosion(const engine::Vec3& position) {
                   engine::Sequence::create(
                       {engine::DelayTime::create(1.0f), engine::EaseIn::create(engine::FadeOut::create(2.0f), 2.0f)})}),
              engine::RemoveSelf::create()}));
-        _scene->addToSky2d(wave, 0);
+        scene->addToSky2d(wave, 0);
     }
     if (engine::Sprite* cloud = engine::Sprite::create("water/nuke_cloud.png")) {
-        cloud->setPosition(BulletStrikeEffects::toIsometry(_scene, engine::Vec3(position.x, position.y, kCloudHeight)));
+        cloud->setPosition(BulletStrikeEffects::toIsometry(scene, engine::Vec3(position.x, position.y, kCloudHeight)));
         cloud->setScale(1.0f, 0.5f);
         cloud->setOpacity(0);
         cloud->runAction(engine::Sequence::create(
@@ -261,12 +261,12 @@ void BulletNuclear::mainExplosion(const engine::Vec3& position) {
              engine::Spawn::create({engine::EaseIn::create(engine::FadeOut::create(10.0f), 2.0f),
                                     engine::ScaleTo::create(10.0f, 16.0f, 8.0f)}),
              engine::RemoveSelf::create()}));
-        _scene->addToSky2d(cloud, 0);
+        scene->addToSky2d(cloud, 0);
     }
 }
 
-engine::Sprite* BulletNuclear::createEffectWithAnimation(const std::string& name) {
-    const std::vector<engine::SpriteFrame*>* frames = getBatchFrames(name);
+engine::Sprite* BulletNuclear::createEffectWithAnimation(const BattleScene* scene, const std::string& name) {
+    const std::vector<engine::SpriteFrame*>* frames = getBatchFrames(scene, name);
     if (!frames) {
         return nullptr;
     }

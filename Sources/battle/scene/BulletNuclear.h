@@ -38,19 +38,24 @@ public:
     void blastEffect();
     // A one-shot animation of the registry's batch `name` that fades out over its
     // last second and removes itself; null when the batch or its frames are missing.
-    engine::Sprite* createEffectWithAnimation(const std::string& name);
+    static engine::Sprite* createEffectWithAnimation(const BattleScene* scene, const std::string& name);
 
     bool isEffectDone() const { return _effectDone; }
+    // True while a ring that deals the whole health hits a ship.
+    bool destroysOutright() const override { return _outright; }
 
 protected:
     explicit BulletNuclear(BattleScene* scene) : Bullet(scene, BULLET_NUCLEAR) {}
 
 private:
     void showTargetRings(const engine::Vec2& target, const engine::Vec2& impact);
-    void hitShip(Ship* ship, float damage);
+    // `outright`: the ring deals the ship's whole health, which nothing reduces.
+    void hitShip(Ship* ship, float damage, bool outright = false);
     void downAircraft();
     void createBubbles(const engine::Vec2& point);
-    void mainExplosion(const engine::Vec3& position);
+    // Run by the explosion's node after the strike may be gone: it reads no field.
+    static void mainExplosion(BattleScene* scene, const engine::Vec3& position);
 
     bool _effectDone = false;
+    bool _outright = false;
 };

@@ -39,9 +39,13 @@ GameControllerClient::GameControllerClient() : GameController(TYPE_CLIENT) {
     KVLog("GameControllerClient create (%p)", static_cast<void*>(this));
 }
 
-GameControllerClient::GameControllerClient(Quiet) : GameController(TYPE_CLIENT) {}
+GameControllerClient::GameControllerClient(Quiet) : GameController(TYPE_CLIENT), _quiet(true) {}
 
-GameControllerClient::~GameControllerClient() { KVLog("GameControllerClient destroy (%p)", static_cast<void*>(this)); }
+GameControllerClient::~GameControllerClient() {
+    if (!_quiet) {
+        KVLog("GameControllerClient destroy (%p)", static_cast<void*>(this));
+    }
+}
 
 Ship* GameControllerClient::getPlayerShip() {
     BattleScene* scene = BattleScene::_instance;

@@ -48,7 +48,10 @@ public:
     static Ship* getPlayerShip();
 
 protected:
-    // For the viewer's controller, which logs its own creation.
+    // For the viewer's controller, which logs its own creation and no destruction.
     struct Quiet {};
     explicit GameControllerClient(Quiet);
+
+private:
+    bool _quiet = false;
 };

@@ -19,6 +19,7 @@
 #include "foundation/Zarezaduv.h"
 #include "player/GamePlayer.h"
 #include "screens/fleet_development/MenuShipyard.h"
+#include "server/ServerReply.h"
 
 #include <algorithm>
 #include <utility>
@@ -105,6 +106,9 @@ void GameControllerServer::handleBattleNotReady(const VariantMap& /*params*/) {
                                                       {}, {}, true);
         },
         kNotReadyMessageDelay, "notReady");
+    // The battle is refused and left: as after a game over, the controller goes, and
+    // later frames of that battle find no online controller to go to.
+    logic->deleteGameController();
 }
 
 void GameControllerServer::handleGameFrame(const VariantMap& params) { BattleScene::_instance->addServerFrame(params); }
@@ -142,9 +146,11 @@ void GameControllerServer::handleRoyalPlayersDropped(const VariantMap& params) {
 }
 
 void GameControllerServer::handleRewardBox(const VariantMap& params) {
+    static const char* const kHandler = "GameControllerServer::handleRewardBox()";
     GamePlayer* account = GamePlayer::getInstance();
-    if (params.count("gold") != 0) {
-        account->setGoldLocal(Helper::getMapInt(params, "gold"));
+    int value = 0;
+    if (ServerReply::readCount(kHandler, params, "gold", value)) {
+        account->setGoldLocal(value);
     }
     using Setter = void (GamePlayer::*)(int);
     const std::pair<const char*, Setter> totals[] = {
@@ -153,8 +159,8 @@ void GameControllerServer::handleRewardBox(const VariantMap& params) {
         {"crewXP", &GamePlayer::setCrewXPLocal},
     };
     for (const auto& total : totals) {
-        if (params.count(total.first) != 0) {
-            (account->*total.second)(Helper::getMapInt(params, total.first));
+        if (ServerReply::readCount(kHandler, params, total.first, value)) {
+            (account->*total.second)(value);
         }
     }
     GuiRewardBox* popup = GuiRewardBox::create(account->getName());

@@ -17,6 +17,7 @@
 #include "foundation/LocalizationSystem.h"
 #include "player/GamePlayer.h"
 #include "screens/start/MenuResult.h"
+#include "server/ServerReply.h"
 #include "ui/ButtonTextWhite.h"
 
 #include <algorithm>
@@ -42,11 +43,13 @@ void hide(engine::Node* node) {
 
 bool has(const VariantMap& map, const char* key) { return map.count(key) != 0; }
 
-// Only the values the message carries change the account: a missing key keeps
-// what the account has.
+// Only the values the message carries change the account: a missing key, or one of
+// the wrong kind or out of range, keeps what the account has.
 void applyResources(GamePlayer* account, const VariantMap& message, int slot) {
-    if (Helper::getMapInt(message, "gold", -1) >= 0) {
-        account->setGoldLocal(Helper::getMapInt(message, "gold"));
+    static const char* const kHandler = "GameControllerServer::applyBattleResults()";
+    int value = 0;
+    if (ServerReply::readCount(kHandler, message, "gold", value)) {
+        account->setGoldLocal(value);
     }
     using SlotSetter = void (GamePlayer::*)(int, int);
     const std::pair<const char*, SlotSetter> resources[] = {
@@ -55,15 +58,17 @@ void applyResources(GamePlayer* account, const VariantMap& message, int slot) {
         {"crewXP", &GamePlayer::setCrewXPLocal},
     };
     for (const auto& resource : resources) {
-        if (has(message, resource.first)) {
-            (account->*resource.second)(slot, Helper::getMapInt(message, resource.first));
+        if (ServerReply::readCount(kHandler, message, resource.first, value)) {
+            (account->*resource.second)(slot, value);
         }
     }
-    if (has(message, "xp") && has(message, "level")) {
-        account->setXPAndLevelLocal(slot, Helper::getMapInt(message, "xp"), Helper::getMapInt(message, "level"));
+    int level = 0;
+    if (has(message, "xp") && has(message, "level") && ServerReply::readCount(kHandler, message, "xp", value) &&
+        ServerReply::readCount(kHandler, message, "level", level)) {
+        account->setXPAndLevelLocal(slot, value, level);
     }
-    if (has(message, "randomBox")) {
-        account->setRandomBoxLocal(Helper::getMapInt(message, "randomBox"));
+    if (ServerReply::readCount(kHandler, message, "randomBox", value)) {
+        account->setRandomBoxLocal(value);
     }
 }
 
@@ -72,13 +77,14 @@ void applyShip(GamePlayer* account, const VariantMap& message, int ship) {
     const std::pair<const char*, ShipSetter> values[] = {
         {"shipFuel", &GamePlayer::setShipFuelPercentLocal},
         {"shipCondition", &GamePlayer::setShipConditionPercentLocal},
-        {"shipTimeToServiceUnlock", &GamePlayer::setShipTimeToServiceUnlockLocal},
     };
     for (const auto& value : values) {
         if (has(message, value.first)) {
             (account->*value.second)(ship, Helper::getMapInt(message, value.first));
         }
     }
+    // The server leaves the key out once the service lock is over.
+    account->setShipTimeToServiceUnlockLocal(ship, Helper::getMapInt(message, "shipTimeToServiceUnlock", 0));
     if (has(message, "shipSailors")) {
         account->updateSailors(ship, Helper::getMapVector(message, "shipSailors"));
     }

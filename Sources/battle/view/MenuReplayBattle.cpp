@@ -65,6 +65,12 @@ MenuReplayBattle::~MenuReplayBattle() {
     if (_instance == this) {
         _instance = nullptr;
     }
+    // A screen replaced without leaving through exit() must not leave the game offline;
+    // a battle begun since (its scene the current one) owns whatever controller there is.
+    GameLogic* logic = GameLogic::getInstanceIfExists();
+    if (logic && controller && logic->_gameController == controller && scene && BattleScene::_instance == scene) {
+        logic->deleteGameController();
+    }
     if (scene) {
         scene->setPause(false, this);
         scene->release();
@@ -109,7 +115,9 @@ bool MenuReplayBattle::createBattle() {
     scene->retain();
     addChild(scene);
     scene->observerMode = true;
-    GameLogic::getInstance()->createGameController(0);
+    GameLogic* logic = GameLogic::getInstance();
+    logic->createGameController(0);
+    controller = logic->_gameController;
     return true;
 }
 
@@ -356,6 +364,7 @@ void MenuReplayBattle::exit() {
     leaving = true;
     GameLogic* logic = GameLogic::getInstance();
     logic->deleteGameController();
+    controller = nullptr;
     logic->transitionToScene(engine::Scene::create(), kLeaveFadeSeconds, engine::Color3B(0, 0, 0));
     logic->scheduleOnce(
         [](float) {

@@ -24,6 +24,7 @@
 class BattleScene;
 class ButtonSimple;
 class ButtonToggle;
+class GameController;
 class Ship;
 
 class MenuReplayBattle : public MenuSceneLayer {
@@ -114,6 +115,8 @@ private:
     std::thread decoderThread;
     std::atomic<bool> decoderRunning{false};
     BattleScene* scene = nullptr;
+    // The offline controller the replay made; deleted with the screen if still in place.
+    GameController* controller = nullptr;
     bool playing = true;
     bool started = false;
     bool paused = false;

@@ -101,15 +101,6 @@ public:
         std::vector<float> abilityFactors;
     };
 
-    // One hit as the ship recorded it.
-    struct Hit {
-        int damage = 0;
-        int critical = 0;
-        int shooterID = -1;
-        int weaponClass = 0;
-        engine::Vec3 position;
-    };
-
     // Below this fuel (percent) the engine does not start.
     static constexpr int kMinFuelPercent = 5;
     // The depths a submarine dives to, and the depth from which it counts as submerged.
@@ -410,10 +401,12 @@ public:
     // ---- Damage, salvos, sinking, anti-air, boxes (ShipDamage.cpp).
     // A locally simulated projectile hit the ship; teams are the caller's concern.
     void hitBullet(const Bullet* bullet);
-    // Records a hit: the local rule and the server's hit list both end here.
+    // The hit's damage, already reduced, taken off the health and recorded.
+    void bookHit(const Bullet* bullet, float damage, int criticalLevel);
+    // Records a hit into its salvo: the local rule and the server's hit list both end
+    // here. The salvos are the only store of hits.
     void addBullet(int damage, int criticalLevel, int shooterID, int weaponClass, const engine::Vec3& hitPoint,
                    float flightTime);
-    const std::vector<Hit>& getHits() const { return _hits; }
     // The open salvo of that shooter and weapon class, or null.
     Salvo* getSalvo(int shooterID, int weaponClass);
     // Shows and closes the salvos older than kSalvoSeconds; every frame.
@@ -617,7 +610,6 @@ private:
     ShipBehavior* _behavior = nullptr;
     int _behaviorRequests = 0;
     std::vector<engine::Vec2> _behaviorPoints;
-    std::vector<Hit> _hits;
     int _fixedUpdates = 0;
     int _framesApplied = 0;
     int _rollbacks = 0;

@@ -25,6 +25,8 @@
 #include "server/ServerReply.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <iterator>
 
 namespace {
@@ -89,6 +91,10 @@ int ShipCache::playerShipID() const { return _scene ? _scene->playerShipID : -1;
 
 Ship* ShipCache::createShip(int trvq, int dbID, int team, const std::string& name, const std::string& playerName,
                             const Ship::InitData& initData) {
+    if (_ships.size() >= kMaxShips) {
+        ++_refusedShips;
+        return nullptr;
+    }
     KVLog("createShip() -> TRVQ:%i team:%i", trvq, team);
     const int localID = _nextShipID++;
     Ship* ship = Ship::create(_scene, trvq, dbID, localID, team, name, playerName, initData);
@@ -123,14 +129,18 @@ Ship* ShipCache::createShipServer(const VariantMap& state) {
                                "radarDistance", "sonarRange", "diveTime"})) {
         return nullptr;
     }
+    const int team = Helper::getMapInt(state, "team");
+    if (team < 0 || team > kMaxTeam) {
+        KVLog("%s -> ignored, team out of range [%d]", kCommand, team);
+        return nullptr;
+    }
     const int trvq = Helper::getMapInt(state, "TRVQ");
     std::string shipName = Helper::getMapString(state, "shipName");
     if (shipName.empty()) {
         shipName = Zarezaduv::getInstance()->getShipName(trvq);
     }
     LocalizationSystem* texts = LocalizationSystem::getInstance();
-    Ship* ship = createShip(trvq, Helper::getMapInt(state, "DBID"), Helper::getMapInt(state, "team"),
-                            texts->getLocalizedString(shipName),
+    Ship* ship = createShip(trvq, Helper::getMapInt(state, "DBID"), team, texts->getLocalizedString(shipName),
                             texts->getLocalizedString(Helper::getMapString(state, "playerName")), Ship::InitData());
     if (!ship) {
         return nullptr;
@@ -331,6 +341,10 @@ engine::Animation* ShipCache::getSimpleFramesAnimation(const std::string& folder
 // ---- Aircraft.
 
 Aircraft* ShipCache::createAircraft(int trvq, int type, Ship* carrier, int team, int serverID) {
+    if (_aircraft.size() >= kMaxAircraft) {
+        ++_refusedAircraft;
+        return nullptr;
+    }
     Aircraft* aircraft = Aircraft::create(_scene, type, trvq, carrier);
     if (!aircraft) {
         return nullptr;
@@ -348,6 +362,10 @@ Aircraft* ShipCache::createAircraft(int trvq, int type, Ship* carrier, int team,
 Aircraft* ShipCache::createAircraftServer(const VariantMap& state) {
     if (!ServerReply::hasKeys("ShipCache::createAircraftServer()", state,
                               {"TRVQ", "type", "shipID", "team", "ID", "x", "y", "z", "angle"})) {
+        return nullptr;
+    }
+    if (_aircraft.size() >= kMaxAircraft) {
+        ++_refusedAircraft;
         return nullptr;
     }
     Aircraft* aircraft =
@@ -587,4 +605,40 @@ void ShipCache::addAttackPoints(int points, int targetID, int shooterID) {
     if (shooter->isPlayer()) {
         _playerAttackPoints += points;
     }
+}
+
+bool ShipCache::readFrameInt(const VariantMap& map, const char* key, int& value) {
+    const auto it = map.find(key);
+    if (it == map.end()) {
+        return false;
+    }
+    const double wide = ServerReply::isNumber(it->second) ? it->second.asDouble() : std::nan("");
+    if (!(wide >= static_cast<double>(INT_MIN) && wide <= static_cast<double>(INT_MAX))) {
+        if (_instance) {
+            ++_instance->_wrongValues;
+        }
+        return false;
+    }
+    value = it->second.asInt();
+    return true;
+}
+
+void ShipCache::reportRefusals(const char* where) {
+    if (_refusedShips > 0) {
+        KVLog("%s -> ships over the limit of %d not created [%d]", where, static_cast<int>(kMaxShips), _refusedShips);
+    }
+    if (_refusedAircraft > 0) {
+        KVLog("%s -> aircraft over the limit of %d not created [%d]", where, static_cast<int>(kMaxAircraft),
+              _refusedAircraft);
+    }
+    if (_unknownEntries > 0) {
+        KVLog("%s -> entries naming unknown objects ignored [%d]", where, _unknownEntries);
+    }
+    if (_wrongValues > 0) {
+        KVLog("%s -> values of the wrong kind or out of range ignored, previous kept [%d]", where, _wrongValues);
+    }
+    _wrongValues = 0;
+    _refusedShips = 0;
+    _refusedAircraft = 0;
+    _unknownEntries = 0;
 }

@@ -24,6 +24,7 @@
 #include "battle/world/Ship.h"
 #include "foundation/Variant.h"
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <list>
@@ -103,6 +104,13 @@ public:
     static constexpr float kNeverTime = 1000000.0f;
     // The tick journal keeps the last ticks only.
     static constexpr size_t kTickJournalSize = 4096;
+    // What a battle's server can make the registry hold: far above any real battle (a
+    // few dozen ships a side with their planes). Ships and aircraft past these are not
+    // created, with one line a frame or start state.
+    static constexpr size_t kMaxShips = 1024;
+    static constexpr size_t kMaxAircraft = 8192;
+    // Team numbers run from 0; there are never more teams than ships.
+    static constexpr int kMaxTeam = static_cast<int>(kMaxShips) - 1;
 
     // The running battle's registry, or null outside battles.
     static ShipCache* _instance;
@@ -116,7 +124,9 @@ public:
     // ---- Ships.
     Ship* createShip(int trvq, int dbID, int team, const std::string& name, const std::string& playerName,
                      const Ship::InitData& initData);
-    // Null, with a log line, for a state without one of the required keys.
+    // Null, with a log line, for a state without one of the required keys or with a
+    // team outside 0 to kMaxTeam; null when the registry is full (counted for the
+    // frame's or start state's line, see reportRefusals).
     Ship* createShipServer(const VariantMap& state);
     void deleteShipByID(int shipID);
     void setShipTeam(int shipID, int team);
@@ -238,12 +248,29 @@ public:
                                    int shooterID) const;
 
     // ---- Counters.
+    // The sums are 64-bit: a battle's hits can add past the int range.
     void addAttackPoints(int points, int targetID, int shooterID);
     int getShipsSunkByPlayer() const { return _shipsSunkByPlayer; }
     int getLandUnitsSunkByPlayer() const { return _landUnitsSunkByPlayer; }
-    int getPlayerAttackPoints() const { return _playerAttackPoints; }
-    int getPlayerTeamAttackPoints() const { return _playerTeamAttackPoints; }
-    int getEnemyTeamAttackPoints() const { return _enemyTeamAttackPoints; }
+    int64_t getPlayerAttackPoints() const { return _playerAttackPoints; }
+    int64_t getPlayerTeamAttackPoints() const { return _playerTeamAttackPoints; }
+    int64_t getEnemyTeamAttackPoints() const { return _enemyTeamAttackPoints; }
+
+    // ---- What the server sent that the registry did not take.
+    // Counts an entry of the current frame that names no object of the registry.
+    void noteUnknownEntry() { ++_unknownEntries; }
+    // A whole number of a server frame's entry (positions, angles, health, speeds):
+    // true with `value` set when `map` holds `key` as a finite number in the int range.
+    // A value of another kind, not finite or out of range (text "lots", a map, 1e39)
+    // leaves `value` as it was and is counted for the running registry's line a frame.
+    static bool readFrameInt(const VariantMap& map, const char* key, int& value);
+    // Logs one line for each kind of refusal counted since the last report (ships and
+    // aircraft past the caps, entries naming unknown objects), then starts counting
+    // anew; the tick reports after each frame, the scene after its start state.
+    void reportRefusals(const char* where);
+    size_t getShipCount() const { return _ships.size(); }
+    size_t getAircraftCount() const { return _aircraft.size(); }
+    size_t getSalvoCount() const { return _salvos.size(); }
 
     // ---- Ticks and frames (ShipCacheTick.cpp).
     void fixedUpdate(float dt, const VariantMap& frame, bool skipped);
@@ -355,9 +382,13 @@ private:
     bool _nightMap = false;
     int _shipsSunkByPlayer = 0;
     int _landUnitsSunkByPlayer = 0;
-    int _playerAttackPoints = 0;
-    int _playerTeamAttackPoints = 0;
-    int _enemyTeamAttackPoints = 0;
+    int64_t _playerAttackPoints = 0;
+    int64_t _playerTeamAttackPoints = 0;
+    int64_t _enemyTeamAttackPoints = 0;
+    int _refusedShips = 0;
+    int _refusedAircraft = 0;
+    int _unknownEntries = 0;
+    int _wrongValues = 0;
     int _nextSalvoID = 0;
     std::list<Salvo> _salvos;
     std::map<int, std::list<Salvo>::iterator> _salvoByID;

@@ -35,9 +35,10 @@ bool within(const engine::Vec2& a, const engine::Vec2& b, float range) {
 
 // The catch-up pass over one kind: every object named in the re-run frame that the
 // normal pass did not advance yet is rolled back to the start of the catch-up once,
-// then takes its entry; `remove` deletes an object that flagged itself.
+// then takes its entry; `remove` deletes an object that flagged itself. Entries naming
+// no object are counted for the frame's one line, however many there are.
 template <typename Object, typename Find, typename Remove>
-void catchUpNamedObjects(const VariantMap& entries, int repeats, std::set<Object*>& advanced, const char* missingLine,
+void catchUpNamedObjects(const VariantMap& entries, int repeats, std::set<Object*>& advanced, ShipCache& registry,
                          Find find, Remove remove) {
     for (const auto& item : entries) {
         if (item.second.getType() != Variant::Type::MAP) {
@@ -47,7 +48,7 @@ void catchUpNamedObjects(const VariantMap& entries, int repeats, std::set<Object
         const int serverID = Helper::getMapInt(entry, "ID");
         Object* object = find(serverID);
         if (!object) {
-            KVLog(missingLine, serverID);
+            registry.noteUnknownEntry();
             continue;
         }
         if (!advanced.insert(object).second) {
@@ -102,6 +103,7 @@ void ShipCache::fixedUpdate(float dt, const VariantMap& frame, bool skipped) {
     fixedUpdateBoxes(_floatingBoxByID, _floatingBoxes, frameMap(frame, "floatingBoxes"));
     fixedUpdateBoxes(_parachuteBoxByID, _parachuteBoxes, frameMap(frame, "parachuteBoxes"));
     fixedUpdateSmokes();
+    reportRefusals("ShipCache::fixedUpdate()");
 }
 
 void ShipCache::fixedUpdateShips(float dt, const VariantMap& ships, bool skipped) {
@@ -125,8 +127,8 @@ void ShipCache::fixedUpdateShips(float dt, const VariantMap& ships, bool skipped
     }
     const int repeats = _scene ? _scene->skippedTickCount : 0;
     catchUpNamedObjects(
-        ships, repeats, _skippedShips, "fixedUpdateShips() -> ship not found with serverID:%d",
-        [this](int id) { return getShipByServerID(id); }, [this](Ship* ship) { deleteShipByID(ship->getLocalID()); });
+        ships, repeats, _skippedShips, *this, [this](int id) { return getShipByServerID(id); },
+        [this](Ship* ship) { deleteShipByID(ship->getLocalID()); });
 }
 
 void ShipCache::fixedUpdateAircrafts(float dt, const VariantMap& aircraft, bool skipped) {
@@ -154,8 +156,7 @@ void ShipCache::fixedUpdateAircrafts(float dt, const VariantMap& aircraft, bool 
     }
     const int repeats = _scene ? _scene->skippedTickCount : 0;
     catchUpNamedObjects(
-        aircraft, repeats, _skippedAircraft, "fixedUpdateAircrafts() -> aircraft not found with serverID:%d",
-        [this](int id) { return getAircraftByServerID(id); },
+        aircraft, repeats, _skippedAircraft, *this, [this](int id) { return getAircraftByServerID(id); },
         [this](Aircraft* plane) {
             _aircraft.remove(plane);
             deleteAircraftData(plane);

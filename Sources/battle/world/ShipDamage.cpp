@@ -17,10 +17,17 @@
 #include "missions/MissionStage.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace {
+
+int addSaturated(int a, int b) {
+    const int64_t sum = static_cast<int64_t>(a) + b;
+    return static_cast<int>(std::max<int64_t>(INT_MIN, std::min<int64_t>(INT_MAX, sum)));
+}
 
 constexpr float kRadiansToDegrees = 180.0f / 3.14159265358979f;
 
@@ -71,6 +78,12 @@ void Ship::hitBullet(const Bullet* bullet) {
     if (!bullet) {
         return;
     }
+    if (bullet->destroysOutright()) {
+        // Nothing the ship has saves it: more than its health takes the sinking branch,
+        // which books the health it had.
+        bookHit(bullet, std::max(_health, 0.0f) + 1.0f, 0);
+        return;
+    }
     const int shellType = bullet->getShellType();
     float damage = bullet->getDamage();
     if (shellType == kShellMine || shellType == kShellTorpedo) {
@@ -108,7 +121,11 @@ void Ship::hitBullet(const Bullet* bullet) {
             damage *= triple ? 3.0f : 2.0f;
         }
     }
+    bookHit(bullet, damage, criticalLevel);
+}
 
+void Ship::bookHit(const Bullet* bullet, float damage, int criticalLevel) {
+    const int shellType = bullet->getShellType();
     _lastAttackerID = bullet->getShooterID();
     _lastAttackerTeam = bullet->getTeam();
     _lastWeaponClass = bullet->getWeaponClass();
@@ -128,14 +145,13 @@ void Ship::hitBullet(const Bullet* bullet) {
 
     addBullet(static_cast<int>(damage), criticalLevel, bullet->getShooterID(), bullet->getWeaponClass(),
               bullet->getPosition(), bullet->getTime());
-    if (scene && scene->missionStage) {
-        scene->missionStage->shipHit(_localID, bullet->getShooterID(), shellType, damage);
+    if (_scene && _scene->missionStage) {
+        _scene->missionStage->shipHit(_localID, bullet->getShooterID(), shellType, damage);
     }
 }
 
 void Ship::addBullet(int damage, int criticalLevel, int shooterID, int weaponClass, const engine::Vec3& hitPoint,
                      float flightTime) {
-    _hits.push_back(Hit{damage, criticalLevel, shooterID, weaponClass, hitPoint});
     _lastAttackerID = shooterID;
     ShipCache* registry = _scene ? _scene->shipCache : nullptr;
     if (!registry) {
@@ -151,8 +167,9 @@ void Ship::addBullet(int damage, int criticalLevel, int shooterID, int weaponCla
         salvo->timeHit = clock;
         _salvoIDs.push_back(salvo->id);
     }
-    salvo->damage += damage;
-    salvo->critical += criticalLevel;
+    // The server's numbers may be anything: the sums stop at the int range.
+    salvo->damage = addSaturated(salvo->damage, damage);
+    salvo->critical = addSaturated(salvo->critical, criticalLevel);
     salvo->timeShoot = clock - flightTime;
     salvo->hitX = hitPoint.x - _position.x;
     salvo->hitY = hitPoint.y - _position.y;

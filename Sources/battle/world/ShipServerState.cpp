@@ -7,6 +7,7 @@
 #include "battle/world/ComponentFireControl.h"
 #include "battle/world/ComponentItemsControl.h"
 #include "battle/world/ComponentRestoreControl.h"
+#include "battle/world/ShipCache.h"
 #include "foundation/Helper.h"
 #include "foundation/KVLog.h"
 
@@ -15,26 +16,22 @@ namespace {
 // The server sends lengths and hit points in hundredths, speeds and angles in thousandths.
 float scaled(int value, float scale) { return static_cast<float>(value) / scale; }
 
-float mapScaled(const VariantMap& map, const char* key, float scale) {
-    return scaled(Helper::getMapInt(map, key), scale);
-}
-
 bool has(const VariantMap& map, const char* key) { return map.count(key) != 0; }
 
 bool isSubmarineState(int value) { return value >= SUBMARINE_SURFACED && value <= SUBMARINE_DEEP; }
 
-// Reads an integer key into `slot` only when the map has it.
-void takeInt(const VariantMap& map, const char* key, int& slot) {
-    if (has(map, key)) {
-        slot = Helper::getMapInt(map, key, slot);
-    }
-}
+// Reads an integer key into `slot` only when the map has it as a whole number; any
+// other value keeps the slot (and is counted for the frame's line).
+bool takeInt(const VariantMap& map, const char* key, int& slot) { return ShipCache::readFrameInt(map, key, slot); }
 
-// Reads a scaled integer key into `slot` only when the map has it.
-void takeScaled(const VariantMap& map, const char* key, float scale, float& slot) {
-    if (has(map, key)) {
-        slot = mapScaled(map, key, scale);
+// Reads a scaled integer key into `slot` on the same terms.
+bool takeScaled(const VariantMap& map, const char* key, float scale, float& slot) {
+    int value = 0;
+    if (!ShipCache::readFrameInt(map, key, value)) {
+        return false;
     }
+    slot = scaled(value, scale);
+    return true;
 }
 
 void takeBool(const VariantMap& map, const char* key, bool& slot) {
@@ -67,11 +64,13 @@ const SyncKey kSubmarineSyncKeys[] = {
 
 void Ship::applyServerFrame(const VariantMap& frame) {
     ++_framesApplied;
-    if (has(frame, "desiredAngle")) {
-        setDesiredAngle(mapScaled(frame, "desiredAngle", 1000.0f));
+    float desiredAngle = 0.0f;
+    if (takeScaled(frame, "desiredAngle", 1000.0f, desiredAngle)) {
+        setDesiredAngle(desiredAngle);
     }
-    if (has(frame, "power")) {
-        setPower(Helper::getMapInt(frame, "power"));
+    int power = 0;
+    if (takeInt(frame, "power", power)) {
+        setPower(power);
     }
     if (has(frame, "subState")) {
         const int state = Helper::getMapInt(frame, "subState");
@@ -83,8 +82,7 @@ void Ship::applyServerFrame(const VariantMap& frame) {
     }
     takeScaled(frame, "health", 100.0f, _health);
     takeScaled(frame, "repairDP", 100.0f, _repairPool);
-    if (has(frame, "maxSpeed")) {
-        _maxSpeed = mapScaled(frame, "maxSpeed", 1000.0f);
+    if (takeScaled(frame, "maxSpeed", 1000.0f, _maxSpeed)) {
         updateTurnRadius();
     }
     takeScaled(frame, "maxOverSpeed", 1000.0f, _maxOverSpeed);
@@ -120,9 +118,7 @@ void Ship::applyServerFrame(const VariantMap& frame) {
     takeInt(frame, "criticalBonus", _criticalBonus);
     for (int i = 0; i < ABILITY_COUNT; ++i) {
         const std::string key = getAbilityKeyName(static_cast<AbilityType>(i));
-        if (frame.count(key)) {
-            _abilities[static_cast<size_t>(i)] = scaled(Helper::getMapInt(frame, key), 1000.0f);
-        }
+        takeScaled(frame, key.c_str(), 1000.0f, _abilities[static_cast<size_t>(i)]);
     }
     // A repeated report of the same sinking announces it only once.
     if (Helper::getMapBool(frame, "killed") && !_deathReported) {

@@ -414,9 +414,15 @@ Variant SmartFoxConverter::unwrap(JNIEnv* env, int type, jobject object, int dep
         value = Variant(static_cast<int>(env->CallIntMethod(object, _numberIntValue)));
         break;
     case Long: {
-        // The low 32 bits, as the binary decoder keeps them.
-        const auto wide = static_cast<uint64_t>(env->CallLongMethod(object, _numberLongValue));
-        value = Variant(static_cast<int>(static_cast<uint32_t>(wide)));
+        // A long that fits is an int; one outside the int range has no int to be (its
+        // low 32 bits would be another number, 2^32 a zero), so it arrives as none and
+        // every typed read refuses it as a value of the wrong kind.
+        const auto wide = static_cast<int64_t>(env->CallLongMethod(object, _numberLongValue));
+        if (wide < INT32_MIN || wide > INT32_MAX) {
+            KVLog("SmartFoxConverter::toValue() -> long out of range, dropped [%lld]", static_cast<long long>(wide));
+            break;
+        }
+        value = Variant(static_cast<int>(wide));
         break;
     }
     case Float:

@@ -2,6 +2,8 @@
 #include "battle/scene/AircraftScout.h"
 
 #include "AircraftKindFixture.h"
+#include "battle/scene/BulletCache.h"
+#include "battle/scene/BulletZarezaduv.h"
 #include "battle/world/BattleObject.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +96,40 @@ TEST_F(AircraftScoutTest, ASpottingScoutCirclesItsShipAtOneShipLength) {
     ships->deleteShipByID(ship->getLocalID());
     scout->updateSpecial(0.1f);
     EXPECT_EQ(scout->getTargetShipID(), -1);
+}
+
+// The scout's one charge: a type-1 shell of its charge data dropped flat at its speed
+// where it flies, its own hits; the scout then returns. Over land it keeps the charge.
+TEST_F(AircraftScoutTest, ItsChargeDropsFlatWhereItFliesAndSendsItHome) {
+    Ship* carrier = shipAt(Vec2(0, -2000), 0, 1005);
+    auto* scout = static_cast<AircraftScout*>(flying(AIRCRAFT_SCOUT, kScout, Vec3(100, 200, 40), 0, carrier, 90.0f));
+    ASSERT_EQ(scout->getCommandWeapons(), 1);
+    scout->useCommandWeapon();
+    EXPECT_EQ(scout->getCommandWeapons(), 0);
+    EXPECT_EQ(scout->getState(), AIR_STATE_RETURN);
+    const std::vector<Bullet*> live = scene->bulletCache->getBulletsInUse();
+    ASSERT_EQ(live.size(), 1u);
+    const auto* charge = dynamic_cast<const BulletZarezaduv*>(live[0]);
+    ASSERT_NE(charge, nullptr);
+    EXPECT_EQ(charge->getShellType(), 1);
+    EXPECT_EQ(charge->getCalibre(), 100);
+    EXPECT_FLOAT_EQ(charge->getDamage(), 30.0f);
+    EXPECT_EQ(charge->getStartPosition(), Vec3(100, 200, 40));
+    EXPECT_FLOAT_EQ(charge->getSpeed(), scout->getSpeed());
+    EXPECT_EQ(charge->getTeam(), 0);
+    EXPECT_EQ(charge->getShooterID(), carrier->getLocalID());
+    EXPECT_TRUE(charge->isFromAircraft());
+    EXPECT_TRUE(charge->isCheckCollision()) << "the client decides its hits";
+    ASSERT_FALSE(charge->getPoints().empty());
+    EXPECT_FLOAT_EQ(charge->getPoints().front().vh, 0.0f) << "dropped flat";
+    scout->useCommandWeapon();
+    EXPECT_EQ(scene->bulletCache->getBulletsInUse().size(), 1u) << "one charge only";
+
+    landEverywhere();
+    auto* overLand = static_cast<AircraftScout*>(flying(AIRCRAFT_SCOUT, kScout, Vec3(100, 200, 40), 0, carrier));
+    overLand->useCommandWeapon();
+    EXPECT_EQ(overLand->getCommandWeapons(), 1);
+    EXPECT_EQ(scene->bulletCache->getBulletsInUse().size(), 1u);
 }
 
 } // namespace

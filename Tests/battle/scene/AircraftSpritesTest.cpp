@@ -4,6 +4,7 @@
 #include "../MapFiles.h"
 #include "../WeaponsFixture.h"
 #include "AircraftKindFixture.h"
+#include "battle/scene/BulletCache.h"
 #include "battle/scene/BulletPath.h"
 #include "battle/view/GameCamera.h"
 #include "battle/view/GuiLayer.h"
@@ -19,6 +20,7 @@
 
 #include <cmath>
 #include <limits>
+#include <regex>
 #include <string>
 
 namespace {
@@ -45,6 +47,20 @@ protected:
 
     static void seen(Aircraft* plane, bool visible) {
         plane->applyTeamState(VariantMap{{"visible", Variant(visible)}});
+    }
+
+    void writeFireEffect() {
+        resources.write("pd_particle/ship_damaged_2.plist",
+                        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                        "<key>maxParticles</key><integer>20</integer></dict></plist>\n");
+    }
+
+    static int countTrailsIn(const engine::Node* layer) {
+        int count = 0;
+        for (const engine::Node* child : layer->getChildren()) {
+            count += dynamic_cast<const BulletPath*>(child) ? 1 : 0;
+        }
+        return count;
     }
 
     static void frames(Aircraft* plane, int n) {
@@ -99,6 +115,71 @@ TEST_F(AircraftSpritesTest, AnUnseenServerPlaneHidesFadesItsTrailsAndIsParked) {
     frames(plane, 11);
     EXPECT_NEAR(plane->getAlpha(), 0.2f, 0.021f) << "then fade in at 0.2 a second";
     EXPECT_GT(plane->getAlpha(), 0.15f);
+}
+
+// Every trail of a plane lies in the world under its body, from Move on; the smoke of a
+// plane going down replaces them; once the plane is deleted its trails fade out and
+// leave the scene and the pool.
+TEST_F(AircraftSpritesTest, EveryKindsTrailsLieInTheWorldAndLeaveWithTheirPlane) {
+    writeFireEffect();
+    struct Case {
+        int type;
+        int trvq;
+        size_t trails;
+    } cases[] = {
+        {AIRCRAFT_SCOUT, kScout, 1},
+        {AIRCRAFT_FIGHTER, kFighter, 1},
+        {AIRCRAFT_TORPEDO_BOMBER, kTorpedoBomber, 1},
+        {AIRCRAFT_DIVE_BOMBER, kDiveBomber, 1},
+        {AIRCRAFT_TRANSPORT, kBigPlane, 2},
+        {AIRCRAFT_HEAVY_BOMBER, kBigPlane, 4},
+    };
+    LogCapture log;
+    LogCapture::expect(std::regex("Not found graphics for TRVQ \\[\\d+\\]"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(c.type));
+        Aircraft* plane = flying(c.type, c.trvq, Vec3(0, 0, 300), 1);
+        frames(plane, 1);
+        ASSERT_EQ(plane->getTrails().size(), c.trails);
+        for (const Aircraft::SAirTrail& trail : plane->getTrails()) {
+            EXPECT_EQ(trail.path->getParent(), scene->worldLayer2d);
+            EXPECT_EQ(trail.path->getLocalZOrder(), 99);
+        }
+        EXPECT_EQ(scene->bulletCache->getTracePaths().size(), c.trails);
+
+        plane->addDamage(plane->getMaxHealth() * 2.0f, 3);
+        ASSERT_EQ(plane->getTrails().size(), 1u) << "the smoke of a plane going down";
+        EXPECT_EQ(plane->getTrails()[0].path->getParent(), scene->worldLayer2d);
+        EXPECT_EQ(plane->getTrails()[0].path->getStartColor().a, 1.0f);
+        EXPECT_EQ(scene->bulletCache->getTracePaths().size(), c.trails + 1) << "the engine trails still fade";
+
+        const int id = plane->getLocalID();
+        ships->deleteAircraftByID(id);
+        tick();
+        ASSERT_EQ(ships->getAircraftByID(id), nullptr);
+        for (int i = 0; i < 200 && !scene->bulletCache->getTracePaths().empty(); ++i) {
+            const std::vector<BulletPath*> paths = scene->bulletCache->getTracePaths();
+            for (BulletPath* path : paths) {
+                path->retain();
+                path->update(0.5f);
+                path->release();
+            }
+        }
+        EXPECT_TRUE(scene->bulletCache->getTracePaths().empty());
+        EXPECT_EQ(countTrailsIn(scene->worldLayer2d), 0);
+    }
+}
+
+// A plane going down out of sight still carries its fire.
+TEST_F(AircraftSpritesTest, TheFireOfAPlaneGoingDownFollowsItOutOfSight) {
+    writeFireEffect();
+    Aircraft* plane = flying(AIRCRAFT_SCOUT, kScout, Vec3(1500, 800, 300), 1);
+    plane->addDamage(plane->getMaxHealth() * 2.0f, 3);
+    ASSERT_NE(plane->getFireEffect(), nullptr);
+    plane->setWorldPosition(Vec3(1600, 700, 200));
+    frames(plane, 1);
+    ASSERT_FALSE(plane->isVisible()) << "no ship of the player's side sees it";
+    EXPECT_EQ(plane->getFireEffect()->getPosition(), scene->camera->worldToIsometry(Vec3(1600, 700, 200)));
 }
 
 TEST_F(AircraftSpritesTest, APlaneOfThePlayersSideIsAlwaysSeenAndItsMarksFollowTheState) {

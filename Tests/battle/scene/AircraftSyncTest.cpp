@@ -6,9 +6,12 @@
 #include "battle/scene/AircraftScout.h"
 #include "battle/scene/Bullet.h"
 #include "battle/scene/BulletCache.h"
+#include "battle/scene/BulletZarezaduv.h"
 #include "battle/world/BattleObject.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -178,14 +181,19 @@ TEST_F(AircraftSyncTest, WindingBackLowersTheCounterOfTheCurrentStateOnly) {
 
 TEST_F(AircraftSyncTest, ServerBombsAreThePlanesOnlyFlyAndKeepTheirServerId) {
     auto* bomber = static_cast<AircraftDiveBomber*>(serverPlane(AIRCRAFT_DIVE_BOMBER, kDiveBomber));
-    bomber->applyServerFrame(map({{"bullets", Variant(VariantVector{Variant(map({{"ID", Variant(4321)},
-                                                                                 {"x", Variant(100)},
-                                                                                 {"y", Variant(200)},
-                                                                                 {"z", Variant(25000)},
-                                                                                 {"dirX", Variant(0)},
-                                                                                 {"dirY", Variant(1000)},
-                                                                                 {"pitch", Variant(-45999)},
-                                                                                 {"muzzle", Variant(1999)}}))})}}));
+    // A bomb dropped at 250 along +y, its pitch and muzzle speed in thousandths.
+    const auto drop = [bomber](int id, int pitch, int muzzle) {
+        bomber->applyServerFrame(
+            map({{"bullets", Variant(VariantVector{Variant(map({{"ID", Variant(id)},
+                                                                {"x", Variant(100)},
+                                                                {"y", Variant(200)},
+                                                                {"z", Variant(25000)},
+                                                                {"dirX", Variant(0)},
+                                                                {"dirY", Variant(1000)},
+                                                                {"pitch", Variant(pitch)},
+                                                                {"muzzle", Variant(muzzle)}}))})}}));
+    };
+    drop(4321, -45999, 1999);
     const std::vector<Bullet*> live = scene->bulletCache->getBulletsInUse();
     ASSERT_EQ(live.size(), 1u);
     Bullet* bomb = live.front();
@@ -194,6 +202,15 @@ TEST_F(AircraftSyncTest, ServerBombsAreThePlanesOnlyFlyAndKeepTheirServerId) {
     EXPECT_FALSE(bomb->isCheckCollision());
     EXPECT_FLOAT_EQ(bomb->getStartPosition().z, 250.0f);
     EXPECT_FLOAT_EQ(bomb->getSpeed(), 1.0f) << "1999 thousandths are a whole 1";
+
+    // The angle in whole degrees too, truncated towards 0: -45.999 flies at -45.
+    drop(4322, -45999, 200999);
+    const auto* aimed = dynamic_cast<const BulletZarezaduv*>(scene->bulletCache->getBulletsInUse().back());
+    ASSERT_NE(aimed, nullptr);
+    ASSERT_EQ(aimed->getServerID(), 4322);
+    EXPECT_FLOAT_EQ(aimed->getSpeed(), 200.0f);
+    const SZarezaduvPoint launch = aimed->getPoints().front();
+    EXPECT_NEAR(std::atan2(launch.vh, launch.vx) * 57.2957795f, -45.0f, 0.01f);
 }
 
 TEST_F(AircraftSyncTest, ServerTorpedoesAndChargesComeWithTheKindsNumbers) {

@@ -13,6 +13,7 @@
 #include "battle/view/Weather.h"
 #include "battle/world/CollisionMap.h"
 #include "battle/world/LevelMap.h"
+#include "battle/world/Salvo.h"
 #include "battle/world/ShipCache.h"
 #include "battle/world/SpawnPoint.h"
 #include "engine/AmbientLight.h"
@@ -21,12 +22,14 @@
 #include "engine/Random.h"
 #include "engine/TMXTiledMap.h"
 #include "foundation/GameLogic.h"
+#include "foundation/Helper.h"
 #include "missions/MissionStage.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -113,6 +116,8 @@ TEST_F(BattleSceneTest, TheDisplacementWindowJumpsOrAdjustsTheClock) {
         {2, "setTimeAdvance() -> -0.40", 0, -0.4f},
         {-5000, "addTimeTicks() -> 600", 600, 0.0f},
     };
+    // A frame further ahead than a jump reaches is not queued; its tick still moves the clock.
+    LogCapture::expect("BattleScene::addServerFrame() -> tick out of range [11000]");
     for (const Case& c : cases) {
         BattleScene* battle = sceneAtTick(6000);
         battle->addServerFrame(frameFor(6000 - c.displacement));
@@ -230,6 +235,118 @@ TEST_F(BattleSceneTest, HostileTicksNeitherHangNorGrowTheQueue) {
     EXPECT_TRUE(battle->shipCache->getTicks().empty());
 }
 
+TEST_F(BattleSceneTest, AFarFutureFrameAmongNormalOnesIsRefusedAndTheOthersApplyOnTime) {
+    const std::string refused = "BattleScene::addServerFrame() -> tick out of range [1012]";
+    BattleScene* battle = sceneAtTick(10);
+    LogCapture log;
+    battle->addServerFrame(frameFor(11));
+    battle->addServerFrame(frameFor(1012));
+    battle->addServerFrame(frameFor(12));
+    const size_t before = battle->shipCache->getTicks().size();
+    // The server's frames come one a tick, two ticks ahead of the local clock.
+    for (int tick = 13; tick < 43; ++tick) {
+        battle->addServerFrame(frameFor(tick));
+        battle->update(0.1f);
+    }
+    EXPECT_EQ(log.count(refused), 1u);
+    std::vector<int> taken;
+    for (const auto& tick : ticksSince(before)) {
+        if (tick.first >= 0) {
+            EXPECT_FALSE(tick.second) << "frame " << tick.first << " came before its tick, not late";
+            taken.push_back(tick.first);
+        }
+    }
+    ASSERT_FALSE(taken.empty());
+    EXPECT_EQ(taken.front(), 11);
+    EXPECT_EQ(taken.back(), 11 + static_cast<int>(taken.size()) - 1) << "every normal frame in turn";
+    EXPECT_GE(taken.size(), 25u);
+    EXPECT_EQ(log.indexOfPrefix("addTimeTicks()"), -1) << "the far frame moves no clock";
+}
+
+TEST_F(BattleSceneTest, FramesAreQueuedInTickOrderAndTheQueueIsBounded) {
+    BattleScene* battle = sceneAtTick(10);
+    for (int tick : {15, 12, 15, 11, 13}) {
+        VariantMap frame = frameFor(tick);
+        frame["n"] = static_cast<int>(battle->serverFrames.size());
+        battle->addServerFrame(frame);
+    }
+    std::vector<std::pair<int, int>> order;
+    for (const BattleScene::ServerFrame& frame : battle->serverFrames) {
+        order.emplace_back(frame.tick, Helper::getMapInt(frame.data, "n"));
+    }
+    EXPECT_EQ(order, (std::vector<std::pair<int, int>>{{11, 3}, {12, 1}, {13, 4}, {15, 0}, {15, 2}}))
+        << "a tick's frames keep their arrival order";
+
+    battle = sceneAtTick(10);
+    LogCapture log;
+    for (size_t i = 0; i < BattleScene::kMaxQueuedFrames + 3; ++i) {
+        battle->addServerFrame(frameFor(20));
+    }
+    EXPECT_EQ(battle->serverFrames.size(), BattleScene::kMaxQueuedFrames);
+    EXPECT_EQ(log.count("BattleScene::addServerFrame() -> queue full, frame dropped [20]"), 3u);
+}
+
+TEST_F(BattleSceneTest, AClockFarBehindJumpsTowardsFramesItCannotQueueYet) {
+    BattleScene* battle = sceneAtTick(10);
+    LogCapture log;
+    battle->addServerFrame(frameFor(1510));
+    EXPECT_TRUE(battle->serverFrames.empty());
+    EXPECT_TRUE(log.contains("BattleScene::addServerFrame() -> tick out of range [1510]"));
+    battle->processTimeDisplacement(1.0f);
+    EXPECT_TRUE(log.contains("addTimeTicks() -> 600")) << "the largest jump, towards the server's ticks";
+    EXPECT_EQ(battle->currentTick, 610);
+}
+
+// One hit of `damage` on the ship of server id 7 by the ship of server id 8.
+Variant hitOn7(int damage) {
+    return Variant(VariantMap{{"bulletID", Variant(0)},
+                              {"hitShipID", Variant(7)},
+                              {"shipID", Variant(8)},
+                              {"dmg", Variant(damage)},
+                              {"crit", Variant(0)}});
+}
+
+TEST_F(BattleSceneTest, FramesOfHitsAtTheCapKeepTheRegistryFlat) {
+    BattleScene* battle = sceneAtTick(0);
+    battle->loadInitialServerState(
+        VariantMap{{"ships", Variant(VariantVector{Variant(shipState(101, 7, 1)), Variant(shipState(102, 8, 0))})}});
+    const VariantVector hits(BattleScene::kMaxFrameHits + 100, hitOn7(1));
+    LogCapture log;
+    for (int tick = 1; tick <= 20; ++tick) {
+        VariantMap frame = frameFor(tick);
+        frame["hits"] = hits;
+        battle->addServerFrame(frame);
+        battle->fixedUpdate(false);
+        EXPECT_EQ(battle->shipCache->getSalvoCount(), 1u) << "one shooter, one weapon: one salvo, however many hits";
+        EXPECT_EQ(battle->shipCache->getShipCount(), 2u);
+    }
+    EXPECT_EQ(log.count("BattleScene::applyServerFrameHits() -> hits over the limit of 16384 ignored [100]"), 20u);
+    const Salvo* salvo =
+        battle->shipCache->getShipByServerID(7)->getSalvo(battle->shipCache->getShipIDByServerID(8), 0);
+    ASSERT_NE(salvo, nullptr);
+    EXPECT_EQ(salvo->damage, 20 * static_cast<int>(BattleScene::kMaxFrameHits));
+}
+
+TEST_F(BattleSceneTest, AStartStateTeamAndHitsAtTheIntLimitsAreRefusedOrSaturated) {
+    BattleScene* battle = sceneAtTick(0);
+    LogCapture log;
+    battle->loadInitialServerState(
+        VariantMap{{"ships", Variant(VariantVector{Variant(shipState(101, 7, 1)), Variant(shipState(102, 8, 0)),
+                                                   Variant(shipState(103, 9, INT_MAX))})}});
+    EXPECT_TRUE(log.contains("ShipCache::createShipServer() -> ignored, team out of range [2147483647]"));
+    EXPECT_EQ(battle->shipCache->getShipCount(), 2u);
+    EXPECT_EQ(battle->shipCache->getTeamCount(), 2);
+    VariantMap frame = frameFor(1);
+    frame["hits"] = VariantVector{hitOn7(INT_MAX), hitOn7(INT_MAX)};
+    battle->addServerFrame(frame);
+    battle->fixedUpdate(false);
+    EXPECT_EQ(battle->shipCache->getPlayerTeamAttackPoints(), 2 * static_cast<int64_t>(INT_MAX));
+    const Salvo* salvo =
+        battle->shipCache->getShipByServerID(7)->getSalvo(battle->shipCache->getShipIDByServerID(8), 0);
+    ASSERT_NE(salvo, nullptr);
+    EXPECT_EQ(salvo->damage, INT_MAX) << "the salvo's sum stops at the int range";
+}
+
 TEST_F(BattleSceneTest, AnOfflineTickAdvancesTheRegistryWithAnEmptyFrame) {
     BattleScene* battle = makeScene();
     battle->update(0.0f);
@@ -280,13 +397,17 @@ TEST_F(BattleSceneTest, AFrameAppliesItsGrenadesHitsCaptureAndDebugData) {
     EXPECT_FALSE(bullets[0]->isCheckCollision()) << "the server decides its hits";
     EXPECT_EQ(bullets[0]->getPosition(), engine::Vec3(1.5f, -2.5f, 0.0f));
 
-    const std::vector<Ship::Hit>& hits = battle->shipCache->getShipByServerID(7)->getHits();
-    ASSERT_EQ(hits.size(), 2u);
-    EXPECT_EQ(hits[0].damage, 50);
-    EXPECT_EQ(hits[0].critical, 1);
-    EXPECT_EQ(hits[0].shooterID, 1) << "the shooter's local id";
-    EXPECT_EQ(hits[0].position, engine::Vec3(1.0f, 2.0f, 0.0f));
-    EXPECT_EQ(hits[1].shooterID, -1) << "a shooter not in the registry";
+    Ship* hitShip = battle->shipCache->getShipByServerID(7);
+    EXPECT_EQ(battle->shipCache->getSalvoCount(), 2u) << "one salvo a shooter";
+    const Salvo* fromShooter = hitShip->getSalvo(1, 0);
+    ASSERT_NE(fromShooter, nullptr) << "under the shooter's local id";
+    EXPECT_EQ(fromShooter->damage, 50);
+    EXPECT_EQ(fromShooter->critical, 1);
+    EXPECT_EQ(engine::Vec3(fromShooter->hitX, fromShooter->hitY, fromShooter->hitZ),
+              engine::Vec3(1.0f, 2.0f, 0.0f) - engine::Vec3(hitShip->getPosition().x, hitShip->getPosition().y, 0.0f));
+    const Salvo* fromNobody = hitShip->getSalvo(-1, 0);
+    ASSERT_NE(fromNobody, nullptr) << "a shooter not in the registry";
+    EXPECT_EQ(fromNobody->damage, 9);
     const std::vector<BlastCache::Blast>& blasts = battle->blastCache->getBlasts();
     ASSERT_EQ(blasts.size(), 3u) << "every hit shows its blast";
     EXPECT_EQ(blasts[1].bullet, nullptr) << "no server bullet has id 4";

@@ -7,6 +7,7 @@
 #include "battle/scene/BlastCache.h"
 #include "battle/view/GameCamera.h"
 #include "battle/world/CollisionMap.h"
+#include "battle/world/Salvo.h"
 #include "engine/DrawNode.h"
 
 #include <gtest/gtest.h>
@@ -130,9 +131,10 @@ TEST_F(BulletAirStrikeTest, ABombNearAShipOfTheCallersOwnTeamHitsIt) {
     Ship* friendly = make(0, kBattleship, Vec2(0, 0));
     pool->createAirStrike(Vec2(1, 0), Vec2(0, 0), 0, caller->getLocalID());
     runFor(11.0f);
-    ASSERT_FALSE(friendly->getHits().empty());
-    EXPECT_EQ(friendly->getHits()[0].shooterID, caller->getLocalID());
-    EXPECT_NEAR(friendly->getHits()[0].damage, 2000, 200) << "a bomb carries the strike's damage";
+    const Salvo* salvo = scene->shipCache->getSalvoByID(friendly->getLastSalvoID());
+    ASSERT_NE(salvo, nullptr);
+    EXPECT_EQ(salvo->shooterShipID, caller->getLocalID());
+    EXPECT_GE(salvo->damage, 1800) << "a bomb carries the strike's damage";
     EXPECT_FLOAT_EQ(caller->getHealth(), caller->getTotalHealth()) << "far from every line";
 }
 

@@ -106,6 +106,35 @@ TEST_F(BulletMineTest, OnLandAMineShowsTheLandBlastAndEndsAtOnce) {
     EXPECT_EQ(scene->blastCache->getBlasts().size(), 2u);
 }
 
+// A pool mine that last served the server and is laid on land ends at once as the
+// client's own: the live server mines are still counted.
+TEST_F(BulletMineTest, AReusedServerMineLaidOnLandLeavesTheServerCountAlone) {
+    setLandEastOfOrigin();
+    const auto serverMine = [this](int id, int x) {
+        return pool->createServerBullet(VariantMap{{"beh", Variant(int(Bullet::BULLET_MINE))},
+                                                   {"ID", Variant(id)},
+                                                   {"team", Variant(1)},
+                                                   {"damage", Variant(0)},
+                                                   {"x", Variant(x)},
+                                                   {"y", Variant(0)},
+                                                   {"z", Variant(0)},
+                                                   {"dx", Variant(0)},
+                                                   {"dy", Variant(0)},
+                                                   {"grenade", Variant(false)}});
+    };
+    Bullet* first = serverMine(1, -10000);
+    ASSERT_NE(serverMine(2, -20000), nullptr);
+    ASSERT_EQ(pool->getServerBulletCount(Bullet::BULLET_MINE), 2);
+    first->setFree();
+    ASSERT_EQ(pool->getServerBulletCount(Bullet::BULLET_MINE), 1);
+
+    BulletMine* onLand = pool->createMine(Vec3(100, 0, 0), 100, 0, -1);
+    ASSERT_EQ(onLand, first) << "the pool hands the first mine out again";
+    EXPECT_TRUE(onLand->isFree());
+    EXPECT_TRUE(onLand->isCheckCollision()) << "the client's own now";
+    EXPECT_EQ(pool->getServerBulletCount(Bullet::BULLET_MINE), 1) << "the second server mine still lies there";
+}
+
 TEST_F(BulletMineTest, ADeepSubmarineIsSpared) {
     Ship* boat = make(0, 1006, Vec2(500, 500));
     boat->setSubmarineState(SUBMARINE_DEEP, Ship::kDeepDepth);

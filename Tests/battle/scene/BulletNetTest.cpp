@@ -78,4 +78,32 @@ TEST_F(BulletNetTest, ADeepSubmarinePassesUnderAndACaughtOneIsHitOnce) {
     EXPECT_TRUE(net->isInUse());
 }
 
+// The server decides whom its nets catch: on the client such a net only lies there.
+TEST_F(BulletNetTest, AServerNetCatchesNoSubmarineOnTheClient) {
+    const auto point = [](int x, int y) { return Variant(VariantMap{{"x", Variant(x)}, {"y", Variant(y)}}); };
+    Bullet* net = pool->createServerBullet(
+        VariantMap{{"beh", Variant(int(Bullet::BULLET_NET))},
+                   {"ID", Variant(9)},
+                   {"team", Variant(0)},
+                   {"damage", Variant(50)},
+                   {"x", Variant(0)},
+                   {"y", Variant(0)},
+                   {"z", Variant(0)},
+                   {"dx", Variant(0)},
+                   {"dy", Variant(0)},
+                   {"polyline", Variant(VariantVector{point(40000, 30000), point(40000, 70000)})}});
+    ASSERT_NE(net, nullptr);
+    Ship* boat = submarine(Vec2(400, 500), SUBMARINE_PERISCOPE, Ship::kPeriscopeDepth);
+    boat->setPower(100);
+    const float health = boat->getHealth();
+    ASSERT_TRUE(pool->isShipCollideNet(boat));
+
+    pool->update(0.1f);
+    EXPECT_TRUE(net->isInUse());
+    EXPECT_EQ(boat->getHealth(), health);
+    EXPECT_EQ(boat->getPower(), 100);
+    EXPECT_EQ(boat->getSubState(), SUBMARINE_PERISCOPE);
+    EXPECT_EQ(boat->getTargetDepth(), Ship::kPeriscopeDepth);
+}
+
 } // namespace

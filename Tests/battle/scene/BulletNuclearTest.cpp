@@ -5,8 +5,10 @@
 #include "BulletFixture.h"
 #include "battle/scene/Aircraft.h"
 #include "battle/view/GameCamera.h"
+#include "battle/world/Salvo.h"
 #include "battle/world/ShipBuff.h"
 #include "engine/ActionManager.h"
+#include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/DrawNode.h"
 #include "engine/Random.h"
@@ -15,6 +17,7 @@
 
 #include <cmath>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -111,55 +114,65 @@ TEST_F(BulletNuclearTest, TheCallersTeamSeesThreeRingsGlideToTheImpactPoint) {
 }
 
 // Damage by ring with the buffs each ring gives, read against the same random
-// stream: one draw r per ship, then the damage rule's spread draw.
+// stream: one draw r per ship, then the damage rule's spread draw. A ship's
+// reduce-damage ability counts in the outer rings; the rings dealing the whole
+// health sink the ship whatever it is, booking the health it had.
 TEST_F(BulletNuclearTest, EachRingDealsItsShareOfTheTotalHealthWithItsBuffs) {
     struct Case {
         const char* what;
         int serial;
         bool submerged;
         float distance;
-        float share;   // of the total health, before the damage rule's spread
+        float share;   // of the total health, before the damage rule's spread; 0: no hit
+        bool outright; // the whole health, nothing reduced
         bool randomR;  // the share is further multiplied by r
         bool subShare; // 0.5 x (0.5 + 0.5 r)
         std::map<int, float> buffs;
     };
     LogCapture::expect(std::regex(R"(.*sounds/ship_sunk_ss\.ogg.*)"));
     const Case cases[] = {
-        {"surfaced within 50", kBattleship, false, 49, 1.12f, false, false, {}},
-        {"surfaced at 449", kBattleship, false, 449, 0.3f, false, false, {{25, 60}, {13, 30}, {18, 40}}},
-        {"surfaced at 451", kBattleship, false, 451, 0.3f, true, false, {{25, 30}, {13, 30}, {18, 20}}},
-        {"submerged at 449", kSubmarine, true, 449, 1.12f, false, false, {}},
-        {"submerged at 700", kSubmarine, true, 700, 1.0f, false, true, {{18, 40}}},
-        {"beyond 800", kBattleship, false, 801, 0.0f, false, false, {}},
+        {"surfaced within 50", kBattleship, false, 49, 1.0f, true, false, false, {}},
+        {"surfaced at 449", kBattleship, false, 449, 0.3f, false, false, false, {{25, 60}, {13, 30}, {18, 40}}},
+        {"surfaced at 451", kBattleship, false, 451, 0.3f, false, true, false, {{25, 30}, {13, 30}, {18, 20}}},
+        {"submerged at 449", kSubmarine, true, 449, 1.0f, true, false, false, {}},
+        {"submerged at 700", kSubmarine, true, 700, 1.0f, false, false, true, {{18, 40}}},
+        {"beyond 800", kBattleship, false, 801, 0.0f, false, false, false, {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        scene->bulletCache->clear();
-        const float half = c.serial == kSubmarine ? kSubmarineHalfBreadth : kBattleshipHalfBreadth;
-        Ship* ship = make(1, c.serial, Vec2(c.distance + half, 0));
-        if (c.submerged) {
-            ship->setSubmarineState(SUBMARINE_DEEP, 30.0f);
-            ASSERT_TRUE(ship->isSubmerged());
-        }
-        const float total = ship->getTotalHealth();
-        detonate(pool->createNuclear(Vec2(0, 0), 0, 0, 0, -1));
+    for (const float reduce : {0.0f, 0.2f, 0.5f}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + ", reduce-damage " + std::to_string(reduce));
+            scene->bulletCache->clear();
+            const float half = c.serial == kSubmarine ? kSubmarineHalfBreadth : kBattleshipHalfBreadth;
+            Ship* ship = make(1, c.serial, Vec2(c.distance + half, 0));
+            ship->setAbility(ABILITY_REDUCE_DAMAGE, reduce);
+            if (c.submerged) {
+                ship->setSubmarineState(SUBMARINE_DEEP, 30.0f);
+                ASSERT_TRUE(ship->isSubmerged());
+            }
+            const float total = ship->getTotalHealth();
+            const float health = ship->getHealth();
+            detonate(pool->createNuclear(Vec2(0, 0), 0, 0, 0, -1));
 
-        engine::Random mirror(kSeed);
-        const float r = mirror.nextFloat01();
-        const float spread = 1.0f + 0.1f * (mirror.nextFloat01() * 2.0f - 1.0f);
-        float damage = total * c.share * (c.randomR ? r : 1.0f) * (c.subShare ? 0.5f * (0.5f + 0.5f * r) : 1.0f);
-        damage = std::min(damage * spread, total);
-        if (c.share == 0.0f) {
-            EXPECT_TRUE(ship->getHits().empty());
-        } else {
-            ASSERT_EQ(ship->getHits().size(), 1u);
-            EXPECT_NEAR(ship->getHits()[0].damage, static_cast<int>(damage), 1);
+            engine::Random mirror(kSeed);
+            const float r = mirror.nextFloat01();
+            const float spread = 1.0f + 0.1f * (mirror.nextFloat01() * 2.0f - 1.0f);
+            float damage = total * c.share * (c.randomR ? r : 1.0f) * (c.subShare ? 0.5f * (0.5f + 0.5f * r) : 1.0f);
+            damage = std::min(damage * (1.0f - reduce) * spread, total);
+            const Salvo* salvo = scene->shipCache->getSalvoByID(ship->getLastSalvoID());
+            if (c.share == 0.0f) {
+                EXPECT_EQ(salvo, nullptr);
+            } else if (c.outright) {
+                ASSERT_NE(salvo, nullptr);
+                EXPECT_EQ(salvo->damage, static_cast<int>(health)) << "the health it had";
+                EXPECT_EQ(ship->getHealth(), -1.0f) << "destroyed outright";
+            } else {
+                ASSERT_NE(salvo, nullptr);
+                EXPECT_NEAR(salvo->damage, static_cast<int>(damage), 1);
+                EXPECT_GT(ship->getHealth(), 0.0f);
+            }
+            EXPECT_EQ(buffSeconds(ship), c.buffs);
+            scene->shipCache->deleteShipByID(ship->getLocalID());
         }
-        if (c.share > 1.0f) {
-            EXPECT_LT(ship->getHealth(), 0.0f) << "destroyed outright";
-        }
-        EXPECT_EQ(buffSeconds(ship), c.buffs);
-        scene->shipCache->deleteShipByID(ship->getLocalID());
     }
 }
 
@@ -177,7 +190,16 @@ TEST_F(BulletNuclearTest, ItBringsDownThePlanesAroundItExceptHeavyBombers) {
     Aircraft* far = plane(2, Vec3(0, 900, 100));
     const int heavyState = heavy->getState();
     const int farState = far->getState();
+    // Both hunt a ship far off; the one beyond 450 is first sent away from the blast,
+    // which takes it off that ship, and then falls.
+    const int hunted = make(1, kBattleship, Vec2(5000, 0))->getLocalID();
+    near->setStateTargetShip(hunted);
+    thrown->setStateTargetShip(hunted);
     detonate(pool->createNuclear(Vec2(0, 0), 0, 0, 0, -1));
+    EXPECT_EQ(near->getTargetShipID(), hunted) << "falls where it was heading";
+    EXPECT_FALSE(near->isTargetPointSet());
+    EXPECT_EQ(thrown->getTargetShipID(), -1) << "sent 1000 out first";
+    EXPECT_TRUE(thrown->isTargetPointSet());
     EXPECT_EQ(near->getState(), AIR_STATE_DOWN);
     EXPECT_EQ(own->getState(), AIR_STATE_DOWN) << "the caller's team too";
     EXPECT_EQ(thrown->getState(), AIR_STATE_DOWN);
@@ -190,8 +212,25 @@ TEST_F(BulletNuclearTest, AServerStrikeShowsItsBlastButDealsNoDamage) {
     BulletNuclear* strike = pool->createNuclear(Vec2(0, 0), 0, 0, 1, -1);
     pool->setServerBullet(strike, 5);
     detonate(strike);
-    EXPECT_TRUE(ship->getHits().empty());
+    EXPECT_EQ(ship->getLastSalvoID(), -1);
     EXPECT_TRUE(ship->getBuffs().empty());
+}
+
+// The main explosion comes half a second after the detonation, from a node of its
+// own: clearing the pool in between (a stage rebuilt) frees the strike, and the
+// explosion still goes off without it.
+TEST_F(BulletNuclearTest, TheExplosionGoesOffAfterThePoolIsClearedInItsHalfSecond) {
+    BulletNuclear* strike = pool->createNuclear(Vec2(0, 0), 0, 0, 0, -1);
+    detonate(strike);
+    ASSERT_FALSE(scene->camera->isShaking());
+    pool->clear();
+    engine::AutoreleasePool::getInstance()->clear();
+    engine::ActionManager* actions = engine::Director::getInstance()->getActionManager();
+    for (engine::Node* child : scene->worldLayer2d->getChildren()) {
+        actions->resumeTarget(child);
+    }
+    actions->update(0.6f);
+    EXPECT_TRUE(scene->camera->isShaking()) << "the main explosion";
 }
 
 } // namespace

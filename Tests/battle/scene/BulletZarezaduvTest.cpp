@@ -191,12 +191,45 @@ TEST_F(BulletZarezaduvAAWTest, PlanesOnDeckNeitherTriggerNorTakeDamage) {
     flying->setPosition(where);
     flying->setHealth(100);
     LogCapture::expect(std::regex(R"(blast aircraft \[\d+\])"));
-    LogCapture::expect(std::regex(R"(preloadSound\(\) -> file 'sounds/air_hit/OMSE_019_0[1-3]\.ogg' not found)"));
+    LogCapture::expect(std::regex(R"(preloadSound\(\) -> file 'sounds/air_hit/OMSE_019_0[1-4]\.ogg' not found)"));
     flak->updateLogic(0.0f);
     EXPECT_TRUE(flak->isFree());
     EXPECT_EQ(onDeck->getHealth(), 100.0f);
     EXPECT_LT(flying->getHealth(), 100.0f);
     (void)at;
+}
+
+// The fuse by proximity: a plane in the air within half the hit radius sets the shell
+// off where it is, and the burst hits every plane within the whole radius.
+TEST_F(BulletZarezaduvAAWTest, AFlakShellBurstsWhereItIsOnceAPlaneIsWithinHalfItsHitRadius) {
+    BulletZarezaduvAAW* flak = pool->createZarezaduvAAW(Vec3(), Vec2(1, 0), 300, 45, 200, 5, 0, -1, 50, 5000, 200);
+    flak->updateLogic(0.5f);
+    ASSERT_TRUE(flak->isInUse());
+    const Vec3 where = flak->getPosition();
+    ASSERT_LT(where.z, 5000.0f) << "below its height fuse";
+    const auto plane = [this](const Vec3& at) {
+        Aircraft* aircraft = scene->shipCache->createAircraft(6001, 0, nullptr, 1, -1);
+        aircraft->setState(4);
+        aircraft->setPosition(at);
+        aircraft->setHealth(1000);
+        return aircraft;
+    };
+    Aircraft* outer = plane(where + Vec3(150, 0, 0));
+    flak->updateLogic(0.0f);
+    EXPECT_TRUE(flak->isInUse()) << "150 is beyond half of 200";
+    EXPECT_TRUE(blasts().empty());
+
+    Aircraft* inner = plane(where + Vec3(0, 30, 40));
+    LogCapture log;
+    LogCapture::expect(std::regex(R"(preloadSound\(\) -> file 'sounds/air_hit/OMSE_019_0[1-4]\.ogg' not found)"));
+    flak->updateLogic(0.0f);
+    EXPECT_TRUE(flak->isFree());
+    EXPECT_TRUE(log.contains("blast aircraft [50]"));
+    ASSERT_EQ(blasts().size(), 1u);
+    EXPECT_EQ(blasts()[0].type, 17);
+    EXPECT_EQ(blasts()[0].position, where) << "where the shell was";
+    EXPECT_LT(inner->getHealth(), 1000.0f);
+    EXPECT_LT(outer->getHealth(), 1000.0f) << "within the hit radius";
 }
 
 } // namespace

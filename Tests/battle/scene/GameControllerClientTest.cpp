@@ -217,15 +217,19 @@ TEST_F(GameControllerClientTest, ThePauseBelongsToTheController) {
 
 TEST_F(GameControllerClientTest, TheViewersControllerLeavesThroughTheViewer) {
     LogCapture log;
-    GameControllerClientViewer viewer;
-    const std::string address = pointerText(&viewer);
+    auto viewer = std::make_unique<GameControllerClientViewer>();
+    const std::string address = pointerText(viewer.get());
     EXPECT_TRUE(log.contains("GameControllerClientViewer create (" + address + ")"));
-    viewer.setShipAngle(30.0f);
+    viewer->setShipAngle(30.0f);
     EXPECT_FLOAT_EQ(ship->getDesiredAngle(), 30.0f) << "its orders are the offline ones";
     const int before = ViewerLogic::getBackClicks();
-    viewer.exit();
+    viewer->exit();
     EXPECT_TRUE(log.contains("GameControllerClientViewer exit (" + address + ")"));
     EXPECT_EQ(ViewerLogic::getBackClicks(), before + 1);
+    viewer.reset();
+    for (const std::string& line : log.lines()) {
+        EXPECT_EQ(line.find("GameControllerClient "), std::string::npos) << "neither create nor destroy: " << line;
+    }
 }
 
 TEST(GameControllerTest, DeletingAnOlderControllerKeepsTheCurrentOne) {

@@ -80,9 +80,33 @@ protected:
         return nullptr;
     }
 
+    // The account's totals before a hostile message, and the check that it kept them
+    // (debris as the account holds it: no more than its stores take).
+    void setStoredTotals() {
+        account()->setGoldLocal(40);
+        account()->setSteelLocal(kSlot, 500);
+        account()->setFuelLocal(kSlot, 250);
+        account()->setDebrisLocal(kSlot, 30);
+        account()->setCrewPointsLocal(kSlot, 20);
+        account()->setCrewXPLocal(kSlot, 10);
+        account()->setXPAndLevelLocal(kSlot, 700, 6);
+        storedDebris = account()->getDebris();
+    }
+    void expectStoredTotals() const {
+        EXPECT_EQ(account()->getGold(), 40);
+        EXPECT_EQ(account()->getSteel(), 500);
+        EXPECT_EQ(account()->getFuel(), 250);
+        EXPECT_EQ(account()->getDebris(), storedDebris);
+        EXPECT_EQ(account()->getCrewPoints(), 20);
+        EXPECT_EQ(account()->getCrewXP(), 10);
+        EXPECT_EQ(account()->getXP(), 700);
+        EXPECT_EQ(account()->getLevel(), 6);
+    }
+
     BattleScene* battle = nullptr;
     Ship* ship = nullptr;
     GameControllerServer* controller = nullptr;
+    int storedDebris = 0;
 };
 
 TEST_F(GameControllerServerTest, OrdersBeforeTheBattleIsReadyAreDropped) {
@@ -279,11 +303,95 @@ TEST_F(GameControllerServerTest, AGameOverChangesOnlyTheValuesItCarriesAndStillS
     EXPECT_EQ(controller->onlineBattleType, 1);
     EXPECT_FALSE(controller->exitRequested);
 
+    LogCapture log;
     controller->applyBattleResults(VariantMap{{"gold", Variant(-1)}, {"steel", Variant(0)}, {"fuel", Variant(90)}});
+    EXPECT_TRUE(log.contains("GameControllerServer::applyBattleResults() -> ignored, out of range [gold]"));
     EXPECT_EQ(account()->getGold(), 40) << "a negative gold is no value";
     EXPECT_EQ(account()->getSteel(), 0) << "a zero that is sent is applied";
     EXPECT_EQ(account()->getFuel(), 90);
     EXPECT_EQ(account()->getSaveProfileCount(), saves + 2);
+}
+
+// The service lock has its default: a game over without it ends the lock, while the
+// ship's fuel and condition, the level and xp stay as they were without their keys.
+TEST_F(GameControllerServerTest, AGameOverWithoutTheServiceLockEndsItAndKeepsTheOtherShipValues) {
+    (*account()->getCaptain(kSlot))["Ships"] =
+        VariantVector{Variant(VariantMap{{"ID", Variant(77)},
+                                         {"Fuel", Variant(60)},
+                                         {"Condition", Variant(70)},
+                                         {"TimeToServiceUnlock", Variant(300)}})};
+    const int level = account()->getLevel(kSlot);
+    controller->applyBattleResults(VariantMap{{"shipID", Variant(77)}, {"shipTimeToServiceUnlock", Variant(120)}});
+    EXPECT_EQ(account()->getShipTimeToServiceUnlock(77), 120);
+    controller->applyBattleResults(VariantMap{{"shipID", Variant(77)}, {"xp", Variant(5)}});
+    EXPECT_EQ(account()->getShipTimeToServiceUnlock(77), 0) << "the lock is over";
+    EXPECT_EQ(account()->getShipFuelPercent(77), 60);
+    EXPECT_EQ(account()->getShipConditionPercent(77), 70);
+    EXPECT_EQ(account()->getLevel(kSlot), level) << "xp without a level changes neither";
+}
+
+// What a hostile server may send in place of a total; a long past the int range
+// arrives from the converter as none.
+struct HostileValue {
+    const char* name;
+    Variant value;
+    const char* reason;
+};
+
+const HostileValue kHostileValues[] = {
+    {"text", Variant("lots"), "wrong kind"},
+    {"null", Variant(), "wrong kind"},
+    {"map", Variant(VariantMap{{"n", Variant(1)}}), "wrong kind"},
+    {"list", Variant(VariantVector{Variant(5)}), "wrong kind"},
+    {"2^32", Variant(4294967296.0), "out of range"},
+    {"negative", Variant(-5), "out of range"},
+};
+
+TEST_F(GameControllerServerTest, AHostileGameOverKeepsEveryAccountValueAndStillShowsTheResults) {
+    const char* const keys[] = {"gold", "steel", "fuel", "debris", "crewPoints", "crewXP", "xp", "level"};
+    for (const HostileValue& hostile : kHostileValues) {
+        for (const char* key : keys) {
+            SCOPED_TRACE(std::string(hostile.name) + " " + key);
+            if (!controllerAlive()) {
+                logic()->createGameController(1);
+                controller = dynamic_cast<GameControllerServer*>(GameController::_instance);
+                ASSERT_NE(controller, nullptr);
+            }
+            setStoredTotals();
+            VariantMap message{{"teams", Variant(VariantVector())},
+                               {"player", Variant(VariantMap{{"winner", Variant(true)}})},
+                               {"xp", Variant(700)},
+                               {"level", Variant(6)}};
+            message[key] = hostile.value;
+            const int saves = account()->getSaveProfileCount();
+            LogCapture log;
+            controller->handleServerCommand("gameOver", message);
+            controller = nullptr;
+            const std::string line = std::string("GameControllerServer::applyBattleResults() -> ignored, ") +
+                                     hostile.reason + " [" + key + "]";
+            EXPECT_EQ(log.count(line), 1u);
+            expectStoredTotals();
+            EXPECT_EQ(account()->getSaveProfileCount(), saves + 1) << "the rest of the game over is saved";
+            EXPECT_NE(MenuResult::_instance, nullptr) << "the results screen is shown";
+        }
+    }
+}
+
+TEST_F(GameControllerServerTest, AHostileRewardBoxKeepsEveryTotalAndStillShowsItsPopup) {
+    const char* const keys[] = {"gold", "steel", "fuel", "debris", "crewPoints", "crewXP"};
+    setStoredTotals();
+    for (const HostileValue& hostile : kHostileValues) {
+        for (const char* key : keys) {
+            SCOPED_TRACE(std::string(hostile.name) + " " + key);
+            LogCapture log;
+            controller->handleServerCommand("rewardBox", VariantMap{{key, hostile.value}, {"rewardGold", Variant(2)}});
+            const std::string line =
+                std::string("GameControllerServer::handleRewardBox() -> ignored, ") + hostile.reason + " [" + key + "]";
+            EXPECT_EQ(log.count(line), 1u);
+            expectStoredTotals();
+            EXPECT_NE(battle->guiLayer->getChildByName("GuiRewardBox"), nullptr) << "the popup still shows";
+        }
+    }
 }
 
 TEST_F(GameControllerServerTest, ARewardBoxSetsTheTotalsAndShowsItsPopupEvenWithNothingIn) {
@@ -397,7 +505,9 @@ TEST_F(GameControllerServerTest, ARefusedBattleReturnsToTheShipyardAndExplainsLa
     EXPECT_TRUE(log.contains("handleBattleNotReady()"));
     EXPECT_NE(MenuShipyard::_instance, nullptr);
     EXPECT_TRUE(logic()->isScheduled("notReady")) << "the message waits for the shipyard";
-    EXPECT_TRUE(controllerAlive()) << "the controller is not deleted here";
+    EXPECT_EQ(GameController::_instance, nullptr) << "the controller is deleted as on game over";
+    EXPECT_EQ(logic()->_gameController, nullptr);
+    controller = nullptr;
 }
 
 TEST_F(GameControllerServerTest, LagsAreLoggedFramesQueuedAndEventsWithoutABattleDropped) {

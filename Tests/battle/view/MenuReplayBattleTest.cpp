@@ -429,4 +429,21 @@ TEST_F(MenuReplayBattleTest, LeavingDeletesTheControllerAndReturnsToTheLeague) {
     EXPECT_EQ(league->getLeague(), MenuReplayBattle::kReturnLeague);
 }
 
+// The replay's offline controller goes with its screen when another screen takes its
+// place without exit(), and with the logic, which is not running during a replay.
+TEST_F(MenuReplayBattleTest, TheReplaysControllerGoesWithTheScreenOrWithTheLogic) {
+    ASSERT_NE(open(replay(10, {frames(1, 5)})), nullptr);
+    ASSERT_TRUE(GameLogic::getInstance()->isGameOffline());
+    closeReplay();
+    EXPECT_FALSE(GameLogic::getInstance()->isGameOffline());
+    EXPECT_EQ(GameController::_instance, nullptr);
+
+    ASSERT_NE(open(replay(10, {frames(1, 5)})), nullptr);
+    ASSERT_TRUE(GameLogic::getInstance()->isGameOffline());
+    ASSERT_FALSE(GameLogic::getInstance()->_isRunning);
+    GameLogic::destroyInstance();
+    EXPECT_EQ(GameController::_instance, nullptr);
+    closeReplay();
+}
+
 } // namespace

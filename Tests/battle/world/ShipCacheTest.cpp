@@ -341,16 +341,43 @@ TEST_F(ShipCacheTest, IncompleteServerStatesBuildNothingAndTakeNoID) {
     EXPECT_EQ(ship->getLocalID(), 0);
 }
 
-TEST_F(ShipCacheTest, HugeAndNegativeServerTeamsCostNothingInTheContactPass) {
-    Ship* huge = ships->createShipServer(shipState(1001, 1, 2000000000));
-    Ship* negative = ships->createShipServer(shipState(1001, 2, -1));
-    ASSERT_NE(huge, nullptr);
-    ASSERT_NE(negative, nullptr);
-    EXPECT_EQ(ships->getTeamCount(), 2000000001);
-    ships->update(0.1f);
-    EXPECT_EQ(ships->getTeamContact(2000000000).size(), 1u) << "the team sees the other ship";
-    EXPECT_TRUE(ships->getTeamContact(-1).empty()) << "a negative team runs no pass";
-    EXPECT_TRUE(ships->isShipVisibleForTeam(-1, negative->getLocalID()));
+TEST_F(ShipCacheTest, AServerShipOfATeamOutsideTheRangeIsNotCreated) {
+    const int teams[] = {INT_MAX, 2000000000, ShipCache::kMaxTeam + 1, -1, INT_MIN};
+    for (int team : teams) {
+        LogCapture log;
+        EXPECT_EQ(ships->createShipServer(shipState(1001, 1, team)), nullptr) << team;
+        EXPECT_TRUE(
+            log.contains("ShipCache::createShipServer() -> ignored, team out of range [" + std::to_string(team) + "]"));
+    }
+    EXPECT_TRUE(ships->getShips().empty());
+    EXPECT_EQ(ships->getTeamCount(), 0);
+    ASSERT_NE(ships->createShipServer(shipState(1001, 2, ShipCache::kMaxTeam)), nullptr);
+    EXPECT_EQ(ships->getTeamCount(), ShipCache::kMaxTeam + 1);
+}
+
+TEST_F(ShipCacheTest, ShipsAndAircraftPastTheCapsAreNotCreatedWithOneLine) {
+    for (size_t i = 0; i < ShipCache::kMaxShips; ++i) {
+        ASSERT_NE(make(static_cast<int>(i % 2)), nullptr);
+    }
+    LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(ships->createShipServer(shipState(1001, 5000 + i, 0)), nullptr);
+    }
+    EXPECT_EQ(ships->getShipCount(), ShipCache::kMaxShips);
+    ships->fixedUpdate(0.1f, VariantMap(), false);
+    EXPECT_EQ(log.count("ShipCache::fixedUpdate() -> ships over the limit of 1024 not created [3]"), 1u);
+    ships->fixedUpdate(0.1f, VariantMap(), false);
+    EXPECT_EQ(log.count("ShipCache::fixedUpdate() -> ships over the limit of 1024 not created [3]"), 1u)
+        << "counted anew each frame";
+
+    Ship* carrier = ships->getShips().front();
+    for (size_t i = 0; i < ShipCache::kMaxAircraft; ++i) {
+        ASSERT_NE(ships->createAircraft(6101, 2, carrier, 0, static_cast<int>(i)), nullptr);
+    }
+    EXPECT_EQ(ships->createAircraft(6101, 2, carrier, 0, -1), nullptr);
+    EXPECT_EQ(ships->getAircraftCount(), ShipCache::kMaxAircraft);
+    ships->reportRefusals("test");
+    EXPECT_EQ(log.count("test -> aircraft over the limit of 8192 not created [1]"), 1u);
 }
 
 TEST_F(ShipCacheTest, AttackPointsGoToThePlayersTeamOrTheEnemy) {
@@ -419,8 +446,15 @@ TEST_F(ShipCacheTest, TheCatchUpRollsEachNamedShipBackOnceThenAdvancesIt) {
     LogCapture log;
     tick(VariantMap{{"9", Variant(entry(9))}}, false);
     EXPECT_EQ(log.indexOfPrefix("fixedUpdateShips()"), -1) << "the normal pass ignores unknown ships";
-    tick(VariantMap{{"9", Variant(entry(9))}}, true);
-    EXPECT_TRUE(log.contains("fixedUpdateShips() -> ship not found with serverID:9"));
+    LogCapture::expect("ShipCache::fixedUpdate() -> entries naming unknown objects ignored [100000]");
+    VariantMap unknown;
+    for (int id = 100; id < 100100; ++id) {
+        unknown[std::to_string(id)] = entry(id);
+    }
+    tick(unknown, true);
+    EXPECT_EQ(log.lines(),
+              std::vector<std::string>{"ShipCache::fixedUpdate() -> entries naming unknown objects ignored [100000]"})
+        << "one line for the frame, not one an entry";
 }
 
 TEST_F(ShipCacheTest, SmokeCloudsHideShipsAndGoWhenFinished) {

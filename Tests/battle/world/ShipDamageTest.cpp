@@ -103,6 +103,17 @@ protected:
 
     const std::vector<BlastCache::Flying>& flyings() const { return scene->blastCache->getFlyings(); }
 
+    // The hit the ship took last, read from its salvo, which is then closed so that the
+    // next hit opens a salvo of its own; a salvo with id -1 when there was none.
+    Salvo takeHit(const Ship* ship) {
+        Salvo taken;
+        if (const Salvo* salvo = registry->getSalvoByID(ship->getLastSalvoID())) {
+            taken = *salvo;
+            registry->deleteSalvoByID(salvo->id);
+        }
+        return taken;
+    }
+
     RecordingStage::Calls stage;
     ShipCache* registry = nullptr;
     Ship* target = nullptr;
@@ -152,7 +163,7 @@ TEST_F(ShipDamageTest, WholeArmourShowsAMissAndNothingElse) {
     ASSERT_EQ(flyings().size(), 2u);
     EXPECT_EQ(flyings()[0].text, "LS_MISS");
     EXPECT_EQ(flyings()[0].position, Vec3(10.0f, 20.0f, 3.0f)) << "at the shell";
-    EXPECT_TRUE(target->getHits().empty()) << "no salvo";
+    EXPECT_EQ(registry->getSalvoCount(), 0u) << "no salvo";
     EXPECT_EQ(target->getLastSalvoID(), -1);
     EXPECT_EQ(target->getLastAttackerID(), -1);
     EXPECT_EQ(registry->getEnemyTeamAttackPoints() + registry->getPlayerTeamAttackPoints(), 0) << "no score";
@@ -195,7 +206,7 @@ TEST_F(ShipDamageTest, CriticalHitsComeFromTheSimulationStream) {
         engine::Random::simulation().seed(seed);
         const float loss = lossOf(target, shell(100.0f, 2, {}));
         EXPECT_NEAR(loss, 100.0f * spread * (level == 2 ? 3.0f : level == 1 ? 2.0f : 1.0f), 1e-3f) << seed;
-        EXPECT_EQ(target->getHits().back().critical, level) << seed;
+        EXPECT_EQ(takeHit(target).critical, level) << seed;
         ++seen[static_cast<size_t>(level)];
     }
     for (int level = 0; level < 3; ++level) {
@@ -209,17 +220,18 @@ TEST_F(ShipDamageTest, TheShootersBonusRaisesBothChancesAndANuclearHitIsNeverCri
     shooter->applyServerFrame(VariantMap{{"criticalBonus", Variant(100)}});
     for (int i = 0; i < 20; ++i) {
         hit(target, shell(100.0f, 2, {}));
-        EXPECT_EQ(target->getHits().back().critical, 2) << "a bonus of 100 % always triples";
+        EXPECT_EQ(takeHit(target).critical, 2) << "a bonus of 100 % always triples";
         hit(target, shell(100.0f, 10, {}));
-        EXPECT_EQ(target->getHits().back().critical, 0);
-        EXPECT_LE(target->getHits().back().damage, 110);
+        const Salvo nuclear = takeHit(target);
+        EXPECT_EQ(nuclear.critical, 0);
+        EXPECT_LE(nuclear.damage, 110);
     }
     Bullet orphan(Bullet::BULLET_ZAREZADUV, Vec3(), 100.0f, 0, 99);
     orphan.setShellType(2);
     int critical = 0;
     for (int i = 0; i < 100; ++i) {
         target->hitBullet(&orphan);
-        critical += target->getHits().back().critical > 0 ? 1 : 0;
+        critical += takeHit(target).critical > 0 ? 1 : 0;
     }
     EXPECT_LT(critical, 50) << "a shooter that is gone gives no bonus";
 }
@@ -228,8 +240,7 @@ TEST_F(ShipDamageTest, AHitBeyondTheRemainingHealthRecordsOnlyWhatWasLeft) {
     target->applyServerFrame(VariantMap{{"health", Variant(5000)}});
     hit(target, shell(1000.0f, 10, {}));
     EXPECT_EQ(target->getHealth(), -1.0f);
-    ASSERT_EQ(target->getHits().size(), 1u);
-    EXPECT_EQ(target->getHits()[0].damage, 50);
+    EXPECT_EQ(takeHit(target).damage, 50);
     ASSERT_EQ(stage.hits.size(), 1u);
     EXPECT_EQ(stage.hits[0], (std::vector<float>{static_cast<float>(target->getLocalID()),
                                                  static_cast<float>(shooter->getLocalID()), 10.0f, 50.0f}));
@@ -237,7 +248,9 @@ TEST_F(ShipDamageTest, AHitBeyondTheRemainingHealthRecordsOnlyWhatWasLeft) {
 
     hit(target, shell(1000.0f, 10, {}));
     EXPECT_EQ(target->getHealth(), -1.0f);
-    EXPECT_EQ(target->getHits()[1].damage, 0) << "a sunk ship has nothing left to lose";
+    const Salvo last = takeHit(target);
+    EXPECT_NE(last.id, -1);
+    EXPECT_EQ(last.damage, 0) << "a sunk ship has nothing left to lose";
 }
 
 TEST_F(ShipDamageTest, AGodModeShipKeepsItsHealth) {
@@ -247,8 +260,7 @@ TEST_F(ShipDamageTest, AGodModeShipKeepsItsHealth) {
     const float health = target->getHealth();
     hit(target, shell(100.0f, 10, {}));
     EXPECT_EQ(target->getHealth(), health);
-    ASSERT_EQ(target->getHits().size(), 1u);
-    EXPECT_GE(target->getHits()[0].damage, 90) << "the hit still counts";
+    EXPECT_GE(takeHit(target).damage, 90) << "the hit still counts";
 }
 
 TEST_F(ShipDamageTest, TheLastHitIsRemembered) {

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using engine::Vec2;
@@ -93,6 +95,40 @@ TEST_F(ShipServerStateTest, ASyncKeepsTheLastValueOfEveryMissingKey) {
     ship->applyServerFrame(VariantMap{{"health", Variant(100)}});
     ship->applyServerFrame(sync({}));
     EXPECT_FLOAT_EQ(ship->getHealth(), 700.0f) << "a sync puts back the synchronised health";
+}
+
+TEST_F(ShipServerStateTest, AValueOfTheWrongKindOrNotFiniteKeepsThePreviousValueWithOneLineAFrame) {
+    ship->applyServerFrame(sync({{"x", Variant(1000)},
+                                 {"y", Variant(2000)},
+                                 {"angle", Variant(30000)},
+                                 {"speed", Variant(5000)},
+                                 {"health", Variant(12345)}}));
+    const Vec2 position = ship->getPosition();
+    const float angle = ship->getAngle();
+    const float speed = ship->getSpeed();
+    const float health = ship->getHealth();
+    const Variant hostile[] = {Variant("lots"), Variant(VariantMap()), Variant(VariantVector{Variant(1)}),
+                               Variant(),       Variant(1e39),         Variant(std::nan("")),
+                               Variant(-3e10)};
+    const std::string line = "ShipCache::fixedUpdate() -> values of the wrong kind or out of range ignored, previous "
+                             "kept [7]";
+    LogCapture::expect(line);
+    for (const Variant& value : hostile) {
+        SCOPED_TRACE(value.asString());
+        LogCapture log;
+        ship->applyServerFrame(
+            sync({{"x", value}, {"y", value}, {"angle", value}, {"speed", value}, {"health", value}}));
+        ship->applyServerFrame(VariantMap{{"health", value}, {"maxSpeed", value}});
+        EXPECT_EQ(ship->getPosition(), position);
+        EXPECT_FLOAT_EQ(ship->getAngle(), angle);
+        EXPECT_FLOAT_EQ(ship->getSpeed(), speed);
+        EXPECT_FLOAT_EQ(ship->getHealth(), health);
+        scene->shipCache->fixedUpdate(0.1f, VariantMap(), false);
+        EXPECT_EQ(log.lines(), std::vector<std::string>{line});
+    }
+    // Text that is wholly a number is a number.
+    ship->applyServerFrame(sync({{"x", Variant("3000")}}));
+    EXPECT_FLOAT_EQ(ship->getPosition().x, 30.0f);
 }
 
 TEST_F(ShipServerStateTest, SyncAnglesWrapIntoAFullTurn) {

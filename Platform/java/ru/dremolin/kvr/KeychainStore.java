@@ -279,6 +279,12 @@ final class KeychainStore {
             Files.write(temporary, text.toString().getBytes(StandardCharsets.US_ASCII));
             Files.move(temporary, file, StandardCopyOption.REPLACE_EXISTING, StandardCopyOption.ATOMIC_MOVE);
         } catch (IOException e) {
+            // A failed replace (the store's name taken by a directory) leaves no temporary.
+            try {
+                Files.deleteIfExists(temporary);
+            } catch (IOException ignored) {
+                // Nothing more to do: the next save writes it again.
+            }
             Log.e(LOG_TAG, "KeychainStore::save() -> cannot write [" + file + "]");
         }
     }
