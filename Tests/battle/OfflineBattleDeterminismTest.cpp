@@ -1,8 +1,8 @@
 // A whole offline battle of six ships a side run headless for 600 ticks: the same seed
 // gives the same final state, with or without a HUD that draws from the presentation
-// stream, and another seed another battle; the scene's frame taken apart step by step,
-// as the benchmark times it, plays the same battle. The benchmark runs the larger
-// battles.
+// stream, and another seed another battle; sunk ships leave it; the scene's frame taken
+// apart step by step, as the benchmark times it, plays the same battle. The benchmark
+// runs the larger battles.
 #include "BattleFixture.h"
 #include "LogCapture.h"
 #include "OfflineBattle.h"
@@ -113,6 +113,7 @@ protected:
             EXPECT_GT(drawing->getFrames(), ticks);
         }
         bulletsMade = static_cast<int>(battle->bulletCache->getBullets().size());
+        shipsLeft = static_cast<int>(battle->shipCache->getShips().size());
         const uint64_t hash = BattleStateHash::compute(battle);
         offline_battle::endBattle(battle);
         return hash;
@@ -120,6 +121,7 @@ protected:
 
     uint64_t startHash = 0;
     int bulletsMade = 0;
+    int shipsLeft = 0;
     RunEachStep runEachStep;
 };
 
@@ -127,6 +129,7 @@ TEST_F(OfflineBattleDeterminismTest, OneSeedGivesOneBattle) {
     const uint64_t first = play(kSeed, Hud::None);
     EXPECT_NE(first, startHash) << "the ships sailed";
     EXPECT_GT(bulletsMade, 0) << "and fired";
+    EXPECT_LT(shipsLeft, 2 * kShipsPerTeam) << "and sunk ships left the battle";
     EXPECT_EQ(play(kSeed, Hud::None), first);
 }
 

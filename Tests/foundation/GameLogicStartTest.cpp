@@ -18,6 +18,7 @@
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
+#include "engine/DrawNode.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventKeyboard.h"
 #include "engine/FileUtils.h"
@@ -244,6 +245,58 @@ TEST_F(GameLogicStartTest, AnOnlineBattleLoadsItsMapAndStateAndGetsReadyOnItsFir
     battle->update(0.0f);
     EXPECT_EQ(sends(), 1) << "the start task runs once";
     logic->deleteGameController();
+}
+
+TEST_F(GameLogicStartTest, WithDebugLinesAnOnlineBattleDrawsItsSpawnPointsAndThePillagePaths) {
+    PackageLines::expectNoBattleResources();
+    resources.write("pillage.tmx", R"(<map width="20" height="10" tilewidth="100" tileheight="50">
+ <layer name="islands" width="1" height="1"><data encoding="csv">0</data></layer>
+ <objectgroup name="team0"><object name="a0" x="1000" y="250"/><object name="a1" x="1100" y="250"/></objectgroup>
+ <objectgroup name="team1">
+  <object name="b0" x="900" y="250"/>
+  <object name="s0" x="1000" y="300"><polyline points="0,0 100,0 100,50"/></object>
+  <object name="s1" x="800" y="300"><polyline points="0,0 0,50"/></object>
+ </objectgroup>
+</map>)");
+    setLoggedIn(true);
+    // The debug drawing: a node of width 2 at the bottom of the 2D world.
+    const auto debugNode = [] {
+        for (engine::Node* child : BattleScene::_instance->worldLayer2d->getChildren()) {
+            auto* node = dynamic_cast<engine::DrawNode*>(child);
+            if (node && node->getLocalZOrder() == 0 && node->getLineWidth() == 2.0f) {
+                return node;
+            }
+        }
+        return static_cast<engine::DrawNode*>(nullptr);
+    };
+    logic->loadOnlineBattle(VariantMap{{"mapName", Variant("pillage")}});
+    EXPECT_EQ(debugNode(), nullptr) << "only with the option";
+    logic->deleteGameController();
+
+    options()->SetOption(Options::STORE_RENDER_LINES, true);
+    for (int type : {0, 12}) {
+        SCOPED_TRACE(type);
+        GameLogicTestAccess::onlineBattleType(logic) = type;
+        logic->loadOnlineBattle(VariantMap{{"mapName", Variant("pillage")}});
+        const engine::DrawNode* node = debugNode();
+        ASSERT_NE(node, nullptr);
+        std::vector<engine::Color4F> circles;
+        int lines = 0;
+        for (const engine::DrawNode::Shape& shape : node->getShapes()) {
+            if (shape.kind == engine::DrawNode::Kind::SOLID_CIRCLE) {
+                EXPECT_FLOAT_EQ(shape.radius, 20.0f);
+                circles.push_back(shape.fillColor);
+            } else if (shape.kind == engine::DrawNode::Kind::LINE) {
+                EXPECT_EQ(shape.fillColor, engine::Color4F(1, 1, 0, 1));
+                ++lines;
+            }
+        }
+        const engine::Color4F blue(0, 0, 1, 1);
+        const engine::Color4F red(1, 0, 0, 1);
+        EXPECT_EQ(circles, (std::vector<engine::Color4F>{blue, blue, red, red, red})) << "every object of the groups";
+        EXPECT_EQ(lines, type == 12 ? 3 : 0) << "the defenders' paths of a pillage battle, one line a leg";
+        logic->deleteGameController();
+    }
 }
 
 TEST_F(GameLogicStartTest, AnOnlineBattleWithoutReadyTimerCountsFortyAndAForeignMapNameLoadsNothing) {

@@ -28,6 +28,7 @@ public:
     static std::string& historyFilePath(GameLogic* logic) { return logic->_historyFilePath; }
     static VariantMap& history(GameLogic* logic) { return logic->_history; }
     static int32_t& activeHistoryMission(GameLogic* logic) { return logic->_activeHistoryMission; }
+    static int32_t& onlineBattleType(GameLogic* logic) { return logic->_onlineBattleType; }
 
     // The scene on screen, or the one a running fade is about to show.
     static engine::Scene* shownOrPendingScene(GameLogic* logic) {

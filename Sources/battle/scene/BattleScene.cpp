@@ -513,6 +513,11 @@ void BattleScene::loadWeapons(const std::string& layer, int team) {
             }
             continue;
         }
+        // Units stand on polylines only; checked first, so that another shape draws no
+        // airfield nation from the battle's stream.
+        if (type != SHAPE_POLYLINE) {
+            continue;
+        }
         int serial = 0;
         if (startsWith(name, "lightGun")) {
             serial = kLightGunSerial;
@@ -529,9 +534,6 @@ void BattleScene::loadWeapons(const std::string& layer, int team) {
         } else if (startsWith(name, "tboat")) {
             serial = kTorpedoBoatSerial;
         } else {
-            continue;
-        }
-        if (type != SHAPE_POLYLINE) {
             continue;
         }
         const std::vector<engine::Vec2> points = static_cast<const PolygonShape*>(shape.get())->getWorldPoints();

@@ -22,8 +22,9 @@
 namespace {
 
 constexpr float kDegreesPerRadian = 57.29578f;
-// A ship's data describe at most this many mounts.
-constexpr int kMaxMounts = 20;
+// Far above the mounts of any ship: a count beyond it is a broken row, and only this
+// many of its mounts are built.
+constexpr int kMaxMounts = 256;
 // Aim points closer than this to the ship give no direction.
 constexpr float kMinAimDistance = 1.0f;
 // Strike directions shorter than this cannot be normalised.
@@ -82,7 +83,11 @@ ComponentFireControl::~ComponentFireControl() {
 // ---- Mounts and groups
 
 void ComponentFireControl::createTurrets(const VariantMap& shipData) {
-    const int count = std::min(std::max(Helper::getMapInt(shipData, "No_of_Mount"), 0), kMaxMounts);
+    int count = std::max(Helper::getMapInt(shipData, "No_of_Mount"), 0);
+    if (count > kMaxMounts) {
+        KVLog("ComponentFireControl::createTurrets() -> too many mounts, kept %d [%d]", kMaxMounts, count);
+        count = kMaxMounts;
+    }
     const int primary = Helper::getMapInt(shipData, "PRIMARY_WEAPON_TRVQ");
     const int secondary = Helper::getMapInt(shipData, "SECONDARY_TRVQ");
     const bool carrier = _ship && isCarrier(_ship->getShipClass());
@@ -143,7 +148,6 @@ void ComponentFireControl::updateTurretsGroup() {
 }
 
 void ComponentFireControl::applyInitialState(const VariantMap& state) {
-    _initialState = state;
     const VariantVector& entries = Helper::getMapVector(state, "turrets");
     for (size_t i = 0; i < _turrets.size() && i < entries.size(); ++i) {
         if (entries[i].getType() == Variant::Type::MAP) {
@@ -630,7 +634,6 @@ void ComponentFireControl::updateTargetShipForSecondaryTorpedoes() {
 // ---- Server frames
 
 void ComponentFireControl::applyServerFrame(const VariantMap& frame) {
-    _lastFrame = frame;
     applyServerShots(Helper::getMapVector(frame, "turrets"));
     if (_ship && !_ship->isPlayer()) {
         if (frame.count("weapClass") != 0) {

@@ -45,10 +45,8 @@ public:
     void applyInitialState(const VariantMap& state);
     void setEnabled(bool enabled);
     bool isEnabled() const { return _enabled; }
-    const VariantMap& getInitialState() const { return _initialState; }
     // The ship's "fire" entry of a server frame.
     void applyServerFrame(const VariantMap& frame);
-    const VariantMap& getLastFrame() const { return _lastFrame; }
 
     void setDisableAutoGuns(bool off);
     bool isAutoGunsDisabled() const { return _autoGunsDisabled; }
@@ -142,6 +140,4 @@ private:
     float _nuclearTotal = 0.0f;
 
     bool _enabled = true;
-    VariantMap _initialState;
-    VariantMap _lastFrame;
 };

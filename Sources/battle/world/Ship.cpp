@@ -199,7 +199,8 @@ float Ship::getGlobalAbilityFactor() const {
 
 void Ship::loadDefaultData(const VariantMap& data) {
     const float k = getGlobalAbilityFactor();
-    const int shipClass = Helper::getMapInt(data, "Class", SHIP_CLASS_MAX);
+    // A row without "Class" reads 0, as every missing key of the type data does.
+    const int shipClass = Helper::getMapInt(data, "Class");
     _shipClass = shipClass >= 0 && shipClass <= SHIP_CLASS_MAX ? static_cast<EShipClass>(shipClass) : SHIP_CLASS_MAX;
     _basicClass = Zarezaduv::getShipClassBasic(_shipClass);
     _grade = Helper::getMapInt(data, "Grade");
@@ -330,6 +331,7 @@ void Ship::applyInitialState(const VariantMap& state) {
         _restoreControl->applyInitialState(Helper::getMapMap(state, "restore"));
     }
     updateDerivedParameters();
+    seedSyncState();
 }
 
 void Ship::setEnabled(bool enabled) {
@@ -482,14 +484,12 @@ bool Ship::isIntersectCircle(const engine::Vec2& centre, float radius, float sca
 
 // A new behaviour replaces the old one, as when a mission hands a ship a new path.
 void Ship::createBehavior() {
-    ++_behaviorRequests;
     delete _behavior;
     _behavior = ShipBehavior::create(_scene, this);
 }
 
 void Ship::createBehavior(const std::vector<engine::Vec2>& points) {
     createBehavior();
-    _behaviorPoints = points;
     if (_behavior) {
         _behavior->setPathPoints(points);
     }

@@ -241,7 +241,9 @@ public:
     void setPlayer(bool player) { _isPlayer = player; }
     void setCriticalLevel(int level) { _criticalLevel = level; }
     int getCriticalLevel() const { return _criticalLevel; }
-    // Set by the server's frames once the ship is gone; the registry deletes it then.
+    // Set once a client-simulated ship's sinking is announced: the registry's tick then
+    // deletes the ship with its sinking. Ships of an online battle leave as the server
+    // says (a user leaving the room), never by this flag.
     bool isDeleteFlag() const { return _deleteFlag; }
     void setDeleteFlag(bool flag) { _deleteFlag = flag; }
 
@@ -395,6 +397,9 @@ public:
     // order; each key is optional and a missing one keeps the ship's value.
     void updateSyncState(const VariantMap& sync);
     void applySyncState();
+    // The sync values beyond position and heading taken from the ship as it stands, so
+    // that a first "sync" without a key keeps what the start state gave.
+    void seedSyncState();
     void applyTeamState(const VariantMap& team);
     bool isPositionEnabled() const { return _positionEnabled; }
 
@@ -411,10 +416,14 @@ public:
     Salvo* getSalvo(int shooterID, int weaponClass);
     // Shows and closes the salvos older than kSalvoSeconds; every frame.
     void updateSalvos(float dt);
+    // Shows and closes the open salvos: those older than kSalvoSeconds, or all of them
+    // when the ship leaves the battle.
+    void closeSalvos(bool all);
     void showSalvo(const Salvo& salvo);
     // The armour table row of a calibre: 0 below 600 mm/100, 15 from 2000.
     static int getShieldNumberFromCalibre(int calibre);
-    // Announces a client-simulated ship whose health fell below 0; once.
+    // Announces a client-simulated ship whose health fell below 0, once, then disables
+    // it and flags it for deletion.
     void checkSinking();
     // Announces a server-driven ship the server reports sunk.
     void createKilledInOnlineMessage();
@@ -436,18 +445,13 @@ public:
     // A mount of this ship fired: the mission stage counts the weapon used.
     void turretFired(const ComponentTurret* turret);
 
-    // ---- Stand-ins of later steps.
+    // ---- Evasion and the computer's behaviour.
     // Works out the heading that keeps the ship clear of land, ships and edges.
     void updateEvasion(float dt);
+    // The behaviour of the ship's class, replacing the one it had; along the points
+    // when given (a mission's path).
     void createBehavior();
     void createBehavior(const std::vector<engine::Vec2>& points);
-    int getBehaviorRequests() const { return _behaviorRequests; }
-    const std::vector<engine::Vec2>& getBehaviorPoints() const { return _behaviorPoints; }
-    int getFixedUpdates() const { return _fixedUpdates; }
-    int getFramesApplied() const { return _framesApplied; }
-    int getRollbacks() const { return _rollbacks; }
-    int getUpdates() const { return _updates; }
-    int getLateUpdates() const { return _lateUpdates; }
 
 private:
     explicit Ship(BattleScene* scene);
@@ -608,11 +612,4 @@ private:
 
     bool _deleteFlag = false;
     ShipBehavior* _behavior = nullptr;
-    int _behaviorRequests = 0;
-    std::vector<engine::Vec2> _behaviorPoints;
-    int _fixedUpdates = 0;
-    int _framesApplied = 0;
-    int _rollbacks = 0;
-    int _updates = 0;
-    int _lateUpdates = 0;
 };

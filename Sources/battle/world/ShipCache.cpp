@@ -169,7 +169,9 @@ void ShipCache::deleteShipByID(int shipID) {
     if (!ship) {
         return;
     }
-    if (ship->isAlive()) {
+    // A ship sunk in this battle was disabled when its sinking was announced; it sinks
+    // here as a ship leaving alive does. Any other disabled ship just goes.
+    if (ship->isAlive() || ship->isDeleteFlag()) {
         if (ship->getLastAttackerID() >= 0 && ship->getLastAttackerID() == playerShipID()) {
             if (Ship::isLandClass(ship->getShipClass())) {
                 ++_landUnitsSunkByPlayer;
@@ -179,6 +181,7 @@ void ShipCache::deleteShipByID(int shipID) {
         }
         createShipSinkEffect(ship);
     }
+    ship->closeSalvos(true);
     _shipsByID[static_cast<size_t>(shipID)] = nullptr;
     eraseValue(_ships, ship);
     removeFromTeam(_teamShips, ship->getTeam(), shipID);

@@ -128,6 +128,9 @@ public:
     // team outside 0 to kMaxTeam; null when the registry is full (counted for the
     // frame's or start state's line, see reportRefusals).
     Ship* createShipServer(const VariantMap& state);
+    // Removes the ship with its open salvos (each shown once). A ship leaving alive, or
+    // sunk in this battle (its delete flag), plays its sinking and counts for the player
+    // who sank it; any other ship just goes.
     void deleteShipByID(int shipID);
     void setShipTeam(int shipID, int team);
     static bool isPlayerShip(const Ship* ship);
@@ -325,9 +328,6 @@ public:
     void setNightMap(bool night) { _nightMap = night; }
 
     const std::deque<TickRecord>& getTicks() const { return _ticks; }
-    int getUpdateCount() const { return _updates; }
-    int getLateUpdateCount() const { return _lateUpdates; }
-    int getSkippedFramesClears() const { return _skippedFramesClears; }
 
 private:
     void playSinkAnimation(const Ship* ship, const engine::Vec2& isometric);
@@ -394,7 +394,4 @@ private:
     std::map<int, std::list<Salvo>::iterator> _salvoByID;
 
     std::deque<TickRecord> _ticks;
-    int _updates = 0;
-    int _lateUpdates = 0;
-    int _skippedFramesClears = 0;
 };

@@ -188,13 +188,11 @@ void ShipCache::fixedUpdateSmokes() {
 }
 
 void ShipCache::skippedFramesClear() {
-    ++_skippedFramesClears;
     _skippedShips.clear();
     _skippedAircraft.clear();
 }
 
 void ShipCache::update(float dt) {
-    ++_updates;
     _time += dt;
     if (_shakeCooldown > 0.0f) {
         _shakeCooldown -= dt;
@@ -219,7 +217,6 @@ void ShipCache::update(float dt) {
 }
 
 void ShipCache::lateUpdate(float dt) {
-    ++_lateUpdates;
     for (Ship* ship : _ships) {
         ship->lateUpdate(dt);
     }

@@ -191,7 +191,9 @@ Salvo* Ship::getSalvo(int shooterID, int weaponClass) {
     return nullptr;
 }
 
-void Ship::updateSalvos(float /*dt*/) {
+void Ship::updateSalvos(float /*dt*/) { closeSalvos(false); }
+
+void Ship::closeSalvos(bool all) {
     ShipCache* registry = _scene ? _scene->shipCache : nullptr;
     if (!registry) {
         return;
@@ -200,7 +202,7 @@ void Ship::updateSalvos(float /*dt*/) {
     auto open = _salvoIDs.begin();
     while (open != _salvoIDs.end()) {
         Salvo* salvo = registry->getSalvoByID(*open);
-        if (salvo && clock - salvo->timeHit <= kSalvoSeconds) {
+        if (salvo && !all && clock - salvo->timeHit <= kSalvoSeconds) {
             ++open;
             continue;
         }
@@ -239,6 +241,9 @@ void Ship::checkSinking() {
         _scene->guiLayer->createKilledMessage(!isLandClass(_shipClass), _playerName.empty() ? _name : _playerName,
                                               std::string(), _team == _scene->playerTeam);
     }
+    // The sunk ship fights no more; the registry's next deletion step takes it away.
+    setEnabled(false);
+    _deleteFlag = true;
 }
 
 void Ship::createKilledInOnlineMessage() {

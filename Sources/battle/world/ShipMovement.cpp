@@ -82,7 +82,6 @@ float turnStepAtFullSpeed(float turnForce) { return turnForce * 100.0f / kTurnFo
 // ---- The tick.
 
 void Ship::fixedUpdate(float dt) {
-    ++_fixedUpdates;
     if (!_alive) {
         return;
     }
@@ -108,7 +107,7 @@ void Ship::fixedUpdate(float dt) {
 }
 
 // A ship has no state counters to wind back: it takes the frame's state as it comes.
-void Ship::rollbackTicks(int /*ticks*/) { ++_rollbacks; }
+void Ship::rollbackTicks(int /*ticks*/) {}
 
 void Ship::updatePosition(float dt) {
     const float repairable = _health - _totalHealth * kRepairFromFraction;
@@ -385,7 +384,6 @@ void Ship::updateMapEdges() {
 // ---- Between ticks.
 
 void Ship::update(float /*dt*/) {
-    ++_updates;
     if (!_alive || !_scene) {
         return;
     }
@@ -395,7 +393,6 @@ void Ship::update(float /*dt*/) {
 }
 
 void Ship::lateUpdate(float dt) {
-    ++_lateUpdates;
     if (!_alive || !_scene) {
         return;
     }

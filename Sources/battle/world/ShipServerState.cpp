@@ -11,10 +11,15 @@
 #include "foundation/Helper.h"
 #include "foundation/KVLog.h"
 
+#include <cmath>
+
 namespace {
 
 // The server sends lengths and hit points in hundredths, speeds and angles in thousandths.
 float scaled(int value, float scale) { return static_cast<float>(value) / scale; }
+
+// The server's integer of a value, the inverse of `scaled`.
+int unscaled(float value, float scale) { return static_cast<int>(std::lround(value * scale)); }
 
 bool has(const VariantMap& map, const char* key) { return map.count(key) != 0; }
 
@@ -63,7 +68,6 @@ const SyncKey kSubmarineSyncKeys[] = {
 } // namespace
 
 void Ship::applyServerFrame(const VariantMap& frame) {
-    ++_framesApplied;
     float desiredAngle = 0.0f;
     if (takeScaled(frame, "desiredAngle", 1000.0f, desiredAngle)) {
         setDesiredAngle(desiredAngle);
@@ -152,6 +156,21 @@ void Ship::updateSyncState(const VariantMap& sync) {
     for (const SyncKey& key : kSubmarineSyncKeys) {
         takeInt(sync, key.name, _sync.*key.slot);
     }
+}
+
+void Ship::seedSyncState() {
+    _sync.power = _power;
+    _sync.speed = unscaled(_speed, 1000.0f);
+    _sync.overTicks = _overheatTicks;
+    _sync.health = unscaled(_health, 100.0f);
+    _sync.repairDP = unscaled(_repairPool, 100.0f);
+    _sync.maxSpeed = unscaled(_maxSpeed, 1000.0f);
+    _sync.maxOverSpeed = unscaled(_maxOverSpeed, 1000.0f);
+    _sync.maxOverTicks = _maxOverTicks;
+    _sync.subState = _subState;
+    _sync.depth = unscaled(_depth, 100.0f);
+    _sync.setDepth = unscaled(_targetDepth, 100.0f);
+    _sync.oxygen = unscaled(_oxygen, 100.0f);
 }
 
 void Ship::applySyncState() {

@@ -3,6 +3,7 @@
 #include "../BattleFixture.h"
 #include "LogCapture.h"
 #include "PngWriter.h"
+#include "TmxText.h"
 #include "battle/scene/BlastCache.h"
 #include "battle/scene/BulletCache.h"
 #include "battle/scene/BulletMine.h"
@@ -14,15 +15,22 @@
 #include "battle/world/CollisionMap.h"
 #include "battle/world/LevelMap.h"
 #include "battle/world/Salvo.h"
+#include "battle/world/ShipBehavior.h"
 #include "battle/world/ShipCache.h"
 #include "battle/world/SpawnPoint.h"
+#include "engine/ActionManager.h"
 #include "engine/AmbientLight.h"
 #include "engine/Camera.h"
 #include "engine/DirectionLight.h"
+#include "engine/Director.h"
+#include "engine/DrawNode.h"
+#include "engine/Label.h"
 #include "engine/Random.h"
+#include "engine/TMXLayer.h"
 #include "engine/TMXTiledMap.h"
 #include "foundation/GameLogic.h"
 #include "foundation/Helper.h"
+#include "foundation/Options.h"
 #include "missions/MissionStage.h"
 
 #include <gtest/gtest.h>
@@ -76,7 +84,6 @@ TEST_F(BattleSceneTest, ALateFrameWindsTheClockBackAndRunsItsTicksAgain) {
     EXPECT_EQ(battle->currentTick, 52);
     EXPECT_NEAR(battle->fixedTime, 5.2f, 1e-4f);
     EXPECT_EQ(battle->skippedTickCount, 0);
-    EXPECT_EQ(battle->shipCache->getSkippedFramesClears(), 1);
     EXPECT_TRUE(battle->serverFrames.empty());
 }
 
@@ -168,7 +175,7 @@ TEST_F(BattleSceneTest, AnOnlineBattleRunsNoTickBeforeTheServerStartsItNorOnItsF
     battle->update(0.15f);
     EXPECT_EQ(battle->shipCache->getTicks().size(), 1u);
     EXPECT_EQ(battle->loopTickCount, 1);
-    EXPECT_EQ(battle->shipCache->getUpdateCount(), 1);
+    EXPECT_FLOAT_EQ(battle->shipCache->getTime(), 0.15f) << "the registry's frame update ran once";
     EXPECT_FLOAT_EQ(mine->getTime(), 0.15f) << "bullets move with the frame time";
 }
 
@@ -422,6 +429,152 @@ TEST_F(BattleSceneTest, AFrameAppliesItsGrenadesHitsCaptureAndDebugData) {
     EXPECT_EQ(battle->shipCache->getFloatingBoxes().size(), 1u);
 }
 
+TEST_F(BattleSceneTest, ACaptureBattleFieldFrameShowsTheModeTheAreaAndTheTimer) {
+    resources.write(
+        "zone.tmx",
+        tmx_text::map(4, 2, 8, tmx_text::layer("critical_area", 4, 2, tmx_text::csv(std::vector<uint32_t>(8, 0)))));
+    BattleScene* battle = sceneAtTick(9);
+    battle->createMap("zone", false);
+    const engine::TMXLayer* area = battle->levelMap->getCriticalAreaLayer();
+    ASSERT_NE(area, nullptr);
+    GuiTopInfo* topInfo = battle->guiLayer->topInfo;
+    const auto field = [battle](int tick, const VariantMap& map) {
+        VariantMap frame = frameFor(tick);
+        frame["captureBattleField"] = map;
+        battle->addServerFrame(frame);
+        battle->fixedUpdate(false);
+    };
+    field(10, VariantMap{{"enabled", Variant(true)}});
+    EXPECT_TRUE(topInfo->isCaptureMode());
+    EXPECT_TRUE(area->isVisible());
+    EXPECT_FALSE(topInfo->isCaptureTimerShown()) << "no timer without \"started\"";
+
+    field(11, VariantMap{{"started", Variant(true)}, {"timer", Variant(7.4f)}, {"team", Variant(2)}});
+    EXPECT_TRUE(topInfo->isCaptureMode()) << "a frame without \"enabled\" keeps the mode";
+    EXPECT_TRUE(area->isVisible());
+    EXPECT_TRUE(topInfo->isCaptureTimerShown());
+    EXPECT_EQ(topInfo->getCaptureTeam(), 2);
+    EXPECT_EQ(topInfo->getCaptureSeconds(), 7) << "7.4 s rounds to 7";
+
+    field(12, VariantMap{{"enabled", Variant(false)},
+                         {"started", Variant(false)},
+                         {"timer", Variant(0.5f)},
+                         {"team", Variant(1)}});
+    EXPECT_FALSE(topInfo->isCaptureMode());
+    EXPECT_FALSE(area->isVisible());
+    EXPECT_FALSE(topInfo->isCaptureTimerShown());
+    EXPECT_EQ(topInfo->getCaptureSeconds(), 1) << "0.5 s rounds up";
+}
+
+TEST_F(BattleSceneTest, DebugDataDrawOnTheOverlayAndLastASecondWithoutAFreshFrame) {
+    BattleScene* battle = sceneAtTick(9);
+    const auto debugEntry = [](const VariantMap& debug) { return Variant(VariantMap{{"debug", Variant(debug)}}); };
+    VariantMap frame = frameFor(10);
+    frame["ships"] =
+        VariantMap{{"7", debugEntry(VariantMap{{"x", Variant(5)},
+                                               {"y", Variant(6)},
+                                               {"potentials", Variant(VariantMap{{"ax", Variant(1.5f)},
+                                                                                 {"ay", Variant(0.0f)},
+                                                                                 {"rx", Variant(0.0f)},
+                                                                                 {"ry", Variant(-2.0f)}})}})},
+                   {"8", Variant(VariantMap{{"health", Variant(100)}})}};
+    frame["aircrafts"] = VariantMap{{"3", debugEntry(VariantMap{{"x", Variant(1)},
+                                                                {"y", Variant(2)},
+                                                                {"z", Variant(3)},
+                                                                {"tx", Variant(4)},
+                                                                {"ty", Variant(5)},
+                                                                {"tz", Variant(6)}})}};
+    frame["floatingBoxes"] = VariantMap{{"1", debugEntry(VariantMap{{"x", Variant(7)}, {"y", Variant(8)}})}};
+    frame["parachuteBoxes"] = VariantMap{{"2", debugEntry(VariantMap{{"z", Variant(9)}})}};
+    frame["debugBullets"] =
+        VariantVector{Variant(VariantMap{{"x", Variant(9)}, {"y", Variant(10)}, {"z", Variant(11)}}), Variant(3)};
+    battle->addServerFrame(frame);
+    battle->fixedUpdate(false);
+    ASSERT_EQ(battle->debugShips.size(), 1u) << "only entries with a debug map";
+    EXPECT_EQ(battle->debugShips[0].attraction, Vec2(1.5f, 0.0f));
+    EXPECT_EQ(battle->debugShips[0].repulsion, Vec2(0.0f, -2.0f));
+    ASSERT_EQ(battle->debugAircraft.size(), 1u);
+    EXPECT_EQ(battle->debugAircraft[0].position, engine::Vec3(1, 2, 3));
+    EXPECT_EQ(battle->debugAircraft[0].target, engine::Vec3(4, 5, 6));
+    EXPECT_EQ(battle->debugFloatingBoxes, (std::vector<engine::Vec3>{engine::Vec3(7, 8, 0)}));
+    EXPECT_EQ(battle->debugParachuteBoxes, (std::vector<engine::Vec3>{engine::Vec3(0, 0, 9)}));
+    EXPECT_EQ(battle->debugBullets, (std::vector<engine::Vec3>{engine::Vec3(9, 10, 11)}));
+
+    // Circles by radius and colour, then the ship's two potential lines.
+    const auto drawn = [battle] {
+        engine::DrawNode* node = engine::DrawNode::create();
+        battle->drawOnGui(node);
+        std::vector<std::pair<float, engine::Color4F>> circles;
+        std::vector<engine::Color4F> lines;
+        for (const engine::DrawNode::Shape& shape : node->getShapes()) {
+            if (shape.kind == engine::DrawNode::Kind::CIRCLE) {
+                circles.emplace_back(shape.radius, shape.borderColor);
+            } else if (shape.kind == engine::DrawNode::Kind::LINE || shape.kind == engine::DrawNode::Kind::SEGMENT) {
+                lines.push_back(shape.fillColor);
+            }
+        }
+        return std::make_pair(circles, lines);
+    };
+    EXPECT_TRUE(drawn().first.empty()) << "nothing without the option";
+    Options::GetInstance()->SetOption(Options::STORE_RENDER_LINES, true);
+    const auto overlay = drawn();
+    const std::vector<std::pair<float, engine::Color4F>> circles = {
+        {5.0f, engine::Color4F(0.0f, 0.5f, 0.5f, 1.0f)},  {12.0f, engine::Color4F(0.0f, 1.0f, 0.5f, 1.0f)},
+        {10.0f, engine::Color4F(0.0f, 1.0f, 1.0f, 1.0f)}, {10.0f, engine::Color4F(1.0f, 1.0f, 0.0f, 1.0f)},
+        {7.0f, engine::Color4F(1.0f, 0.0f, 0.0f, 1.0f)},  {7.0f, engine::Color4F(1.0f, 0.5f, 0.0f, 1.0f)}};
+    EXPECT_EQ(overlay.first, circles);
+    EXPECT_EQ(overlay.second, (std::vector<engine::Color4F>{engine::Color4F(1.0f, 1.0f, 0.0f, 1.0f),
+                                                            engine::Color4F(1.0f, 0.0f, 0.0f, 1.0f)}))
+        << "the attraction in yellow, the repulsion in red";
+
+    battle->update(0.5f);
+    EXPECT_EQ(battle->debugShips.size(), 1u) << "kept within the second";
+    battle->update(0.7f);
+    EXPECT_TRUE(battle->debugShips.empty()) << "gone a second after the last frame that gave them";
+    EXPECT_TRUE(battle->debugAircraft.empty());
+    EXPECT_TRUE(battle->debugBullets.empty());
+    EXPECT_TRUE(battle->debugFloatingBoxes.empty());
+    EXPECT_TRUE(battle->debugParachuteBoxes.empty());
+}
+
+TEST_F(BattleSceneTest, APopUpTextWaitsFadesOutAndGoesAndADebugLineGoesAfterItsSeconds) {
+    BattleScene* battle = makeScene();
+    engine::ActionManager* actions = engine::Director::getInstance()->getActionManager();
+    const size_t hudChildren = battle->guiLayer->getChildren().size();
+    battle->createPopUpMessage("Hello", 2.0f, Vec2(100, 200), engine::Color3B(10, 20, 30));
+    ASSERT_EQ(battle->guiLayer->getChildren().size(), hudChildren + 1);
+    auto* label = dynamic_cast<engine::Label*>(battle->guiLayer->getChildren().back());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getSystemFontName(), "Roboto-Medium");
+    EXPECT_FLOAT_EQ(label->getSystemFontSize(), 38.0f);
+    EXPECT_EQ(label->getTextColor(), engine::Color4B(10, 20, 30, 255));
+    EXPECT_EQ(label->getOutlineSize(), 1);
+    EXPECT_EQ(label->getLocalZOrder(), 6);
+    EXPECT_EQ(label->getPosition(), Vec2(100, 200));
+    actions->resumeTarget(label);
+    actions->update(2.5f);
+    ASSERT_EQ(battle->guiLayer->getChildren().size(), hudChildren + 1) << "waiting 2 s, then fading for 1 s";
+    EXPECT_LT(label->getOpacity(), 255);
+    actions->update(0.6f);
+    EXPECT_EQ(battle->guiLayer->getChildren().size(), hudChildren);
+
+    const size_t worldChildren = battle->worldLayer2d->getChildren().size();
+    battle->addDebugLine(engine::Vec3(0, 0, 0), engine::Vec3(100, 50, 0), engine::Color4F(1, 0, 0, 1), 1.5f, "why");
+    ASSERT_EQ(battle->worldLayer2d->getChildren().size(), worldChildren + 1);
+    auto* line = dynamic_cast<engine::DrawNode*>(battle->worldLayer2d->getChildren().back());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->getLocalZOrder(), 70);
+    ASSERT_EQ(line->getShapes().size(), 1u);
+    EXPECT_EQ(line->getShapes()[0].points,
+              (std::vector<Vec2>{battle->camera->worldToIsometry(engine::Vec3(0, 0, 0)),
+                                 battle->camera->worldToIsometry(engine::Vec3(100, 50, 0))}));
+    actions->resumeTarget(line);
+    actions->update(1.4f);
+    EXPECT_EQ(battle->worldLayer2d->getChildren().size(), worldChildren + 1);
+    actions->update(0.2f);
+    EXPECT_EQ(battle->worldLayer2d->getChildren().size(), worldChildren) << "gone after its seconds";
+}
+
 TEST_F(BattleSceneTest, SetUpBuildsTheLayersCameraHudAndTheEvasionTimer) {
     LogCapture log;
     BattleScene* battle = makeScene("NoSuchStage");
@@ -540,6 +693,24 @@ TEST_F(BattleSceneTest, EdgesAreCrossedOnlyFromInsideAndTheNearestObstacleWins) 
     EXPECT_FALSE(battle->getCollision(Vec2(0, 0)));
 }
 
+TEST_F(BattleSceneTest, AShipHitJustAtTheWorldEdgeKeepsTheShipAndANearerEdgeWins) {
+    BattleScene* battle = makeScene();
+    battle->createMap("strait", false);
+    Vec2 out;
+    ASSERT_TRUE(battle->getIntersectWorldEdges(Vec2(0, 0), Vec2(800, 0), out));
+    ASSERT_EQ(out, Vec2(700, 0));
+    // The hull's near face stands 20 units before its centre.
+    Ship* ship = battle->createShip(1001, 1, "target", SpawnPoint(Vec2(720, 0), 90));
+    EXPECT_EQ(battle->findIntersectWithMapEdgesShips(Vec2(0, 0), Vec2(800, 0), out, -1, true),
+              BattleScene::OBSTACLE_SHIP)
+        << "a tie keeps the earlier kind";
+    EXPECT_NEAR(out.x, 700.0f, 1e-3f);
+    ship->setWorldPosition(Vec2(760, 0));
+    EXPECT_EQ(battle->findIntersectWithMapEdgesShips(Vec2(0, 0), Vec2(800, 0), out, -1, true),
+              BattleScene::OBSTACLE_EDGE);
+    EXPECT_EQ(out, Vec2(700, 0));
+}
+
 TEST_F(BattleSceneTest, MineFieldsNetsAndLandDefencesComeFromTheMapShapes) {
     BattleScene* battle = makeScene();
     EXPECT_FALSE(battle->createNet("weapons", "net1", 100)) << "no map";
@@ -565,10 +736,64 @@ TEST_F(BattleSceneTest, MineFieldsNetsAndLandDefencesComeFromTheMapShapes) {
     ASSERT_EQ(ships.size(), 2u) << "the polyline named mine and the unknown name are skipped";
     EXPECT_EQ(ships[0]->getTRVQ(), 201);
     EXPECT_EQ(ships[1]->getTRVQ(), 535);
-    EXPECT_EQ(ships[1]->getBehaviorRequests(), 2);
-    EXPECT_EQ(ships[1]->getBehaviorPoints().size(), 3u);
+    ASSERT_NE(ships[1]->getBehavior(), nullptr);
+    EXPECT_EQ(ships[1]->getBehavior()->getPathPoints().size(), 3u) << "the torpedo boat sails its line";
     EXPECT_EQ(ships[0]->getPosition(), battle->levelMap->mapToWorld(Vec2(1200, 250)));
     EXPECT_NEAR(ships[0]->getAngle(), 0.0f, 1e-3f) << "a unit facing up the map: 90 less 90";
+}
+
+TEST_F(BattleSceneTest, OnlyAnAirfieldPolylineDrawsItsNationFromTheBattleStream) {
+    resources.write("airbase.tmx", R"(<?xml version="1.0"?>
+<map width="20" height="10" tilewidth="100" tileheight="50">
+ <layer name="islands" width="1" height="1"><data encoding="csv">0</data></layer>
+ <objectgroup name="shapes">
+  <object name="airfield1" x="1000" y="250"><polygon points="0,0 100,0 100,-50 0,-50"/></object>
+  <object name="airfield2" x="1000" y="250" width="50" height="50"/>
+ </objectgroup>
+ <objectgroup name="line">
+  <object name="airfield3" x="1000" y="250"><polyline points="0,0 0,-5"/></object>
+ </objectgroup>
+</map>
+)");
+    BattleScene* battle = makeScene();
+    battle->createMap("airbase", false);
+    engine::Random expected;
+    expected.seed(77);
+    engine::Random::simulation().seed(77);
+    battle->loadWeapons("shapes", 1);
+    EXPECT_TRUE(battle->shipCache->getShips().empty());
+    EXPECT_EQ(engine::Random::simulation().nextInt(0, 1000000), expected.nextInt(0, 1000000))
+        << "a polygon or a box named airfield draws nothing";
+
+    expected.seed(77);
+    engine::Random::simulation().seed(77);
+    battle->loadWeapons("line", 1);
+    EXPECT_NE(engine::Random::simulation().nextInt(0, 1000000), expected.nextInt(0, 1000000))
+        << "a polyline draws the airfield's nation";
+}
+
+TEST_F(BattleSceneTest, EachMineTakesAnXOffsetThenAnIndependentYOffset) {
+    BattleScene* battle = makeScene();
+    battle->createMap("strait", false);
+    engine::Random::simulation().seed(2024);
+    ASSERT_TRUE(battle->createMineField("weapons", "mine1", 50, 10, 0));
+    const std::vector<Bullet*> mines = battle->bulletCache->getBulletsInUse();
+    ASSERT_EQ(mines.size(), 4u);
+    // The draws in their order, as the field makes them: x then y, 12.5 either way.
+    engine::Random mirror(2024);
+    std::vector<Vec2> grid;
+    for (const Bullet* mine : mines) {
+        const float x = (mirror.nextFloat01() * 2.0f - 1.0f) * 12.5f;
+        const float y = (mirror.nextFloat01() * 2.0f - 1.0f) * 12.5f;
+        EXPECT_NE(x, y);
+        grid.emplace_back(mine->getPosition().x - x, mine->getPosition().y - y);
+    }
+    for (const Vec2& point : grid) {
+        const float columns = (point.x - grid[0].x) / 50.0f;
+        const float rows = (point.y - grid[0].y) / 50.0f;
+        EXPECT_NEAR(columns, std::round(columns), 1e-3f) << "each mine sits off its grid point by its own draws";
+        EXPECT_NEAR(rows, std::round(rows), 1e-3f);
+    }
 }
 
 TEST_F(BattleSceneTest, EveryBattleScattersItsMinesAlike) {

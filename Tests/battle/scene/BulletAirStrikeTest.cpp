@@ -130,11 +130,17 @@ TEST_F(BulletAirStrikeTest, ABombNearAShipOfTheCallersOwnTeamHitsIt) {
     Ship* caller = make(0, kBattleship, Vec2(900, 800));
     Ship* friendly = make(0, kBattleship, Vec2(0, 0));
     pool->createAirStrike(Vec2(1, 0), Vec2(0, 0), 0, caller->getLocalID());
-    runFor(11.0f);
+    // Up to the first bomb on the ship.
+    const float total = friendly->getTotalHealth();
+    for (int i = 0; i < 110 && friendly->getHealth() == total; ++i) {
+        pool->update(0.1f);
+    }
     const Salvo* salvo = scene->shipCache->getSalvoByID(friendly->getLastSalvoID());
     ASSERT_NE(salvo, nullptr);
     EXPECT_EQ(salvo->shooterShipID, caller->getLocalID());
-    EXPECT_GE(salvo->damage, 1800) << "a bomb carries the strike's damage";
+    EXPECT_NEAR(salvo->damage, 2000, 200) << "a bomb carries the strike's damage";
+    EXPECT_NEAR(total - friendly->getHealth(), static_cast<float>(salvo->damage), 1.0f) << "one bomb so far";
+    runFor(11.0f);
     EXPECT_FLOAT_EQ(caller->getHealth(), caller->getTotalHealth()) << "far from every line";
 }
 

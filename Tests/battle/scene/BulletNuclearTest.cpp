@@ -212,7 +212,7 @@ TEST_F(BulletNuclearTest, AServerStrikeShowsItsBlastButDealsNoDamage) {
     BulletNuclear* strike = pool->createNuclear(Vec2(0, 0), 0, 0, 1, -1);
     pool->setServerBullet(strike, 5);
     detonate(strike);
-    EXPECT_EQ(ship->getLastSalvoID(), -1);
+    EXPECT_EQ(ship->getLastSalvoID(), -1) << "no hit";
     EXPECT_TRUE(ship->getBuffs().empty());
 }
 

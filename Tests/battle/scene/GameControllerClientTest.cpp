@@ -112,6 +112,8 @@ protected:
 
 TEST_F(GameControllerClientTest, EveryOrderActsAtOnceOnThePlayersShip) {
     LogCapture log;
+    // The ship without a type row reads class 0, a destroyer, whose gun plays its shot.
+    LogCapture::expect("preloadSound() -> file 'sounds/gun_fire/OMSE_001_01.ogg' not found");
     auto controller = std::make_unique<GameControllerClient>();
     EXPECT_TRUE(log.contains("GameControllerClient create (" + pointerText(controller.get()) + ")"));
     EXPECT_EQ(controller->type, GameController::TYPE_CLIENT);

@@ -92,6 +92,20 @@ TEST_F(ComponentFireControlTest, AMountStandsOnItsDeckLayer) {
     EXPECT_EQ(fire->getTurret(2), nullptr);
 }
 
+TEST_F(ComponentFireControlTest, EveryMountOfTheDataIsKeptUpToABoundFarAboveAnyShip) {
+    Ship* destroyer = make(kDestroyer);
+    ComponentFireControl* fire = control(destroyer, std::vector<Mount>(24, Mount{kGun}));
+    ASSERT_EQ(fire->getTurrets().size(), 24u) << "no cap at 20";
+    EXPECT_EQ(fire->getTurret(23)->getIndex(), 23);
+    EXPECT_EQ(fire->getTurret(23)->getWeaponTRVQ(), kGun);
+
+    LogCapture log;
+    controls.emplace_back(ComponentFireControl::create(destroyer, VariantMap{{"No_of_Mount", Variant(100000)}}));
+    const ComponentFireControl* broken = controls.back().get();
+    EXPECT_EQ(broken->getTurrets().size(), 256u);
+    EXPECT_TRUE(log.contains("ComponentFireControl::createTurrets() -> too many mounts, kept 256 [100000]"));
+}
+
 TEST_F(ComponentFireControlTest, GroupsHoldTheirClassesAndAntiAirGunsTwice) {
     Ship* destroyer = make(kDestroyer);
     ComponentFireControl* fire =

@@ -6,11 +6,22 @@
 #include "battle/scene/BulletCache.h"
 #include "battle/scene/BulletTorpedo.h"
 #include "battle/world/CollisionMap.h"
+#include "battle/world/ShipBehaviorBattleHeavy.h"
+#include "battle/world/ShipBehaviorBattleLight.h"
+#include "battle/world/ShipBehaviorCarrier.h"
+#include "battle/world/ShipBehaviorLandAAW.h"
+#include "battle/world/ShipBehaviorLandHeavy.h"
+#include "battle/world/ShipBehaviorLandLight.h"
+#include "battle/world/ShipBehaviorSubmarine.h"
+#include "battle/world/ShipBehaviorTransport.h"
+#include "battle/world/ShipBehavorTorpedoBoat.h"
 #include "battle/world/ShipCache.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <typeinfo>
 
 namespace {
 
@@ -65,6 +76,48 @@ TEST_F(ShipBehaviorTest, TheFactoryPicksTheKindOfTheClassAndNoneForTheGarrison) 
     Ship* garrison = makeAt(1008, 0, Vec2(500, 0), 0);
     garrison->createBehavior();
     EXPECT_EQ(garrison->getBehavior(), nullptr);
+}
+
+TEST_F(ShipBehaviorTest, TheFactoryTableGivesEveryClassItsKind) {
+    struct Case {
+        EShipClass shipClass;
+        const std::type_info* kind;
+    };
+    const Case cases[] = {
+        {SHIP_CLASS_DD, &typeid(ShipBehaviorBattleLight)},
+        {SHIP_CLASS_CL, &typeid(ShipBehaviorBattleLight)},
+        {SHIP_CLASS_CA, &typeid(ShipBehaviorBattleHeavy)},
+        {SHIP_CLASS_BB, &typeid(ShipBehaviorBattleHeavy)},
+        {SHIP_CLASS_CV, &typeid(ShipBehaviorCarrier)},
+        {SHIP_CLASS_SS, &typeid(ShipBehaviorSubmarine)},
+        {SHIP_CLASS_APA, &typeid(ShipBehaviorTransport)},
+        {SHIP_CLASS_LGA, &typeid(ShipBehaviorLandHeavy)},
+        {SHIP_CLASS_LGL, &typeid(ShipBehaviorLandLight)},
+        {SHIP_CLASS_AAW, &typeid(ShipBehaviorLandAAW)},
+        {SHIP_CLASS_AIRF, &typeid(ShipBehaviorCarrier)},
+        {SHIP_CLASS_TORP, &typeid(ShipBehavorTorpedoBoat)},
+        {SHIP_CLASS_GARR, nullptr},
+        {SHIP_CLASS_DD_VARIANT, &typeid(ShipBehaviorBattleLight)},
+        {SHIP_CLASS_CL_VARIANT, &typeid(ShipBehaviorBattleLight)},
+        {SHIP_CLASS_CA_VARIANT, &typeid(ShipBehaviorBattleHeavy)},
+        {SHIP_CLASS_BB_VARIANT, &typeid(ShipBehaviorBattleHeavy)},
+        {SHIP_CLASS_CV_VARIANT, &typeid(ShipBehaviorCarrier)},
+        {SHIP_CLASS_SS_VARIANT, &typeid(ShipBehaviorSubmarine)},
+        {SHIP_CLASS_MAX, nullptr},
+    };
+    ASSERT_EQ(sizeof(cases) / sizeof(cases[0]), static_cast<size_t>(SHIP_CLASS_MAX) + 1) << "every class, and one past";
+    Ship* ship = makeAt(1001, 0, Vec2(), 0);
+    for (const Case& c : cases) {
+        ship->loadDefaultData(VariantMap{{"Class", Variant(static_cast<int>(c.shipClass))}});
+        ASSERT_EQ(ship->getShipClass(), c.shipClass);
+        std::unique_ptr<ShipBehavior> behavior(ShipBehavior::create(scene, ship));
+        if (!c.kind) {
+            EXPECT_EQ(behavior, nullptr) << "class " << c.shipClass;
+        } else {
+            ASSERT_NE(behavior, nullptr) << "class " << c.shipClass;
+            EXPECT_EQ(typeid(*behavior), *c.kind) << "class " << c.shipClass;
+        }
+    }
 }
 
 TEST_F(ShipBehaviorTest, ABlockedStoppedShipBacksOffAtHalfAsternForSevenSeconds) {

@@ -6,9 +6,11 @@
 #include "battle/scene/Aircraft.h"
 #include "battle/scene/BlastCache.h"
 #include "battle/view/GameCamera.h"
+#include "battle/view/GuiLayer.h"
 #include "battle/view/SmokeCloud.h"
 #include "battle/world/BattleObject.h"
 #include "battle/world/ComponentAircraftControl.h"
+#include "battle/world/ShipBuff.h"
 #include "engine/ActionManager.h"
 #include "engine/Animation.h"
 #include "engine/Director.h"
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 
 namespace {
 
@@ -48,7 +51,21 @@ protected:
         ships->fixedUpdate(0.1f, VariantMap{{"ships", Variant(frameShips)}}, skipped);
     }
 
-    static VariantMap entry(int serverID) { return VariantMap{{"ID", Variant(serverID)}}; }
+    // A frame entry that leaves its mark: the ship's over-speed ticks become `mark`.
+    static VariantMap entry(int serverID, int mark = 0) {
+        return VariantMap{{"ID", Variant(serverID)}, {"maxOverTicks", Variant(mark)}};
+    }
+
+    // The ticks a ship ran since it was given its running buff: the buff ages by each.
+    static int ticksRun(const Ship* ship) {
+        return static_cast<int>(std::lround(ship->getBuffs().front()->getElapsed() / 0.1f));
+    }
+    static Ship* withBuff(Ship* ship) {
+        ship->createBuff(kTickBuff);
+        ship->setMaxOverTicks(-1);
+        return ship;
+    }
+    static constexpr int kTickBuff = 14;
 
     std::vector<std::string> gameDataFiles() const override {
         return {"kvr_dbase_battle.sql", "kvr_dbase_battle_registry.sql"};
@@ -129,8 +146,6 @@ TEST_F(ShipCacheTest, ServerShipsAreFoundByUserAndServerID) {
     EXPECT_EQ(ships->getShipByServerID(-1), nullptr);
     EXPECT_EQ(ship->getAccountShipID(), 77);
     EXPECT_EQ(ship->getName(), "ship_dd_1001") << "an empty name takes the type's name key";
-    EXPECT_EQ(ship->getUpdates(), 1) << "one update and late update at creation";
-    EXPECT_EQ(ship->getLateUpdates(), 1);
     EXPECT_FALSE(ShipCache::isPlayerShip(ship)) << "no local user in a room";
     ships->deleteShipByID(-1);
     EXPECT_EQ(ships->getShips().size(), 1u);
@@ -169,6 +184,78 @@ TEST_F(ShipCacheTest, SinkingsCountOnlyAliveShipsLastHitByThePlayer) {
     EXPECT_EQ(ships->getShipByID(deadID), nullptr);
     EXPECT_TRUE(log.contains(kSinkEffectMissing));
     ships->deleteShipByID(deadID);
+}
+
+TEST_F(ShipCacheTest, ASunkShipLeavesTheBattleInTheTickWithItsSinkingOnce) {
+    Ship* player = make(0);
+    scene->setPlayerShipID(player->getLocalID());
+    Ship* enemy = make(1, 1001, Vec2(300, 0));
+    const int enemyID = enemy->getLocalID();
+    ASSERT_EQ(ships->findClosestEnemyShip(player), enemy);
+    enemy->addBullet(120, 1, player->getLocalID(), 0, Vec3(310, 5, 2), 0.0f);
+    const int salvoID = enemy->getLastSalvoID();
+    ASSERT_NE(ships->getSalvoByID(salvoID), nullptr);
+    enemy->setHealth(-5.0f);
+
+    LogCapture log;
+    tick(VariantMap(), false);
+    EXPECT_EQ(ships->getShipByID(enemyID), nullptr) << "gone from the registry after the tick";
+    EXPECT_EQ(ships->getShips().size(), 1u);
+    EXPECT_TRUE(ships->getTeamShips(1).empty());
+    EXPECT_EQ(ships->findClosestEnemyShip(player), nullptr) << "never a target again";
+    EXPECT_EQ(ships->getShipsSunkByPlayer(), 1);
+    EXPECT_EQ(scene->blastCache->getSinks().size(), 1u);
+    EXPECT_EQ(scene->guiLayer->getKilledMessages().size(), 1u);
+    EXPECT_EQ(ships->getSalvoByID(salvoID), nullptr) << "its killing salvo is freed";
+    ASSERT_EQ(scene->blastCache->getFlyings().size(), 1u) << "and its number shown";
+    EXPECT_EQ(scene->blastCache->getFlyings()[0].value, 120);
+    EXPECT_EQ(scene->blastCache->getFlyings()[0].type, 1);
+    EXPECT_EQ(scene->blastCache->getFlyings()[0].position, Vec3(310, 5, 2));
+    EXPECT_TRUE(log.contains(kSinkEffectMissing));
+
+    for (int i = 0; i < 3; ++i) {
+        tick(VariantMap(), false);
+        ships->update(1.0f);
+    }
+    EXPECT_EQ(ships->getShipsSunkByPlayer(), 1) << "counted once";
+    EXPECT_EQ(scene->blastCache->getSinks().size(), 1u);
+    EXPECT_EQ(scene->guiLayer->getKilledMessages().size(), 1u);
+    EXPECT_EQ(scene->blastCache->getFlyings().size(), 1u);
+}
+
+TEST_F(ShipCacheTest, AServerDrivenShipStaysUntilTheServerRemovesIt) {
+    Ship* ship = ships->createShipServer(shipState(1001, 40, 1));
+    ASSERT_FALSE(ship->isClientSimulated());
+    LogCapture log;
+    tick(VariantMap{{"40",
+                     Variant(VariantMap{{"ID", Variant(40)}, {"health", Variant(-500)}, {"killed", Variant(true)}})}},
+         false);
+    ASSERT_EQ(ships->getShipByServerID(40), ship) << "its frames say when it goes";
+    EXPECT_TRUE(ship->isDeathReported());
+    EXPECT_TRUE(ship->isAlive());
+    EXPECT_FALSE(ship->isDeleteFlag());
+    tick(VariantMap(), false);
+    EXPECT_EQ(ships->getShipByServerID(40), ship);
+    EXPECT_TRUE(scene->blastCache->getSinks().empty());
+}
+
+TEST_F(ShipCacheTest, ADeletedShipShowsEachOpenSalvoOnceAndFreesIt) {
+    Ship* shooter = make(0);
+    Ship* target = make(1, 1001, Vec2(100, 0));
+    target->addBullet(40, 0, shooter->getLocalID(), 0, Vec3(100, 0, 0), 0.0f);
+    target->addBullet(60, 2, shooter->getLocalID(), 3, Vec3(100, 0, 0), 0.0f);
+    const int first = target->getSalvo(shooter->getLocalID(), 0)->id;
+    const int second = target->getSalvo(shooter->getLocalID(), 3)->id;
+    LogCapture log;
+    ships->deleteShipByID(target->getLocalID());
+    EXPECT_EQ(ships->getSalvoByID(first), nullptr);
+    EXPECT_EQ(ships->getSalvoByID(second), nullptr);
+    ASSERT_EQ(scene->blastCache->getFlyings().size(), 2u);
+    EXPECT_EQ(scene->blastCache->getFlyings()[0].value, 40);
+    EXPECT_EQ(scene->blastCache->getFlyings()[1].value, 60);
+    EXPECT_EQ(scene->blastCache->getFlyings()[1].type, 2);
+    ships->update(1.0f);
+    EXPECT_EQ(scene->blastCache->getFlyings().size(), 2u) << "shown once";
 }
 
 TEST_F(ShipCacheTest, SinkAnimationsFollowTheHeadingInFortyDegreeSectors) {
@@ -402,46 +489,47 @@ TEST_F(ShipCacheTest, AttackPointsGoToThePlayersTeamOrTheEnemy) {
 // ---- Ticks.
 
 TEST_F(ShipCacheTest, AnEmptyFrameStillAdvancesEveryShip) {
-    Ship* a = make(0);
-    Ship* b = make(1);
+    Ship* a = withBuff(make(0));
+    Ship* b = withBuff(make(1));
     ships->fixedUpdate(0.1f, VariantMap(), false);
     for (Ship* ship : {a, b}) {
-        EXPECT_EQ(ship->getFixedUpdates(), 1);
-        EXPECT_EQ(ship->getFramesApplied(), 0);
+        EXPECT_EQ(ticksRun(ship), 1);
+        EXPECT_EQ(ship->getMaxOverTicks(), -1) << "no frame applied";
     }
     b->setDeleteFlag(true);
     LogCapture log;
     ships->fixedUpdate(0.1f, VariantMap(), false);
     EXPECT_EQ(ships->getShips().size(), 1u) << "a ship flagged for deletion goes in the tick";
-    EXPECT_EQ(a->getFixedUpdates(), 2);
+    EXPECT_EQ(ticksRun(a), 2);
 }
 
 TEST_F(ShipCacheTest, TheCatchUpRollsEachNamedShipBackOnceThenAdvancesIt) {
-    Ship* a = ships->createShipServer(shipState(1001, 1, 0));
-    Ship* b = ships->createShipServer(shipState(1001, 2, 1));
-    Ship* c = ships->createShipServer(shipState(1001, 3, 1));
+    // A ship's roll-back winds nothing back (it takes the frame's state as it comes):
+    // what shows is which frames each ship took and which ticks it ran again.
+    Ship* a = withBuff(ships->createShipServer(shipState(1001, 1, 0)));
+    Ship* b = withBuff(ships->createShipServer(shipState(1001, 2, 1)));
+    Ship* c = withBuff(ships->createShipServer(shipState(1001, 3, 1)));
     scene->skippedTickCount = 3;
     ships->skippedFramesClear();
     tick(VariantMap(), true);
-    EXPECT_EQ(a->getFixedUpdates() + b->getFixedUpdates() + a->getFramesApplied(), 0)
-        << "an empty catch-up touches nobody";
+    EXPECT_EQ(ticksRun(a) + ticksRun(b), 0) << "an empty catch-up touches nobody";
+    EXPECT_EQ(a->getMaxOverTicks(), -1);
 
-    tick(VariantMap{{"1", Variant(entry(1))}}, true);
-    EXPECT_EQ(a->getRollbacks(), 1);
-    EXPECT_EQ(a->getFramesApplied(), 1);
-    EXPECT_EQ(a->getFixedUpdates(), 0);
+    tick(VariantMap{{"1", Variant(entry(1, 11))}}, true);
+    EXPECT_EQ(a->getMaxOverTicks(), 11) << "the first re-run tick naming it gives it the frame";
+    EXPECT_EQ(ticksRun(a), 0) << "without a tick";
     scene->skippedTickCount = 2;
-    tick(VariantMap{{"1", Variant(entry(1))}, {"2", Variant(entry(2))}}, true);
-    EXPECT_EQ(a->getRollbacks(), 1) << "rolled back only once";
-    EXPECT_EQ(a->getFixedUpdates(), 1) << "then advanced with the re-run ticks";
-    EXPECT_EQ(a->getFramesApplied(), 2);
-    EXPECT_EQ(b->getRollbacks(), 1) << "first named in the second re-run tick";
-    EXPECT_EQ(b->getFixedUpdates(), 0);
+    tick(VariantMap{{"1", Variant(entry(1, 12))}, {"2", Variant(entry(2, 21))}}, true);
+    EXPECT_EQ(ticksRun(a), 1) << "then advanced with the re-run ticks";
+    EXPECT_EQ(a->getMaxOverTicks(), 12);
+    EXPECT_EQ(b->getMaxOverTicks(), 21) << "first named in the second re-run tick";
+    EXPECT_EQ(ticksRun(b), 0);
     scene->skippedTickCount = 1;
-    tick(VariantMap{{"2", Variant(entry(2))}}, true);
-    EXPECT_EQ(b->getRollbacks(), 1);
-    EXPECT_EQ(b->getFixedUpdates(), 1);
-    EXPECT_EQ(c->getFixedUpdates() + c->getRollbacks() + c->getFramesApplied(), 0) << "never named, never touched";
+    tick(VariantMap{{"2", Variant(entry(2, 22))}}, true);
+    EXPECT_EQ(ticksRun(b), 1);
+    EXPECT_EQ(b->getMaxOverTicks(), 22);
+    EXPECT_EQ(ticksRun(c), 0) << "never named, never touched";
+    EXPECT_EQ(c->getMaxOverTicks(), -1);
 
     LogCapture log;
     tick(VariantMap{{"9", Variant(entry(9))}}, false);

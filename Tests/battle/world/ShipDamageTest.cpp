@@ -101,18 +101,24 @@ protected:
         return before - ship->getHealth();
     }
 
-    const std::vector<BlastCache::Flying>& flyings() const { return scene->blastCache->getFlyings(); }
-
-    // The hit the ship took last, read from its salvo, which is then closed so that the
-    // next hit opens a salvo of its own; a salvo with id -1 when there was none.
-    Salvo takeHit(const Ship* ship) {
-        Salvo taken;
-        if (const Salvo* salvo = registry->getSalvoByID(ship->getLastSalvoID())) {
-            taken = *salvo;
-            registry->deleteSalvoByID(salvo->id);
-        }
-        return taken;
+    // What hits booked in the ship's open salvo of the bullet's shooter and weapon class.
+    struct Booked {
+        int damage = 0;
+        int critical = 0;
+    };
+    static Booked bookedOf(Ship* ship, const Bullet* bullet) {
+        const Salvo* salvo = ship->getSalvo(bullet->getShooterID(), bullet->getWeaponClass());
+        return salvo ? Booked{salvo->damage, salvo->critical} : Booked{};
     }
+    // One hit's share of its salvo: its damage and critical level.
+    static Booked book(Ship* ship, const Bullet* bullet) {
+        const Booked before = bookedOf(ship, bullet);
+        ship->hitBullet(bullet);
+        const Booked after = bookedOf(ship, bullet);
+        return Booked{after.damage - before.damage, after.critical - before.critical};
+    }
+
+    const std::vector<BlastCache::Flying>& flyings() const { return scene->blastCache->getFlyings(); }
 
     RecordingStage::Calls stage;
     ShipCache* registry = nullptr;
@@ -163,7 +169,7 @@ TEST_F(ShipDamageTest, WholeArmourShowsAMissAndNothingElse) {
     ASSERT_EQ(flyings().size(), 2u);
     EXPECT_EQ(flyings()[0].text, "LS_MISS");
     EXPECT_EQ(flyings()[0].position, Vec3(10.0f, 20.0f, 3.0f)) << "at the shell";
-    EXPECT_EQ(registry->getSalvoCount(), 0u) << "no salvo";
+    EXPECT_EQ(target->getSalvo(shooter->getLocalID(), 1), nullptr) << "no salvo";
     EXPECT_EQ(target->getLastSalvoID(), -1);
     EXPECT_EQ(target->getLastAttackerID(), -1);
     EXPECT_EQ(registry->getEnemyTeamAttackPoints() + registry->getPlayerTeamAttackPoints(), 0) << "no score";
@@ -204,9 +210,11 @@ TEST_F(ShipDamageTest, CriticalHitsComeFromTheSimulationStream) {
         const int level = critical < 0.2f ? (triple < 0.25f ? 2 : 1) : 0;
         target->applyServerFrame(VariantMap{{"health", Variant(100000)}});
         engine::Random::simulation().seed(seed);
-        const float loss = lossOf(target, shell(100.0f, 2, {}));
+        const float before = target->getHealth();
+        const Booked booked = book(target, shell(100.0f, 2, {}).get());
+        const float loss = before - target->getHealth();
         EXPECT_NEAR(loss, 100.0f * spread * (level == 2 ? 3.0f : level == 1 ? 2.0f : 1.0f), 1e-3f) << seed;
-        EXPECT_EQ(takeHit(target).critical, level) << seed;
+        EXPECT_EQ(booked.critical, level) << seed;
         ++seen[static_cast<size_t>(level)];
     }
     for (int level = 0; level < 3; ++level) {
@@ -219,10 +227,8 @@ TEST_F(ShipDamageTest, TheShootersBonusRaisesBothChancesAndANuclearHitIsNeverCri
     target->applyServerFrame(VariantMap{{"health", Variant(100000)}});
     shooter->applyServerFrame(VariantMap{{"criticalBonus", Variant(100)}});
     for (int i = 0; i < 20; ++i) {
-        hit(target, shell(100.0f, 2, {}));
-        EXPECT_EQ(takeHit(target).critical, 2) << "a bonus of 100 % always triples";
-        hit(target, shell(100.0f, 10, {}));
-        const Salvo nuclear = takeHit(target);
+        EXPECT_EQ(book(target, shell(100.0f, 2, {}).get()).critical, 2) << "a bonus of 100 % always triples";
+        const Booked nuclear = book(target, shell(100.0f, 10, {}).get());
         EXPECT_EQ(nuclear.critical, 0);
         EXPECT_LE(nuclear.damage, 110);
     }
@@ -230,27 +236,22 @@ TEST_F(ShipDamageTest, TheShootersBonusRaisesBothChancesAndANuclearHitIsNeverCri
     orphan.setShellType(2);
     int critical = 0;
     for (int i = 0; i < 100; ++i) {
-        target->hitBullet(&orphan);
-        critical += takeHit(target).critical > 0 ? 1 : 0;
+        critical += book(target, &orphan).critical > 0 ? 1 : 0;
     }
     EXPECT_LT(critical, 50) << "a shooter that is gone gives no bonus";
 }
 
 TEST_F(ShipDamageTest, AHitBeyondTheRemainingHealthRecordsOnlyWhatWasLeft) {
     target->applyServerFrame(VariantMap{{"health", Variant(5000)}});
-    hit(target, shell(1000.0f, 10, {}));
+    EXPECT_EQ(book(target, shell(1000.0f, 10, {}).get()).damage, 50);
     EXPECT_EQ(target->getHealth(), -1.0f);
-    EXPECT_EQ(takeHit(target).damage, 50);
     ASSERT_EQ(stage.hits.size(), 1u);
     EXPECT_EQ(stage.hits[0], (std::vector<float>{static_cast<float>(target->getLocalID()),
                                                  static_cast<float>(shooter->getLocalID()), 10.0f, 50.0f}));
     EXPECT_EQ(registry->getEnemyTeamAttackPoints() + registry->getPlayerTeamAttackPoints(), 50);
 
-    hit(target, shell(1000.0f, 10, {}));
+    EXPECT_EQ(book(target, shell(1000.0f, 10, {}).get()).damage, 0) << "a sunk ship has nothing left to lose";
     EXPECT_EQ(target->getHealth(), -1.0f);
-    const Salvo last = takeHit(target);
-    EXPECT_NE(last.id, -1);
-    EXPECT_EQ(last.damage, 0) << "a sunk ship has nothing left to lose";
 }
 
 TEST_F(ShipDamageTest, AGodModeShipKeepsItsHealth) {
@@ -258,9 +259,8 @@ TEST_F(ShipDamageTest, AGodModeShipKeepsItsHealth) {
     state["godMode"] = Variant(true);
     target->applyInitialState(state);
     const float health = target->getHealth();
-    hit(target, shell(100.0f, 10, {}));
+    EXPECT_GE(book(target, shell(100.0f, 10, {}).get()).damage, 90) << "the hit still counts";
     EXPECT_EQ(target->getHealth(), health);
-    EXPECT_GE(takeHit(target).damage, 90) << "the hit still counts";
 }
 
 TEST_F(ShipDamageTest, TheLastHitIsRemembered) {

@@ -131,6 +131,33 @@ TEST_F(ShipServerStateTest, AValueOfTheWrongKindOrNotFiniteKeepsThePreviousValue
     EXPECT_FLOAT_EQ(ship->getPosition().x, 30.0f);
 }
 
+TEST_F(ShipServerStateTest, AFirstPartialSyncKeepsWhatTheStartStateGave) {
+    const float health = ship->getHealth();
+    const float maxSpeed = ship->getMaxSpeed();
+    const float overSpeed = ship->getMaxOverSpeed();
+    const int overTicks = ship->getMaxOverTicks();
+    ASSERT_GT(health, 0.0f);
+    ASSERT_GT(maxSpeed, 0.0f);
+    ship->applyServerFrame(sync({{"x", Variant(1000)}, {"y", Variant(2000)}}));
+    EXPECT_FLOAT_EQ(ship->getHealth(), health) << "not zeroed by a sync without \"health\"";
+    EXPECT_FLOAT_EQ(ship->getRepairPool(), 0.7f * health);
+    EXPECT_FLOAT_EQ(ship->getMaxSpeed(), maxSpeed);
+    EXPECT_FLOAT_EQ(ship->getMaxOverSpeed(), overSpeed);
+    EXPECT_EQ(ship->getMaxOverTicks(), overTicks);
+    EXPECT_FLOAT_EQ(ship->getSpeed(), 0.0f);
+    EXPECT_EQ(ship->getPosition(), Vec2(10.0f, 20.0f));
+
+    Ship* submarine = make(1006);
+    VariantMap state = BattleFixture::shipState(1006, 6, 1);
+    state["diveTime"] = Variant(6025);
+    submarine->applyInitialState(state);
+    EXPECT_FLOAT_EQ(submarine->getOxygen(), 60.25f);
+    submarine->applyServerFrame(sync({{"depth", Variant(1500)}}));
+    EXPECT_FLOAT_EQ(submarine->getOxygen(), 60.25f) << "the start's air is kept";
+    EXPECT_EQ(submarine->getSubState(), SUBMARINE_SURFACED);
+    EXPECT_FLOAT_EQ(submarine->getDepth(), 15.0f);
+}
+
 TEST_F(ShipServerStateTest, SyncAnglesWrapIntoAFullTurn) {
     const int cases[][2] = {{-90000, 270}, {0, 0}, {360000, 0}, {725000, 5}, {-1000, 359}};
     for (const auto& c : cases) {
@@ -187,7 +214,8 @@ TEST_F(ShipServerStateTest, TheTeamMapKeepsWhatItDoesNotName) {
 }
 
 TEST_F(ShipServerStateTest, ComponentEntriesGoToTheirComponents) {
-    const VariantMap fire{{"target", Variant(3)}};
+    // The ship aims its guns at itself: the frame's target reached the fire control.
+    const VariantMap fire{{"targShipID", Variant(ship->getServerID())}, {"targWeapClass", Variant(0)}};
     // A landing the deck does not know is its one trace.
     const VariantMap air{
         {"commands", Variant(VariantVector{Variant(
@@ -202,13 +230,14 @@ TEST_F(ShipServerStateTest, ComponentEntriesGoToTheirComponents) {
                    {"items", Variant(items)},
                    {"restore", Variant(restore)},
                    {"buffs", Variant(VariantVector{Variant(VariantMap{{"cmd", Variant("spin")}}), Variant(5)})}});
-    EXPECT_EQ(ship->getFireControl()->getLastFrame(), fire);
+    EXPECT_EQ(ship->getFireControl()->getTargetShipID(0), ship->getLocalID());
     EXPECT_TRUE(log.contains("applyServerFrame() -> aircraft with serverID:77 not found"));
     EXPECT_EQ(ship->getItemsControl()->getSmokes(), 1) << "only the key counts, not its value";
     EXPECT_EQ(ship->getRestoreControl()->getSupply(), 40);
 
+    ship->getFireControl()->setTargetShipID(0, -1);
     ship->applyServerFrame(VariantMap{{"health", Variant(100)}});
-    EXPECT_EQ(ship->getFireControl()->getLastFrame(), fire) << "an absent entry is no event";
+    EXPECT_EQ(ship->getFireControl()->getTargetShipID(0), -1) << "an absent entry is no event";
 }
 
 } // namespace

@@ -131,6 +131,17 @@ TEST_F(ShipTest, TheTypeDataFillTheShipAndTheDefaultsLeaveArmourAndSpeedsAlone) 
     EXPECT_EQ(mine->getItemsControl()->getRepairs(), 2);
 }
 
+TEST_F(ShipTest, ATypeRowWithoutAClassReadsClassZero) {
+    Ship* ship = make(1001);
+    VariantMap row;
+    row["DP_Default"] = Variant(500);
+    ship->loadDefaultData(row);
+    EXPECT_EQ(ship->getShipClass(), SHIP_CLASS_DD) << "a missing key reads 0";
+    EXPECT_EQ(ship->getBasicClass(), SHIP_CLASS_DD);
+    EXPECT_FALSE(ship->isSubmarine());
+    EXPECT_FLOAT_EQ(ship->getTotalHealth(), 500.0f);
+}
+
 TEST_F(ShipTest, FuelBelowFivePercentLeavesTheShipWithoutFuel) {
     for (int fuel : {0, 4, 5, 100}) {
         Ship::InitData data;
