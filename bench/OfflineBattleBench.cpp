@@ -6,32 +6,28 @@
 // second, the time of 0.1 s of battle (a tick and three frames), the heap allocations
 // per tick and the checksum of the final state (the label).
 //
-// BM_OfflineBattlePhases runs the same battle with the scene's frame taken apart: the
-// scene's own update is unscheduled and this program calls its steps in the scene's
-// order (ship ticks, aircraft ticks; the registry's frame update with the team
-// contacts; the late update with fire control and turrets; the projectile pool; the
-// blasts), then lets the director run the rest of the frame (trails, scheduled jobs,
-// camera). Each phase is timed in the thread's CPU time (on a shared machine wall time
-// also counts the other programs) and its allocations counted (the counting allocator
-// below, in this program only); "tick" is the ship and aircraft ticks together, what
-// a catch-up runs again. The registry's box and smoke-cloud steps of the tick are left
-// out: these battles have neither, and both benchmarks end with the same checksum,
-// so the frame taken apart is the scene's frame. The live and peak projectiles per
-// kind are sampled after every frame.
+// BM_OfflineBattlePhases runs the same battle with the scene's frame taken apart
+// (offline_battle::takeFrameApart): the scene's steps in its order and in the
+// scheduler's update pass where the scene's update runs (ship ticks, aircraft ticks;
+// the registry's frame update with the team contacts; the late update with fire
+// control and turrets; the projectile pool; the blasts), the rest of the director's
+// frame (fog of war, trails, scheduled jobs, camera) after it. Each phase is timed in
+// the thread's CPU time (on a shared machine wall time also counts the other
+// programs) and its allocations counted (the counting allocator below, in this
+// program only); "tick" is the ship and aircraft ticks together, what a catch-up runs
+// again. Both benchmarks end with the same checksum (the determinism test checks it at
+// a small size), so the frame taken apart is the scene's frame. The live and peak
+// projectiles per kind are sampled after every frame.
 #include "OfflineBattle.h"
 #include "battle/scene/BattleScene.h"
 #include "battle/scene/BattleStateHash.h"
-#include "battle/scene/BlastCache.h"
 #include "battle/scene/Bullet.h"
 #include "battle/scene/BulletCache.h"
-#include "battle/view/GameCamera.h"
-#include "battle/world/LevelMap.h"
 #include "battle/world/ShipCache.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/Log.h"
-#include "engine/Scheduler.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -234,46 +230,64 @@ private:
     double _start;
 };
 
-// The scene's frame for an offline battle (no server frames, no mission stage, not
-// paused), step by step; the clock fields are the scene's own.
-void phasedFrame(BattleScene* battle, float dt, PhaseTotals& totals) {
-    ShipCache* registry = battle->shipCache;
-    battle->runTime += dt;
-    battle->clockTime += dt;
-    static const VariantMap kNoFrame;
-    while (battle->fixedTime + BattleScene::kTickSeconds < battle->clockTime) {
-        ++battle->loopTickCount;
-        ++battle->currentTick;
-        battle->fixedTime += BattleScene::kTickSeconds;
-        {
-            PhaseTimer timer(totals, kShips);
-            registry->fixedUpdateShips(BattleScene::kTickSeconds, kNoFrame, false);
-        }
-        PhaseTimer timer(totals, kAircraft);
-        registry->fixedUpdateAircrafts(BattleScene::kTickSeconds, kNoFrame, false);
+Phase phaseOf(offline_battle::Step step) {
+    switch (step) {
+    case offline_battle::Step::Ships:
+        return kShips;
+    case offline_battle::Step::Aircraft:
+        return kAircraft;
+    case offline_battle::Step::Registry:
+        return kRegistry;
+    case offline_battle::Step::Late:
+        return kLate;
+    case offline_battle::Step::Bullets:
+        return kBullets;
+    case offline_battle::Step::Blasts:
+        return kBlasts;
+    case offline_battle::Step::Rest:
+        break;
     }
-    {
-        PhaseTimer timer(totals, kRegistry);
-        registry->update(dt);
+    return kRest;
+}
+
+// Times each step of the frame taken apart into its phase.
+struct PhaseClock {
+    PhaseTotals& totals;
+
+    template <typename Run> void operator()(offline_battle::Step step, Run&& run) {
+        PhaseTimer timer(totals, phaseOf(step));
+        run();
     }
-    {
-        PhaseTimer timer(totals, kLate);
-        registry->lateUpdate(dt);
+};
+
+double secondsSum(const PhaseTotals& totals) {
+    double sum = 0.0;
+    for (double seconds : totals.seconds) {
+        sum += seconds;
     }
-    {
-        PhaseTimer timer(totals, kBullets);
-        battle->bulletCache->update(dt);
+    return sum;
+}
+
+uint64_t allocationsSum(const PhaseTotals& totals) {
+    uint64_t sum = 0;
+    for (uint64_t count : totals.allocations) {
+        sum += count;
     }
-    {
-        PhaseTimer timer(totals, kBlasts);
-        battle->blastCache->update(dt);
-    }
-    PhaseTimer timer(totals, kRest);
-    battle->camera->update(dt);
-    if (battle->levelMap) {
-        battle->levelMap->update(dt);
-    }
-    engine::Director::getInstance()->mainLoop(dt);
+    return sum;
+}
+
+// One frame of the director; what its steps leave of the frame's time and
+// allocations counts as the rest.
+void phasedFrame(PhaseTotals& totals) {
+    const double seconds = secondsSum(totals);
+    const uint64_t allocations = allocationsSum(totals);
+    const uint64_t allocationsStart = gAllocations.load(std::memory_order_relaxed);
+    const double start = threadSeconds();
+    engine::Director::getInstance()->mainLoop(offline_battle::kFrameSeconds);
+    const double frame = threadSeconds() - start;
+    const uint64_t frameAllocations = gAllocations.load(std::memory_order_relaxed) - allocationsStart;
+    totals.seconds[kRest] += frame - (secondsSum(totals) - seconds);
+    totals.allocations[kRest] += frameAllocations - (allocationsSum(totals) - allocations);
 }
 
 struct BulletCounts {
@@ -306,13 +320,14 @@ void BM_OfflineBattlePhases(benchmark::State& state) {
         state.SkipWithError("the battle scene cannot be made");
         return;
     }
-    battle->unscheduleUpdate();
     const int32_t firstTick = battle->currentTick;
     PhaseTotals totals;
+    PhaseClock clock{totals};
+    offline_battle::takeFrameApart(battle, clock);
     BulletCounts bullets;
     for (auto _ : state) {
         while (battle->currentTick < firstTick + kMeasuredTicks) {
-            phasedFrame(battle, offline_battle::kFrameSeconds, totals);
+            phasedFrame(totals);
             bullets.sample(battle->bulletCache);
         }
     }

@@ -116,6 +116,7 @@ void Scheduler::scheduleUpdate(void* target, int priority, bool paused, Schedule
     entry->paused = paused;
     entry->callback = std::move(callback);
     _byTarget[target].update = entry;
+    _addedUpdates.push_back(entry);
     _needsCompact = true;
     compact();
 }
@@ -163,6 +164,7 @@ void Scheduler::schedule(SchedulerFunc callback, void* target, float interval, u
     timer->order = _nextOrder++;
     timer->paused = paused;
     _byTarget[target].timers.push_back(timer);
+    _addedTimers.push_back(timer);
     _needsCompact = true;
     compact();
 }
@@ -308,28 +310,37 @@ void Scheduler::removeAllFunctionsToBePerformedInEngineThread() {
     _queue.clear();
 }
 
-// Rebuilds the run lists from what is live: drops removed entries and files the
-// ones added since the last rebuild. Deferred while update() runs.
+// Brings the run lists up to what is live: drops removed entries and files the ones
+// added since, in the order a full sort by (priority, order) would give; the lists
+// stay sorted, so this costs a pass instead of a sort. Deferred while update() runs.
 void Scheduler::compact() {
     if (_updateDepth > 0 || !_needsCompact) {
         return;
     }
     _needsCompact = false;
-    _updates.clear();
-    _timers.clear();
-    for (const auto& item : _byTarget) {
-        if (item.second.update) {
-            _updates.push_back(item.second.update);
+    auto removed = [](const auto& entry) { return entry->removed; };
+    _updates.erase(std::remove_if(_updates.begin(), _updates.end(), removed), _updates.end());
+    _timers.erase(std::remove_if(_timers.begin(), _timers.end(), removed), _timers.end());
+    _addedUpdates.erase(std::remove_if(_addedUpdates.begin(), _addedUpdates.end(), removed), _addedUpdates.end());
+    // Added in order of scheduling: by priority, then that order.
+    std::stable_sort(_addedUpdates.begin(), _addedUpdates.end(),
+                     [](const std::shared_ptr<UpdateEntry>& a, const std::shared_ptr<UpdateEntry>& b) {
+                         return a->priority < b->priority;
+                     });
+    const auto middle = static_cast<std::ptrdiff_t>(_updates.size());
+    _updates.insert(_updates.end(), _addedUpdates.begin(), _addedUpdates.end());
+    std::inplace_merge(_updates.begin(), _updates.begin() + middle, _updates.end(),
+                       [](const std::shared_ptr<UpdateEntry>& a, const std::shared_ptr<UpdateEntry>& b) {
+                           return a->priority != b->priority ? a->priority < b->priority : a->order < b->order;
+                       });
+    // Every timer added since has a later order than those filed.
+    for (const auto& timer : _addedTimers) {
+        if (!timer->removed) {
+            _timers.push_back(timer);
         }
-        _timers.insert(_timers.end(), item.second.timers.begin(), item.second.timers.end());
     }
-    std::sort(_updates.begin(), _updates.end(),
-              [](const std::shared_ptr<UpdateEntry>& a, const std::shared_ptr<UpdateEntry>& b) {
-                  return a->priority != b->priority ? a->priority < b->priority : a->order < b->order;
-              });
-    std::sort(
-        _timers.begin(), _timers.end(),
-        [](const std::shared_ptr<TimerEntry>& a, const std::shared_ptr<TimerEntry>& b) { return a->order < b->order; });
+    _addedUpdates.clear();
+    _addedTimers.clear();
 }
 
 } // namespace engine

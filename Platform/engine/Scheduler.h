@@ -113,6 +113,9 @@ private:
 
     std::vector<std::shared_ptr<UpdateEntry>> _updates; // sorted by priority, then order
     std::vector<std::shared_ptr<TimerEntry>> _timers;   // in order of scheduling
+    // Scheduled since the run lists were last brought up to date, in that order.
+    std::vector<std::shared_ptr<UpdateEntry>> _addedUpdates;
+    std::vector<std::shared_ptr<TimerEntry>> _addedTimers;
     std::unordered_map<void*, TargetEntries> _byTarget;
 
     std::mutex _queueMutex;

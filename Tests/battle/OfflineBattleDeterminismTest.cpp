@@ -1,8 +1,10 @@
 // A whole offline battle of six ships a side run headless for 600 ticks: the same seed
 // gives the same final state, with or without a HUD that draws from the presentation
-// stream, and another seed another battle; sunk ships leave it. The benchmark runs the
-// larger battles.
+// stream, and another seed another battle; sunk ships leave it; the scene's frame taken
+// apart step by step, as the benchmark times it, plays the same battle. The benchmark
+// runs the larger battles.
 #include "BattleFixture.h"
+#include "LogCapture.h"
 #include "OfflineBattle.h"
 #include "battle/scene/BattleStateHash.h"
 #include "battle/scene/BulletCache.h"
@@ -14,11 +16,14 @@
 
 #include <cstdint>
 #include <new>
+#include <regex>
 
 namespace {
 
 constexpr int kShipsPerTeam = 6;
 constexpr int kTicks = 600;
+// Long enough for the carriers' planes to come under the ships' anti-aircraft fire.
+constexpr int kPlanesShotAtTicks = 1200;
 constexpr uint32_t kSeed = 20240611u;
 constexpr uint32_t kOtherSeed = 77u;
 // The HUD's place among the scene's children.
@@ -60,7 +65,14 @@ private:
     int _frames = 0;
 };
 
-enum class Hud { None, Presentation, WrongStream };
+// The scene's own HUD, none, or the drawing HUD on one of the two streams.
+enum class Hud { Scene, None, Presentation, WrongStream };
+enum class Frame { Whole, TakenApart };
+
+// Runs each step of the frame taken apart as it comes.
+struct RunEachStep {
+    template <typename Run> void operator()(offline_battle::Step /*step*/, Run&& run) { run(); }
+};
 
 class OfflineBattleDeterminismTest : public BattleFixture {
 protected:
@@ -72,27 +84,33 @@ protected:
     std::vector<std::string> gameDataFiles() const override { return offline_battle::gameDataFiles(); }
 
     // The final state's hash of one battle.
-    uint64_t play(uint32_t seed, Hud hud) {
+    uint64_t play(uint32_t seed, Hud hud, Frame frame = Frame::Whole, int shipsPerTeam = kShipsPerTeam,
+                  int ticks = kTicks) {
         BattleScene* battle = offline_battle::createBattle(seed);
         EXPECT_NE(battle, nullptr);
         if (!battle) {
             return 0;
         }
-        battle->guiLayer->removeFromParent();
-        battle->guiLayer = nullptr;
+        if (hud != Hud::Scene) {
+            battle->guiLayer->removeFromParent();
+            battle->guiLayer = nullptr;
+        }
         DrawingHud* drawing = nullptr;
-        if (hud != Hud::None) {
+        if (hud == Hud::Presentation || hud == Hud::WrongStream) {
             drawing = DrawingHud::create(battle, hud == Hud::Presentation ? engine::Random::presentation()
                                                                           : engine::Random::simulation());
             battle->guiLayer = drawing;
             battle->addChild(drawing, kHudZ);
         }
-        offline_battle::spawnFleets(battle, kShipsPerTeam);
+        offline_battle::spawnFleets(battle, shipsPerTeam);
+        if (frame == Frame::TakenApart) {
+            offline_battle::takeFrameApart(battle, runEachStep);
+        }
         startHash = BattleStateHash::compute(battle);
-        offline_battle::runTicks(battle, kTicks);
-        EXPECT_EQ(battle->currentTick, kTicks);
+        offline_battle::runTicks(battle, ticks);
+        EXPECT_EQ(battle->currentTick, ticks);
         if (drawing) {
-            EXPECT_GT(drawing->getFrames(), kTicks);
+            EXPECT_GT(drawing->getFrames(), ticks);
         }
         bulletsMade = static_cast<int>(battle->bulletCache->getBullets().size());
         shipsLeft = static_cast<int>(battle->shipCache->getShips().size());
@@ -104,6 +122,7 @@ protected:
     uint64_t startHash = 0;
     int bulletsMade = 0;
     int shipsLeft = 0;
+    RunEachStep runEachStep;
 };
 
 TEST_F(OfflineBattleDeterminismTest, OneSeedGivesOneBattle) {
@@ -118,6 +137,19 @@ TEST_F(OfflineBattleDeterminismTest, AHudDrawingFromThePresentationStreamChanges
     const uint64_t headless = play(kSeed, Hud::None);
     EXPECT_EQ(play(kSeed, Hud::Presentation), headless);
     EXPECT_NE(play(kSeed, Hud::WrongStream), headless) << "a draw from the simulation stream shows";
+}
+
+// The benchmark's frame taken apart flags the tick loop (the ships' anti-aircraft fire
+// and the fighters' hit rolls run only inside it; without the flag both sizes end in
+// another battle) and runs inside the scheduler's pass.
+TEST_F(OfflineBattleDeterminismTest, TheFrameTakenApartPlaysTheSameBattle) {
+    // With the scene's HUD the camera hears the fleets, and the bundle has no battle sounds.
+    LogCapture::expect(std::regex("preloadSound\\(\\) -> file 'sounds/.*' not found"));
+    for (int shipsPerTeam : {6, 12}) {
+        SCOPED_TRACE(shipsPerTeam);
+        const uint64_t whole = play(kSeed, Hud::Scene, Frame::Whole, shipsPerTeam, kPlanesShotAtTicks);
+        EXPECT_EQ(play(kSeed, Hud::Scene, Frame::TakenApart, shipsPerTeam, kPlanesShotAtTicks), whole);
+    }
 }
 
 TEST_F(OfflineBattleDeterminismTest, AnotherSeedGivesAnotherBattle) {

@@ -7,16 +7,26 @@
 // kvr_dbase_offline_battle.sql, each with its class's behaviour; the director stepped
 // at exactly 1/30 s. Needs no test framework, so the benchmark uses it too; the caller
 // sets up the resource and writable folders, the game data and the 1280 x 720 window.
+//
+// The scene's frame can also be taken apart (takeFrameApart): its steps run one by one
+// through the caller's hook, which the benchmark uses to time them and the
+// determinism test to check that the frame taken apart is still the scene's frame.
 #pragma once
 
 #include "PngWriter.h"
 #include "battle/scene/BattleScene.h"
+#include "battle/scene/BlastCache.h"
+#include "battle/scene/BulletCache.h"
+#include "battle/view/GameCamera.h"
+#include "battle/view/Weather.h"
 #include "battle/world/LevelMap.h"
+#include "battle/world/ShipCache.h"
 #include "battle/world/SpawnPoint.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/Scheduler.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -148,6 +158,55 @@ inline void runTicks(BattleScene* scene, int ticks) {
     for (int frame = 0; scene->currentTick < ticks && frame < ticks * 3 + 30; ++frame) {
         director->mainLoop(kFrameSeconds);
     }
+}
+
+// The steps of the scene's frame, in its order; "tick" is the ship and aircraft ticks
+// together, what a catch-up runs again.
+enum class Step { Ships, Aircraft, Registry, Late, Bullets, Blasts, Rest };
+
+// The scene's frame for an offline battle (no server frames, no mission stage, not
+// paused), step by step, each step as `runStep(step, fn)`; the clock fields are the
+// scene's own, and the tick loop is flagged as the scene flags it (the ships'
+// anti-aircraft fire and the fighters' hit rolls run only inside it). The registry's
+// box and smoke-cloud steps of the tick are left out: these battles have neither.
+template <typename RunStep> void phasedFrame(BattleScene* scene, float dt, RunStep& runStep) {
+    ShipCache* registry = scene->shipCache;
+    scene->runTime += dt;
+    scene->clockTime += dt;
+    static const VariantMap kNoFrame;
+    scene->tickLoopActive = true;
+    while (scene->fixedTime + BattleScene::kTickSeconds < scene->clockTime) {
+        ++scene->loopTickCount;
+        ++scene->currentTick;
+        scene->fixedTime += BattleScene::kTickSeconds;
+        runStep(Step::Ships, [&] { registry->fixedUpdateShips(BattleScene::kTickSeconds, kNoFrame, false); });
+        runStep(Step::Aircraft, [&] { registry->fixedUpdateAircrafts(BattleScene::kTickSeconds, kNoFrame, false); });
+    }
+    scene->tickLoopActive = false;
+    runStep(Step::Registry, [&] { registry->update(dt); });
+    runStep(Step::Late, [&] { registry->lateUpdate(dt); });
+    runStep(Step::Bullets, [&] { scene->bulletCache->update(dt); });
+    runStep(Step::Blasts, [&] { scene->blastCache->update(dt); });
+    runStep(Step::Rest, [&] {
+        if (scene->weather) {
+            scene->weather->update(dt);
+        }
+        scene->camera->update(dt);
+        if (scene->levelMap) {
+            scene->levelMap->update(dt);
+        }
+    });
+}
+
+// From the next frame on the scene's own update is replaced by phasedFrame, run in the
+// scheduler's update pass where the scene's update runs (so that what its steps
+// schedule waits for the end of the pass, as in the scene's frame). `runStep` must
+// outlive the battle's frames.
+template <typename RunStep> void takeFrameApart(BattleScene* scene, RunStep& runStep) {
+    // The scene's update runs before every other update of its frame: the nodes that
+    // scheduled theirs before it (fog of war, HUD) only draw.
+    engine::Director::getInstance()->getScheduler()->scheduleUpdate(
+        scene, -1, false, [scene, &runStep](float dt) { phasedFrame(scene, dt, runStep); });
 }
 
 // Stops the battle: an empty scene takes its place and the caller's reference goes.

@@ -39,6 +39,9 @@ constexpr int kVoiceAircraftLost = 47;
 constexpr const char* kFireEffectFile = "pd_particle/ship_damaged_2.plist";
 // Above the planes' own sprites.
 constexpr int kFireEffectZ = 100;
+// A plane whose engine loop got no channel (no file, or every channel taken) asks
+// again this much later, not every frame: each try reads the file system.
+constexpr float kFlySoundRetrySeconds = 1.0f;
 constexpr unsigned int kDebugCircleSegments = 12;
 
 float normaliseAngle(float degrees) { return Ship::wrapAngle(degrees); }
@@ -695,7 +698,7 @@ std::string Aircraft::getShortTypeName() const {
 
 // ---- Frame.
 
-void Aircraft::update(float /*dt*/) {
+void Aircraft::update(float dt) {
     float t = 1.0f;
     if (_scene) {
         t = std::clamp((_scene->clockTime - _scene->fixedTime) / BattleScene::kTickSeconds, 0.0f, 1.0f);
@@ -709,19 +712,25 @@ void Aircraft::update(float /*dt*/) {
     }
     _angle = normaliseAngle(_prevAngle + t * delta);
     if (_state >= AIR_STATE_WAIT_FOR_LAUNCH) {
-        updateFlySound();
+        updateFlySound(dt);
     }
 }
 
-void Aircraft::updateFlySound() {
+void Aircraft::updateFlySound(float dt) {
+    static const std::string kFiles[] = {"sounds/air_fly/OMSE_021_01.ogg", "sounds/air_fly/OMSE_021_02.ogg",
+                                         "sounds/air_fly/OMSE_021_03.ogg", "sounds/air_fly/OMSE_021_04.ogg"};
     AudioManager* audio = AudioManager::getInstance();
     const engine::Vec2 here(_position.x, _position.y);
     if (_flySound < 0) {
+        _flySoundRetry -= dt;
+        if (_flySoundRetry > 0.0f) {
+            return;
+        }
         const int number = engine::Random::presentation().nextInt(1, 4);
-        const uint32_t channel =
-            audio->playSound3DLoop("sounds/air_fly/OMSE_021_0" + std::to_string(number) + ".ogg", here);
+        const uint32_t channel = audio->playSound3DLoop(kFiles[number - 1], here);
         // The sound system answers 0 for no channel.
         if (channel == 0) {
+            _flySoundRetry = kFlySoundRetrySeconds;
             return;
         }
         _flySound = static_cast<int>(channel);

@@ -353,6 +353,8 @@ protected:
     float _attack = 0.0f;
     float _gunSoundTimer = 0.0f;
     int _flySound = -1;
+    // Seconds until a plane without its engine loop asks for a channel again.
+    float _flySoundRetry = 0.0f;
     bool _selected = false;
     int _commandWeapons = 1;
     bool _visible = true;
@@ -390,7 +392,7 @@ private:
     void updateRoutingShip(float dt);
     void updateReturn();
     void updateLanding();
-    void updateFlySound();
+    void updateFlySound(float dt);
     void setDamaged();
     void startRoutingPoint(const engine::Vec3& centre, float radius);
 };

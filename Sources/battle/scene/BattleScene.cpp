@@ -342,7 +342,7 @@ bool BattleScene::findIntersectWithMap(const engine::Vec2& from, const engine::V
 }
 
 int BattleScene::findIntersectWithMapEdgesShips(const engine::Vec2& from, const engine::Vec2& to, engine::Vec2& out,
-                                                int shooterID, bool withEdges) const {
+                                                int shooterID, bool withEdges, const std::vector<Ship*>* ships) const {
     int result = OBSTACLE_NONE;
     float best = 0.0f;
     engine::Vec2 point;
@@ -352,8 +352,10 @@ int BattleScene::findIntersectWithMapEdgesShips(const engine::Vec2& from, const 
         out = point;
     }
     engine::Vec3 hit;
-    if (shipCache && shipCache->findShipCollisionByBullet(hit, engine::Vec3(from.x, from.y, kBulletHeight),
-                                                          engine::Vec3(to.x, to.y, kBulletHeight), shooterID)) {
+    const engine::Vec3 from3(from.x, from.y, kBulletHeight);
+    const engine::Vec3 to3(to.x, to.y, kBulletHeight);
+    if (shipCache && (ships ? ShipCache::findShipCollisionByBullet(hit, from3, to3, shooterID, *ships)
+                            : shipCache->findShipCollisionByBullet(hit, from3, to3, shooterID))) {
         const engine::Vec2 shipPoint(hit.x, hit.y);
         const float distance = from.distance(shipPoint);
         if (result == OBSTACLE_NONE || distance < best) {

@@ -116,8 +116,10 @@ public:
     void updateWorldBounds();
     bool getCollision(const engine::Vec2& point) const;
     bool findIntersectWithMap(const engine::Vec2& from, const engine::Vec2& to, engine::Vec2& out) const;
+    // `ships`, when given, are the only ships tested (those the segment can reach, in
+    // the registry's order); null tests every ship.
     int findIntersectWithMapEdgesShips(const engine::Vec2& from, const engine::Vec2& to, engine::Vec2& out,
-                                       int shooterID, bool withEdges) const;
+                                       int shooterID, bool withEdges, const std::vector<Ship*>* ships = nullptr) const;
     bool getIntersectWorldEdges(const engine::Vec2& from, const engine::Vec2& to, engine::Vec2& out) const;
 
     // Light and conditions.

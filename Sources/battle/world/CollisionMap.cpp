@@ -97,6 +97,35 @@ CollisionMap::CollisionMap(const std::string& imagePath, const engine::Size& wor
         _pixels[i] = static_cast<uint8_t>(rgba[0] & (rgba[1] | rgba[2] | rgba[3]));
     }
     image->release();
+    buildLandSums();
+}
+
+// _landSums[(y) * (width + 1) + x] counts the blocked cells of columns below x and
+// grid rows below y.
+void CollisionMap::buildLandSums() {
+    const size_t stride = static_cast<size_t>(_width) + 1;
+    _landSums.assign(stride * (static_cast<size_t>(_height) + 1), 0);
+    for (int y = 0; y < _height; ++y) {
+        uint32_t row = 0;
+        for (int x = 0; x < _width; ++x) {
+            row += checkPixelValue(x, y) > 0 ? 1u : 0u;
+            const size_t at = (static_cast<size_t>(y) + 1) * stride + static_cast<size_t>(x) + 1;
+            _landSums[at] = _landSums[at - stride] + row;
+        }
+    }
+}
+
+bool CollisionMap::hasLandIn(int x0, int y0, int x1, int y1) const {
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, _width - 1);
+    y1 = std::min(y1, _height - 1);
+    if (_landSums.empty() || x0 > x1 || y0 > y1) {
+        return false;
+    }
+    const size_t stride = static_cast<size_t>(_width) + 1;
+    auto sum = [&](int x, int y) { return _landSums[static_cast<size_t>(y) * stride + static_cast<size_t>(x)]; };
+    return sum(x1 + 1, y1 + 1) - sum(x0, y1 + 1) - sum(x1 + 1, y0) + sum(x0, y0) > 0;
 }
 
 CollisionMap::~CollisionMap() {
@@ -205,6 +234,11 @@ bool CollisionMap::findIntersect(const engine::Vec2& from, const engine::Vec2& t
     const int iy = Helper::FloorInt(start.y);
     const int ex = Helper::FloorInt(end.x);
     const int ey = Helper::FloorInt(end.y);
+    // The walk never leaves the cells' bounding rectangle grown by one cell: where it
+    // holds no land, there is nothing to find.
+    if (!hasLandIn(std::min(ix, ex) - 1, std::min(iy, ey) - 1, std::max(ix, ex) + 1, std::max(iy, ey) + 1)) {
+        return false;
+    }
     const int sx = end.x - start.x >= 0.0f ? 1 : -1;
     const int sy = end.y - start.y >= 0.0f ? 1 : -1;
     if (ix == ex) {

@@ -57,11 +57,16 @@ public:
 
 private:
     void createDebugSprite(const std::string& imagePath);
+    // The summed-area table of blocked cells, built once the pixels are read.
+    void buildLandSums();
+    // Whether any cell of the rectangle (ends included, clipped to the grid) blocks.
+    bool hasLandIn(int x0, int y0, int x1, int y1) const;
     // Walks from start to end cell along the major axis `u`; `v` is the other.
     // The cells are tested through `test`, which gets (u, v).
     template <typename Test> static bool walkCells(float u0, float v0, float u1, float v1, const Test& test);
 
     std::vector<uint8_t> _pixels;
+    std::vector<uint32_t> _landSums;
     engine::Size _worldSize;
     int _width = kEmptySide;
     int _height = kEmptySide;

@@ -8,7 +8,21 @@
 #include "engine/Renderer.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <new>
+
+namespace {
+
+// Whether a circle of sight may reach a point of the box: a margin above any
+// rounding keeps every observer that the exact per-point rule could count.
+bool reachesBox(const engine::Vec2& center, float range, const engine::Vec2& low, const engine::Vec2& high) {
+    const float dx = std::max(std::max(low.x - center.x, center.x - high.x), 0.0f);
+    const float dy = std::max(std::max(low.y - center.y, center.y - high.y), 0.0f);
+    const float reach = range * 1.01f + 1.0f;
+    return dx * dx + dy * dy <= reach * reach;
+}
+
+} // namespace
 
 FogOfWar* FogOfWar::create(BattleScene* scene) {
     auto* fog = new (std::nothrow) FogOfWar();
@@ -74,11 +88,26 @@ void FogOfWar::update(float /*dt*/) {
     if (!_scene || !_scene->camera || !_scene->shipCache) {
         return;
     }
-    const int team = _scene->playerTeam;
-    for (engine::V3F_C4B_T2F& vertex : _vertices) {
-        const engine::Vec2 world = _scene->camera->screenToWorld(engine::Vec2(vertex.vertices.x, vertex.vertices.y));
-        const float seen = _scene->shipCache->getFogOfWarDensity(world, team);
-        vertex.colors = engine::Color4B(0, 0, 0, static_cast<uint8_t>((1.0f - seen) * kFogAlpha));
+    _scene->shipCache->collectFogObservers(_scene->playerTeam, _observers);
+    _worldPoints.resize(_vertices.size());
+    engine::Vec2 low(FLT_MAX, FLT_MAX);
+    engine::Vec2 high(-FLT_MAX, -FLT_MAX);
+    for (size_t i = 0; i < _vertices.size(); ++i) {
+        const engine::Vec2 world =
+            _scene->camera->screenToWorld(engine::Vec2(_vertices[i].vertices.x, _vertices[i].vertices.y));
+        _worldPoints[i] = world;
+        low = engine::Vec2(std::min(low.x, world.x), std::min(low.y, world.y));
+        high = engine::Vec2(std::max(high.x, world.x), std::max(high.y, world.y));
+    }
+    // Observers whose sight stops short of every point on the screen change nothing.
+    _observers.erase(std::remove_if(_observers.begin(), _observers.end(),
+                                    [&low, &high](const ShipCache::FogObserver& observer) {
+                                        return !reachesBox(observer.position, observer.range, low, high);
+                                    }),
+                     _observers.end());
+    for (size_t i = 0; i < _vertices.size(); ++i) {
+        const float seen = ShipCache::getFogOfWarDensity(_worldPoints[i], _observers);
+        _vertices[i].colors = engine::Color4B(0, 0, 0, static_cast<uint8_t>((1.0f - seen) * kFogAlpha));
     }
 }
 

@@ -6,6 +6,7 @@
 // created in its initialisation; engine thread.
 #pragma once
 
+#include "battle/world/ShipCache.h"
 #include "engine/Node.h"
 #include "engine/TrianglesCommand.h"
 
@@ -54,5 +55,8 @@ private:
     int _vertexCount = (kColumns + 1) * (kRows + 1);
     int _indexCount = kColumns * kRows * 6;
     engine::TrianglesCommand _trianglesCommand;
+    // Kept between frames so that a frame allocates nothing.
+    std::vector<ShipCache::FogObserver> _observers;
+    std::vector<engine::Vec2> _worldPoints;
     std::string _program;
 };

@@ -17,12 +17,19 @@
 #include "foundation/Zarezaduv.h"
 #include "player/GamePlayer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <new>
 
 namespace {
 
 constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
+// The bounding circle of a hull for the quick miss test: one percent and one world
+// unit larger than the box's corners, far above float rounding at world scale.
+constexpr float kHullReachFactor = 1.01f;
+constexpr float kHullReachMargin = 1.0f;
 const char* const kAbilityKeys[ABILITY_COUNT] = {"abilAccuracy",      "abilGunReload",     "abilTorpedoReload",
                                                  "abilRepairSpeed",   "abilRepair",        "abilReduceDamage",
                                                  "abilSkillCooltime", "abilAirLaunchTime", "abilAirFuel",
@@ -205,6 +212,7 @@ void Ship::loadDefaultData(const VariantMap& data) {
     _hullDepth = mapFloat(data, "Depth");
     _boxMin = engine::Vec3(-_breadth / 2.0f, -_length / 2.0f, 0.0f);
     _boxMax = engine::Vec3(_breadth / 2.0f, _length / 2.0f, _hullDepth);
+    updateHullReach();
 
     _totalHealth = static_cast<float>(Helper::getMapInt(data, "DP_Default"));
     _aaw = static_cast<float>(Helper::getMapInt(data, "AA_Def"));
@@ -409,20 +417,65 @@ bool Ship::isInsideBox2D(const engine::Vec2& point) const {
     return _boxMin.x < local.x && local.x < _boxMax.x && _boxMin.y < local.y && local.y < _boxMax.y;
 }
 
+// The segment first meets the hull's bounding circle, with a margin far above the
+// rounding of either test; only a segment that may touch the hull pays for the box
+// test. One sine and cosine serve both frame changes: the frame turned by -heading
+// has the same cosine and the negated sine (exactly, in the maths library too).
 bool Ship::isIntersect(engine::Vec3& out, const engine::Vec3& from, const engine::Vec3& to) const {
-    const engine::Vec2 a = toShipFrame(engine::Vec2(from.x, from.y));
-    const engine::Vec2 b = toShipFrame(engine::Vec2(to.x, to.y));
+    if (!mayTouchHull(engine::Vec2(from.x, from.y), engine::Vec2(to.x, to.y))) {
+        out = engine::Vec3();
+        return false;
+    }
+    float c = 0.0f;
+    float s = 0.0f;
+    headingCosSin(c, s);
+    const float back = -s;
+    const engine::Vec2 da = engine::Vec2(from.x, from.y) - _position;
+    const engine::Vec2 db = engine::Vec2(to.x, to.y) - _position;
+    const engine::Vec2 a(da.x * c - da.y * back, da.x * back + da.y * c);
+    const engine::Vec2 b(db.x * c - db.y * back, db.x * back + db.y * c);
     engine::Vec3 hit;
     if (!Helper::GetIntersectionLineWithBox(_boxMin, _boxMax, engine::Vec3(a.x, a.y, from.z),
                                             engine::Vec3(b.x, b.y, to.z), hit)) {
         out = engine::Vec3();
         return false;
     }
-    const float radians = _angle * kDegreesToRadians;
-    const float c = std::cos(radians);
-    const float s = std::sin(radians);
     out = engine::Vec3(hit.x * c - hit.y * s + _position.x, hit.x * s + hit.y * c + _position.y, hit.z);
     return true;
+}
+
+// A look-ahead tests the same hulls again and again within one heading; the heading
+// is compared bit for bit, so a cached pair is the pair the maths library gives.
+void Ship::headingCosSin(float& c, float& s) const {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &_angle, sizeof(bits));
+    if (!_trigValid || bits != _trigAngleBits) {
+        const float radians = _angle * kDegreesToRadians;
+        _trigCos = std::cos(radians);
+        _trigSin = std::sin(radians);
+        _trigAngleBits = bits;
+        _trigValid = true;
+    }
+    c = _trigCos;
+    s = _trigSin;
+}
+
+void Ship::updateHullReach() {
+    const float halfX = std::max(std::fabs(_boxMin.x), std::fabs(_boxMax.x));
+    const float halfY = std::max(std::fabs(_boxMin.y), std::fabs(_boxMax.y));
+    _hullReach = std::sqrt(halfX * halfX + halfY * halfY) * kHullReachFactor + kHullReachMargin;
+}
+
+bool Ship::mayTouchHull(const engine::Vec2& from, const engine::Vec2& to) const {
+    const float reach = _hullReach;
+    const engine::Vec2 d = to - from;
+    const engine::Vec2 p = _position - from;
+    const float lengthSq = d.x * d.x + d.y * d.y;
+    float t = lengthSq > 0.0f ? (p.x * d.x + p.y * d.y) / lengthSq : 0.0f;
+    t = std::clamp(t, 0.0f, 1.0f);
+    const float x = p.x - d.x * t;
+    const float y = p.y - d.y * t;
+    return x * x + y * y <= reach * reach;
 }
 
 bool Ship::isIntersectCircle(const engine::Vec2& centre, float radius, float scaleX, float scaleY) const {

@@ -106,6 +106,8 @@ public:
     // The depths a submarine dives to, and the depth from which it counts as submerged.
     static constexpr float kPeriscopeDepth = 12.0f;
     static constexpr float kDeepDepth = 50.0f;
+    // Searchlights show the way but halve how far the ship sees.
+    static constexpr float kSearchlightViewFactor = 0.5f;
     // A ship burns at a quarter of its hit points or less.
     static constexpr float kBurningHealthFraction = 0.25f;
     // The damage that repairs itself over time starts at this part of the health.
@@ -275,6 +277,11 @@ public:
     // The sight of the ship now: halved while its searchlights are on (night maps),
     // times the weather's factor.
     float getCurrentViewDistance() const;
+    // The same under the scene's view factor `viewFactor`, for a caller that asks of
+    // many ships at once.
+    float getCurrentViewDistance(float viewFactor) const {
+        return _viewDistance * (_searchlightsOn ? kSearchlightViewFactor : 1.0f) * viewFactor;
+    }
     float getRadarRange() const { return _radarRange; }
     float getSonarRange() const { return _sonarRange; }
     float getDiveTime() const { return _diveTime; }
@@ -374,6 +381,9 @@ public:
     void resetVisualControl();
 
     // ---- Geometry, in the ship's frame.
+    // The radius of a circle round the position that holds the whole hull, with a
+    // margin above float rounding: nothing farther can touch it.
+    float getHullReach() const { return _hullReach; }
     const engine::Vec3& getBoxMin() const { return _boxMin; }
     const engine::Vec3& getBoxMax() const { return _boxMax; }
     // Current speed in units per second, negative astern.
@@ -448,6 +458,11 @@ private:
     void init(int serial, int accountShipID, int localID, int team, const std::string& name,
               const std::string& playerName, const InitData& initData);
     engine::Vec2 toShipFrame(const engine::Vec2& point) const;
+    // False only when the segment clearly misses the hull's bounding circle.
+    bool mayTouchHull(const engine::Vec2& from, const engine::Vec2& to) const;
+    void updateHullReach();
+    // The cosine and sine of the heading in radians.
+    void headingCosSin(float& c, float& s) const;
     // The sinking from the ship's sprite folder, or from its basic folder without one there.
     void loadSinkAnimations();
     void createSearchlights();
@@ -459,7 +474,11 @@ private:
     void moveAlong(float dt);
     void clearShipContacts();
     bool isOtherShipAt(const engine::Vec2& point) const;
-    int findObstacle(float heading, float distance, engine::Vec2& point) const;
+    // `ships`: the ships the probe can reach, in the registry's order; null for all.
+    int findObstacle(float heading, float distance, engine::Vec2& point,
+                     const std::vector<Ship*>* ships = nullptr) const;
+    // The evasion turn: the first free step of either half sector, nearest first.
+    float resolveSectorCollision(float distance, const std::vector<Ship*>& ships) const;
     bool isBlockingObstacle(int obstacle) const;
     void surfaced();
     bool updateVisibility();
@@ -519,6 +538,14 @@ private:
     float _hullDepth = 0.0f;
     engine::Vec3 _boxMin;
     engine::Vec3 _boxMax;
+    float _hullReach = 0.0f;
+    // The heading's cosine and sine, kept for the heading whose bits they were made for.
+    mutable bool _trigValid = false;
+    mutable uint32_t _trigAngleBits = 0;
+    mutable float _trigCos = 1.0f;
+    mutable float _trigSin = 0.0f;
+    // The ships within reach of the look-ahead, gathered once per look-ahead.
+    std::vector<Ship*> _lookAheadShips;
     float _turnRadius = 0.0f;
     float _turnForce = 0.0f;
     float _totalHealth = 0.0f;

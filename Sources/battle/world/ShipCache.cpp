@@ -185,6 +185,7 @@ void ShipCache::deleteShipByID(int shipID) {
     _shipsByID[static_cast<size_t>(shipID)] = nullptr;
     eraseValue(_ships, ship);
     removeFromTeam(_teamShips, ship->getTeam(), shipID);
+    syncTeamShipObjects(ship->getTeam());
     for (auto it = _userShips.begin(); it != _userShips.end();) {
         it = it->second == shipID ? _userShips.erase(it) : std::next(it);
     }
@@ -201,6 +202,22 @@ void ShipCache::removeFromTeam(std::map<int, std::vector<int>>& teams, int team,
     ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
 }
 
+void ShipCache::syncTeamShipObjects(int team) {
+    if (team < 0 || team >= kIndexedTeams) {
+        return;
+    }
+    if (_teamShipObjects.size() <= static_cast<size_t>(team)) {
+        _teamShipObjects.resize(static_cast<size_t>(team) + 1);
+    }
+    std::vector<Ship*>& objects = _teamShipObjects[static_cast<size_t>(team)];
+    objects.clear();
+    for (int id : getTeamShips(team)) {
+        if (Ship* ship = getShipByID(id)) {
+            objects.push_back(ship);
+        }
+    }
+}
+
 void ShipCache::setShipTeam(int shipID, int team) {
     Ship* ship = getShipByID(shipID);
     if (!ship) {
@@ -208,8 +225,10 @@ void ShipCache::setShipTeam(int shipID, int team) {
         return;
     }
     removeFromTeam(_teamShips, ship->getTeam(), shipID);
+    syncTeamShipObjects(ship->getTeam());
     ship->setTeam(team);
     _teamShips[team].push_back(shipID);
+    syncTeamShipObjects(team);
     if (team >= _teamCount) {
         _teamCount = team + 1;
     }

@@ -214,6 +214,12 @@ public:
     // The first alive, surfaced ship other than the shooter whose hull the segment crosses.
     Ship* findShipCollisionByBullet(engine::Vec3& hitPoint, const engine::Vec3& from, const engine::Vec3& to,
                                     int shooterID) const;
+    // The same over `ships` only, in their order.
+    static Ship* findShipCollisionByBullet(engine::Vec3& hitPoint, const engine::Vec3& from, const engine::Vec3& to,
+                                           int shooterID, const std::vector<Ship*>& ships);
+    // Appends to `out`, in the registry's order, every ship whose hull may meet a
+    // segment that starts at `center` and is at most `distance` long.
+    void gatherShipsNear(const engine::Vec2& center, float distance, std::vector<Ship*>& out) const;
     // The same for a torpedo, which also hits a submarine at periscope depth.
     Ship* findShipCollisionByTorpedo(engine::Vec3& hitPoint, const engine::Vec3& from, const engine::Vec3& to,
                                      int shooterID) const;
@@ -301,6 +307,17 @@ public:
     bool isTorpedoVisible(const engine::Vec2& point, int team, float distance) const;
     bool isShipInSmokes(const Ship* ship) const;
     float getFogOfWarDensity(const engine::Vec2& point, int team) const;
+    // An observer of the fog rule: where it stands and how far it sees.
+    struct FogObserver {
+        engine::Vec2 position;
+        float range = 0.0f;
+    };
+    // The team's observers that clear the fog (alive ships out of smoke, aircraft in
+    // the air), ships first, into `out` (emptied first): what getFogOfWarDensity reads,
+    // gathered once for many points.
+    void collectFogObservers(int team, std::vector<FogObserver>& out) const;
+    // getFogOfWarDensity's answer from gathered observers.
+    static float getFogOfWarDensity(const engine::Vec2& point, const std::vector<FogObserver>& observers);
     void shipHitted(const Ship* ship);
 
     // The batch of an atlas, made on first use and added to the 2D world at `z`;
@@ -315,6 +332,11 @@ public:
 private:
     void playSinkAnimation(const Ship* ship, const engine::Vec2& isometric);
     void removeFromTeam(std::map<int, std::vector<int>>& teams, int team, int id);
+    // Brings the team's array of ships up to its member list.
+    void syncTeamShipObjects(int team);
+    // Whether `visit` holds for one of the team's ships (existing ones, in the order of
+    // the member list); stops at the first.
+    template <typename Visit> bool anyTeamShip(int team, const Visit& visit) const;
     void updateTimeContacts(std::vector<SContact>& contacts, float dt, float maxAge);
     void sightTeamContacts(int team);
     void rebuildTeamLists(int team);
@@ -332,6 +354,10 @@ private:
     std::list<Ship*> _ships;
     int _teamCount = 0;
     std::map<int, std::vector<int>> _teamShips;
+    // The same members as ships, indexed by team for teams 0 .. kIndexedTeams - 1: the
+    // visibility rules walk them for every question, without a look-up per member.
+    static constexpr int kIndexedTeams = 64;
+    std::vector<std::vector<Ship*>> _teamShipObjects;
     float _contactTimer = 0.0f;
     std::map<int, std::vector<SContact>> _teamContacts;
     std::map<int, std::vector<int>> _teamVisibleShips;

@@ -81,13 +81,15 @@ Ship* ShipCache::findClosestEnemyShipWithCondition(const Ship* ship, const ShipC
         if (candidate->getTeam() == team || (condition && !condition(candidate))) {
             continue;
         }
-        const int id = candidate->getLocalID();
-        if (!isShipVisibleForTeam(team, id) && !isShipVisibleSonarForTeam(team, id)) {
+        const float sq = distanceSq(candidate->getPosition(), ship->getPosition());
+        // A choice sitting exactly on the searcher is given up for any other. Whether
+        // the team sees the candidate is asked last, and only of one that would be
+        // chosen: the answer is dearer than the distance and changes nothing else.
+        if (chosen && sq >= chosenSq && chosenSq != 0.0f) {
             continue;
         }
-        const float sq = distanceSq(candidate->getPosition(), ship->getPosition());
-        // A choice sitting exactly on the searcher is given up for any other.
-        if (!chosen || sq < chosenSq || chosenSq == 0.0f) {
+        const int id = candidate->getLocalID();
+        if (isShipVisibleForTeam(team, id) || isShipVisibleSonarForTeam(team, id)) {
             chosen = candidate;
             chosenSq = sq;
         }
@@ -185,15 +187,39 @@ bool ShipCache::isFriendlyShipInSector(const Ship* ship, const engine::Vec2& dir
 
 // ---- Collisions.
 
-Ship* ShipCache::findShipCollisionByBullet(engine::Vec3& hitPoint, const engine::Vec3& from, const engine::Vec3& to,
-                                           int shooterID) const {
-    for (Ship* ship : _ships) {
+namespace {
+
+template <typename Ships>
+Ship* firstShipHitByBullet(engine::Vec3& hitPoint, const engine::Vec3& from, const engine::Vec3& to, int shooterID,
+                           const Ships& ships) {
+    for (Ship* ship : ships) {
         if (ship->isAlive() && ship->getLocalID() != shooterID && !ship->isSubmerged() &&
             ship->isIntersect(hitPoint, from, to)) {
             return ship;
         }
     }
     return nullptr;
+}
+
+} // namespace
+
+Ship* ShipCache::findShipCollisionByBullet(engine::Vec3& hitPoint, const engine::Vec3& from, const engine::Vec3& to,
+                                           int shooterID) const {
+    return firstShipHitByBullet(hitPoint, from, to, shooterID, _ships);
+}
+
+Ship* ShipCache::findShipCollisionByBullet(engine::Vec3& hitPoint, const engine::Vec3& from, const engine::Vec3& to,
+                                           int shooterID, const std::vector<Ship*>& ships) {
+    return firstShipHitByBullet(hitPoint, from, to, shooterID, ships);
+}
+
+void ShipCache::gatherShipsNear(const engine::Vec2& center, float distance, std::vector<Ship*>& out) const {
+    for (Ship* ship : _ships) {
+        const float reach = distance + ship->getHullReach();
+        if (distanceSq(ship->getPosition(), center) <= reach * reach) {
+            out.push_back(ship);
+        }
+    }
 }
 
 Ship* ShipCache::findShipCollisionByTorpedo(engine::Vec3& hitPoint, const engine::Vec3& from, const engine::Vec3& to,

@@ -64,6 +64,27 @@ void catchUpNamedObjects(const VariantMap& entries, int repeats, std::set<Object
 
 } // namespace
 
+template <typename Visit> bool ShipCache::anyTeamShip(int team, const Visit& visit) const {
+    if (team >= 0 && team < kIndexedTeams) {
+        if (static_cast<size_t>(team) >= _teamShipObjects.size()) {
+            return false;
+        }
+        for (const Ship* ship : _teamShipObjects[static_cast<size_t>(team)]) {
+            if (visit(ship)) {
+                return true;
+            }
+        }
+        return false;
+    }
+    for (int id : getTeamShips(team)) {
+        const Ship* ship = getShipByID(id);
+        if (ship && visit(ship)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void ShipCache::noteTick(const VariantMap& frame, bool skipped) {
     TickRecord record;
     record.frameTick = frame.empty() ? -1 : Helper::getMapInt(frame, "tick");
@@ -325,12 +346,13 @@ bool ShipCache::isShipVisibleRadarForPlayerTeam(int shipID) const {
 }
 
 bool ShipCache::isPointVisible(const engine::Vec2& point, int team) const {
-    for (int id : getTeamShips(team)) {
-        const Ship* ship = getShipByID(id);
-        if (ship && ship->isAlive() && !ship->isInSmoke() && !ship->isDeep() &&
-            within(ship->getPosition(), point, ship->getCurrentViewDistance())) {
-            return true;
-        }
+    // One view factor for all: every ship of the registry is in its scene.
+    const float viewFactor = _scene ? _scene->getViewFactor() : 1.0f;
+    if (anyTeamShip(team, [&point, viewFactor](const Ship* ship) {
+            return ship->isAlive() && !ship->isInSmoke() && !ship->isDeep() &&
+                   within(ship->getPosition(), point, ship->getCurrentViewDistance(viewFactor));
+        })) {
+        return true;
     }
     for (int id : getTeamAircraft(team)) {
         const Aircraft* plane = getAircraftByID(id);
@@ -348,37 +370,28 @@ bool ShipCache::isPointVisibleByPlayerTeam(const engine::Vec2& point) const {
 }
 
 bool ShipCache::isPointVisibleBySonar(const engine::Vec2& point, int team) const {
-    for (int id : getTeamShips(team)) {
-        const Ship* ship = getShipByID(id);
-        if (ship && ship->isAlive() && ship->getSonarRange() >= 1.0f &&
-            within(ship->getPosition(), point, ship->getSonarRange())) {
-            return true;
-        }
-    }
-    return false;
+    return anyTeamShip(team, [&point](const Ship* ship) {
+        return ship->isAlive() && ship->getSonarRange() >= 1.0f &&
+               within(ship->getPosition(), point, ship->getSonarRange());
+    });
 }
 
 bool ShipCache::isPointVisibleByRadar(const engine::Vec2& point, int team) const {
-    for (int id : getTeamShips(team)) {
-        const Ship* ship = getShipByID(id);
-        if (ship && ship->isAlive() && !ship->isSubmerged() && ship->getRadarRange() >= 1.0f &&
-            within(ship->getPosition(), point, ship->getRadarRange())) {
-            return true;
-        }
-    }
-    return false;
+    return anyTeamShip(team, [&point](const Ship* ship) {
+        return ship->isAlive() && !ship->isSubmerged() && ship->getRadarRange() >= 1.0f &&
+               within(ship->getPosition(), point, ship->getRadarRange());
+    });
 }
 
 bool ShipCache::isTorpedoVisible(const engine::Vec2& point, int team, float distance) const {
-    for (int id : getTeamShips(team)) {
-        const Ship* ship = getShipByID(id);
-        if (!ship || !ship->isAlive() || ship->isInSmoke()) {
-            continue;
-        }
-        const float range = ship->isSubmerged() ? kSubmergedTorpedoFraction * distance : distance;
-        if (within(ship->getPosition(), point, range)) {
-            return true;
-        }
+    if (anyTeamShip(team, [&point, distance](const Ship* ship) {
+            if (!ship->isAlive() || ship->isInSmoke()) {
+                return false;
+            }
+            const float range = ship->isSubmerged() ? kSubmergedTorpedoFraction * distance : distance;
+            return within(ship->getPosition(), point, range);
+        })) {
+        return true;
     }
     for (int id : getTeamAircraft(team)) {
         const Aircraft* plane = getAircraftByID(id);
@@ -400,31 +413,73 @@ bool ShipCache::isShipInSmokes(const Ship* ship) const {
                        [ship](const SmokeCloud* cloud) { return cloud->isShipIn(ship); });
 }
 
+namespace {
+
+// One observer's part of the fog rule: true when the point lies in its clear zone,
+// otherwise `density` rises to what it sees of the point.
+bool observeFog(const engine::Vec2& point, const engine::Vec2& from, float range, float& density) {
+    // Clearly out of range, without the square root: the margin is far above rounding.
+    const float dx = from.x - point.x;
+    const float dy = from.y - point.y;
+    const float far = range * 1.01f + 1.0f;
+    if (dx * dx + dy * dy > far * far) {
+        return false;
+    }
+    const float d = from.distance(point);
+    if (d > range) {
+        return false;
+    }
+    if (d < ShipCache::kFogClearFraction * range) {
+        return true;
+    }
+    density = std::max(density, (range - d) / ((1.0f - ShipCache::kFogClearFraction) * range));
+    return false;
+}
+
+} // namespace
+
 float ShipCache::getFogOfWarDensity(const engine::Vec2& point, int team) const {
     float density = 0.0f;
-    // Returns true when the point lies in the observer's clear zone.
-    auto observe = [&density, &point](const engine::Vec2& from, float range) {
-        const float d = from.distance(point);
-        if (d > range) {
-            return false;
-        }
-        if (d < kFogClearFraction * range) {
-            return true;
-        }
-        density = std::max(density, (range - d) / ((1.0f - kFogClearFraction) * range));
-        return false;
-    };
-    for (int id : getTeamShips(team)) {
-        const Ship* ship = getShipByID(id);
-        if (ship && ship->isAlive() && !ship->isInSmoke() &&
-            observe(ship->getPosition(), ship->getCurrentViewDistance())) {
-            return 1.0f;
-        }
+    if (anyTeamShip(team, [&point, &density](const Ship* ship) {
+            return ship->isAlive() && !ship->isInSmoke() &&
+                   observeFog(point, ship->getPosition(), ship->getCurrentViewDistance(), density);
+        })) {
+        return 1.0f;
     }
     for (int id : getTeamAircraft(team)) {
         const Aircraft* plane = getAircraftByID(id);
         if (plane && plane->getState() != 0 &&
-            observe(engine::Vec2(plane->getPosition().x, plane->getPosition().y), plane->getCurrentViewDistance())) {
+            observeFog(point, engine::Vec2(plane->getPosition().x, plane->getPosition().y),
+                       plane->getCurrentViewDistance(), density)) {
+            return 1.0f;
+        }
+    }
+    return density;
+}
+
+void ShipCache::collectFogObservers(int team, std::vector<FogObserver>& out) const {
+    out.clear();
+    anyTeamShip(team, [&out](const Ship* ship) {
+        if (ship->isAlive() && !ship->isInSmoke()) {
+            out.push_back(FogObserver{ship->getPosition(), ship->getCurrentViewDistance()});
+        }
+        return false;
+    });
+    for (int id : getTeamAircraft(team)) {
+        const Aircraft* plane = getAircraftByID(id);
+        if (plane && plane->getState() != 0) {
+            out.push_back(FogObserver{engine::Vec2(plane->getPosition().x, plane->getPosition().y),
+                                      plane->getCurrentViewDistance()});
+        }
+    }
+}
+
+// The answer does not depend on the observers' order: any clear zone gives 1, else
+// the best fade wins.
+float ShipCache::getFogOfWarDensity(const engine::Vec2& point, const std::vector<FogObserver>& observers) {
+    float density = 0.0f;
+    for (const FogObserver& observer : observers) {
+        if (observeFog(point, observer.position, observer.range, density)) {
             return 1.0f;
         }
     }

@@ -266,13 +266,14 @@ float Ship::getCollisionDistanceChecking() const {
     return _speed >= 0.0f ? _length + _turnRadius : -(kBackOffLookAhead + _length / 2.0f);
 }
 
-int Ship::findObstacle(float heading, float distance, engine::Vec2& point) const {
+int Ship::findObstacle(float heading, float distance, engine::Vec2& point, const std::vector<Ship*>* ships) const {
     if (!_scene) {
         return BattleScene::OBSTACLE_NONE;
     }
     const engine::Vec2 probe = _position + getDirection(heading) * distance;
     // Transports sail in from beyond the world edge and out again.
-    return _scene->findIntersectWithMapEdgesShips(_position, probe, point, _localID, _shipClass != SHIP_CLASS_APA);
+    return _scene->findIntersectWithMapEdgesShips(_position, probe, point, _localID, _shipClass != SHIP_CLASS_APA,
+                                                  ships);
 }
 
 // A submerged submarine passes under ships; land and the world edge stop everyone.
@@ -288,7 +289,12 @@ void Ship::updateEvasion(float /*dt*/) {
         return;
     }
     const float distance = getCollisionDistanceChecking();
-    const int obstacle = findObstacle(_angle, distance, _collisionPoint);
+    // Every probe is a segment from the position at most |distance| long.
+    _lookAheadShips.clear();
+    if (_scene && _scene->shipCache) {
+        _scene->shipCache->gatherShipsNear(_position, std::fabs(distance), _lookAheadShips);
+    }
+    const int obstacle = findObstacle(_angle, distance, _collisionPoint, &_lookAheadShips);
     _blockedAhead = obstacle != BattleScene::OBSTACLE_EDGE && isBlockingObstacle(obstacle);
     _edgeAhead = obstacle == BattleScene::OBSTACLE_EDGE;
     if (_speed < 0.0f && _edgeAhead) {
@@ -302,9 +308,7 @@ void Ship::updateEvasion(float /*dt*/) {
     }
     const bool playerTurning = _isPlayer && std::fabs(headingDelta(_desiredAngle - _angle)) >= kPlayerTurningDegrees;
     if (_speed >= 0.0f && (_edgeAhead || _blockedAhead) && !playerTurning) {
-        const float left = resolveHalfSectorCollision(kEvasionStep, distance);
-        const float right = resolveHalfSectorCollision(-kEvasionStep, distance);
-        setDesiredAngle(_angle + (std::fabs(left) > std::fabs(right) ? right : left));
+        setDesiredAngle(_angle + resolveSectorCollision(distance, _lookAheadShips));
     }
     if (!_behavior) {
         updateMapEdges();
@@ -328,6 +332,22 @@ float Ship::resolveHalfSectorCollision(float stepAngle, float distance) const {
         engine::Vec2 point;
         if (!isBlockingObstacle(findObstacle(wrapAngle(_angle + turn), distance, point))) {
             return turn;
+        }
+    }
+    return kTurnAbout;
+}
+
+// Both half sectors probed nearest step first, the +10 degree side before the -10
+// degree one: the first free step is the turn that the two full half-sector walks
+// would choose (the smaller turn, the + side on a tie), for half the probes or less.
+float Ship::resolveSectorCollision(float distance, const std::vector<Ship*>& ships) const {
+    const int steps = static_cast<int>(std::fabs(180.0f / kEvasionStep)) - 1;
+    for (int i = 1; i <= steps; ++i) {
+        for (const float turn : {static_cast<float>(i) * kEvasionStep, static_cast<float>(i) * -kEvasionStep}) {
+            engine::Vec2 point;
+            if (!isBlockingObstacle(findObstacle(wrapAngle(_angle + turn), distance, point, &ships))) {
+                return turn;
+            }
         }
     }
     return kTurnAbout;

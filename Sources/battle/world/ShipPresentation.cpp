@@ -31,7 +31,6 @@ constexpr float kSweepAngle = kPi / 3.0f;
 constexpr float kSweepPeriod = 7.0f;
 constexpr float kSweepPeriodSpread = 2.0f;
 // Searchlights give away the ship: it sees half as far while they are on.
-constexpr float kSearchlightViewFactor = 0.5f;
 // The loop follows the start sound after this long.
 constexpr float kEngineLoopDelay = 1.0f;
 
@@ -111,10 +110,7 @@ void Ship::updateProjectorsEnabled() {
     }
 }
 
-float Ship::getCurrentViewDistance() const {
-    const float weather = _scene ? _scene->getViewFactor() : 1.0f;
-    return _viewDistance * (_searchlightsOn ? kSearchlightViewFactor : 1.0f) * weather;
-}
+float Ship::getCurrentViewDistance() const { return getCurrentViewDistance(_scene ? _scene->getViewFactor() : 1.0f); }
 
 void Ship::updateSearchlights(float dt) {
     if (!_searchlightsOn || _searchlights.size() < static_cast<size_t>(kSearchlights)) {

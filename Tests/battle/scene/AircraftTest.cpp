@@ -379,10 +379,12 @@ TEST_F(AircraftTest, TheEngineSoundLoopsFromTheTakeOffOrderAndEndsWithThePlane) 
     for (int number = 1; number <= 4; ++number) {
         resources.write("sounds/air_fly/OMSE_021_0" + std::to_string(number) + ".ogg", wavfile::lasting(500));
     }
-    scout->update(0.0f);
+    scout->update(0.5f);
+    EXPECT_EQ(scout->getFlySound(), -1) << "not asked again every frame";
+    scout->update(0.5f);
     const int channel = scout->getFlySound();
-    ASSERT_GT(channel, 0) << "the next frame tries again";
-    scout->update(0.0f);
+    ASSERT_GT(channel, 0) << "a second later it tries again";
+    scout->update(1.0f);
     EXPECT_EQ(scout->getFlySound(), channel) << "one loop for the whole flight";
     AudioManager* audio = AudioManager::getInstance();
     EXPECT_EQ(audio->getEffects().count(static_cast<uint32_t>(channel)), 1u);

@@ -97,6 +97,48 @@ TEST_F(ShipCacheQueriesTest, OnlyEnemiesTheTeamSeesOrHearsAreFoundNearestFirst) 
     EXPECT_EQ(ships->findClosestEnemyShip(searcher), unseen);
 }
 
+// Whatever order the registry holds them in, a hidden nearer enemy (a deep submarine:
+// neither seen nor heard) never keeps a seen one from being chosen, and a choice
+// sitting on the searcher gives way to any later seen one.
+TEST_F(ShipCacheQueriesTest, TheNearestSeenEnemyWinsWhereverHiddenOnesStand) {
+    struct Enemy {
+        Vec2 position;
+        bool hidden;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Enemy> enemies;
+        int chosen;
+    };
+    const std::vector<Case> cases = {
+        {"hidden first", {{Vec2(100, 0), true}, {Vec2(300, 0), false}}, 1},
+        {"hidden last", {{Vec2(300, 0), false}, {Vec2(100, 0), true}}, 0},
+        {"hidden between", {{Vec2(300, 0), false}, {Vec2(100, 0), true}, {Vec2(0, 200), false}}, 2},
+        {"on the searcher", {{Vec2(0, 0), false}, {Vec2(500, 0), false}, {Vec2(0, 100), true}}, 1},
+        {"hidden nearest of four",
+         {{Vec2(50, 0), true}, {Vec2(400, 0), false}, {Vec2(-250, 0), false}, {Vec2(10, 0), true}},
+         2},
+        {"only hidden", {{Vec2(50, 0), true}, {Vec2(80, 0), true}}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ship* searcher = make(0, 1001, Vec2());
+        std::vector<Ship*> enemies;
+        for (const Enemy& enemy : c.enemies) {
+            enemies.push_back(enemy.hidden ? submarine(1, enemy.position, SUBMARINE_DEEP, Ship::kDeepDepth)
+                                           : make(1, 1001, enemy.position));
+            const int id = enemies.back()->getLocalID();
+            ASSERT_EQ(ships->isShipVisibleForTeam(0, id) || ships->isShipVisibleSonarForTeam(0, id), !enemy.hidden);
+        }
+        EXPECT_EQ(ships->findClosestEnemyShip(searcher),
+                  c.chosen < 0 ? nullptr : enemies[static_cast<size_t>(c.chosen)]);
+        for (Ship* enemy : enemies) {
+            enemy->setEnabled(false);
+        }
+        searcher->setEnabled(false);
+    }
+}
+
 TEST_F(ShipCacheQueriesTest, TheGunSearchSkipsSubmergedShipsAndShipsInSmoke) {
     Ship* searcher = make(0, 1001, Vec2());
     Ship* boat = submarine(1, Vec2(200, 0), SUBMARINE_PERISCOPE, Ship::kPeriscopeDepth);

@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using engine::Vec2;
@@ -428,6 +432,124 @@ TEST_F(ShipTest, LandStopsAShipAndASectorOfLandTurnsItAbout) {
     EXPECT_FLOAT_EQ(ship->resolveHalfSectorCollision(10, 400), 180.0f) << "land on every probe";
     ship->updateEvasion(0.1f);
     EXPECT_FLOAT_EQ(ship->getDesiredAngle(), 180.0f) << "turned about";
+}
+
+// The straightforward look-ahead, slowly: each probe walked in steps of a quarter
+// unit against the land cells and every hull, both half sectors walked whole, the
+// smaller turn taken and the + side on a tie.
+class SlowLookAhead {
+public:
+    SlowLookAhead(const BattleScene* scene, const ShipCache* ships) : _scene(scene), _ships(ships) {}
+
+    float turn(const Ship* ship) const {
+        const float left = halfSector(ship, 10.0f);
+        const float right = halfSector(ship, -10.0f);
+        return std::fabs(left) > std::fabs(right) ? right : left;
+    }
+
+    bool blocked(const Ship* ship, float heading) const {
+        const float distance = ship->getCollisionDistanceChecking();
+        const Vec2 from = ship->getPosition();
+        const Vec2 to = from + Ship::getDirection(heading) * distance;
+        Vec2 edge;
+        if (_scene->getIntersectWorldEdges(from, to, edge)) {
+            return true;
+        }
+        const int steps = static_cast<int>(std::fabs(distance) * 4.0f);
+        for (int i = 0; i <= steps; ++i) {
+            const Vec2 point = from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps));
+            if (_scene->getCollision(point) || insideOtherHull(ship, point)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    float halfSector(const Ship* ship, float step) const {
+        for (int i = 1; i <= 17; ++i) {
+            if (!blocked(ship, ship->getAngle() + static_cast<float>(i) * step)) {
+                return static_cast<float>(i) * step;
+            }
+        }
+        return 180.0f;
+    }
+
+    bool insideOtherHull(const Ship* ship, const Vec2& point) const {
+        for (const Ship* other : _ships->getShips()) {
+            if (other == ship || !other->isAlive() || other->isSubmerged()) {
+                continue;
+            }
+            const float radians = -other->getAngle() * 3.14159265358979f / 180.0f;
+            const Vec2 d = point - other->getPosition();
+            const Vec2 local(d.x * std::cos(radians) - d.y * std::sin(radians),
+                             d.x * std::sin(radians) + d.y * std::cos(radians));
+            if (local.x >= other->getBoxMin().x && local.x <= other->getBoxMax().x && local.y >= other->getBoxMin().y &&
+                local.y <= other->getBoxMax().y) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    const BattleScene* _scene;
+    const ShipCache* _ships;
+};
+
+TEST_F(ShipTest, TheLookAheadTurnsAsTheSlowWalkOverBothHalfSectors) {
+    struct Placed {
+        Vec2 position;
+        float angle;
+    };
+    struct Scene {
+        const char* name;
+        std::vector<Placed> others;
+        // Land cells of the 5 x 5 collision image (400 x 100 world units each).
+        std::vector<std::pair<int, int>> land;
+        bool blocked;
+    };
+    const std::vector<Scene> scenes = {
+        {"open sea", {}, {}, false},
+        {"a ship ahead", {{Vec2(0, 200), 90}}, {}, true},
+        {"a ship astern", {{Vec2(0, -200), 90}}, {}, false},
+        {"a ship abeam", {{Vec2(120, 0), 0}}, {}, false},
+        {"ahead and on the + side", {{Vec2(0, 200), 90}, {Vec2(-160, 120), 45}, {Vec2(-200, 0), 0}}, {}, true},
+        {"ahead and on the - side", {{Vec2(0, 200), 90}, {Vec2(160, 120), -45}, {Vec2(200, 0), 0}}, {}, true},
+        {"a tie on both sides", {{Vec2(0, 200), 90}, {Vec2(-160, 120), 45}, {Vec2(160, 120), -45}}, {}, true},
+        {"ships all round", {{Vec2(0, 200), 90}, {Vec2(-190, 0), 0}, {Vec2(190, 0), 0}, {Vec2(0, -190), 90}}, {}, true},
+        {"land near", {}, {{2, 3}}, true},
+        {"land far, a ship ahead", {{Vec2(0, 200), 90}}, {{0, 0}}, true},
+        {"land and a ship", {{Vec2(-40, 200), 90}}, {{3, 3}}, true},
+    };
+    for (const Scene& c : scenes) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint16_t> samples(5 * 5 * 4, 0);
+        for (const auto& cell : c.land) {
+            // Image rows run from the top; the world's y from the bottom.
+            const size_t pixel = static_cast<size_t>((4 - cell.second) * 5 + cell.first);
+            for (size_t k = 0; k < 4; ++k) {
+                samples[pixel * 4 + k] = 0xFF;
+            }
+        }
+        ASSERT_TRUE(writeFile(resources.file("scene_collision.png"), writeRgbaPng(5, 5, samples)));
+        delete scene->collisionMap;
+        scene->collisionMap = new CollisionMap(resources.file("scene_collision.png"), engine::Size(2000, 500));
+        std::vector<Ship*> placed;
+        for (const Placed& other : c.others) {
+            placed.push_back(makeAt(1001, other.position, other.angle));
+        }
+        Ship* ship = makeAt(1001, Vec2(0, 0), 0);
+        const SlowLookAhead slow(scene, scene->shipCache);
+        ship->updateEvasion(0.1f);
+        EXPECT_EQ(ship->isBlockedAhead(), c.blocked);
+        EXPECT_EQ(slow.blocked(ship, 0.0f), c.blocked);
+        const float expected = c.blocked ? slow.turn(ship) : 0.0f;
+        EXPECT_FLOAT_EQ(ship->getDesiredAngle(), expected < 0.0f ? expected + 360.0f : expected);
+        for (Ship* other : placed) {
+            other->setEnabled(false);
+        }
+        ship->setEnabled(false);
+    }
 }
 
 TEST_F(ShipTest, TheLookAheadSeesTheWorldEdgeExceptForTransports) {
