@@ -12,9 +12,9 @@
 // required key is logged and builds nothing. Team passes visit the teams that have
 // members, so a server's team number never sets how long a pass runs.
 //
-// Sprite batches are made on first use through getBatch. Every tick is also noted in
-// a short journal for the clock's diagnostics. The geometric queries (nearest enemy,
-// touches, collisions, lead points) are in ShipCacheQueries.cpp; they change nothing.
+// Sprite batches are made on first use through getBatch. The geometric queries
+// (nearest enemy, touches, collisions, lead points) are in ShipCacheQueries.cpp; they
+// change nothing.
 //
 // Owned by the battle scene for one battle; the registry of the running battle is
 // _instance. Engine thread.
@@ -25,7 +25,6 @@
 #include "foundation/Variant.h"
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <list>
 #include <map>
@@ -64,15 +63,6 @@ struct SLeadingResult {
 
 class ShipCache {
 public:
-    // One tick as the registry was given it.
-    struct TickRecord {
-        // The frame's "tick", or -1 for a tick without a frame.
-        int frameTick = -1;
-        bool skipped = false;
-        // The scene's repeated ticks still to run, this one included.
-        int skippedTickCount = 0;
-    };
-
     // The clouds of a smoke screen: how far they hide and how long they stand.
     static constexpr int kSmokeCloudRadius = 300;
     static constexpr int kSmokeCloudLifetime = 20;
@@ -102,8 +92,6 @@ public:
     static constexpr float kBoxTouchDistance = 80.0f;
     // A projectile that never catches its target.
     static constexpr float kNeverTime = 1000000.0f;
-    // The tick journal keeps the last ticks only.
-    static constexpr size_t kTickJournalSize = 4096;
     // What a battle's server can make the registry hold: far above any real battle (a
     // few dozen ships a side with their planes). Ships and aircraft past these are not
     // created, with one line a frame or start state.
@@ -327,8 +315,6 @@ public:
     bool isNightMap() const { return _nightMap; }
     void setNightMap(bool night) { _nightMap = night; }
 
-    const std::deque<TickRecord>& getTicks() const { return _ticks; }
-
 private:
     void playSinkAnimation(const Ship* ship, const engine::Vec2& isometric);
     void removeFromTeam(std::map<int, std::vector<int>>& teams, int team, int id);
@@ -345,7 +331,6 @@ private:
     BattleObject* addBox(BattleObject* box, int& lastID, std::list<BattleObject*>& boxList,
                          std::map<int, BattleObject*>& boxMap);
     BattleObject* createBoxServer(const VariantMap& state, bool parachute);
-    void noteTick(const VariantMap& frame, bool skipped);
 
     BattleScene* _scene;
     std::unique_ptr<ShipBatchCache> _batchCache;
@@ -392,6 +377,4 @@ private:
     int _nextSalvoID = 0;
     std::list<Salvo> _salvos;
     std::map<int, std::list<Salvo>::iterator> _salvoByID;
-
-    std::deque<TickRecord> _ticks;
 };

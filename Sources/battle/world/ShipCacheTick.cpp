@@ -85,19 +85,7 @@ template <typename Visit> bool ShipCache::anyTeamShip(int team, const Visit& vis
     return false;
 }
 
-void ShipCache::noteTick(const VariantMap& frame, bool skipped) {
-    TickRecord record;
-    record.frameTick = frame.empty() ? -1 : Helper::getMapInt(frame, "tick");
-    record.skipped = skipped;
-    record.skippedTickCount = _scene ? _scene->skippedTickCount : 0;
-    _ticks.push_back(record);
-    if (_ticks.size() > kTickJournalSize) {
-        _ticks.pop_front();
-    }
-}
-
 void ShipCache::fixedUpdate(float dt, const VariantMap& frame, bool skipped) {
-    noteTick(frame, skipped);
     fixedUpdateShips(dt, frameMap(frame, "ships"), skipped);
     fixedUpdateAircrafts(dt, frameMap(frame, "aircrafts"), skipped);
     fixedUpdateBoxes(_floatingBoxByID, _floatingBoxes, frameMap(frame, "floatingBoxes"));

@@ -1,9 +1,11 @@
 #include "battle/scene/BattleScene.h"
 
 #include "../BattleFixture.h"
+#include "../TickProbes.h"
 #include "LogCapture.h"
 #include "PngWriter.h"
 #include "TmxText.h"
+#include "battle/scene/Aircraft.h"
 #include "battle/scene/BlastCache.h"
 #include "battle/scene/BulletCache.h"
 #include "battle/scene/BulletMine.h"
@@ -47,8 +49,18 @@
 namespace {
 
 using engine::Vec2;
+using tick_probes::ticksRun;
+
+constexpr int kProbeID = 77;
 
 VariantMap frameFor(int tick) { return VariantMap{{"tick", Variant(tick)}}; }
+
+// A frame of `tick` that marks the probe ship with `mark`, by default its tick.
+VariantMap probeFrame(int tick, int mark = -1) {
+    return VariantMap{{"tick", Variant(tick)},
+                      {"ships", Variant(VariantMap{{std::to_string(kProbeID),
+                                                    Variant(tick_probes::entry(kProbeID, mark < 0 ? tick : mark))}})}};
+}
 
 class BattleSceneTest : public BattleFixture {
 protected:
@@ -62,50 +74,93 @@ protected:
         return battle;
     }
 
-    // The ticks the registry was given since `from`: frame tick (-1 none) and skipped flag.
-    std::vector<std::pair<int, bool>> ticksSince(size_t from) const {
-        std::vector<std::pair<int, bool>> ticks;
-        const auto& all = scene->shipCache->getTicks();
-        for (size_t i = from; i < all.size(); ++i) {
-            ticks.emplace_back(all[i].frameTick, all[i].skipped);
-        }
-        return ticks;
+    // Two server ships with the tick buff: the probe, which probeFrame names, and a
+    // bystander that no frame names. A normal tick advances both; a tick run again
+    // advances only the ships that a frame of the catch-up named before.
+    void addProbes() {
+        probe = tick_probes::withBuff(scene->shipCache->createShipServer(shipState(1001, kProbeID, 0)));
+        bystander = tick_probes::withBuff(scene->shipCache->createShipServer(shipState(1001, 78, 1)));
     }
+
+    // A scout of the server's, server id `serverID`, in the air: each tick it flies
+    // counts, and a catch-up winds back the ticks it will run again.
+    Aircraft* flyingPlane(int serverID) {
+        Aircraft* plane = scene->shipCache->createAircraft(6101, AIRCRAFT_SCOUT, nullptr, 0, serverID);
+        plane->setWorldPosition(engine::Vec3(1000.0f, 500.0f, 300.0f));
+        plane->setState(AIR_STATE_MOVE);
+        return plane;
+    }
+
+    Ship* probe = nullptr;
+    Ship* bystander = nullptr;
 };
+
+// The frame with an entry for the plane of that server id.
+VariantMap naming(VariantMap frame, int planeID) {
+    frame["aircrafts"] = Variant(VariantMap{{std::to_string(planeID), Variant(VariantMap{{"ID", Variant(planeID)}})}});
+    return frame;
+}
 
 TEST_F(BattleSceneTest, ALateFrameWindsTheClockBackAndRunsItsTicksAgain) {
     BattleScene* battle = sceneAtTick(52);
-    battle->addServerFrame(frameFor(50));
+    addProbes();
+    battle->addServerFrame(probeFrame(50));
     EXPECT_EQ(battle->lastDisplacement, 2);
     battle->processSkippedServerFrames();
-    EXPECT_EQ(ticksSince(0), (std::vector<std::pair<int, bool>>{{50, true}, {-1, true}, {-1, true}}));
-    std::vector<int> remaining;
-    for (const ShipCache::TickRecord& tick : battle->shipCache->getTicks()) {
-        remaining.push_back(tick.skippedTickCount);
-    }
-    EXPECT_EQ(remaining, (std::vector<int>{3, 2, 1})) << "the repeated ticks still to run, the current one included";
+    EXPECT_EQ(probe->getMaxOverTicks(), 50) << "tick 50 is run again with its frame";
+    EXPECT_EQ(ticksRun(probe), 2) << "named there, the probe then runs ticks 51 and 52 again";
+    EXPECT_EQ(ticksRun(bystander), 0) << "a ship no late frame names is not run again";
     EXPECT_EQ(battle->currentTick, 52);
     EXPECT_NEAR(battle->fixedTime, 5.2f, 1e-4f);
     EXPECT_EQ(battle->skippedTickCount, 0);
     EXPECT_TRUE(battle->serverFrames.empty());
 }
 
+TEST_F(BattleSceneTest, EachPlaneALateFrameNamesIsWoundBackByTheTicksStillToRunAgain) {
+    // Three planes fly ticks 50 to 52; the late frames of those ticks each name one.
+    BattleScene* battle = sceneAtTick(49);
+    std::vector<Aircraft*> planes;
+    for (int id : {41, 42, 43}) {
+        planes.push_back(flyingPlane(id));
+    }
+    for (int i = 0; i < 3; ++i) {
+        battle->fixedUpdate(false);
+    }
+    ASSERT_EQ(planes[0]->getFlownTicks(), 3);
+    battle->addServerFrame(naming(frameFor(50), 41));
+    battle->addServerFrame(naming(VariantMap{{"tick", Variant(51)}}, 42));
+    battle->addServerFrame(naming(VariantMap{{"tick", Variant(52)}}, 43));
+    battle->processSkippedServerFrames();
+    // Winding back by the ticks still to run, the current one included (3, 2 and 1),
+    // less the current one, and running them again leaves each plane where it was.
+    for (const Aircraft* plane : planes) {
+        EXPECT_EQ(plane->getFlownTicks(), 3) << plane->getServerID();
+    }
+    EXPECT_EQ(battle->currentTick, 52);
+}
+
 TEST_F(BattleSceneTest, TwoFramesForOneTickAreTakenOneTickApart) {
     BattleScene* battle = sceneAtTick(49);
-    battle->addServerFrame(VariantMap{{"tick", Variant(50)}, {"n", Variant(1)}});
-    battle->addServerFrame(VariantMap{{"tick", Variant(50)}, {"n", Variant(2)}});
+    addProbes();
+    battle->addServerFrame(probeFrame(50, 1));
+    battle->addServerFrame(probeFrame(50, 2));
     battle->fixedUpdate(false);
+    EXPECT_EQ(probe->getMaxOverTicks(), 1);
     battle->fixedUpdate(false);
-    EXPECT_EQ(ticksSince(0), (std::vector<std::pair<int, bool>>{{50, false}, {50, false}}))
-        << "tick 51 takes the second frame of tick 50";
+    EXPECT_EQ(probe->getMaxOverTicks(), 2) << "tick 51 takes the second frame of tick 50";
+    EXPECT_EQ(ticksRun(probe), 2);
+    EXPECT_EQ(ticksRun(bystander), 2) << "both normal ticks";
 
     battle = sceneAtTick(49);
-    battle->addServerFrame(VariantMap{{"tick", Variant(50)}, {"n", Variant(1)}});
-    battle->addServerFrame(VariantMap{{"tick", Variant(50)}, {"n", Variant(2)}});
+    addProbes();
+    battle->addServerFrame(probeFrame(50, 1));
+    battle->addServerFrame(probeFrame(50, 2));
     battle->fixedUpdate(false);
     battle->processSkippedServerFrames();
-    EXPECT_EQ(ticksSince(0), (std::vector<std::pair<int, bool>>{{50, false}, {50, true}}))
+    EXPECT_EQ(probe->getMaxOverTicks(), 2)
         << "a loop that stops at tick 50 finds the second frame late and runs tick 50 again";
+    EXPECT_EQ(ticksRun(probe), 1) << "the tick run again takes the frame without a tick of its own";
+    EXPECT_EQ(ticksRun(bystander), 1);
     EXPECT_EQ(battle->currentTick, 50);
 }
 
@@ -170,13 +225,14 @@ TEST_F(BattleSceneTest, AnOnlineBattleRunsNoTickBeforeTheServerStartsItNorOnItsF
     auto controller = std::make_unique<GameControllerServer>();
     battle->update(0.5f);
     EXPECT_FALSE(battle->clockStarted) << "before \"battleReady\" only the camera moves";
+    addProbes();
     controller->handleServerCommand("battleReady", VariantMap());
     battle->update(0.5f);
     EXPECT_TRUE(battle->clockStarted);
-    EXPECT_TRUE(battle->shipCache->getTicks().empty()) << "the first running frame simulates nothing";
+    EXPECT_EQ(ticksRun(probe), 0) << "the first running frame simulates nothing";
     Bullet* mine = battle->bulletCache->createMine(engine::Vec3(), 10, 0, -1);
     battle->update(0.15f);
-    EXPECT_EQ(battle->shipCache->getTicks().size(), 1u);
+    EXPECT_EQ(ticksRun(probe), 1);
     EXPECT_EQ(battle->loopTickCount, 1);
     EXPECT_FLOAT_EQ(battle->shipCache->getTime(), 0.15f) << "the registry's frame update ran once";
     EXPECT_FLOAT_EQ(mine->getTime(), 0.15f) << "bullets move with the frame time";
@@ -184,45 +240,55 @@ TEST_F(BattleSceneTest, AnOnlineBattleRunsNoTickBeforeTheServerStartsItNorOnItsF
 
 TEST_F(BattleSceneTest, FramesQueuedWhilePausedRunAgainOnResumeOnceEveryOwnerReleased) {
     BattleScene* battle = makeScene();
+    addProbes();
     battle->update(0.0f);
     battle->update(0.35f);
     ASSERT_EQ(battle->currentTick, 3);
+    ASSERT_EQ(ticksRun(probe), 3);
     int menu = 0;
     int replay = 0;
     battle->setPause(true, &menu);
     battle->setPause(true, &replay);
-    battle->addServerFrame(frameFor(2));
-    battle->addServerFrame(frameFor(3));
+    battle->addServerFrame(probeFrame(2));
+    battle->addServerFrame(probeFrame(3));
     battle->update(1.0f);
     battle->setPause(false, &menu);
     EXPECT_TRUE(battle->paused) << "the replay still holds its pause";
     battle->update(1.0f);
     EXPECT_EQ(battle->currentTick, 3);
     EXPECT_EQ(battle->serverFrames.size(), 2u);
+    EXPECT_EQ(ticksRun(probe), 3) << "a paused battle runs no tick";
+    EXPECT_EQ(probe->getMaxOverTicks(), -1);
     battle->setPause(false, &replay);
     EXPECT_FALSE(battle->paused);
-    const size_t before = battle->shipCache->getTicks().size();
     battle->update(0.01f);
-    EXPECT_EQ(ticksSince(before), (std::vector<std::pair<int, bool>>{{2, true}, {3, true}}));
+    EXPECT_EQ(probe->getMaxOverTicks(), 3) << "ticks 2 and 3 are run again with their frames";
+    EXPECT_EQ(ticksRun(probe), 4) << "tick 2 names the probe, tick 3 runs it again";
+    EXPECT_EQ(ticksRun(bystander), 3) << "and no new tick follows";
     EXPECT_TRUE(battle->serverFrames.empty());
 }
 
 TEST_F(BattleSceneTest, ACatchUpWindsBackLessThanThirtySecondsAndDropsOlderFrames) {
     BattleScene* battle = sceneAtTick(1000);
-    battle->addServerFrame(frameFor(750));
+    addProbes();
+    battle->addServerFrame(probeFrame(750));
     battle->processSkippedServerFrames();
-    EXPECT_EQ(battle->shipCache->getTicks().size(), 251u) << "250 ticks late is made up";
-    EXPECT_EQ(battle->shipCache->getTicks().front().frameTick, 750);
+    EXPECT_EQ(probe->getMaxOverTicks(), 750);
+    EXPECT_EQ(ticksRun(probe), 250) << "250 ticks late is made up: tick 750 again and the 250 after it";
+    EXPECT_EQ(battle->currentTick, 1000);
 
     battle = sceneAtTick(1000);
-    battle->addServerFrame(frameFor(990));
-    battle->addServerFrame(frameFor(700));
-    battle->addServerFrame(frameFor(600));
+    addProbes();
+    battle->addServerFrame(probeFrame(990));
+    battle->addServerFrame(probeFrame(700));
+    battle->addServerFrame(probeFrame(600));
     LogCapture log;
     battle->processSkippedServerFrames();
     EXPECT_EQ(log.lines(),
               (std::vector<std::string>{"BattleScene::processSkippedServerFrames() -> late frames dropped [2]"}));
-    EXPECT_EQ(ticksSince(0).size(), 11u) << "the frame of tick 990 is still run again";
+    EXPECT_EQ(probe->getMaxOverTicks(), 990) << "the frame of tick 990 is still run again";
+    EXPECT_EQ(ticksRun(probe), 10) << "from tick 990 on";
+    EXPECT_EQ(ticksRun(bystander), 0);
     EXPECT_TRUE(battle->serverFrames.empty());
 }
 
@@ -230,6 +296,7 @@ TEST_F(BattleSceneTest, HostileTicksNeitherHangNorGrowTheQueue) {
     LogCapture::expect("BattleScene::addServerFrame() -> tick out of range [-5]");
     LogCapture::expect("BattleScene::addServerFrame() -> tick out of range [2147483647]");
     BattleScene* battle = sceneAtTick(3000);
+    addProbes();
     LogCapture log;
     battle->addServerFrame(frameFor(INT_MAX));
     battle->addServerFrame(frameFor(-5));
@@ -242,34 +309,31 @@ TEST_F(BattleSceneTest, HostileTicksNeitherHangNorGrowTheQueue) {
     EXPECT_EQ(log.lines(),
               (std::vector<std::string>{"BattleScene::processSkippedServerFrames() -> late frames dropped [1]"}));
     EXPECT_TRUE(battle->serverFrames.empty());
-    EXPECT_TRUE(battle->shipCache->getTicks().empty());
+    EXPECT_EQ(ticksRun(probe) + ticksRun(bystander), 0) << "no tick ran";
+    EXPECT_EQ(probe->getMaxOverTicks(), -1);
 }
 
 TEST_F(BattleSceneTest, AFarFutureFrameAmongNormalOnesIsRefusedAndTheOthersApplyOnTime) {
     const std::string refused = "BattleScene::addServerFrame() -> tick out of range [1012]";
     BattleScene* battle = sceneAtTick(10);
+    addProbes();
     LogCapture log;
-    battle->addServerFrame(frameFor(11));
-    battle->addServerFrame(frameFor(1012));
-    battle->addServerFrame(frameFor(12));
-    const size_t before = battle->shipCache->getTicks().size();
+    battle->addServerFrame(probeFrame(11));
+    battle->addServerFrame(probeFrame(1012));
+    battle->addServerFrame(probeFrame(12));
     // The server's frames come one a tick, two ticks ahead of the local clock.
     for (int tick = 13; tick < 43; ++tick) {
-        battle->addServerFrame(frameFor(tick));
+        battle->addServerFrame(probeFrame(tick));
         battle->update(0.1f);
+        const int ran = battle->currentTick - 10;
+        if (ran > 0) {
+            EXPECT_EQ(probe->getMaxOverTicks(), battle->currentTick) << "each tick takes its own frame on time";
+        }
+        EXPECT_EQ(ticksRun(probe), ran) << "no tick is run again";
+        EXPECT_EQ(ticksRun(bystander), ran);
     }
     EXPECT_EQ(log.count(refused), 1u);
-    std::vector<int> taken;
-    for (const auto& tick : ticksSince(before)) {
-        if (tick.first >= 0) {
-            EXPECT_FALSE(tick.second) << "frame " << tick.first << " came before its tick, not late";
-            taken.push_back(tick.first);
-        }
-    }
-    ASSERT_FALSE(taken.empty());
-    EXPECT_EQ(taken.front(), 11);
-    EXPECT_EQ(taken.back(), 11 + static_cast<int>(taken.size()) - 1) << "every normal frame in turn";
-    EXPECT_GE(taken.size(), 25u);
+    EXPECT_GE(battle->currentTick, 35) << "every normal frame in turn";
     EXPECT_EQ(log.indexOfPrefix("addTimeTicks()"), -1) << "the far frame moves no clock";
 }
 
@@ -359,9 +423,12 @@ TEST_F(BattleSceneTest, AStartStateTeamAndHitsAtTheIntLimitsAreRefusedOrSaturate
 
 TEST_F(BattleSceneTest, AnOfflineTickAdvancesTheRegistryWithAnEmptyFrame) {
     BattleScene* battle = makeScene();
+    addProbes();
     battle->update(0.0f);
     battle->update(0.25f);
-    EXPECT_EQ(ticksSince(0), (std::vector<std::pair<int, bool>>{{-1, false}, {-1, false}}));
+    EXPECT_EQ(ticksRun(probe), 2);
+    EXPECT_EQ(ticksRun(bystander), 2);
+    EXPECT_EQ(probe->getMaxOverTicks(), -1) << "the frame names no ship";
     EXPECT_NEAR(battle->fixedTime, 0.2f, 1e-6f);
     EXPECT_LE(battle->fixedTime, battle->clockTime);
     EXPECT_LE(battle->clockTime, battle->fixedTime + BattleScene::kTickSeconds);

@@ -1,6 +1,7 @@
 #include "battle/view/MenuReplayBattle.h"
 
 #include "../BattleFixture.h"
+#include "../TickProbes.h"
 #include "LogCapture.h"
 #include "PngWriter.h"
 #include "SfsEncoder.h"
@@ -74,6 +75,16 @@ VariantVector frames(int from, int to) {
     VariantVector batch;
     for (int tick = from; tick < to; ++tick) {
         batch.push_back(Variant(VariantMap{{"tick", Variant(tick)}}));
+    }
+    return batch;
+}
+
+// Frames of ticks [from, to) that mark ship 7 with their tick, one batch.
+VariantVector markingFrames(int from, int to) {
+    VariantVector batch;
+    for (int tick = from; tick < to; ++tick) {
+        const VariantMap ships{{"7", Variant(tick_probes::entry(7, tick))}};
+        batch.push_back(Variant(VariantMap{{"tick", Variant(tick)}, {"ships", Variant(ships)}}));
     }
     return batch;
 }
@@ -337,29 +348,33 @@ TEST_F(MenuReplayBattleTest, ADecoderBehindLetsTheClockRunAndLateFramesAreSimula
     // The decoder rests after the first record and is held there.
     DecoderGate gate;
     gate.install();
-    ASSERT_NE(open(replay(600, {frames(1, 3), frames(3, 60)})), nullptr);
+    ASSERT_NE(open(replay(600, {markingFrames(1, 3), markingFrames(3, 60)})), nullptr);
     waitForBatches(1);
     passStartDelay();
     BattleScene* battle = screen->getScene();
+    // Ship 7 is named by every frame, ship 8 by none.
+    Ship* named = battle->shipCache->getShipByServerID(7);
+    Ship* unnamed = battle->shipCache->getShipByServerID(8);
+    ASSERT_TRUE(named && unnamed);
+    tick_probes::withBuff(named);
+    tick_probes::withBuff(unnamed);
     for (int i = 0; i < 10; ++i) {
         frame(0.1f);
     }
-    ASSERT_GE(battle->currentTick, 9);
-    const auto& ticks = battle->shipCache->getTicks();
-    const size_t before = ticks.size();
-    for (size_t i = 0; i < before; ++i) {
-        if (ticks[i].frameTick >= 3 || (ticks[i].frameTick == -1 && i < 2)) {
-            ADD_FAILURE() << "tick record " << i << " has frame " << ticks[i].frameTick;
-        }
-    }
+    const int heldAt = battle->currentTick;
+    ASSERT_GE(heldAt, 9);
+    EXPECT_EQ(named->getMaxOverTicks(), 2) << "ticks 1 and 2 took their frames, the held ones are not there yet";
+    EXPECT_EQ(tick_probes::ticksRun(named), tick_probes::ticksRun(unnamed)) << "nothing was run again";
+    const int namedBefore = tick_probes::ticksRun(named);
+    const int unnamedBefore = tick_probes::ticksRun(unnamed);
     gate.release();
     waitForBatches(1);
     frame(0.1f);
-    bool replayed = false;
-    for (size_t i = before; i < ticks.size(); ++i) {
-        replayed = replayed || (ticks[i].skipped && ticks[i].frameTick == 3);
-    }
-    EXPECT_TRUE(replayed) << "the late frame of tick 3 is simulated again at its tick";
+    const int normalTicks = tick_probes::ticksRun(unnamed) - unnamedBefore;
+    EXPECT_EQ(tick_probes::ticksRun(named) - namedBefore - normalTicks, heldAt - 3)
+        << "the late frames are simulated again from tick 3: named there, the ship runs ticks 4 to " << heldAt
+        << " again";
+    EXPECT_EQ(named->getMaxOverTicks(), battle->currentTick) << "up to the frame of the current tick";
 }
 
 TEST_F(MenuReplayBattleTest, OneReplayPlayedTwiceEndsInTheSameBattle) {

@@ -3,6 +3,7 @@
 #include "../BattleFixture.h"
 #include "../HudMessages.h"
 #include "../MapFiles.h"
+#include "../TickProbes.h"
 #include "LogCapture.h"
 #include "battle/scene/Aircraft.h"
 #include "battle/scene/BlastCache.h"
@@ -28,6 +29,9 @@ namespace {
 
 using engine::Vec2;
 using engine::Vec3;
+using tick_probes::entry;
+using tick_probes::ticksRun;
+using tick_probes::withBuff;
 
 constexpr const char* kSinkEffectMissing = "createAndRunEffectCSB() -> effect [QVBattle/Battle_ShipSunk.csb] not found";
 constexpr const char* kCloudAtlasMissing =
@@ -51,22 +55,6 @@ protected:
     void tick(const VariantMap& frameShips, bool skipped) {
         ships->fixedUpdate(0.1f, VariantMap{{"ships", Variant(frameShips)}}, skipped);
     }
-
-    // A frame entry that leaves its mark: the ship's over-speed ticks become `mark`.
-    static VariantMap entry(int serverID, int mark = 0) {
-        return VariantMap{{"ID", Variant(serverID)}, {"maxOverTicks", Variant(mark)}};
-    }
-
-    // The ticks a ship ran since it was given its running buff: the buff ages by each.
-    static int ticksRun(const Ship* ship) {
-        return static_cast<int>(std::lround(ship->getBuffs().front()->getElapsed() / 0.1f));
-    }
-    static Ship* withBuff(Ship* ship) {
-        ship->createBuff(kTickBuff);
-        ship->setMaxOverTicks(-1);
-        return ship;
-    }
-    static constexpr int kTickBuff = 14;
 
     std::vector<std::string> gameDataFiles() const override {
         return {"kvr_dbase_battle.sql", "kvr_dbase_battle_registry.sql"};
