@@ -4,8 +4,8 @@
 // per update (both should be 0 and 1). BM_RawVertexUpload is the plain baseline: the
 // copy of the full 384-vertex array alone. BM_ArcSectorUnchanged sets the arc and the
 // sector to the values they already have, as the pads do on quiet frames, and counts
-// the rebuilds (expected 0): a rebuild clears the draw node, which drops a mark dot
-// drawn into it before each call.
+// the shapes rebuilt (expected 0 of 2): a rebuild clears the draw node, which drops a
+// mark dot drawn into it before the run.
 #include "CountingAllocator.h"
 #include "battle/view/UIArcSprite.h"
 #include "battle/view/UIPolyPath.h"
@@ -70,33 +70,20 @@ void BM_ArcSectorUnchanged(benchmark::State& state) {
     UISectorSprite* sector = UISectorSprite::create(60.0f, 32, 270.0f, -180.0f, red);
     arc->retain();
     sector->retain();
-    int64_t rebuilds = 0;
-    int64_t calls = 0;
+    arc->getDrawNode()->drawDot(engine::Vec2(), 1.0f, red);
+    sector->getDrawNode()->drawDot(engine::Vec2(), 1.0f, red);
     for (auto _ : state) {
-        state.PauseTiming();
-        arc->getDrawNode()->drawDot(engine::Vec2(), 1.0f, red);
-        sector->getDrawNode()->drawDot(engine::Vec2(), 1.0f, red);
-        state.ResumeTiming();
         arc->setLength(-50.0f);
         arc->setArcColor(red);
         sector->setLength(-180.0f);
         sector->setSectorColor(red);
-        state.PauseTiming();
-        for (engine::DrawNode* node : {arc->getDrawNode(), sector->getDrawNode()}) {
-            const bool marked = node->getShapes().back().kind == engine::DrawNode::Kind::DOT;
-            rebuilds += marked ? 0 : 1;
-            node->clear();
-        }
-        calls += 4;
-        // The mark is gone; draw the shapes again for the next round.
-        arc->setLength(-49.0f);
-        arc->setLength(-50.0f);
-        sector->setLength(-179.0f);
-        sector->setLength(-180.0f);
-        state.ResumeTiming();
     }
-    state.counters["rebuilds"] = static_cast<double>(rebuilds);
-    state.counters["calls"] = static_cast<double>(calls);
+    int rebuilt = 0;
+    for (engine::DrawNode* node : {arc->getDrawNode(), sector->getDrawNode()}) {
+        rebuilt += node->getShapes().back().kind == engine::DrawNode::Kind::DOT ? 0 : 1;
+    }
+    state.counters["shapes_rebuilt"] = static_cast<double>(rebuilt);
+    state.counters["calls"] = static_cast<double>(state.iterations() * 4);
     arc->release();
     sector->release();
 }
@@ -105,5 +92,5 @@ void BM_ArcSectorUnchanged(benchmark::State& state) {
 
 BENCHMARK(BM_UIPolyPathUpdate)->Arg(38)->Arg(126);
 BENCHMARK(BM_RawVertexUpload);
-BENCHMARK(BM_ArcSectorUnchanged)->Iterations(10000);
+BENCHMARK(BM_ArcSectorUnchanged);
 BENCHMARK_MAIN();
