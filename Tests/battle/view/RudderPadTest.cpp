@@ -213,6 +213,28 @@ TEST_F(RudderPadTest, AHintIsMetWithinFiveDegreesAndLetsGoOfTheFinger) {
     EXPECT_FALSE(pad->isTargetSetToHintDirection());
 }
 
+TEST_F(RudderPadTest, SilhouettesStandInForAShipOffScreenWhileThePadSteers) {
+    ship->setWorldPosition(Vec2(50000, 50000));
+    engine::Touch* touch = touchAt(pad, Vec2(120, 0));
+    ASSERT_TRUE(pad->onTouchBegan(touch, nullptr));
+    for (int i = 0; i < 5; ++i) {
+        frame(0.05f);
+    }
+    EXPECT_NEAR(pad->getIndicatorAlpha(), 0.5f, 1e-4f) << "rising by 2 a second";
+    EXPECT_TRUE(pad->getShapeTarget()->isVisible());
+    EXPECT_TRUE(pad->getShapeCurrent()->isVisible());
+    EXPECT_EQ(pad->getShapeTarget()->getOpacity(), 127);
+    pad->onTouchEnded(touch, nullptr);
+    frame(0.05f);
+    ASSERT_TRUE(pad->isIdle());
+    EXPECT_NEAR(pad->getIndicatorAlpha(), 0.46f, 1e-4f) << "falling by 0.8 a second once idle";
+    for (int i = 0; i < 12; ++i) {
+        frame(0.05f);
+    }
+    EXPECT_EQ(pad->getIndicatorAlpha(), 0.0f);
+    EXPECT_FALSE(pad->getShapeTarget()->isVisible());
+}
+
 TEST_F(RudderPadTest, WithoutAPlayerShipTheMarksHideAndTheMarksLeaveWithThePad) {
     scene->playerShipID = -1;
     frame(0.05f);
