@@ -14,6 +14,7 @@
 #include "battle/scene/BlastCache.h"
 #include "engine/AutoreleasePool.h"
 
+#include <filesystem>
 #include <string>
 
 class BattleFixture : public GameLogicFixture {
@@ -44,6 +45,7 @@ protected:
     void SetUp() override {
         PackageLines::expectNoBattleResources();
         resources.write("strait.tmx", kStraitMap);
+        installBubbleLayout();
         installGameData(resources, gameDataFiles());
         GameLogicFixture::SetUp();
         engine::Director::getInstance()->setOpenGLView(
@@ -75,6 +77,16 @@ protected:
             scene = nullptr;
         }
         engine::AutoreleasePool::getInstance()->clear();
+    }
+
+    // The ship indicators' speech bubble, loaded through the real layout loader.
+    void installBubbleLayout() {
+        std::filesystem::create_directories(resources.file("menu_psd"));
+        for (const char* extension : {".xml", ".plist", ".png"}) {
+            const std::string name = std::string("menu_psd/ui_bubble_text") + extension;
+            std::filesystem::copy_file(std::string(KVR_FIXTURES_DIR) + "/ui/" + name, resources.file(name),
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
     }
 
     static VariantMap shipState(int trvq, int id, int team) { return onlineShipState(trvq, id, team); }

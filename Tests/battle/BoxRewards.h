@@ -4,6 +4,7 @@
 // and kind-less rows of the shared fixture give no buff; those lines are declared.
 #pragma once
 
+#include "HudMessages.h"
 #include "LogCapture.h"
 #include "battle/scene/BattleScene.h"
 #include "battle/view/GuiLayer.h"
@@ -20,8 +21,8 @@ inline void expectRewardBuffLines() {
 
 // How many boxes ships other than the player's have collected so far.
 inline long announced(const BattleScene* scene) {
-    const auto& messages = scene->guiLayer->getScreenMessages();
-    return std::count_if(messages.begin(), messages.end(), [](const GuiLayer::ScreenMessage& message) {
+    const auto messages = hud_messages::screenMessages(scene->guiLayer);
+    return std::count_if(messages.begin(), messages.end(), [](const hud_messages::ScreenMessage& message) {
         return message.text == "LS_RB_CHAMPION_UNKNOWN LS_HAS_GOT_BOX";
     });
 }

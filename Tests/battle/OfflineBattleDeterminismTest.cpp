@@ -31,7 +31,6 @@ public:
     static DrawingHud* create(BattleScene* scene, engine::Random& stream) {
         auto* hud = new (std::nothrow) DrawingHud(stream);
         if (hud && hud->init(scene, false)) {
-            hud->scheduleUpdate();
             hud->autorelease();
             return hud;
         }
@@ -39,10 +38,11 @@ public:
         return nullptr;
     }
 
-    void update(float /*dt*/) override {
-        const int calls = static_cast<int>(getKilledMessages().size() + getScreenMessages().size()) +
-                          getShipIndicatorsCalls() + getPlayerTeamChanges() + getPlayerShipUpdates();
-        for (; _seenCalls < calls; ++_seenCalls) {
+    // The real HUD's frame, then a draw per frame and per message ribbon shown.
+    void update(float dt) override {
+        GuiLayer::update(dt);
+        const int ribbons = static_cast<int>(getMessageList()->getChildren().size());
+        for (; _seenCalls < ribbons; ++_seenCalls) {
             _stream.nextFloat01();
         }
         _stream.nextFloat01();

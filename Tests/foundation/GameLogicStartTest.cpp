@@ -13,6 +13,7 @@
 #include "battle/view/GuiLayer.h"
 #include "battle/view/GuiTopInfo.h"
 #include "battle/world/LevelMap.h"
+#include "battle/world/Ship.h"
 #include "battle/world/ShipCache.h"
 #include "community/ChatMessageCache.h"
 #include "engine/Application.h"
@@ -227,7 +228,9 @@ TEST_F(GameLogicStartTest, AnOnlineBattleLoadsItsMapAndStateAndGetsReadyOnItsFir
     EXPECT_TRUE(battle->levelMap->getLayer("islands")->isVisible());
     EXPECT_EQ(battle->shipCache->getShipIDByUserID(12), 0);
     EXPECT_FALSE(battle->guiLayer->isVisibleUI());
-    EXPECT_EQ(battle->guiLayer->getShipIndicatorsCalls(), 2) << "at set-up and once the state is loaded";
+    for (Ship* loaded : battle->shipCache->getShips()) {
+        EXPECT_NE(battle->guiLayer->getShipIndirator(loaded->getLocalID()), nullptr) << "once the state is loaded";
+    }
     EXPECT_FLOAT_EQ(battle->guiLayer->topInfo->getTimerSeconds(), 25.0f);
     // Without a game room each command the controller sends leaves this line.
     const std::string sent = "sendGameCommand() -> last joined room[] is not game";

@@ -49,6 +49,24 @@ inline void expectNoBattleResources() {
         R"(engine::FileUtils -> file not found \[(menu/menu_buttons_def\.plist|menu/ui_battle\.plist|music/battle2\.ogg|sounds/ui/battle_alarm\.ogg)\])"));
     LogCapture::expect("playMusic() -> file 'music/battle2.ogg' not found");
     LogCapture::expect("preloadSound() -> file 'sounds/ui/battle_alarm.ogg' not found");
+    // The HUD's frames of the battle atlas: buttons, ribbons, indicators, arrows, crosses.
+    LogCapture::expect(std::regex(
+        R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[(slot_bar_mini_bar|slot_bar_mini_empty|target_arrow|ui_cross_target|menu_star_gold|menu_star_grey|message_ribbon|ui_signallight|ui_signallight_sel|menu_button_chat|menu_button_chat_sel|menu_button_options|menu_button_options_sel)\.png\])"));
+    // The HUD's texts look up the string tables and the name filters.
+    expectLanguagePackProbe();
+    LogCapture::expect(std::regex(
+        R"(engine::FileUtils -> file not found \[(name_filter\.txt|bad_filter\.txt|localizable/[A-Za-z-]+/Localizable\.strings)\])"));
+    LogCapture::expect("LocalizationSystem::loadFilters() -> file not found [name_filter.txt]");
+    LogCapture::expect("LocalizationSystem::loadFilters() -> file not found [bad_filter.txt]");
+    LogCapture::expect(std::regex(
+        R"(LocalizationSystem::reloadLocaleTable\(\) -> file not found \[localizable/[A-Za-z-]+/Localizable\.strings\])"));
+    // The ribbon frame is looked up before the atlas is loaded again; the kill lines'
+    // voices have no file in a package without the voice table.
+    LogCapture::expect("SpriteFrameCache::getSpriteFrameByName() -> frame not found [message_ribbon.png]");
+    LogCapture::expect("preloadSound() -> file '' not found");
+    // The indicators' speech bubble layout, and the indicators go on without bubbles.
+    LogCapture::expect("PsdScene::init() -> cannot load 'menu_psd/ui_bubble_text.xml'");
+    LogCapture::expect(std::regex(R"(.* -> .*not found \[menu_psd/ui_bubble_text\.(xml|plist)\])"));
     // A sinking's effect and sound, and the smoke cloud's frame.
     LogCapture::expect("createAndRunEffectCSB() -> effect [QVBattle/Battle_ShipSunk.csb] not found");
     LogCapture::expect(std::regex(

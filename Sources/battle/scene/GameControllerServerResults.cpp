@@ -4,8 +4,11 @@
 #include "battle/scene/GameControllerServer.h"
 
 #include "battle/scene/BattleScene.h"
+#include "battle/view/GuiHealthPad.h"
 #include "battle/view/GuiLayer.h"
 #include "battle/view/GuiWeaponPad.h"
+#include "battle/view/RadarPad.h"
+#include "battle/view/RudderPad.h"
 #include "battle/world/LevelMap.h"
 #include "engine/Director.h"
 #include "fleets/MenuResultCwPillage.h"
@@ -177,7 +180,7 @@ void GameControllerServer::handleGameOver(const VariantMap& message) {
         hide(gui->enginePad);
         hide(gui->weaponPad);
         hide(gui->healthPad);
-        hide(gui->buttonSignalLamp);
+        hide(gui->signalLampButton);
         gui->showScreenMessage(LocalizationSystem::getInstance()->getLocalizedString("LS_ONLINE_SHIP_SUNK"), kSunkText,
                                kMessageSize);
         showExitButton(gui);

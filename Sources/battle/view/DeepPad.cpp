@@ -2,6 +2,7 @@
 
 #include "battle/scene/BattleScene.h"
 #include "battle/scene/GameController.h"
+#include "battle/view/GuiLayer.h"
 #include "battle/view/GuiPad.h"
 #include "battle/view/UISectorSprite.h"
 #include "battle/world/Ship.h"
@@ -271,7 +272,11 @@ void DeepPad::updateCountdown(const Ship* ship) {
     _timerBubble->setVisible(true);
 }
 
-void DeepPad::showOxygenAlert(bool /*show*/) {}
+void DeepPad::showOxygenAlert(bool show) {
+    if (_scene && _scene->guiLayer) {
+        _scene->guiLayer->showAlert(GUI_ALERT_OXYGEN, show);
+    }
+}
 
 Ship* DeepPad::getPlayerShip() const {
     return _scene && _scene->shipCache ? _scene->shipCache->getPlayerShip() : nullptr;

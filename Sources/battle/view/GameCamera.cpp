@@ -16,6 +16,7 @@
 namespace {
 
 constexpr float kDegreesToRadians = 0.017453292f;
+constexpr float kTwoPi = 6.2831853f;
 
 engine::Vec3 scaled(const engine::Vec3& v, float s) { return engine::Vec3(v.x * s, v.y * s, v.z * s); }
 
@@ -61,8 +62,30 @@ void GameCamera::setScale(float value) {
     if (action) {
         return;
     }
-    scale = value;
+    const float limit = getMaxScale();
+    scale = std::min(std::max(1.0f, limit), std::max(std::min(1.0f, limit), value));
     updateDesiredPosition();
+}
+
+void GameCamera::setSceneScale(float zoom) { setScale(1.0f / zoom); }
+
+// On a map smaller than twice the window the limit is the scale at which the map
+// just fills the view along its tighter axis.
+float GameCamera::getMaxScale() const {
+    const engine::Vec2 a = isometryToWorld(engine::Vec2(viewSize.width, viewSize.height));
+    const engine::Vec2 b = isometryToWorld(engine::Vec2(viewSize.width, viewSize.height) * kMaxZoomOut);
+    const float width = worldBounds.size.width;
+    const float height = worldBounds.size.height;
+    if (width <= 0.0f || height <= 0.0f) {
+        return 1.0f; // no map yet: a zero limit would collapse the view
+    }
+    if (b.x <= width && b.y <= height) {
+        return kMaxZoomOut;
+    }
+    if (width / height < a.x / a.y) {
+        return width / a.x;
+    }
+    return height / a.y;
 }
 
 void GameCamera::setDesiredPosition(const engine::Vec2& point) {
@@ -142,28 +165,100 @@ void GameCamera::setShakingOffset(const engine::Vec2& offset) {
     updatePosition();
 }
 
-// The shake runs its clock but keeps the view still; the motion comes with the
-// drag and spring of the full camera.
 void GameCamera::update(float dt) {
-    if (shakeTime >= shakeDuration) {
-        stopShaking();
-    } else {
-        shakeTime += dt;
-    }
+    updateShake(dt);
     if (action) {
+        velocity = engine::Vec2();
         updateDesiredPosition();
         return;
     }
     if (isAttached) {
-        ShipCache* ships = scene ? scene->shipCache : nullptr;
-        Ship* ship = ships ? ships->getShipByID(attachedShipID) : nullptr;
-        if (ship) {
-            addDesiredPosition(ship->getPosition() - lastShipPosition);
-            lastShipPosition = ship->getPosition();
-        } else {
-            attachToShip(-1);
-        }
+        followShip();
     }
+    if (isDragging) {
+        velocity = engine::Vec2();
+    } else {
+        glide(dt);
+    }
+    updateEdges();
+}
+
+// A horizontal swing that dies out with the square of the time left.
+void GameCamera::updateShake(float dt) {
+    if (shakeTime >= shakeDuration) {
+        stopShaking();
+        return;
+    }
+    const float fade = 1.0f - shakeTime / shakeDuration;
+    const float amplitude = std::max(0.0f, shakeAmplitude * fade * fade);
+    const float phase = kTwoPi * shakeFrequency * shakeTime;
+    shakeOffset = engine::Vec2(amplitude * std::cos(phase), 0.0f);
+    updatePosition();
+    shakeTime += dt;
+}
+
+// The ship's movement is added, so a player who dragged away keeps the offset.
+void GameCamera::followShip() {
+    ShipCache* ships = scene ? scene->shipCache : nullptr;
+    Ship* ship = ships ? ships->getShipByID(attachedShipID) : nullptr;
+    if (!ship) {
+        attachToShip(-1);
+        return;
+    }
+    addDesiredPosition(ship->getPosition() - lastShipPosition);
+    lastShipPosition = ship->getPosition();
+}
+
+// The drag's glide, pulled back by a spring that grows with the square of the
+// distance into the margin; the return speed is capped so the view never jumps.
+void GameCamera::glide(float dt) {
+    setDesiredPosition(positionNode->getPosition() + velocity * dt);
+    const engine::Vec2 dist = getBounceDist(positionNode->getPosition());
+    const auto step = [dt](float v, float d) {
+        v += dt * kBounceStiffness * d * std::fabs(d);
+        if (std::fabs(v) < kMinSpeed) {
+            v = 0.0f;
+        } else if (std::fabs(v) > kMaxBounceSpeed && d * v > 0.0f) {
+            v = std::min(kMaxBounceSpeed, std::max(-kMaxBounceSpeed, v));
+        }
+        return v * (1.0f - std::min(1.0f, kVelocityDamping * dt));
+    };
+    velocity = engine::Vec2(step(velocity.x, dist.x), step(velocity.y, dist.y));
+}
+
+void GameCamera::updateEdges() {
+    const engine::Vec2 dist = getBounceDist(positionNode->getPosition());
+    edgeLeft = dist.x > 0.0f;
+    edgeRight = dist.x < 0.0f;
+    edgeTop = dist.y < 0.0f;
+    edgeBottom = dist.y > 0.0f;
+}
+
+engine::Vec2 GameCamera::getBounceSize() const {
+    return isometryToWorld(engine::Vec2(kBounceMargin, kBounceMargin)) / scale;
+}
+
+engine::Rect GameCamera::getBounceBounds() const {
+    const engine::Vec2 inset = getBounceSize() + visibleWorldSize / 2.0f;
+    const float minX = worldBounds.getMinX() + inset.x;
+    const float minY = worldBounds.getMinY() + inset.y;
+    return engine::Rect(minX, minY, worldBounds.getMaxX() - inset.x - minX, worldBounds.getMaxY() - inset.y - minY);
+}
+
+// Positive below the low edge, negative above the high edge, 0 inside.
+engine::Vec2 GameCamera::getBounceDist(const engine::Vec2& point) const {
+    const engine::Rect inner = getBounceBounds();
+    const auto axis = [](float p, float lo, float hi) {
+        if (p < lo) {
+            return lo - p;
+        }
+        if (p > hi) {
+            return hi - p;
+        }
+        return 0.0f;
+    };
+    return engine::Vec2(axis(point.x, inner.origin.x, inner.origin.x + inner.size.width),
+                        axis(point.y, inner.origin.y, inner.origin.y + inner.size.height));
 }
 
 void GameCamera::updateOrientation() {

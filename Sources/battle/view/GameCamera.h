@@ -3,12 +3,11 @@
 // battle's four spaces: world (sea plane and heights, map units), isometry (the
 // world projected on the camera's screen plane, same units), view (isometry
 // relative to the camera centre) and screen (window points, origin lower left). It
-// keeps the view inside the world bounds, follows the player's ship and moves the
+// keeps the view inside the world bounds with a soft, springy margin, carries the
+// inertia of a drag, follows the player's ship, shakes on hits and moves the
 // scene's 2D layers so that sprites at isometric points line up with the 3D world.
-// For now the drag inertia and bounce spring, the zoom limits of pinching and the
-// shake motion are not built: setScale only stores its value and startShaking
-// records the shake without moving the view. Plain class owned by its battle
-// scene; engine thread.
+// Plain class owned by its battle scene; engine thread. Nothing is allocated per
+// frame.
 #pragma once
 
 #include "engine/Types.h"
@@ -35,6 +34,16 @@ public:
     static constexpr float kShakeAmplitude = 6.0f;
     static constexpr float kShakeFrequency = 6.0f;
     static constexpr float kShakeDuration = 1.5f;
+    // Zooming out stops at twice the window, or where the map just fills the view.
+    static constexpr float kMaxZoomOut = 2.0f;
+    // The margin (screen points) the centre may be dragged past the hard bounds.
+    static constexpr float kBounceMargin = 200.0f;
+    // The spring's stiffness, its top return speed (world units/s), the drag's
+    // damping per second, and the speed under which the glide stops.
+    static constexpr float kBounceStiffness = 5.0f;
+    static constexpr float kMaxBounceSpeed = 100.0f;
+    static constexpr float kVelocityDamping = 4.0f;
+    static constexpr float kMinSpeed = 1.0f;
 
     explicit GameCamera(BattleScene* owner);
     ~GameCamera();
@@ -48,6 +57,9 @@ public:
     const engine::Rect& getWorldBounds() const { return worldBounds; }
     void setScale(float value);
     float getScale() const { return scale; }
+    // The pinch zoom's inverse scale: larger shows the sea closer.
+    void setSceneScale(float zoom);
+    float getMaxScale() const;
 
     void setDesiredPosition(const engine::Vec2& point);
     void addDesiredPosition(const engine::Vec2& delta);
@@ -63,6 +75,14 @@ public:
     void stopShaking();
     bool isShaking() const { return shakeTime < shakeDuration; }
     void update(float dt);
+    const engine::Vec2& getShakeOffset() const { return shakeOffset; }
+
+    // The springy margin inside the hard bounds (world units).
+    engine::Vec2 getBounceSize() const;
+    engine::Rect getBounceBounds() const;
+    engine::Vec2 getBounceDist(const engine::Vec2& point) const;
+    // True while the centre lies in the margin on any side.
+    bool getBounceEdges() const { return edgeLeft || edgeRight || edgeTop || edgeBottom; }
 
     // Coordinate transforms; world 2D points lie on the sea plane.
     engine::Vec2 worldToIsometry(const engine::Vec3& point) const;
@@ -89,12 +109,20 @@ public:
     BattleScene* scene;
     // The point the camera centres on (z = 0), shake offset included.
     engine::Vec3 position;
+    // Set by the HUD: the glide of the last drag (world units per second), and
+    // whether a finger is dragging the battlefield now.
+    engine::Vec2 velocity;
+    bool isDragging = false;
 
 private:
     void updateOrientation();
     void updateDesiredPosition();
     void updatePosition();
     void setShakingOffset(const engine::Vec2& offset);
+    void updateShake(float dt);
+    void followShip();
+    void glide(float dt);
+    void updateEdges();
 
     float scale = 1.0f;
     float pitchAngle = 0.0f;
@@ -105,6 +133,10 @@ private:
     engine::Size scaledViewSize;
     engine::Vec2 visibleWorldSize;
     engine::Rect worldBounds;
+    bool edgeLeft = false;
+    bool edgeRight = false;
+    bool edgeTop = false;
+    bool edgeBottom = false;
     engine::Node* positionNode = nullptr;
     engine::Camera* camera = nullptr;
     engine::Vec2 shakeOffset;

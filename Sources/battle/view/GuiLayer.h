@@ -1,117 +1,203 @@
-// The battle HUD root: pads, buttons, indicators, top bar and the white fade layer.
-// For now it holds the top bar, the weapon pad the options reach and the network
-// lag chart flag, the ship indicators and their arrows, and it records the calls
-// the battle makes on it (team and player-ship changes, visibility of the controls,
-// the fade, the sinking announcements and screen messages, the engine pad's state);
-// the radar, rudder, engine and health pads and the signal-lamp button are plain
-// nodes, the screen messages are kept as text and the nodes put on the message list
-// are only added; touch input is not built. Child of the battle scene at
-// z 5; engine thread.
+// The battle HUD root: one widget over the whole window holding every control and
+// read-out of a battle: the engine, rudder and radar pads, the weapon pad, the top
+// bar, the health and buff pads and the shell marks, the chat, options and
+// signal-lamp buttons, the radio panel, the ship indicators and their edge arrows,
+// the seven alerts, the screen-message ribbons, a white fade layer and a drawing
+// layer for range circles. Every frame it feeds the pads from the player's ship,
+// relays the rudder's heading to the game controller while the ship steers to a
+// tapped point, switches the alerts and draws the sonar and restore ranges. For now
+// the battlefield touches and the five finger sprites are not built, the lag label
+// stays empty (the server session shows no lag reading yet), the top bar is not
+// asked for its online mode or its ship counts and the mission stage draws no marks
+// of its own on the drawing layer. Created by the battle scene, child of it at z 5;
+// engine thread.
 #pragma once
 
-#include "engine/Node.h"
+#include "battle/view/EnginePadSimple.h"
 #include "engine/Types.h"
+#include "engine/UIWidget.h"
 
+#include <array>
 #include <map>
 #include <string>
-#include <vector>
+
+namespace engine {
+class DrawNode;
+class Label;
+class LayerColor;
+} // namespace engine
 
 class BattleScene;
+class ButtonChat;
+class ButtonOptions;
+class ButtonSimple;
+class GuiBuffPad;
 class GuiBulletMarks;
+class GuiHealthPad;
 class GuiShipIndicator;
 class GuiShipIndicatorArrow;
+class GuiTargetShipIndicator;
 class GuiTopInfo;
 class GuiWeaponPad;
+class MenuRadio;
+class RadarPad;
+class RudderPad;
+class Ship;
 
-class GuiLayer : public engine::Node {
+// The HUD's alerts, in their stacking order from the top.
+enum EGuiAlert {
+    GUI_ALERT_PROXIMITY = 0,
+    GUI_ALERT_TORPEDO = 1,
+    GUI_ALERT_MINE = 2,
+    GUI_ALERT_OXYGEN = 3,
+    GUI_ALERT_OUTSIDE = 4,
+    GUI_ALERT_RETURN = 5,
+    GUI_ALERT_NO_FUEL = 6,
+    GUI_ALERT_COUNT = 7
+};
+
+class GuiLayer : public engine::ui::Widget {
 public:
-    // The engine pad's handle positions.
-    enum EngineState { ENGINE_REVERSE = 0, ENGINE_STOP = 1, ENGINE_FULL_SPEED = 2, ENGINE_OVER_SPEED = 3 };
+    // The engine pad's handle positions, as the ship's movement sets them.
+    using EngineState = EnginePadSimple::EngineState;
+    static constexpr EngineState ENGINE_REVERSE = EnginePadSimple::ENGINE_REVERSE;
+    static constexpr EngineState ENGINE_STOP = EnginePadSimple::ENGINE_STOP;
+    static constexpr EngineState ENGINE_FULL_SPEED = EnginePadSimple::ENGINE_FULL_SPEED;
+    static constexpr EngineState ENGINE_OVER_SPEED = EnginePadSimple::ENGINE_OVER_SPEED;
 
-    // `hudFlag` is true for the harbour assault, harbour fleet and replay views.
-    static GuiLayer* create(BattleScene* scene, bool hudFlag);
+    // Ship indicators stand under the pads, their edge arrows over them.
+    static constexpr int kZIndicator = 9;
+    static constexpr int kZIndicatorArrow = 11;
+    static constexpr int kZPads = 10;
+    static constexpr int kZMessages = 100;
+    static constexpr int kZTop = 1000;
+    // The HUD updates after the pads it reads have taken their own frame.
+    static constexpr int kUpdatePriority = 1;
+    // Alerts stack down from this far under the top, one every 40 points.
+    static constexpr float kAlertTop = 60.0f;
+    static constexpr float kAlertStep = 40.0f;
+    // Messages wider than the window less this margin wrap.
+    static constexpr float kMessageMargin = 200.0f;
+    // New ribbons appear this far under the work area's top.
+    static constexpr float kRibbonDrop = 150.0f;
+    static constexpr float kRibbonFadeSeconds = 1.0f;
+    static constexpr float kMessageSeconds = 2.0f;
+    static constexpr const char* kRibbonFrame = "message_ribbon.png";
+    static constexpr const char* kBattleAtlas = "menu/ui_battle.plist";
+    static constexpr const char* kSignalLampName = "SignalLamp";
+    // Range circles are drawn as flattened 64-sided ellipses.
+    static constexpr int kRangeSegments = 64;
+
+    // `watchOnly` is true for the harbour assault, harbour fleet and replay views.
+    static GuiLayer* create(BattleScene* scene, bool watchOnly);
     ~GuiLayer() override;
 
+    void createRadarPad();
+    void createButtonChat();
+    void createButtonOptions();
     void createGuiTopInfo();
-    // The chat and options buttons come with the battle menus.
-    void createButtonChat() {}
-    void createButtonOptions() {}
-    // An indicator and an off-screen arrow for every ship that has none yet.
-    void createShipIndicators();
-    void playerTeamChanged();
-    void updatePlayerShip();
-    void setVisibleUI(bool visible);
-    void guiFadeIn(float seconds);
     // Adds the network lag chart to the HUD (once).
     void createLagChart();
-    // Turns the engine pad's handle; for now the pad is not built and the state is kept.
-    void setEngineState(int state) { _engineState = state; }
-    int getEngineState() const { return _engineState; }
+    bool hasLagChart() const;
+    // An indicator and an off-screen arrow for every ship that has none yet.
+    void createShipIndicators();
+    // Releases the indicators and arrows whose ship has gone.
+    void updateShipIndicators();
+    GuiShipIndicator* getShipIndirator(int shipID) const;
+    GuiShipIndicatorArrow* getShipIndiratorArrow(int shipID) const;
 
-    // A sunk ship or land unit (`isShip` false) announced on the HUD.
-    struct KilledMessage {
-        bool isShip = true;
-        std::string victimName;
-        std::string killerName;
-        bool ownTeam = false;
-    };
-    struct ScreenMessage {
-        std::string text;
-        engine::Color3B colour;
-        int size = 0;
-    };
-    void createKilledMessage(bool isShip, const std::string& victimName, const std::string& killerName, bool ownTeam);
-    // A centred line on the HUD's message list for two seconds.
-    void showScreenMessage(const std::string& text, const engine::Color3B& colour, int size);
-    const std::vector<KilledMessage>& getKilledMessages() const { return _killedMessages; }
-    const std::vector<ScreenMessage>& getScreenMessages() const { return _screenMessages; }
-
-    GuiShipIndicator* getShipIndirator(int localID) const;
-    GuiShipIndicatorArrow* getShipIndiratorArrow(int localID) const;
-    // Puts a node on the message ribbon; it fades out after `seconds`.
-    void addScreenMessageToList(engine::Node* node, float seconds);
-    float getListedSeconds(const engine::Node* node) const;
-
+    void updatePlayerShip();
+    void playerTeamChanged();
     // True while the player's ship's fire control is in anti-aircraft mode.
     bool isAAWMode() const;
+    void setEngineState(EngineState state);
 
-    bool hasLagChart() const { return _lagChartCreated; }
-    bool isVisibleUI() const { return _visibleUI; }
-    bool getHudFlag() const { return _hudFlag; }
-    int getShipIndicatorsCalls() const { return _shipIndicatorsCalls; }
-    int getPlayerTeamChanges() const { return _playerTeamChanges; }
-    int getPlayerShipUpdates() const { return _playerShipUpdates; }
-    float getFadeInSeconds() const { return _fadeInSeconds; }
+    static std::string getAlertString(int alert);
+    void showAlert(int alert, bool show);
+    engine::Label* getAlertLabel(int alert) const;
+    // A centred line on a ribbon for two seconds.
+    void showScreenMessage(const std::string& text, const engine::Color3B& colour, int fontSize);
+    // Puts a node on a ribbon of the message list; it fades out after `seconds`.
+    void addScreenMessageToList(engine::Node* node, float seconds);
+    // The kill line of a sunk ship; nothing when `show` is false.
+    void createKilledMessage(bool show, const std::string& shipName, const std::string& killerName, bool ally);
 
+    void setVisibleUI(bool visible);
+    bool isVisibleUI() const { return visibleUI; }
+    void setTransparentUI(bool transparent);
+    void toggleTransparentUI();
+    bool isTransparentUI() const { return transparentUI; }
+    void guiFadeIn(float seconds);
+    void guiFadeOut(float seconds);
+
+    void optionChanged(const std::string& key);
+    void checkCameraHitEdges();
+    void btnSignalLampTapped(engine::Ref* sender);
+
+    void update(float dt) override;
+    void render();
+
+    bool isWatchOnly() const { return watchOnly; }
+    float getHudTime() const { return hudTime; }
+    engine::Node* getMessageList() const { return messageList; }
+    engine::LayerColor* getFadeLayer() const { return fadeLayer; }
+    engine::DrawNode* getDrawLayer() const { return drawLayer; }
+    engine::Label* getLagLabel() const { return lagLabel; }
+
+    RadarPad* radarPad = nullptr;
+    RudderPad* rudderPad = nullptr;
+    EnginePadSimple* enginePad = nullptr;
     GuiWeaponPad* weaponPad = nullptr;
-    GuiTopInfo* topInfo = nullptr;
-    engine::Node* radarPad = nullptr;
-    engine::Node* rudderPad = nullptr;
-    engine::Node* enginePad = nullptr;
-    engine::Node* healthPad = nullptr;
-    engine::Node* buttonSignalLamp = nullptr;
+    GuiHealthPad* healthPad = nullptr;
+    GuiBuffPad* buffPad = nullptr;
     // Where the player's primary-gun shells came down.
     GuiBulletMarks* bulletMarks = nullptr;
+    ButtonOptions* optionsButton = nullptr;
+    ButtonChat* chatButton = nullptr;
+    ButtonSimple* signalLampButton = nullptr;
+    GuiTargetShipIndicator* movePointMarker = nullptr;
+    MenuRadio* radio = nullptr;
+    GuiTopInfo* topInfo = nullptr;
+    // The harbour assault view shows the marker of the ship's move target.
+    bool showMovePoint = false;
 
 protected:
-    using engine::Node::init;
+    using engine::ui::Widget::init;
     GuiLayer() = default;
-    bool init(BattleScene* scene, bool hudFlag);
-    void createPads();
+    bool init(BattleScene* owner, bool watchOnlyHud);
 
 private:
-    BattleScene* _scene = nullptr;
-    bool _hudFlag = false;
-    bool _lagChartCreated = false;
-    bool _visibleUI = true;
-    int _shipIndicatorsCalls = 0;
-    int _playerTeamChanges = 0;
-    int _playerShipUpdates = 0;
-    float _fadeInSeconds = 0.0f;
-    std::vector<KilledMessage> _killedMessages;
-    std::vector<ScreenMessage> _screenMessages;
-    int _engineState = ENGINE_STOP;
-    std::map<int, GuiShipIndicator*> _indicators;
-    std::map<int, GuiShipIndicatorArrow*> _indicatorArrows;
-    std::map<const engine::Node*, float> _listedSeconds;
+    void createPads();
+    void createSignalLampButton();
+    void createPlayerPads();
+    void createAlerts();
+    void createLayers();
+    void restackAlerts();
+    void updatePlayerControls(Ship* ship);
+    void relayHeading(Ship* ship);
+    void updateMovePoint(Ship* ship);
+    void drawSonarRanges(Ship* player);
+    void drawRestoreRanges(Ship* player);
+    void drawRange(const Ship* ship, float range, const engine::Color4F& colour);
+    Ship* getPlayerShip() const;
+    template <typename T> static void releaseOrphans(std::map<int, T*>& indicators);
+
+    BattleScene* scene = nullptr;
+    bool watchOnly = false;
+    engine::Size windowSize;
+    engine::Rect workArea;
+    float hudTime = 0.0f;
+    std::array<engine::Label*, GUI_ALERT_COUNT> alertLabels{};
+    int lastLag = 0;
+    engine::Label* lagLabel = nullptr;
+    engine::Node* messageList = nullptr;
+    engine::LayerColor* fadeLayer = nullptr;
+    engine::DrawNode* drawLayer = nullptr;
+    bool transparentUI = false;
+    bool visibleUI = true;
+    bool cameraAtEdges = false;
+    // The transparency was set by the edge rule, not asked for.
+    bool transparentByEdges = false;
+    std::map<int, GuiShipIndicator*> shipIndicators;
+    std::map<int, GuiShipIndicatorArrow*> shipArrows;
 };

@@ -4,6 +4,7 @@
 #include "battle/scene/Bullet.h"
 #include "battle/scene/BulletCache.h"
 #include "battle/view/GameCamera.h"
+#include "battle/view/GuiLayer.h"
 #include "battle/view/GuiPad.h"
 #include "battle/world/Ship.h"
 #include "battle/world/ShipCache.h"
@@ -67,7 +68,11 @@ void RadarPad::radarTapped() {
     AudioManager::getInstance()->playEffect("sounds/ui/button_scroll.ogg");
 }
 
-void RadarPad::longTouchAction() {}
+void RadarPad::longTouchAction() {
+    if (_scene && _scene->guiLayer) {
+        _scene->guiLayer->toggleTransparentUI();
+    }
+}
 
 void RadarPad::setTransparent(bool transparent) {
     _isTransparent = transparent;
@@ -206,7 +211,11 @@ void RadarPad::sweep(const Ship* ship, float dt) {
     }
 }
 
-void RadarPad::showTorpedoAlert(bool /*show*/) {}
+void RadarPad::showTorpedoAlert(bool show) {
+    if (_scene && _scene->guiLayer) {
+        _scene->guiLayer->showAlert(GUI_ALERT_TORPEDO, show);
+    }
+}
 
 Ship* RadarPad::getPlayerShip() const {
     return _scene && _scene->shipCache ? _scene->shipCache->getPlayerShip() : nullptr;

@@ -240,7 +240,10 @@ bool RudderPad::isTargetSetToHintDirection() const {
     return _isHintActive && angleBetween(getDirectionTarget(), _hintDirection) < 5.0f;
 }
 
-void RudderPad::setTransparent(bool transparent) { GuiPad::setTransparent(this, transparent); }
+void RudderPad::setTransparent(bool transparent) {
+    _isTransparent = transparent;
+    GuiPad::setTransparent(this, transparent);
+}
 
 bool RudderPad::hitTest(const engine::Vec2& /*worldPoint*/) const { return true; }
 

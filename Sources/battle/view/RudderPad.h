@@ -56,6 +56,7 @@ public:
     void resetHintDirection();
     bool isTargetSetToHintDirection() const;
     void setTransparent(bool transparent);
+    bool isTransparent() const { return _isTransparent; }
     void setMoveMarksVisible(bool visible);
 
     bool hitTest(const engine::Vec2& worldPoint) const override;
@@ -135,6 +136,7 @@ private:
     engine::Sprite* _shapeCurrent = nullptr;
     engine::Sprite* _shapeHint = nullptr;
     bool _hasRotated = false;
+    bool _isTransparent = false;
     engine::Node* _markNode = nullptr;
     engine::Node* _arrowNode = nullptr;
     engine::Sprite* _arrowSprite = nullptr;

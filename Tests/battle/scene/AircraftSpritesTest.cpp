@@ -186,6 +186,8 @@ protected:
 
 TEST_F(AircraftSpritesAAWTest, InAntiAircraftModeEveryPlaneInSightStandsOnItsGroundMark) {
     ComponentFireControl* fire = playerFireControl();
+    // A sea large enough for the view to zoom out to twice the window.
+    scene->camera->setWorldBounds(engine::Rect(-8192, -8192, 16384, 16384));
     scene->camera->setScale(2.0f);
     Aircraft* own = flying(AIRCRAFT_SCOUT, kScout, Vec3(100, 0, 300));
     Aircraft* enemy = serverPlane();

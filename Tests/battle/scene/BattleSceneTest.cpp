@@ -8,7 +8,9 @@
 #include "battle/scene/BulletMine.h"
 #include "battle/scene/GameControllerServer.h"
 #include "battle/view/GameCamera.h"
+#include "battle/view/GuiHealthPad.h"
 #include "battle/view/GuiLayer.h"
+#include "battle/view/GuiShipIndicator.h"
 #include "battle/view/GuiTopInfo.h"
 #include "battle/view/Weather.h"
 #include "battle/world/CollisionMap.h"
@@ -18,6 +20,7 @@
 #include "engine/AmbientLight.h"
 #include "engine/Camera.h"
 #include "engine/DirectionLight.h"
+#include "engine/Layer.h"
 #include "engine/Random.h"
 #include "engine/TMXTiledMap.h"
 #include "foundation/GameLogic.h"
@@ -312,7 +315,7 @@ TEST_F(BattleSceneTest, SetUpBuildsTheLayersCameraHudAndTheEvasionTimer) {
     EXPECT_EQ(battle->worldLayer3d->getLocalZOrder(), 1);
     EXPECT_EQ(battle->worldLayer2d->getLocalZOrder(), 2);
     EXPECT_EQ(battle->guiLayer->getLocalZOrder(), 5);
-    EXPECT_EQ(battle->guiLayer->getShipIndicatorsCalls(), 1);
+    EXPECT_TRUE(battle->guiLayer->isVisibleUI());
     EXPECT_FLOAT_EQ(battle->camera->getPitchAngle(), 60.0f);
     EXPECT_EQ(battle->camera->getCamera()->getParent(), battle);
     EXPECT_EQ(battle->ambientLight->getColor(), engine::Color3B(55, 65, 70));
@@ -476,8 +479,10 @@ TEST_F(BattleSceneTest, ThePlayerShipTeamAndExitFollowTheirRules) {
     battle->createMap("strait", false);
     Ship* first = battle->createShip(101, 0, "one", SpawnPoint(Vec2(100, 50), 90));
     Ship* second = battle->createShip(101, 0, "two", SpawnPoint(Vec2(-100, 50), 90));
+    battle->guiLayer->createShipIndicators();
     battle->setPlayerShipID(first->getLocalID());
     EXPECT_TRUE(first->isPlayer());
+    EXPECT_TRUE(battle->guiLayer->healthPad->isVisible()) << "the HUD learnt of the player's ship";
     EXPECT_EQ(battle->camera->getAttachedShipID(), first->getLocalID());
     battle->setPlayerShipID(second->getLocalID());
     EXPECT_FALSE(first->isPlayer());
@@ -485,19 +490,21 @@ TEST_F(BattleSceneTest, ThePlayerShipTeamAndExitFollowTheirRules) {
     battle->setPlayerShipID(-1);
     EXPECT_FALSE(second->isPlayer());
     EXPECT_FALSE(battle->camera->isAttachedToShip());
-    EXPECT_EQ(battle->guiLayer->getPlayerShipUpdates(), 3);
+    EXPECT_FALSE(battle->guiLayer->healthPad->isVisible()) << "and that there is none any more";
 
     Bullet* mine = battle->bulletCache->createMine(engine::Vec3(), 10, 1, -1);
     EXPECT_FALSE(mine->isVisible()) << "another team's mine";
     battle->setPlayerTeam(1);
     EXPECT_EQ(battle->playerTeam, 1);
-    EXPECT_EQ(battle->guiLayer->getPlayerTeamChanges(), 1);
+    EXPECT_EQ(battle->guiLayer->getShipIndirator(first->getLocalID())->getColour(), engine::Color3B(250, 10, 10))
+        << "the indicators take the new team's colours";
     EXPECT_TRUE(mine->isVisible()) << "the team change looks at every mine again";
 
     GameLogic* logic = GameLogic::getInstance();
     battle->requestExitFromBattle(0, false);
     EXPECT_TRUE(battle->exitPending);
-    EXPECT_FLOAT_EQ(battle->guiLayer->getFadeInSeconds(), 1.0f);
+    EXPECT_TRUE(battle->guiLayer->getFadeLayer()->isVisible()) << "the screen fades to white";
+    EXPECT_EQ(battle->guiLayer->getFadeLayer()->getOpacity(), 0);
     EXPECT_TRUE(logic->isScheduled("gameOver"));
     logic->unschedule("gameOver");
     battle->requestExitFromBattle(1, true);

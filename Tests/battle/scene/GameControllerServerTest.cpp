@@ -1,19 +1,25 @@
 #include "battle/scene/GameControllerServer.h"
 
 #include "../BattleFixture.h"
+#include "../HudMessages.h"
 #include "../WeaponsFixture.h"
 #include "LogCapture.h"
+#include "battle/view/GuiHealthPad.h"
 #include "battle/view/GuiLayer.h"
 #include "battle/view/GuiRewardBox.h"
 #include "battle/view/GuiShipIndicator.h"
 #include "battle/view/GuiShipIndicatorArrow.h"
 #include "battle/view/GuiTopInfo.h"
 #include "battle/view/GuiWeaponPad.h"
+#include "battle/view/RadarPad.h"
+#include "battle/view/RudderPad.h"
 #include "battle/world/ComponentFireControl.h"
 #include "battle/world/ComponentTurret.h"
 #include "battle/world/LevelMap.h"
 #include "battle/world/Ship.h"
 #include "battle/world/ShipCache.h"
+#include "engine/ActionManager.h"
+#include "engine/Director.h"
 #include "engine/TMXLayer.h"
 #include "fleets/MenuResultCwPillage.h"
 #include "fleets/MenuResultCwWar.h"
@@ -23,6 +29,7 @@
 #include "player/GamePlayer.h"
 #include "screens/fleet_development/MenuShipyard.h"
 #include "screens/start/MenuResult.h"
+#include "ui/ButtonSimple.h"
 #include "ui/ButtonTextWhite.h"
 
 #include <gtest/gtest.h>
@@ -129,8 +136,9 @@ TEST_F(GameControllerServerTest, BattleReadyStartsTheTimerShowsTheControlsAndLet
         EXPECT_FLOAT_EQ(top->getShownSeconds(), static_cast<float>(timeLeft));
         EXPECT_FLOAT_EQ(top->getTopCountDelay(), 4.0f);
         EXPECT_FLOAT_EQ(top->getTopCountDuration(), 3.0f);
-        ASSERT_FALSE(battle->guiLayer->getScreenMessages().empty());
-        const GuiLayer::ScreenMessage& message = battle->guiLayer->getScreenMessages().back();
+        const auto messages = hud_messages::screenMessages(battle->guiLayer);
+        ASSERT_FALSE(messages.empty());
+        const hud_messages::ScreenMessage& message = messages.back();
         EXPECT_EQ(message.text, "LS_ONLINE_BATTLE_START");
         EXPECT_EQ(message.colour.g, 255);
         EXPECT_EQ(message.size, 22);
@@ -150,13 +158,17 @@ TEST_F(GameControllerServerTest, AGameOverWithoutTeamsLetsThePlayerWatchWithAnEx
     ASSERT_TRUE(controllerAlive());
     EXPECT_EQ(battle->playerShipID, -1);
     GuiLayer* hud = battle->guiLayer;
-    for (engine::Node* pad : {hud->radarPad, hud->rudderPad, hud->enginePad, static_cast<engine::Node*>(hud->weaponPad),
-                              hud->healthPad, hud->buttonSignalLamp}) {
+    for (engine::Node* pad :
+         {static_cast<engine::Node*>(hud->radarPad), static_cast<engine::Node*>(hud->rudderPad),
+          static_cast<engine::Node*>(hud->enginePad), static_cast<engine::Node*>(hud->weaponPad),
+          static_cast<engine::Node*>(hud->healthPad), static_cast<engine::Node*>(hud->signalLampButton)}) {
         if (pad) {
             EXPECT_FALSE(pad->isVisible());
         }
     }
-    const GuiLayer::ScreenMessage& message = hud->getScreenMessages().back();
+    const auto messages = hud_messages::screenMessages(hud);
+    ASSERT_FALSE(messages.empty());
+    const hud_messages::ScreenMessage& message = messages.back();
     EXPECT_EQ(message.text, "LS_ONLINE_SHIP_SUNK");
     EXPECT_EQ(message.colour.r, 255);
     EXPECT_EQ(message.colour.g, 180);
@@ -317,11 +329,17 @@ TEST_F(GameControllerServerTest, ARewardBoxSetsTheTotalsAndShowsItsPopupEvenWith
         LogCapture log;
         controller->handleServerCommand("rewardBox", c.message);
         EXPECT_TRUE(log.contains(c.log));
-        auto* popup = dynamic_cast<GuiRewardBox*>(battle->guiLayer->getChildByName("GuiRewardBox"));
+        GuiRewardBox* popup = nullptr;
+        for (engine::Node* ribbon : battle->guiLayer->getMessageList()->getChildren()) {
+            if (auto* box = dynamic_cast<GuiRewardBox*>(ribbon->getChildByName("GuiRewardBox"))) {
+                popup = box;
+            }
+        }
         ASSERT_NE(popup, nullptr) << c.log;
         EXPECT_EQ(popup->getPlayerName(), "Hornblower");
         EXPECT_EQ(popup->getLines(), c.lines);
-        EXPECT_FLOAT_EQ(battle->guiLayer->getListedSeconds(popup), 5.0f);
+        ASSERT_NE(popup->getParent(), nullptr);
+        EXPECT_EQ(popup->getParent()->getParent(), battle->guiLayer->getMessageList()) << "on a ribbon of the list";
     }
     EXPECT_EQ(account()->getSteel(), 910) << "totals are set only when present";
 }
@@ -338,12 +356,18 @@ TEST_F(GameControllerServerTest, ASignalLampShowsOnTheSendersIndicatorAndArrow) 
     ASSERT_NE(indicator, nullptr);
     ASSERT_NE(arrow, nullptr);
     EXPECT_EQ(indicator->getMessage(), Zarezaduv::getSignalLampMessageName(2));
-    EXPECT_FLOAT_EQ(indicator->getMessageSeconds(), 10.0f);
     EXPECT_EQ(arrow->getMessage(), Zarezaduv::getSignalLampMessageName(2));
+    engine::Director::getInstance()->runWithScene(battle);
+    engine::Director::getInstance()->mainLoop(0.0f);
+    engine::Director::getInstance()->getActionManager()->update(9.9f);
+    EXPECT_EQ(indicator->getMessage(), Zarezaduv::getSignalLampMessageName(2)) << "shown for 10 s";
+    engine::Director::getInstance()->getActionManager()->update(0.2f);
+    EXPECT_EQ(indicator->getMessage(), "");
+    EXPECT_EQ(arrow->getMessage(), "");
 
     controller->handleServerCommand("signalLamp", VariantMap{{"type", Variant(3)}});
     EXPECT_TRUE(log.contains("handleSignalLamp() -> sender[name: shipServerID:-1] msgType:3"));
-    EXPECT_EQ(indicator->getMessage(), Zarezaduv::getSignalLampMessageName(2)) << "no sender, no bubble";
+    EXPECT_EQ(indicator->getMessage(), "") << "no sender, no bubble";
 }
 
 TEST_F(GameControllerServerTest, TheRoyalEventsShowTheSafeZoneAndTheDroppedPlayers) {
@@ -363,7 +387,7 @@ TEST_F(GameControllerServerTest, TheRoyalEventsShowTheSafeZoneAndTheDroppedPlaye
         VariantMap{{"players", Variant(VariantVector{Variant(
                                    VariantMap{{"shipName", Variant("Surprise")}, {"playerName", Variant("Jack")}})})}});
     EXPECT_TRUE(log.contains("handleRoyalPlayersDropped() -> ship:Surprise player:Jack"));
-    const auto& messages = battle->guiLayer->getScreenMessages();
+    const auto messages = hud_messages::screenMessages(battle->guiLayer);
     ASSERT_GE(messages.size(), 2u);
     EXPECT_EQ(messages[messages.size() - 2].text, "Jack");
     EXPECT_EQ(messages.back().text, "LS_ROYAL_PLAYER_DROPPED");

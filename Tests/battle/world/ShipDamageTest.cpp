@@ -3,6 +3,7 @@
 #include "battle/world/Ship.h"
 
 #include "../BattleFixture.h"
+#include "../HudMessages.h"
 #include "LogCapture.h"
 #include "battle/scene/Aircraft.h"
 #include "battle/scene/BlastCache.h"
@@ -333,8 +334,7 @@ TEST_F(ShipDamageTest, AClientSimulatedShipBelowZeroIsAnnouncedOnce) {
         std::unique_ptr<Bullet> bullet = shell(1000.0f, 10, {});
         bullet->setFromAircraft(true);
         victim->hitBullet(bullet.get());
-        const auto& messages = scene->guiLayer->getKilledMessages();
-        const size_t before = messages.size();
+        const size_t before = hud_messages::killedMessages(scene->guiLayer).size();
         stage.kills.clear();
         victim->checkSinking();
         victim->checkSinking();
@@ -344,10 +344,14 @@ TEST_F(ShipDamageTest, AClientSimulatedShipBelowZeroIsAnnouncedOnce) {
         EXPECT_TRUE(salvo->shipSunken) << c.shown;
         ASSERT_EQ(stage.kills.size(), 1u) << c.shown;
         EXPECT_EQ(stage.kills[0], (std::vector<int>{victim->getLocalID(), shooter->getLocalID(), 10, 1}));
+        const auto messages = hud_messages::killedMessages(scene->guiLayer);
+        if (!c.isShip) {
+            EXPECT_EQ(messages.size(), before) << "a land unit sinks without a kill line";
+            continue;
+        }
         ASSERT_EQ(messages.size(), before + 1) << c.shown;
         EXPECT_EQ(messages.back().victimName, c.shown);
         EXPECT_EQ(messages.back().killerName, "");
-        EXPECT_EQ(messages.back().isShip, c.isShip) << c.shown;
         EXPECT_EQ(messages.back().ownTeam, c.team == scene->playerTeam) << c.shown;
     }
     stage.kills.clear();
@@ -367,7 +371,7 @@ TEST_F(ShipDamageTest, AServerDrivenShipIsAnnouncedWithItsKillerWhenTheFrameSays
     victim->applyServerFrame(VariantMap{{"killed", Variant(true)}});
     victim->applyServerFrame(VariantMap{{"killed", Variant(true)}});
     EXPECT_TRUE(victim->isDeathReported());
-    const auto& messages = scene->guiLayer->getKilledMessages();
+    auto messages = hud_messages::killedMessages(scene->guiLayer);
     ASSERT_EQ(messages.size(), 1u) << "a repeated report is announced once";
     EXPECT_EQ(messages[0].killerName, "Ada");
     EXPECT_EQ(messages[0].victimName, victim->getName());
@@ -375,6 +379,7 @@ TEST_F(ShipDamageTest, AServerDrivenShipIsAnnouncedWithItsKillerWhenTheFrameSays
 
     registry->deleteShipByID(shooter->getLocalID());
     victim->createKilledInOnlineMessage();
+    messages = hud_messages::killedMessages(scene->guiLayer);
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[1].killerName, "") << "the shooter is gone";
 }
@@ -509,10 +514,10 @@ TEST_F(ShipDamageTest, BoxesAreAnnouncedForOtherShips) {
     LogCapture::expect(std::regex(R"(ShipBuff::create\(\) -> cannot create buff \(fieldParam\[\]\))"));
     scene->playerShipID = shooter->getLocalID();
     shooter->collectBox(3);
-    EXPECT_TRUE(scene->guiLayer->getScreenMessages().empty()) << "the player's own box has its own popup";
+    EXPECT_TRUE(hud_messages::screenMessages(scene->guiLayer).empty()) << "the player's own box has its own popup";
     target->collectBox(3);
     target->pickupBox(4);
-    const auto& messages = scene->guiLayer->getScreenMessages();
+    const auto messages = hud_messages::screenMessages(scene->guiLayer);
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0].text, "LS_RB_CHAMPION_UNKNOWN LS_HAS_GOT_BOX");
     EXPECT_EQ(messages[1].text, "LS_RB_CHAMPION_UNKNOWN LS_PICK_UP_BOX_BY_SCOUT");
