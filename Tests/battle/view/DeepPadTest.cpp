@@ -1,6 +1,7 @@
 #include "battle/view/DeepPad.h"
 
 #include "PadFixture.h"
+#include "battle/view/GuiLayer.h"
 #include "battle/view/UISectorSprite.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -105,9 +106,12 @@ TEST_F(DeepPadTest, TheDepthNeedleFollowsTheDepthInTwoSlopes) {
     }
 }
 
-TEST_F(DeepPadTest, LowOxygenTurnsTheGaugeRed) {
+TEST_F(DeepPadTest, LowOxygenTurnsTheGaugeRedAndRaisesTheHudsAlert) {
+    ASSERT_NE(scene->guiLayer, nullptr);
+    engine::Label* alert = scene->guiLayer->getAlertLabel(GUI_ALERT_OXYGEN);
     setOxygen(0.5f);
     frame(0.05f);
+    EXPECT_FALSE(alert->isVisible());
     EXPECT_EQ(pad->getOxygenLabel()->getString(), "50");
     EXPECT_EQ(pad->getOxygenLabel()->getColor(), engine::Color3B(0, 0, 0));
     EXPECT_NEAR(pad->getOxygenSector()->getLength(), -90.0f * 0.017453292f, 1e-5f);
@@ -116,6 +120,7 @@ TEST_F(DeepPadTest, LowOxygenTurnsTheGaugeRed) {
     EXPECT_EQ(pad->getOxygenLabel()->getString(), "9");
     EXPECT_EQ(pad->getOxygenLabel()->getColor(), engine::Color3B(255, 0, 0));
     EXPECT_EQ(pad->getOxygenSector()->getSectorColor(), engine::Color4F(1, 0, 0, 0.3f));
+    EXPECT_TRUE(alert->isVisible());
 }
 
 TEST_F(DeepPadTest, TheCountdownBubbleShowsSecondsAndHundredthsWhileItRuns) {

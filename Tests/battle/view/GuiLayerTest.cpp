@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,16 @@ TEST_F(GuiLayerTest, TheRudderHeadingGoesToTheControllerOnlyWhileSteeringToAPoin
     hud()->update(kFrame);
     EXPECT_EQ(GameController::_instance, nullptr) << "no controller, nothing sent and nothing broken";
     EXPECT_FLOAT_EQ(hud()->rudderPad->getRotationCurrent(), -ship->getAngle() * 10.0f);
+}
+
+TEST_F(GuiLayerTest, AHeadingThatIsNoNumberIsNeverRelayed) {
+    Ship* ship = playerShip();
+    HeadingController* controller = new HeadingController();
+    hud()->rudderPad->setTargetPoint(ship->getPosition() + ship->getDirection() * 1000.0f);
+    hud()->rudderPad->setRotationTarget(std::numeric_limits<float>::quiet_NaN());
+    hud()->update(kFrame);
+    EXPECT_TRUE(controller->angles.empty());
+    delete controller;
 }
 
 TEST_F(GuiLayerTest, ThePlayersShipShowsItsPadsTurnsTheWheelAndSchedulesTheStartVoice) {

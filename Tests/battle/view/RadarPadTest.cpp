@@ -4,6 +4,8 @@
 #include "battle/scene/BulletCache.h"
 #include "battle/scene/BulletTorpedo.h"
 #include "battle/view/GameCamera.h"
+#include "battle/view/GuiLayer.h"
+#include "engine/Label.h"
 #include "engine/Sprite.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +151,17 @@ TEST_F(RadarPadTest, ATapCentresTheCameraUnlessTheHudIsTransparent) {
     scene->camera->setDesiredPosition(before);
     scene->camera->setDesiredPosition(player->getPosition());
     EXPECT_EQ(centred, scene->camera->getDesiredPosition()) << "the camera's own take of the ship's position";
+}
+
+TEST_F(RadarPadTest, ALongTouchTogglesTheHudsTransparencyAndATorpedoRaisesItsAlert) {
+    ASSERT_NE(scene->guiLayer, nullptr);
+    pad->longTouchAction();
+    EXPECT_TRUE(scene->guiLayer->isTransparentUI());
+    pad->longTouchAction();
+    EXPECT_FALSE(scene->guiLayer->isTransparentUI());
+    scene->bulletCache->createTorpedo(Vec3(900, 250, 0), Vec2(1, 0), 20.0f, 3000, 100, 1, -1);
+    runTo(1.2f);
+    EXPECT_TRUE(scene->guiLayer->getAlertLabel(GUI_ALERT_TORPEDO)->isVisible());
 }
 
 TEST_F(RadarPadTest, WithoutTheRayPictureThereIsNoRadar) {
