@@ -13,11 +13,12 @@
 // control and turrets; the projectile pool; the blasts), the rest of the director's
 // frame (fog of war, trails, scheduled jobs, camera) after it. Each phase is timed in
 // the thread's CPU time (on a shared machine wall time also counts the other
-// programs) and its allocations counted (the counting allocator below, in this
+// programs) and its allocations counted (the counting allocator, in this
 // program only); "tick" is the ship and aircraft ticks together, what a catch-up runs
 // again. Both benchmarks end with the same checksum (the determinism test checks it at
 // a small size), so the frame taken apart is the scene's frame. The live and peak
 // projectiles per kind are sampled after every frame.
+#include "CountingAllocator.h"
 #include "OfflineBattle.h"
 #include "battle/scene/BattleScene.h"
 #include "battle/scene/BattleStateHash.h"
@@ -53,36 +54,6 @@
 #ifndef KVR_FIXTURES_DIR
 #define KVR_FIXTURES_DIR ""
 #endif
-
-// ---- The counting allocator: every operator new of this program goes through it.
-
-namespace {
-std::atomic<uint64_t> gAllocations{0};
-
-// Out of line, so that the compiler does not pair an inlined malloc with the free of
-// another operator and call it a mismatch.
-[[gnu::noinline]] void* countedAllocation(std::size_t size) noexcept {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-[[gnu::noinline]] void release(void* p) noexcept { std::free(p); }
-} // namespace
-
-void* operator new(std::size_t size) {
-    if (void* p = countedAllocation(size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return countedAllocation(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return countedAllocation(size); }
-void operator delete(void* p) noexcept { release(p); }
-void operator delete[](void* p) noexcept { release(p); }
-void operator delete(void* p, std::size_t) noexcept { release(p); }
-void operator delete[](void* p, std::size_t) noexcept { release(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { release(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { release(p); }
 
 namespace {
 

@@ -10,6 +10,24 @@ namespace {
 // The overshoot of the back curves: about 10 % beyond the end.
 constexpr float kBackOvershoot = 1.70158f;
 
+// Four parabolas: the fall, then three bounces of 1/4, 1/16 and 1/64 of its height.
+float bounceOut(float t) {
+    constexpr float k = 7.5625f;
+    if (t < 1.0f / 2.75f) {
+        return k * t * t;
+    }
+    if (t < 2.0f / 2.75f) {
+        t -= 1.5f / 2.75f;
+        return k * t * t + 0.75f;
+    }
+    if (t < 2.5f / 2.75f) {
+        t -= 2.25f / 2.75f;
+        return k * t * t + 0.9375f;
+    }
+    t -= 2.625f / 2.75f;
+    return k * t * t + 0.984375f;
+}
+
 } // namespace
 
 ActionEase* ActionEase::finishCreate(ActionEase* ease, ActionInterval* inner) {
@@ -55,22 +73,17 @@ EaseBounceOut* EaseBounceOut::create(ActionInterval* action) {
     return static_cast<EaseBounceOut*>(finishCreate(new (std::nothrow) EaseBounceOut(), action));
 }
 
-// Four parabolas: the fall, then three bounces of 1/4, 1/16 and 1/64 of its height.
-float EaseBounceOut::ease(float t) const {
-    constexpr float k = 7.5625f;
-    if (t < 1.0f / 2.75f) {
-        return k * t * t;
+float EaseBounceOut::ease(float t) const { return bounceOut(t); }
+
+EaseBounceInOut* EaseBounceInOut::create(ActionInterval* action) {
+    return static_cast<EaseBounceInOut*>(finishCreate(new (std::nothrow) EaseBounceInOut(), action));
+}
+
+float EaseBounceInOut::ease(float t) const {
+    if (t < 0.5f) {
+        return (1.0f - bounceOut(1.0f - t * 2.0f)) * 0.5f;
     }
-    if (t < 2.0f / 2.75f) {
-        t -= 1.5f / 2.75f;
-        return k * t * t + 0.75f;
-    }
-    if (t < 2.5f / 2.75f) {
-        t -= 2.25f / 2.75f;
-        return k * t * t + 0.9375f;
-    }
-    t -= 2.625f / 2.75f;
-    return k * t * t + 0.984375f;
+    return bounceOut(t * 2.0f - 1.0f) * 0.5f + 0.5f;
 }
 
 EaseBackIn* EaseBackIn::create(ActionInterval* action) {

@@ -41,6 +41,19 @@ private:
     EaseBounceOut() = default;
 };
 
+// Bounces off the start, then falls onto the end and bounces there: the bounce-out
+// curve on each half, mirrored on the first.
+class EaseBounceInOut : public ActionEase {
+public:
+    static EaseBounceInOut* create(ActionInterval* action);
+
+protected:
+    float ease(float progress) const override;
+
+private:
+    EaseBounceInOut() = default;
+};
+
 // Draws back a little before it sets off.
 class EaseBackIn : public ActionEase {
 public:

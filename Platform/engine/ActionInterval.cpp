@@ -3,6 +3,7 @@
 #include "engine/Node.h"
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 namespace engine {
@@ -264,6 +265,32 @@ void RotateBy::startWithTarget(Node* target) {
 }
 
 void RotateBy::update(float progress) {
+    if (_target) {
+        _target->setRotation(_start + _delta * progress);
+    }
+}
+
+RotateTo* RotateTo::create(float duration, float degrees) {
+    auto* action = new (std::nothrow) RotateTo();
+    if (action) {
+        action->initWithDuration(duration);
+        action->_end = degrees;
+    }
+    return autoreleased(action);
+}
+
+void RotateTo::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    _start = target ? std::fmod(target->getRotation(), 360.0f) : 0.0f;
+    _delta = _end - _start;
+    if (_delta > 180.0f) {
+        _delta -= 360.0f;
+    } else if (_delta < -180.0f) {
+        _delta += 360.0f;
+    }
+}
+
+void RotateTo::update(float progress) {
     if (_target) {
         _target->setRotation(_start + _delta * progress);
     }

@@ -151,6 +151,23 @@ private:
     float _start = 0.0f;
 };
 
+// Turns the target to `degrees` the short way round from its rotation at the start
+// (taken modulo 360), so it never turns by more than half a turn.
+class RotateTo : public ActionInterval {
+public:
+    static RotateTo* create(float duration, float degrees);
+
+    void startWithTarget(Node* target) override;
+    void update(float progress) override;
+
+private:
+    RotateTo() = default;
+
+    float _end = 0.0f;
+    float _start = 0.0f;
+    float _delta = 0.0f;
+};
+
 // Runs its actions side by side on the same target; it lasts as long as the
 // longest of them.
 class Spawn : public ActionInterval {

@@ -95,4 +95,11 @@ void DrawNode::drawSolidPoly(const std::vector<Vec2>& points, const Color4F& col
     shape.borderWidth = 0.0f;
 }
 
+void DrawNode::drawTriangle(const Vec2& p1, const Vec2& p2, const Vec2& p3, const Color4F& color) {
+    Shape& shape = add(Kind::TRIANGLE, color);
+    shape.points = {p1, p2, p3};
+    shape.closed = true;
+    shape.borderWidth = 0.0f;
+}
+
 } // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 
 class DrawNode : public Node {
 public:
-    enum class Kind { DOT, CIRCLE, SOLID_CIRCLE, LINE, SEGMENT, RECT, SOLID_RECT, POLY, SOLID_POLY };
+    enum class Kind { DOT, CIRCLE, SOLID_CIRCLE, LINE, SEGMENT, RECT, SOLID_RECT, POLY, SOLID_POLY, TRIANGLE };
 
     struct Shape {
         Kind kind = Kind::DOT;
@@ -46,6 +46,8 @@ public:
     void drawPolygon(const std::vector<Vec2>& points, const Color4F& fillColor, float borderWidth,
                      const Color4F& borderColor);
     void drawSolidPoly(const std::vector<Vec2>& points, const Color4F& color);
+    // One filled triangle.
+    void drawTriangle(const Vec2& p1, const Vec2& p2, const Vec2& p3, const Color4F& color);
     void clear() { _shapes.clear(); }
 
     void setLineWidth(float width) { _lineWidth = width; }

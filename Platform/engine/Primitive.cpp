@@ -1,5 +1,6 @@
 #include "engine/Primitive.h"
 
+#include <cstddef>
 #include <cstring>
 #include <utility>
 
@@ -27,6 +28,25 @@ bool IndexBuffer::updateIndices(const uint16_t* indices, int count, int first) {
     }
     std::memcpy(_indices.data() + first, indices, static_cast<size_t>(count) * sizeof(uint16_t));
     return true;
+}
+
+void fillRibbonIndices(uint16_t* indices, int segments) {
+    for (int s = 0; s < segments; ++s) {
+        const auto a = static_cast<uint16_t>(3 * s);
+        const uint16_t twelve[] = {a,
+                                   static_cast<uint16_t>(a + 3),
+                                   static_cast<uint16_t>(a + 1),
+                                   static_cast<uint16_t>(a + 3),
+                                   static_cast<uint16_t>(a + 4),
+                                   static_cast<uint16_t>(a + 1),
+                                   static_cast<uint16_t>(a + 1),
+                                   static_cast<uint16_t>(a + 4),
+                                   static_cast<uint16_t>(a + 5),
+                                   static_cast<uint16_t>(a + 1),
+                                   static_cast<uint16_t>(a + 5),
+                                   static_cast<uint16_t>(a + 2)};
+        std::memcpy(indices + static_cast<ptrdiff_t>(s) * 12, twelve, sizeof(twelve));
+    }
 }
 
 Primitive::Primitive(Type type, const VertexBuffer* vertices, const IndexBuffer* indices,

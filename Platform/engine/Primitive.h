@@ -46,6 +46,11 @@ private:
     std::vector<uint16_t> _indices;
 };
 
+// The triangle list of a ribbon made of vertex triples across it (left, centre,
+// right): segment i joins triple i with triple i + 1 by two quads, left-centre and
+// centre-right, each as two triangles; 12 indices a segment, written to `indices`.
+void fillRibbonIndices(uint16_t* indices, int segments);
+
 // One vertex attribute stream of the vertex data: `components` floats at `offset`.
 struct VertexStream {
     std::string semantic;

@@ -208,6 +208,11 @@ TEST_F(ActionTest, EasingsBendTheProgressAndEndOnTheEnd) {
         {"bounce out",
          [](engine::ActionInterval* a) -> engine::ActionInterval* { return engine::EaseBounceOut::create(a); },
          0.47265625f},
+        // Bounce in and out: the first half mirrors bounce out at twice the pace;
+        // at 0.25: (1 - bounceOut(0.5)) / 2 with bounceOut(0.5) = 0.765625.
+        {"bounce in out",
+         [](engine::ActionInterval* a) -> engine::ActionInterval* { return engine::EaseBounceInOut::create(a); },
+         0.1171875f},
         // Back in: t^2 ((s + 1) t - s) with s = 1.70158 dips below 0 first.
         {"back in", [](engine::ActionInterval* a) -> engine::ActionInterval* { return engine::EaseBackIn::create(a); },
          -0.06413656f},
@@ -228,6 +233,32 @@ TEST_F(ActionTest, EasingsBendTheProgressAndEndOnTheEnd) {
         EXPECT_EQ(node->getPositionX(), 100.0f) << c.name;
     }
     EXPECT_EQ(engine::EaseBounceOut::create(nullptr), nullptr);
+}
+
+TEST_F(ActionTest, RotateToTurnsTheShortWayAndEndsOnTheAngle) {
+    struct Case {
+        float start;
+        float end;
+        float atHalf;
+        float landed;
+    };
+    const Case cases[] = {
+        {-50.0f, 50.0f, 0.0f, 50.0f},
+        {0.0f, -180.0f, -90.0f, -180.0f},
+        // Across the wrap: 350 to 10 turns 20 degrees forward, not 340 back.
+        {350.0f, 10.0f, 360.0f, 370.0f},
+        // A start beyond a whole turn is taken modulo 360.
+        {400.0f, 40.0f, 40.0f, 40.0f},
+    };
+    for (const Case& c : cases) {
+        engine::Node* node = runningNode();
+        node->setRotation(c.start);
+        node->runAction(engine::RotateTo::create(1.0f, c.end));
+        frame(0.5f);
+        EXPECT_NEAR(node->getRotation(), c.atHalf, 1e-3f) << c.start << " to " << c.end;
+        frame(0.5f);
+        EXPECT_NEAR(node->getRotation(), c.landed, 1e-3f) << c.start << " to " << c.end;
+    }
 }
 
 TEST_F(ActionTest, AnActionCanRunOnOneTargetAtATime) {

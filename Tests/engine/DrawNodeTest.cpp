@@ -18,7 +18,8 @@ TEST(DrawNodeTest, ShapesAreRecordedInOrderWithTheLineWidthOfTheirTime) {
     node->setLineWidth(1);
     node->drawLine(Vec2(0, 0), Vec2(10, 0), Color4F(1, 1, 0, 1));
     node->drawPolygon({{0, 0}, {1, 0}, {0, 1}}, Color4F(1, 0, 0, 1), 0, Color4F());
-    ASSERT_EQ(node->getShapes().size(), 3u);
+    node->drawTriangle(Vec2(0, 0), Vec2(4, 0), Vec2(0, 3), Color4F(0, 1, 0, 0.5f));
+    ASSERT_EQ(node->getShapes().size(), 4u);
     const engine::DrawNode::Shape& circle = node->getShapes()[0];
     EXPECT_EQ(circle.kind, engine::DrawNode::Kind::SOLID_CIRCLE);
     EXPECT_EQ(circle.radius, 20.0f);
@@ -28,6 +29,10 @@ TEST(DrawNodeTest, ShapesAreRecordedInOrderWithTheLineWidthOfTheirTime) {
     EXPECT_EQ(node->getShapes()[1].points, (std::vector<Vec2>{{0, 0}, {10, 0}}));
     EXPECT_EQ(node->getShapes()[1].borderWidth, 1.0f);
     EXPECT_TRUE(node->getShapes()[2].closed);
+    const engine::DrawNode::Shape& triangle = node->getShapes()[3];
+    EXPECT_EQ(triangle.kind, engine::DrawNode::Kind::TRIANGLE);
+    EXPECT_EQ(triangle.points, (std::vector<Vec2>{{0, 0}, {4, 0}, {0, 3}}));
+    EXPECT_EQ(triangle.fillColor, Color4F(0, 1, 0, 0.5f));
     node->clear();
     EXPECT_TRUE(node->getShapes().empty());
     engine::Director::destroyInstance();

@@ -225,22 +225,7 @@ void BulletPath::recreateRenderResources() {
     _vertexBuffer = std::make_unique<engine::VertexBuffer>(kVertexBytes, kVertexCount);
     _indexBuffer = std::make_unique<engine::IndexBuffer>(kIndexCount);
     std::array<uint16_t, kIndexCount> indices{};
-    for (int s = 0; s < kMaxPoints - 1; ++s) {
-        const auto a = static_cast<uint16_t>(3 * s);
-        const uint16_t six[] = {a,
-                                static_cast<uint16_t>(a + 3),
-                                static_cast<uint16_t>(a + 1),
-                                static_cast<uint16_t>(a + 3),
-                                static_cast<uint16_t>(a + 4),
-                                static_cast<uint16_t>(a + 1),
-                                static_cast<uint16_t>(a + 1),
-                                static_cast<uint16_t>(a + 4),
-                                static_cast<uint16_t>(a + 5),
-                                static_cast<uint16_t>(a + 1),
-                                static_cast<uint16_t>(a + 5),
-                                static_cast<uint16_t>(a + 2)};
-        std::copy(std::begin(six), std::end(six), indices.begin() + static_cast<std::ptrdiff_t>(s) * 12);
-    }
+    engine::fillRibbonIndices(indices.data(), kMaxPoints - 1);
     _indexBuffer->updateIndices(indices.data(), kIndexCount, 0);
     recreatePrimitive();
 }

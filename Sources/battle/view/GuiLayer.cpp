@@ -40,6 +40,7 @@
 #include "ui/ButtonSimple.h"
 #include "ui/MenuLayoutBoxHorizontal.h"
 
+#include <cmath>
 #include <new>
 
 namespace {
@@ -58,7 +59,6 @@ constexpr int kVoiceAllySunk = 9;
 constexpr int kVoiceEnemySunk = 8;
 constexpr float kTransparentOpacity = 50.0f;
 // The rudder keeps tenths of a degree; the controller takes degrees.
-constexpr float kRudderTenths = 10.0f;
 const engine::Color4F kSonarOwnTeam(0.1f, 0.9f, 0.9f, 0.3f);
 const engine::Color4F kSonarOthers(0.9f, 0.1f, 0.1f, 0.5f);
 const engine::Color4F kRestoreRange(0.9f, 0.9f, 0.0f, 0.6f);
@@ -131,11 +131,11 @@ GuiLayer::~GuiLayer() {
 }
 
 void GuiLayer::createPads() {
-    enginePad = EnginePadSimple::create();
+    enginePad = EnginePadSimple::create(scene);
     enginePad->touchHalfSize = 80.0f;
     enginePad->setPosition(engine::Vec2(workArea.getMinX() + 20.0f, workArea.getMinY() + 320.0f));
     addChild(enginePad, kZPads);
-    rudderPad = RudderPad::create();
+    rudderPad = RudderPad::create(scene);
     rudderPad->touchRadius = 140.0f;
     rudderPad->setPosition(engine::Vec2(workArea.getMinX() + 90.0f, workArea.getMinY() + 90.0f));
     addChild(rudderPad, kZPads);
@@ -222,7 +222,9 @@ void GuiLayer::createRadarPad() {
         return;
     }
     radarPad = RadarPad::create(scene);
-    addChild(radarPad, kZPads);
+    if (radarPad) {
+        addChild(radarPad, kZPads);
+    }
 }
 
 void GuiLayer::createButtonChat() {
@@ -357,8 +359,8 @@ void GuiLayer::updatePlayerShip() {
     setVisibleIf(enginePad, true);
     setVisibleIf(rudderPad, true);
     if (ship && rudderPad) {
-        rudderPad->setRotationCurrent(-ship->getAngle() * kRudderTenths);
-        rudderPad->setRotationTarget(-ship->getAngle() * kRudderTenths);
+        rudderPad->setRotationCurrent(-ship->getAngle());
+        rudderPad->setRotationTarget(-ship->getAngle());
         if (scene) {
             scene->scheduleOnce([](float) { VoiceManager::getInstance()->playVoice(kStartVoice, 1.0f); },
                                 kStartVoiceDelay, "BattleStartVoice");
@@ -624,7 +626,7 @@ void GuiLayer::updatePlayerControls(Ship* ship) {
         enginePad->updateOverheat(reserve, ship->isOverheated());
     }
     if (rudderPad) {
-        rudderPad->setRotationCurrent(-ship->getAngle() * kRudderTenths);
+        rudderPad->setRotationCurrent(-ship->getAngle());
     }
     showAlert(GUI_ALERT_PROXIMITY, ship->isBlockedAhead());
     showAlert(GUI_ALERT_OUTSIDE, ship->isEdgeAhead());
@@ -640,11 +642,13 @@ void GuiLayer::relayHeading(Ship* ship) {
         return;
     }
     const bool mustReturn = ship->isOutsideMapRect();
-    if (!rudderPad->isIdle() && !mustReturn && GameController::_instance) {
-        GameController::_instance->setShipAngle(rudderPad->getRotationTarget() * -0.1f);
+    // A heading that is no number is never sent (the wheel drops it as well).
+    const float heading = rudderPad->getRotationTarget() * -0.1f;
+    if (!rudderPad->isIdle() && !mustReturn && GameController::_instance && std::isfinite(heading)) {
+        GameController::_instance->setShipAngle(heading);
     }
     if (mustReturn || ship->isEdgeAhead() || ship->isBlockedAhead()) {
-        rudderPad->setRotationTarget(-ship->getDesiredAngle() * kRudderTenths);
+        rudderPad->setRotationTarget(-ship->getDesiredAngle());
     }
 }
 

@@ -19,6 +19,8 @@
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Layer.h"
+#include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
 #include "foundation/GameLogic.h"
 #include "foundation/Options.h"
 #include "ui/ButtonChat.h"
@@ -28,6 +30,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -44,6 +48,20 @@ public:
 
 class GuiLayerTest : public RunningBattleFixture {
 protected:
+    void SetUp() override {
+        RunningBattleFixture::SetUp();
+        // The radar's pictures are not in the test resources; without its ray there is
+        // no radar.
+        EXPECT_EQ(hud()->radarPad, nullptr);
+        for (const char* frame : {"ui_radar_back.png", "ui_radar_ray.png"}) {
+            engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+                engine::SpriteFrame::createWithTexture(nullptr, engine::Rect(0, 0, 160, 160)), frame);
+        }
+        hud()->createRadarPad();
+        ASSERT_NE(hud()->radarPad, nullptr);
+        hud()->optionChanged(Options::STORE_RADAR_RIGHT_SIDE);
+    }
+
     GuiLayer* hud() { return scene->guiLayer; }
 
     Ship* playerShip() {
@@ -165,15 +183,32 @@ TEST_F(GuiLayerTest, TheRudderHeadingGoesToTheControllerOnlyWhileSteeringToAPoin
     hud()->update(kFrame);
     EXPECT_TRUE(controller->angles.empty()) << "an idle rudder sends nothing";
 
-    hud()->rudderPad->setIdle(false);
-    hud()->rudderPad->setRotationTarget(-450.0f);
+    // Steering to a point far ahead: the wheel is no longer idle.
+    hud()->rudderPad->setTargetPoint(ship->getPosition() + ship->getDirection() * 1000.0f);
+    ASSERT_FALSE(hud()->rudderPad->isIdle());
+    hud()->rudderPad->setRotationTarget(-45.0f);
     hud()->update(kFrame);
     hud()->update(kFrame);
-    EXPECT_EQ(controller->angles, (std::vector<float>{45.0f, 45.0f})) << "every frame, in degrees";
+    // Every frame, in degrees; the wheel keeps the target within half a turn of the
+    // ship's heading, so it may come a whole turn on.
+    ASSERT_EQ(controller->angles.size(), 2u);
+    for (float angle : controller->angles) {
+        EXPECT_NEAR(std::fmod(angle + 720.0f, 360.0f), 45.0f, 1e-3f) << angle;
+    }
     delete controller;
     hud()->update(kFrame);
     EXPECT_EQ(GameController::_instance, nullptr) << "no controller, nothing sent and nothing broken";
     EXPECT_FLOAT_EQ(hud()->rudderPad->getRotationCurrent(), -ship->getAngle() * 10.0f);
+}
+
+TEST_F(GuiLayerTest, AHeadingThatIsNoNumberIsNeverRelayed) {
+    Ship* ship = playerShip();
+    HeadingController* controller = new HeadingController();
+    hud()->rudderPad->setTargetPoint(ship->getPosition() + ship->getDirection() * 1000.0f);
+    hud()->rudderPad->setRotationTarget(std::numeric_limits<float>::quiet_NaN());
+    hud()->update(kFrame);
+    EXPECT_TRUE(controller->angles.empty());
+    delete controller;
 }
 
 TEST_F(GuiLayerTest, ThePlayersShipShowsItsPadsTurnsTheWheelAndSchedulesTheStartVoice) {
