@@ -421,6 +421,10 @@ void RudderPad::updateMoveMarks() {
     const engine::Vec2 d = ship->getDirection();
     const engine::Vec2 t = getDirectionTarget();
     float a = angleBetween(d, t);
+    if (!std::isfinite(a)) {
+        // A heading that is no number shows no difference rather than a mark of any size.
+        a = 0.0f;
+    }
     // Fully shown from about 4 degrees of difference.
     int opacity = static_cast<int>(std::min(a, 4.0f) * 64.0f);
     opacity = opacity < 10 ? 0 : std::min(opacity, 255);

@@ -64,6 +64,10 @@ protected:
     }
 
     void TearDown() override {
+        for (engine::Touch* touch : touches) {
+            touch->release();
+        }
+        touches.clear();
         controller.reset();
         BattleFixture::TearDown();
     }
@@ -137,6 +141,9 @@ protected:
     engine::Touch* touchAt(const engine::ui::Widget* pad, const engine::Vec2& local) {
         const engine::Vec2 world = pad->convertToWorldSpace(local);
         engine::Touch* touch = engine::Touch::create(1, world, engine::Vec2(world.x, 720.0f - world.y));
+        // A finger lasts over several frames, longer than the frame's autorelease pool.
+        touch->retain();
+        touches.push_back(touch);
         return touch;
     }
     static void moveTo(const engine::ui::Widget* pad, engine::Touch* touch, const engine::Vec2& local) {
@@ -146,4 +153,5 @@ protected:
 
     engine::Scene* stage = nullptr;
     std::unique_ptr<PadController> controller;
+    std::vector<engine::Touch*> touches;
 };
