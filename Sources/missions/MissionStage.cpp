@@ -25,6 +25,8 @@ void MissionStage::clearRegisteredStages() { registeredStages().clear(); }
 
 void MissionStage::update(float /*dt*/) {}
 
+void MissionStage::drawOnGui(engine::DrawNode* /*drawNode*/) {}
+
 void MissionStage::setBattleCancel() {}
 
 void MissionStage::createMenuResults() {}

@@ -2,7 +2,8 @@
 // tutorial): it drives the battle every frame, hears of hits, kills and shots and
 // opens the result screen. For now no stage kind exists: create() finds a stage only
 // among the kinds registered by name (the tests register theirs), and the hooks do
-// nothing. Owned by its battle scene; engine thread.
+// nothing; drawOnGui draws no debug mark of the player's spawn point yet. Owned by
+// its battle scene; engine thread.
 #pragma once
 
 #include "foundation/Variant.h"
@@ -11,6 +12,10 @@
 #include <string>
 
 class BattleScene;
+
+namespace engine {
+class DrawNode;
+}
 
 class MissionStage {
 public:
@@ -24,6 +29,8 @@ public:
     virtual ~MissionStage() = default;
 
     virtual void update(float dt);
+    // The stage's own marks on the HUD's drawing layer, drawn every frame.
+    virtual void drawOnGui(engine::DrawNode* drawNode);
     virtual void setBattleCancel();
     virtual void createMenuResults();
     virtual void shipHit(int shipLocalID, int shooterLocalID, int shellType, float damage);

@@ -262,7 +262,7 @@ TEST_F(OptionsTest, BattleSwitchesReachTheRunningBattle) {
     battle->retain();
     GuiLayer* hud = battle->guiLayer;
     ASSERT_NE(hud, nullptr);
-    GuiWeaponPad* pad = GuiWeaponPad::create();
+    GuiWeaponPad* pad = GuiWeaponPad::create(battle);
     options->SetOption(Options::STORE_AUTO_EVADE, true);
     EXPECT_TRUE(battle->autoEvade);
     options->SetOption(Options::STORE_AUTO_EVADE, false);

@@ -32,6 +32,7 @@ public:
     static constexpr float kMinAimDistanceChange = 5.0f;
     // The server's battle types with their own result screens or rating rules.
     static constexpr int kBattleTypeCoop = 2;
+    static constexpr int kBattleTypeOffenseDefense = 8;
     static constexpr int kBattleTypeRoyal = 9;
     static constexpr int kBattleTypeLeagueExpert = 10;
     static constexpr int kBattleTypeLeagueMaster = 11;

@@ -198,7 +198,7 @@ bool DeepPad::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
     if (!isVisible() || _isTouching || !touch || !isInsideDial(touch)) {
         return false;
     }
-    if (_isTransparent && GuiPad::isTouchOnShip(_scene, touch)) {
+    if (_isTransparent && _scene && _scene->guiLayer && _scene->guiLayer->getShipTouched(touch) >= 0) {
         return false;
     }
     _hasLongPressed = false;

@@ -2,6 +2,7 @@
 
 #include "battle/scene/BattleScene.h"
 #include "battle/scene/GameController.h"
+#include "battle/view/GuiLayer.h"
 #include "battle/view/GuiPad.h"
 #include "battle/view/UIArcSprite.h"
 #include "battle/world/Ship.h"
@@ -180,7 +181,7 @@ bool EnginePadSimple::onTouchBegan(engine::Touch* touch, engine::Event* /*event*
     if (std::fabs(point.x) >= touchHalfSize || std::fabs(point.y) >= touchHalfSize) {
         return false;
     }
-    if (_isTransparent && GuiPad::isTouchOnShip(_scene, touch)) {
+    if (_isTransparent && _scene && _scene->guiLayer && _scene->guiLayer->getShipTouched(touch) >= 0) {
         return false;
     }
     _hasMoved = false;

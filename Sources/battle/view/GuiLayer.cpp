@@ -28,19 +28,23 @@
 #include "engine/Layer.h"
 #include "engine/RepeatForever.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/Touch.h"
 #include "engine/UIScale9Sprite.h"
 #include "foundation/GameLogic.h"
 #include "foundation/KVLog.h"
 #include "foundation/LocalizationSystem.h"
 #include "foundation/Options.h"
 #include "foundation/VoiceManager.h"
+#include "missions/MissionStage.h"
 #include "player/GamePlayer.h"
+#include "server/GameServer.h"
 #include "ui/ButtonChat.h"
 #include "ui/ButtonOptions.h"
 #include "ui/ButtonSimple.h"
 #include "ui/MenuLayoutBoxHorizontal.h"
 
 #include <cmath>
+#include <cstdio>
 #include <new>
 
 namespace {
@@ -142,7 +146,7 @@ void GuiLayer::createPads() {
     createRadarPad();
     createButtonChat();
     createButtonOptions();
-    weaponPad = GuiWeaponPad::create();
+    weaponPad = GuiWeaponPad::create(scene);
     if (weaponPad) {
         addChild(weaponPad, kZPads);
     }
@@ -254,7 +258,7 @@ void GuiLayer::createGuiTopInfo() {
     if (topInfo) {
         return;
     }
-    topInfo = GuiTopInfo::create();
+    topInfo = GuiTopInfo::create(scene);
     if (!topInfo) {
         return;
     }
@@ -366,6 +370,12 @@ void GuiLayer::updatePlayerShip() {
                                 kStartVoiceDelay, "BattleStartVoice");
         }
     }
+    if (weaponPad) {
+        weaponPad->setPlayerShip();
+    }
+    if (topInfo) {
+        topInfo->createOnlineBattleModeInfo();
+    }
 }
 
 void GuiLayer::playerTeamChanged() {
@@ -374,6 +384,9 @@ void GuiLayer::playerTeamChanged() {
     }
     for (auto& entry : shipArrows) {
         entry.second->updateIndicatorColor();
+    }
+    if (topInfo) {
+        topInfo->updateCountShips();
     }
 }
 
@@ -591,11 +604,19 @@ void GuiLayer::btnSignalLampTapped(engine::Ref* /*sender*/) {
     addChild(lamp, kZTop, kSignalLampName);
 }
 
+int GuiLayer::getShipTouched(const engine::Touch* touch) const {
+    if (!touch || !scene || !scene->camera || !scene->shipCache) {
+        return -1;
+    }
+    return scene->shipCache->findShipByTouch(scene->camera->screenToWorld(touch->getLocation()));
+}
+
 void GuiLayer::update(float dt) {
     hudTime += dt;
     VoiceManager::getInstance()->update(dt);
     checkCameraHitEdges();
     updateShipIndicators();
+    updateLagLabel();
     Ship* ship = getPlayerShip();
     updateMovePoint(ship);
     if (ship && !watchOnly) {
@@ -607,6 +628,17 @@ void GuiLayer::update(float dt) {
         }
     }
     render();
+}
+
+void GuiLayer::updateLagLabel() {
+    const GameServer* server = GameServer::getInstanceIfExists();
+    if (!lagLabel || !server || !GameLogic::getInstance()->isGameOnline() || server->_lastLag == lastLag) {
+        return;
+    }
+    lastLag = server->_lastLag;
+    char text[24];
+    std::snprintf(text, sizeof text, "(%d)", lastLag);
+    lagLabel->setString(text);
 }
 
 void GuiLayer::updateMovePoint(Ship* ship) {
@@ -658,6 +690,9 @@ void GuiLayer::render() {
     if (player) {
         drawSonarRanges(player);
         drawRestoreRanges(player);
+    }
+    if (scene && scene->missionStage) {
+        scene->missionStage->drawOnGui(drawLayer);
     }
     if (scene) {
         scene->drawOnGui(drawLayer);

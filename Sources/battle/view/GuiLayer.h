@@ -6,10 +6,8 @@
 // layer for range circles. Every frame it feeds the pads from the player's ship,
 // relays the rudder's heading to the game controller while the ship steers to a
 // tapped point, switches the alerts and draws the sonar and restore ranges. For now
-// the battlefield touches and the five finger sprites are not built, the lag label
-// stays empty (the server session shows no lag reading yet), the top bar is not
-// asked for its online mode or its ship counts and the mission stage draws no marks
-// of its own on the drawing layer. Created by the battle scene, child of it at z 5;
+// the battlefield touches and the five finger sprites are not built; only the hit
+// test of a touch on a ship is. Created by the battle scene, child of it at z 5;
 // engine thread.
 #pragma once
 
@@ -25,6 +23,7 @@ namespace engine {
 class DrawNode;
 class Label;
 class LayerColor;
+class Touch;
 } // namespace engine
 
 class BattleScene;
@@ -133,6 +132,8 @@ public:
     void optionChanged(const std::string& key);
     void checkCameraHitEdges();
     void btnSignalLampTapped(engine::Ref* sender);
+    // The ID of the ship under the touch's screen point, or -1.
+    int getShipTouched(const engine::Touch* touch) const;
 
     void update(float dt) override;
     void render();
@@ -175,6 +176,7 @@ private:
     void restackAlerts();
     void updatePlayerControls(Ship* ship);
     void relayHeading(Ship* ship);
+    void updateLagLabel();
     void updateMovePoint(Ship* ship);
     void drawSonarRanges(Ship* player);
     void drawRestoreRanges(Ship* player);

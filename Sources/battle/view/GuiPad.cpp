@@ -1,12 +1,8 @@
 #include "battle/view/GuiPad.h"
 
-#include "battle/scene/BattleScene.h"
-#include "battle/view/GameCamera.h"
-#include "battle/world/ShipCache.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/SpriteFrameCache.h"
-#include "engine/Touch.h"
 
 engine::Sprite* GuiPad::createSprite(const std::string& frameName) {
     if (hasFrame(frameName)) {
@@ -31,11 +27,4 @@ void GuiPad::setTransparent(engine::ui::Widget* pad, bool transparent) {
     }
     pad->runAction(engine::Sequence::create({engine::FadeTo::create(kFadeInSeconds, 255),
                                              engine::CallFunc::create([pad]() { pad->setSwallowTouches(true); })}));
-}
-
-bool GuiPad::isTouchOnShip(const BattleScene* scene, const engine::Touch* touch) {
-    if (!scene || !touch || !scene->camera || !scene->shipCache) {
-        return false;
-    }
-    return scene->shipCache->findShipByTouch(scene->camera->screenToWorld(touch->getLocation())) >= 0;
 }

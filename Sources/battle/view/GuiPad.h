@@ -1,19 +1,12 @@
-// What the HUD's pads share: their pictures from the battle atlas, their
+// What the HUD's pads share: their pictures from the battle atlas and their
 // transparency (the rudder, engine, depth and radar pads and the weapon pad fade and
-// let touches through alike) and the test whether a touch lies on a ship, which a
-// transparent pad leaves to the battlefield. No state; engine thread.
+// let touches through alike). No state; engine thread.
 #pragma once
 
 #include "engine/Sprite.h"
 #include "engine/UIWidget.h"
 
 #include <string>
-
-class BattleScene;
-
-namespace engine {
-class Touch;
-}
 
 class GuiPad {
 public:
@@ -29,6 +22,4 @@ public:
     // to 50 in 0.1 s. Opaque: it fades to 255 in 2 s and only then takes touches
     // again.
     static void setTransparent(engine::ui::Widget* pad, bool transparent);
-    // Whether the touch's screen point lies on a ship of the battle.
-    static bool isTouchOnShip(const BattleScene* scene, const engine::Touch* touch);
 };

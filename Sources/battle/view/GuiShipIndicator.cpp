@@ -128,7 +128,7 @@ Ship* GuiShipIndicator::findShip() const {
 MenuLayoutBox* GuiShipIndicator::createLayoutFull(Ship* ship) {
     const bool anonymous = isOnlineRoyalBattle() && ship->getLocalID() != scene->playerShipID;
     MenuLayoutBox* outer = MenuLayoutBoxHorizontal::create(2.0f);
-    if (engine::Node* star = createStar(0)) {
+    if (engine::Node* star = createStar(ship->getStar())) {
         outer->addChild(star);
     }
     MenuLayoutBox* column = MenuLayoutBoxVerticalReverse::create(-2.0f);

@@ -2,9 +2,8 @@
 // the player's name, a health bar with a yellow bar trailing it down, the class and
 // the ship's name, the active buffs, and a speech bubble for signal-lamp messages.
 // It colours itself by team, follows the camera every frame and removes itself from
-// the HUD once its ship has left the registry (the HUD then releases it). For now
-// the ship carries no star value, so no star is shown. Child of the HUD at z 9,
-// retained by it; engine thread.
+// the HUD once its ship has left the registry (the HUD then releases it). Child of
+// the HUD at z 9, retained by it; engine thread.
 #pragma once
 
 #include "engine/Node.h"

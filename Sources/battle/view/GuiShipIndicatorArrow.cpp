@@ -77,7 +77,7 @@ bool GuiShipIndicatorArrow::init(BattleScene* owner, int id) {
 
 MenuLayoutBox* GuiShipIndicatorArrow::createLayoutClassStar(Ship* ship) {
     MenuLayoutBox* box = MenuLayoutBoxHorizontal::create(2.0f);
-    if (engine::Node* star = GuiShipIndicator::createStar(0)) {
+    if (engine::Node* star = GuiShipIndicator::createStar(ship->getStar())) {
         box->addChild(star);
     }
     const int shipClass = static_cast<int>(ship->getShipClass());

@@ -1,16 +1,30 @@
 // The HUD's top bar: the battle countdown and the capture panel and timers. For now
 // it keeps the countdown (started by the online battle loader and the foreground
-// step, run down every frame) and what the capture, safe-zone and top-count calls
-// asked to show; the
-// labels, ship counts and panel animations are not built. Child of the HUD; engine
-// thread.
+// step, run down every frame), what the capture, safe-zone and top-count calls
+// asked to show, the offense or defense role's text key and the allied and enemy
+// ship totals; the layout, its labels, the per-class counts, the once-a-second
+// recount and the panel animations are not built. Child of the HUD; engine thread.
 #pragma once
 
 #include "engine/Node.h"
 
+#include <string>
+
+class BattleScene;
+
 class GuiTopInfo : public engine::Node {
 public:
-    static GuiTopInfo* create();
+    static GuiTopInfo* create(BattleScene* scene);
+
+    // In an offense-defense battle, shows the player's role.
+    void createOnlineBattleModeInfo();
+    // The role's text key; empty while no role is shown.
+    const std::string& getModeKey() const { return _modeKey; }
+    // Counts the alive warships of the player's team and of the others.
+    void updateCountShips();
+    // -1 until the first count.
+    int getTeamShips() const { return _teamShips; }
+    int getEnemyShips() const { return _enemyShips; }
 
     // Sets the running countdown and shows it.
     void startTimer(float seconds);
@@ -51,6 +65,10 @@ protected:
     bool init() override;
 
 private:
+    BattleScene* _scene = nullptr;
+    std::string _modeKey;
+    int _teamShips = -1;
+    int _enemyShips = -1;
     float _timerSeconds = 0.0f;
     float _shownSeconds = 0.0f;
     bool _captureMode = false;

@@ -1,13 +1,24 @@
 // The HUD's weapon panel. For now only the manual/automatic switches of the main
-// gun and the anti-air buttons, which the options flip during a battle, and the
-// HUD's transparency. Engine thread.
+// gun and the anti-air buttons, which the options flip during a battle, the HUD's
+// transparency and, for a submarine, the depth pad, standing alone where the weapon
+// column goes; the weapon, restore, aircraft and item buttons, the selection and the
+// aim lines are not built. Child of the HUD; engine thread.
 #pragma once
 
 #include "engine/Node.h"
 
+class BattleScene;
+class DeepPad;
+
 class GuiWeaponPad : public engine::Node {
 public:
-    static GuiWeaponPad* create();
+    static GuiWeaponPad* create(BattleScene* scene);
+
+    // Rebuilds the panel for the current player's ship; hidden while there is none.
+    void setPlayerShip();
+    int getShipID() const { return _shipID; }
+    // The submarine's depth dial; null for other ships.
+    DeepPad* getDeepPad() const { return _deepPad; }
 
     void setManualPrimaryGunMode(bool on) { _manualPrimaryGunMode = on; }
     void setManualAAWMode(bool on) { _manualAAWMode = on; }
@@ -17,7 +28,14 @@ public:
     void setTransparent(bool on) { _transparent = on; }
     bool isTransparent() const { return _transparent; }
 
+protected:
+    GuiWeaponPad() = default;
+    bool init() override;
+
 private:
+    BattleScene* _scene = nullptr;
+    int _shipID = -1;
+    DeepPad* _deepPad = nullptr;
     bool _manualPrimaryGunMode = false;
     bool _manualAAWMode = false;
     bool _transparent = false;

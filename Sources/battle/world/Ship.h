@@ -231,6 +231,9 @@ public:
     int getClanIcon() const { return _clanIcon; }
     int getClanID() const { return _clanID; }
     const std::string& getClanShortName() const { return _clanShortName; }
+    // The mark over the ship's name: 0 none, 1 gold star, above 1 grey star.
+    int getStar() const { return _star; }
+    void setStar(int star) { _star = star; }
     EShipClass getShipClass() const { return _shipClass; }
     EShipClass getBasicClass() const { return _basicClass; }
     int getGrade() const { return _grade; }
@@ -511,6 +514,7 @@ private:
     int _clanIcon = 0;
     int _clanID = 0;
     std::string _clanShortName;
+    int _star = 0;
     bool _alive = true;
     bool _deathReported = false;
     engine::Vec2 _prevPosition;

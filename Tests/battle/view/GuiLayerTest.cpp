@@ -5,9 +5,11 @@
 #include "RunningBattleFixture.h"
 #include "battle/scene/GameControllerClient.h"
 #include "battle/scene/GameControllerServer.h"
+#include "battle/view/DeepPad.h"
 #include "battle/view/GameCamera.h"
 #include "battle/view/GuiBuffPad.h"
 #include "battle/view/GuiHealthPad.h"
+#include "battle/view/GuiTopInfo.h"
 #include "battle/view/GuiWeaponPad.h"
 #include "battle/view/RadarPad.h"
 #include "battle/view/RudderPad.h"
@@ -21,8 +23,12 @@
 #include "engine/Layer.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/Touch.h"
 #include "foundation/GameLogic.h"
 #include "foundation/Options.h"
+#include "missions/MissionStage.h"
+#include "player/GamePlayer.h"
+#include "server/GameServer.h"
 #include "ui/ButtonChat.h"
 #include "ui/ButtonSimple.h"
 #include "ui/MenuLayoutBox.h"
@@ -44,6 +50,16 @@ class HeadingController : public GameControllerClient {
 public:
     void setShipAngle(float angle) override { angles.push_back(angle); }
     std::vector<float> angles;
+};
+
+// A stage that notes the drawing layers it was asked to draw on.
+class MarkingStage : public MissionStage {
+public:
+    explicit MarkingStage(BattleScene* owner) : MissionStage(owner) {}
+    void drawOnGui(engine::DrawNode* drawNode) override { drawnOn.push_back(drawNode); }
+    void aircraftDamaged(int, float, int) override {}
+    void aircraftKilled(int, int) override {}
+    std::vector<engine::DrawNode*> drawnOn;
 };
 
 class GuiLayerTest : public RunningBattleFixture {
@@ -328,3 +344,91 @@ TEST_F(GuiLayerTest, TheHudFadesFromWhiteAtTheStartAndCanFadeBackIn) {
 }
 
 } // namespace
+
+TEST_F(GuiLayerTest, EveryFrameTheMissionStageDrawsOnTheDrawingLayer) {
+    hud()->update(kFrame);
+    auto* stage = new MarkingStage(scene);
+    scene->missionStage = stage;
+    hud()->update(kFrame);
+    hud()->update(kFrame);
+    EXPECT_EQ(stage->drawnOn, (std::vector<engine::DrawNode*>{hud()->getDrawLayer(), hud()->getDrawLayer()}));
+}
+
+TEST_F(GuiLayerTest, TheTopBarShowsTheOnlineRoleAndCountsTheTeamsWarships) {
+    playerShip();
+    EXPECT_EQ(hud()->topInfo->getModeKey(), "") << "offline there is no role";
+    GameLogic::getInstance()->createGameController(1);
+    auto* online = dynamic_cast<GameControllerServer*>(GameController::_instance);
+    ASSERT_NE(online, nullptr);
+    hud()->updatePlayerShip();
+    EXPECT_EQ(hud()->topInfo->getModeKey(), "") << "another online battle";
+    online->onlineBattleType = GameControllerServer::kBattleTypeOffenseDefense;
+    const struct {
+        int battleTeam;
+        const char* key;
+    } roles[] = {{0, "LS_ONLINE_BATTLE_OFFENSE_MODE"}, {1, "LS_ONLINE_BATTLE_DEFENSE_MODE"}};
+    for (const auto& role : roles) {
+        GamePlayer::getInstance()->setBattleTeam(role.battleTeam);
+        hud()->updatePlayerShip();
+        EXPECT_EQ(hud()->topInfo->getModeKey(), role.key) << role.battleTeam;
+    }
+    GamePlayer::getInstance()->setBattleTeam(0);
+    GameLogic::getInstance()->deleteGameController();
+
+    EXPECT_EQ(hud()->topInfo->getTeamShips(), -1);
+    scene->createShip(101, 1, "Hood", SpawnPoint(Vec2(300, 0), 0));
+    Ship* sunk = scene->createShip(101, 1, "Repulse", SpawnPoint(Vec2(600, 0), 0));
+    sunk->setEnabled(false);
+    hud()->playerTeamChanged();
+    EXPECT_EQ(hud()->topInfo->getTeamShips(), 1);
+    EXPECT_EQ(hud()->topInfo->getEnemyShips(), 1) << "a sunk ship is not counted";
+}
+
+TEST_F(GuiLayerTest, InAnOnlineBattleTheLagLabelShowsTheServersLastLag) {
+    GameServer::getInstance()->_lastLag = 80;
+    hud()->update(kFrame);
+    EXPECT_EQ(hud()->getLagLabel()->getString(), "") << "offline";
+    GameLogic::getInstance()->createGameController(1);
+    hud()->update(kFrame);
+    EXPECT_EQ(hud()->getLagLabel()->getString(), "(80)");
+    GameServer::getInstance()->_lastLag = 120;
+    hud()->update(kFrame);
+    EXPECT_EQ(hud()->getLagLabel()->getString(), "(120)");
+    GameLogic::getInstance()->deleteGameController();
+    GameServer::getInstance()->_lastLag = 0;
+}
+
+TEST_F(GuiLayerTest, ATouchFindsTheShipUnderItAndATransparentPadLetsItThrough) {
+    openSea();
+    hud()->update(kFrame);
+    Ship* ship = playerShip();
+    const Vec2 onShip = scene->camera->worldToScreen(ship->getPosition());
+    engine::Touch* touch = engine::Touch::create(0, onShip, Vec2(onShip.x, 720.0f - onShip.y));
+    EXPECT_EQ(hud()->getShipTouched(touch), ship->getLocalID());
+    const Vec2 onSea = onShip + Vec2(400.0f, 0.0f);
+    EXPECT_EQ(hud()->getShipTouched(engine::Touch::create(1, onSea, Vec2(onSea.x, 720.0f - onSea.y))), -1);
+    EXPECT_EQ(hud()->getShipTouched(nullptr), -1);
+
+    // The engine pad over the ship: opaque it takes the touch, transparent it leaves
+    // it to the battlefield.
+    hud()->enginePad->setPosition(hud()->enginePad->getParent()->convertToNodeSpace(onShip));
+    EXPECT_TRUE(hud()->enginePad->onTouchBegan(touch, nullptr));
+    hud()->enginePad->onTouchCancelled(touch, nullptr);
+    hud()->enginePad->setTransparent(true);
+    EXPECT_FALSE(hud()->enginePad->onTouchBegan(touch, nullptr));
+}
+
+TEST_F(GuiLayerTest, ASubmarinesWeaponPadHoldsTheDepthPad) {
+    EXPECT_FALSE(hud()->weaponPad->isVisible()) << "no ship yet";
+    playerShip();
+    EXPECT_TRUE(hud()->weaponPad->isVisible());
+    EXPECT_EQ(hud()->weaponPad->getDeepPad(), nullptr) << "a surface ship";
+    Ship* submarine = scene->createShip(1006, 0, "Upholder", SpawnPoint(Vec2(0, 300), 0));
+    ASSERT_TRUE(submarine->isSubmarine());
+    // The depth pad's bubble picture is not in the test resources.
+    LogCapture::expect("Sprite::initWithSpriteFrameName() -> frame not found [menu_bubble_20.png]");
+    scene->setPlayerShipID(submarine->getLocalID());
+    EXPECT_EQ(hud()->weaponPad->getShipID(), submarine->getLocalID());
+    ASSERT_NE(hud()->weaponPad->getDeepPad(), nullptr);
+    EXPECT_EQ(hud()->weaponPad->getDeepPad()->getParent(), hud()->weaponPad);
+}

@@ -14,6 +14,9 @@
 #include "engine/ActionManager.h"
 #include "engine/Label.h"
 #include "engine/ProgressTimer.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
 #include "foundation/GameLogic.h"
 
 #include <gtest/gtest.h>
@@ -207,3 +210,33 @@ TEST_F(GuiShipIndicatorTest, AnIndicatorLeavesTheHudOnceItsShipLeftTheRegistry) 
 }
 
 } // namespace
+
+TEST_F(GuiShipIndicatorTest, TheShipsStarValueShowsNoGoldOrGreyStar) {
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    for (const char* name : {"menu_star_gold.png", "menu_star_grey.png"}) {
+        frames->addSpriteFrame(engine::SpriteFrame::createWithTexture(nullptr, engine::Rect(0, 0, 16, 16)), name);
+    }
+    // The star frames found anywhere under a node.
+    std::function<int(engine::Node*, engine::SpriteFrame*)> count = [&](engine::Node* node,
+                                                                        engine::SpriteFrame* frame) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(node);
+        int found = sprite && sprite->getSpriteFrame() == frame ? 1 : 0;
+        for (engine::Node* child : node->getChildren()) {
+            found += count(child, frame);
+        }
+        return found;
+    };
+    const struct {
+        int star;
+        int gold;
+        int grey;
+    } cases[] = {{0, 0, 0}, {1, 1, 0}, {2, 0, 1}, {5, 0, 1}};
+    for (const auto& c : cases) {
+        Ship* ship = shipAt(Vec2(0, 0), 0);
+        ship->setStar(c.star);
+        GuiShipIndicator* indicator = indicatorOf(ship);
+        ASSERT_NE(indicator, nullptr);
+        EXPECT_EQ(count(indicator, frames->getSpriteFrameByName("menu_star_gold.png")), c.gold) << c.star;
+        EXPECT_EQ(count(indicator, frames->getSpriteFrameByName("menu_star_grey.png")), c.grey) << c.star;
+    }
+}

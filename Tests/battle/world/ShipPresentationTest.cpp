@@ -157,6 +157,9 @@ TEST_F(ShipPresentationTest, SubmarinesAndShipsHaveEnginesOfTheirOwn) {
 
 TEST_F(ShipPresentationTest, AHeardShipPingsAndASubmergedOneShowsItsHullToASubmergedPlayer) {
     Ship* own = make(kSubmarine, 0, Vec2(100, 100));
+    // The HUD's depth pad of the player's boat finds no bubble picture in the test
+    // resources.
+    LogCapture::expect("Sprite::initWithSpriteFrameName() -> frame not found [menu_bubble_20.png]");
     scene->setPlayerShipID(own->getLocalID());
     Ship* enemy = make(kSubmarine, 1, Vec2(400, 100));
     enemy->setAngle(30);
