@@ -70,13 +70,15 @@ engine::Vec3 trailRoot(const engine::Vec3& position, float heading, const engine
                         position.y + offset.x * std::sin(a) + offset.y * std::cos(a), position.z);
 }
 
-// Grey smoke that widens and fades in 2 s.
-VariantMap trailParameters() {
-    return VariantMap{{"Lines", Variant(0)},        {"InWater", Variant(0)},       {"EmissionRate", Variant(4.0f)},
-                      {"Life", Variant(2.0f)},      {"StartSize", Variant(10.0f)}, {"EndSize", Variant(30.0f)},
-                      {"ColorR", Variant(0.0f)},    {"ColorG", Variant(0.0f)},     {"ColorB", Variant(0.0f)},
-                      {"ColorA", Variant(0.5f)},    {"EndColorR", Variant(1.0f)},  {"EndColorG", Variant(1.0f)},
-                      {"EndColorB", Variant(1.0f)}, {"EndColorA", Variant(0.0f)},  {"Additive", Variant(true)}};
+// Grey smoke that widens and fades in 2 s; built once, every trail reads the same one.
+const VariantMap& trailParameters() {
+    static const VariantMap kParameters{
+        {"Lines", Variant(0)},        {"InWater", Variant(0)},       {"EmissionRate", Variant(4.0f)},
+        {"Life", Variant(2.0f)},      {"StartSize", Variant(10.0f)}, {"EndSize", Variant(30.0f)},
+        {"ColorR", Variant(0.0f)},    {"ColorG", Variant(0.0f)},     {"ColorB", Variant(0.0f)},
+        {"ColorA", Variant(0.5f)},    {"EndColorR", Variant(1.0f)},  {"EndColorG", Variant(1.0f)},
+        {"EndColorB", Variant(1.0f)}, {"EndColorA", Variant(0.0f)},  {"Additive", Variant(true)}};
+    return kParameters;
 }
 
 // A sprite showing an atlas frame when the atlas is loaded; a bare sprite otherwise,

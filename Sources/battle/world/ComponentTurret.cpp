@@ -707,7 +707,9 @@ void ComponentTurret::createFireEffect(const engine::Vec2& point, float angle) {
     if (!burst) {
         return;
     }
-    burst->setTextureFile("particles/fire.png");
+    // Made once: a shot builds no name of its own.
+    static const std::string kFireTexture = "particles/fire.png";
+    burst->setTextureFile(kFireTexture);
     burst->setBlendAdditive(true);
     burst->setAngle(angle);
     burst->setAngleVar(10.0f);

@@ -232,8 +232,9 @@ engine::Vec2 ShipBehavior::calculateRepulseFromTorpedoes() {
     bool found = false;
     float earliest = 0.0f;
     engine::Vec2 torpedoDirection;
-    for (const Bullet* bullet : _scene->bulletCache->getBulletsInUse()) {
-        if (!isTorpedo(bullet) || bullet->getTeam() == _ship->getTeam()) {
+    // The whole pool in creation order, free ones skipped: no list is built per call.
+    for (const Bullet* bullet : _scene->bulletCache->getBullets()) {
+        if (!bullet->isInUse() || !isTorpedo(bullet) || bullet->getTeam() == _ship->getTeam()) {
             continue;
         }
         const engine::Vec2 from = toVec2(bullet->getPosition());
@@ -591,7 +592,7 @@ void ShipBehavior::updateTorpedoLine(float dt, EWeaponClass weaponClass, float& 
         fireControl->getReadyReloadPercentToFire(weaponClass) < 1.0f) {
         return;
     }
-    const std::vector<ComponentTurret*> group = fireControl->getTurretGroup(weaponClass);
+    const std::vector<ComponentTurret*>& group = fireControl->getTurretGroup(weaponClass);
     if (group.empty()) {
         return;
     }

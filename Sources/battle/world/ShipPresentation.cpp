@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <new>
+#include <string>
 
 namespace {
 
@@ -34,10 +35,11 @@ constexpr float kSweepPeriodSpread = 2.0f;
 // The loop follows the start sound after this long.
 constexpr float kEngineLoopDelay = 1.0f;
 
+// Names made once: starting or stopping an engine builds none.
 struct EngineSounds {
-    const char* start;
-    const char* loop;
-    const char* stop;
+    std::string start;
+    std::string loop;
+    std::string stop;
 };
 const EngineSounds kSubmarineSounds{"sounds/sub_engine/OMSE_045_01.ogg", "sounds/sub_engine/OMSE_045_02.ogg",
                                     "sounds/sub_engine/OMSE_045_03.ogg"};
