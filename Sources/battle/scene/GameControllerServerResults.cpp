@@ -81,13 +81,20 @@ void applyShip(GamePlayer* account, const VariantMap& message, int ship) {
         {"shipFuel", &GamePlayer::setShipFuelPercentLocal},
         {"shipCondition", &GamePlayer::setShipConditionPercentLocal},
     };
+    static const char* const kHandler = "GameControllerServer::applyBattleResults()";
+    int read = 0;
     for (const auto& value : values) {
-        if (has(message, value.first)) {
-            (account->*value.second)(ship, Helper::getMapInt(message, value.first));
+        if (ServerReply::readCount(kHandler, message, value.first, read)) {
+            (account->*value.second)(ship, read);
         }
     }
-    // The server leaves the key out once the service lock is over.
-    account->setShipTimeToServiceUnlockLocal(ship, Helper::getMapInt(message, "shipTimeToServiceUnlock", 0));
+    // The server leaves the key out once the service lock is over; a value of the wrong
+    // kind keeps the lock.
+    if (!has(message, "shipTimeToServiceUnlock")) {
+        account->setShipTimeToServiceUnlockLocal(ship, 0);
+    } else if (ServerReply::readCount(kHandler, message, "shipTimeToServiceUnlock", read)) {
+        account->setShipTimeToServiceUnlockLocal(ship, read);
+    }
     if (has(message, "shipSailors")) {
         account->updateSailors(ship, Helper::getMapVector(message, "shipSailors"));
     }

@@ -129,6 +129,10 @@ Ship* ShipCache::createShipServer(const VariantMap& state) {
                                "radarDistance", "sonarRange", "diveTime"})) {
         return nullptr;
     }
+    if (!ServerReply::isNumber(state.at("team"))) {
+        KVLog("%s -> ignored, wrong kind [team]", kCommand);
+        return nullptr;
+    }
     const int team = Helper::getMapInt(state, "team");
     if (team < 0 || team > kMaxTeam) {
         KVLog("%s -> ignored, team out of range [%d]", kCommand, team);

@@ -342,6 +342,28 @@ TEST_F(GameControllerServerTest, AGameOverWithoutTheServiceLockEndsItAndKeepsThe
     EXPECT_EQ(account()->getLevel(kSlot), level) << "xp without a level changes neither";
 }
 
+TEST_F(GameControllerServerTest, AShipValueOfTheWrongKindKeepsTheShipsValue) {
+    (*account()->getCaptain(kSlot))["Ships"] =
+        VariantVector{Variant(VariantMap{{"ID", Variant(77)},
+                                         {"Fuel", Variant(60)},
+                                         {"Condition", Variant(70)},
+                                         {"TimeToServiceUnlock", Variant(300)}})};
+    for (const char* key : {"shipFuel", "shipCondition", "shipTimeToServiceUnlock"}) {
+        SCOPED_TRACE(key);
+        LogCapture log;
+        // The lock's key is sent with the others, since leaving it out ends the lock.
+        VariantMap message{{"shipID", Variant(77)}, {"shipTimeToServiceUnlock", Variant(300)}};
+        message[key] = Variant("lots");
+        controller->applyBattleResults(message);
+        EXPECT_EQ(
+            log.count(std::string("GameControllerServer::applyBattleResults() -> ignored, wrong kind [") + key + "]"),
+            1u);
+        EXPECT_EQ(account()->getShipFuelPercent(77), 60);
+        EXPECT_EQ(account()->getShipConditionPercent(77), 70);
+        EXPECT_EQ(account()->getShipTimeToServiceUnlock(77), 300) << "the lock stays";
+    }
+}
+
 // What a hostile server may send in place of a total; a long past the int range
 // arrives from the converter as none.
 struct HostileValue {

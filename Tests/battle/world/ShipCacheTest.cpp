@@ -425,6 +425,11 @@ TEST_F(ShipCacheTest, AServerShipOfATeamOutsideTheRangeIsNotCreated) {
         EXPECT_TRUE(
             log.contains("ShipCache::createShipServer() -> ignored, team out of range [" + std::to_string(team) + "]"));
     }
+    VariantMap named = shipState(1001, 1, 0);
+    named["team"] = Variant("blue");
+    LogCapture log;
+    EXPECT_EQ(ships->createShipServer(named), nullptr) << "a team that is no number is not team 0";
+    EXPECT_TRUE(log.contains("ShipCache::createShipServer() -> ignored, wrong kind [team]"));
     EXPECT_TRUE(ships->getShips().empty());
     EXPECT_EQ(ships->getTeamCount(), 0);
     ASSERT_NE(ships->createShipServer(shipState(1001, 2, ShipCache::kMaxTeam)), nullptr);
