@@ -119,6 +119,7 @@ FMOD_RESULT System::update() {
     if (!_initialized) {
         return FMOD_ERR_UNINITIALIZED;
     }
+    ++_updateCount;
     if (_suspended) {
         return FMOD_OK;
     }

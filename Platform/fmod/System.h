@@ -53,6 +53,8 @@ public:
     // The live channels in channel order.
     std::vector<Channel*> getPlayingChannels() const;
     int getStolenCount() const { return _stolenCount; }
+    // How often update() was called on the initialised system.
+    int getUpdateCount() const { return _updateCount; }
     bool isMixerSuspended() const { return _suspended; }
     int getMaxChannels() const { return static_cast<int>(_slots.size()); }
 
@@ -77,6 +79,7 @@ private:
     bool _suspended = false;
     unsigned int _updateStepMs = kDefaultUpdateStepMs;
     int _stolenCount = 0;
+    int _updateCount = 0;
     uint64_t _nextStartOrder = 0;
     // The live channel of each slot, null when the slot is free.
     std::vector<Channel*> _slots;

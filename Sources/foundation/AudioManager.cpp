@@ -411,10 +411,7 @@ void AudioManager::resume() {
 
 bool AudioManager::isSuspended() const { return _imp && _imp->isSuspended(); }
 
-bool AudioManager::isInterrupted() {
-    ++_interruptedQueries;
-    return false;
-}
+bool AudioManager::isInterrupted() { return false; }
 
 void AudioManager::setInterrupted(bool /*interrupted*/) {}
 
@@ -442,7 +439,6 @@ void AudioManager::pruneFinished(std::map<uint32_t, Effect>& effects) {
 }
 
 void AudioManager::update() {
-    ++_updateCount;
     if (!_system) {
         return;
     }

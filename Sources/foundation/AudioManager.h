@@ -113,8 +113,6 @@ public:
     const std::map<uint32_t, Effect>& getVoices() const { return _voices; }
     FMOD::Channel* getMusicChannel() const { return _musicChannel; }
     bool isSuspended() const;
-    int getUpdateCount() const { return _updateCount; }
-    int getInterruptedQueries() const { return _interruptedQueries; }
 
 private:
     AudioManager();
@@ -155,7 +153,4 @@ private:
     std::map<uint32_t, Effect> _voices;
     uint32_t _lastChannelId = 0;
     std::unique_ptr<AudioManagerImp> _imp;
-
-    int _updateCount = 0;
-    int _interruptedQueries = 0;
 };

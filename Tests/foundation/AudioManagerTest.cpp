@@ -474,10 +474,8 @@ TEST_F(AudioManagerTest, SuspendAndResumeReachTheMixer) {
 
 TEST_F(AudioManagerTest, TheInterruptedStateNeverSticks) {
     AudioManager* manager = audio();
-    const int queries = manager->getInterruptedQueries();
     manager->setInterrupted(true);
     EXPECT_FALSE(manager->isInterrupted());
-    EXPECT_EQ(manager->getInterruptedQueries(), queries + 1);
 }
 
 TEST_F(AudioManagerTest, FailedCallsAreLoggedWithFileLineAndText) {

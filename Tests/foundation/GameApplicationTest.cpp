@@ -7,6 +7,7 @@
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/Scheduler.h"
+#include "fmod/System.h"
 #include "foundation/AudioManager.h"
 #include "foundation/Options.h"
 #include "screens/start/MenuLogo.h"
@@ -174,11 +175,13 @@ TEST_F(GameApplicationTest, LaunchRunsItsStepsInOrder) {
     EXPECT_GT(logo, wechat);
 
     // The logo is on screen from the first frame, and every frame updates the audio.
-    const int updates = AudioManager::getInstance()->getUpdateCount();
+    FMOD::System* sounds = AudioManager::getInstance()->getSystem();
+    ASSERT_NE(sounds, nullptr);
+    const int updates = sounds->getUpdateCount();
     director->mainLoop(1.0f / 30.0f);
     EXPECT_NE(dynamic_cast<MenuLogo*>(director->getRunningScene()), nullptr);
     director->mainLoop(1.0f / 30.0f);
-    EXPECT_EQ(AudioManager::getInstance()->getUpdateCount(), updates + 2);
+    EXPECT_EQ(sounds->getUpdateCount(), updates + 2);
 }
 
 TEST_F(GameApplicationTest, LaunchUsesAKnownScreenSizeOverTheWindow) {
@@ -224,17 +227,13 @@ TEST_F(GameApplicationTest, ForegroundRecreatesResumesAndClearsTheInterruptionHa
     EXPECT_TRUE(director->getScheduler()->isScheduled("audio.setInterrupted", app));
     EXPECT_GT(log.indexOf("GameLogic::appWillEnterForeground()"), log.indexOf("AudioManager::resume()"));
 
-    const int queries = audio->getInterruptedQueries();
+    // A one-shot job half a second later: it has run once it is no longer scheduled.
     director->mainLoop(0.3f);
     director->mainLoop(0.19f);
-    EXPECT_EQ(audio->getInterruptedQueries(), queries);
+    EXPECT_TRUE(director->getScheduler()->isScheduled("audio.setInterrupted", app));
     director->mainLoop(0.02f);
-    EXPECT_EQ(audio->getInterruptedQueries(), queries + 1);
-    // A one-shot job: it does not run again.
-    director->mainLoop(1.0f);
-    EXPECT_EQ(audio->getInterruptedQueries(), queries + 1);
-    EXPECT_FALSE(audio->isInterrupted());
     EXPECT_FALSE(director->getScheduler()->isScheduled("audio.setInterrupted", app));
+    EXPECT_FALSE(audio->isInterrupted());
 }
 
 TEST_F(GameApplicationTest, GLContextIsRGBA8Depth24Stencil8WithoutMultisampling) {
