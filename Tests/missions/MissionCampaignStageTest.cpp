@@ -106,6 +106,48 @@ TEST_F(MissionCampaignStageTest, TheMissionBuildsItsRowsWithCriticalLevelsTarget
     EXPECT_TRUE(states[1].started);
 }
 
+TEST_F(MissionCampaignStageTest, AnEscortClosesInFromAfarAndKeepsStationNear) {
+    ASSERT_NE(startMission(1), nullptr);
+    Ship* primary = shipOf(kPrimarySerial);
+    Ship* escort = shipOf(1001);
+    primary->setWorldPosition(engine::Vec2(0.0f, 0.0f));
+    primary->setAngle(0.0f);
+    primary->setDesiredAngle(10.0f);
+
+    escort->resetTargetMove();
+    escort->setWorldPosition(engine::Vec2(1000.0f, 0.0f));
+    stage()->update(0.01f);
+    ASSERT_TRUE(escort->hasTargetMove());
+    EXPECT_NEAR(escort->getTargetMovePoint().x, 500.0f, 0.5f) << "half way, at least 200 short";
+    EXPECT_NEAR(escort->getTargetMovePoint().y, 0.0f, 0.5f);
+    // Past its start the primary's power is its own.
+    primary->setPower(70);
+
+    const struct {
+        engine::Vec2 at;
+        float angle;
+        int power;
+        float desired;
+    } cases[] = {
+        // Ahead of the target (more than 50 along its heading): slow.
+        {primary->getDirection() * 100.0f, 0.0f, 20, 0.0f},
+        // Abeam or astern: the target's power; a heading off by more than 30 degrees
+        // takes the target's desired heading.
+        {engine::Vec2(100.0f, 0.0f) - primary->getDirection() * 20.0f, 0.0f, 70, 0.0f},
+        {engine::Vec2(-100.0f, 0.0f), 90.0f, 70, 10.0f},
+    };
+    for (const auto& c : cases) {
+        escort->resetTargetMove();
+        escort->setWorldPosition(c.at);
+        escort->setAngle(c.angle);
+        escort->setDesiredAngle(c.angle);
+        stage()->update(0.01f);
+        EXPECT_FALSE(escort->hasTargetMove());
+        EXPECT_EQ(escort->getPower(), c.power) << c.at.x << ", " << c.at.y;
+        EXPECT_FLOAT_EQ(escort->getDesiredAngle(), c.desired) << c.at.x << ", " << c.at.y;
+    }
+}
+
 TEST_F(MissionCampaignStageTest, ATimerOfZeroNeverEndsTheMissionByTime) {
     ASSERT_NE(startMission(1), nullptr);
     EXPECT_EQ(stage()->getTimer(), 0.0f);
