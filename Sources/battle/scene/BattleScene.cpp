@@ -75,6 +75,7 @@ constexpr float kPopUpFontSize = 38.0f;
 constexpr float kPopUpFadeSeconds = 1.0f;
 constexpr float kExitFadeSeconds = 1.0f;
 constexpr float kExitDelaySeconds = 1.0f;
+constexpr float kResultsTransitionSeconds = 1.0f;
 constexpr float kBulletHeight = 1.0f;
 const char* const kEvasionTimer = "checkPlayerShipEvasion";
 
@@ -622,7 +623,7 @@ void BattleScene::createPopUpMessage(const std::string& text, float seconds, con
                                   engine::RemoveSelf::create()}));
 }
 
-void BattleScene::requestExitFromBattle(int /*reason*/, bool /*flag*/) {
+void BattleScene::requestExitFromBattle(const std::string& /*reason*/, bool /*victory*/) {
     if (exitPending) {
         return;
     }
@@ -633,8 +634,12 @@ void BattleScene::requestExitFromBattle(int /*reason*/, bool /*flag*/) {
     GameLogic::getInstance()->scheduleOnce(
         [](float) {
             BattleScene* scene = BattleScene::_instance;
-            if (scene && scene->missionStage) {
-                scene->missionStage->createMenuResults();
+            if (!scene || !scene->missionStage) {
+                return;
+            }
+            if (MenuSceneLayer* results = scene->missionStage->createMenuResults()) {
+                GameLogic::getInstance()->transitionToSceneLayer(results, kResultsTransitionSeconds,
+                                                                 engine::Color3B(0, 0, 0));
             }
         },
         kExitDelaySeconds, "gameOver");

@@ -145,7 +145,9 @@ public:
     void setPause(bool pause, const void* owner);
     void createPopUpMessage(const std::string& text, float seconds, const engine::Vec2& position,
                             const engine::Color3B& colour);
-    void requestExitFromBattle(int reason, bool flag);
+    // Ends the battle once: the HUD fades out and after a second the mission stage's
+    // result screen takes the scene's place.
+    void requestExitFromBattle(const std::string& reason, bool victory);
     void checkPlayerShipEvasion(float dt);
 
     // Debug.

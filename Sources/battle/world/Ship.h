@@ -437,6 +437,11 @@ public:
     void collectBox(int boxID);
     void pickupBox(int boxID);
     bool isDeathReported() const { return _deathReported; }
+    // A ship that leaves the battle alive (an escape) is never reported sunk.
+    void setDeathReported(bool reported) { _deathReported = reported; }
+    // Destroys the ship outright, as a mine would: the stage hears it as a hit of the
+    // health it had, and the next tick reports it sunk. Nothing in god mode.
+    void kill();
     int getLastSalvoID() const { return _lastSalvoID; }
     int getLastAttackerTeam() const { return _lastAttackerTeam; }
     int getLastWeaponClass() const { return _lastWeaponClass; }

@@ -150,6 +150,22 @@ void Ship::bookHit(const Bullet* bullet, float damage, int criticalLevel) {
     }
 }
 
+void Ship::kill() {
+    if (_godMode || _health < 0.0f) {
+        return;
+    }
+    const float health = _health;
+    // Nobody fired: local ids start at 0, so the attacker is "no ship" rather than 0,
+    // which would credit the first ship of the battle (most often the player's).
+    _lastAttackerID = -1;
+    _lastShellType = Bullet::kShellMine;
+    _lastHitFromAircraft = false;
+    _health = -1.0f;
+    if (_scene && _scene->missionStage) {
+        _scene->missionStage->shipHit(_localID, -1, Bullet::kShellMine, health);
+    }
+}
+
 void Ship::addBullet(int damage, int criticalLevel, int shooterID, int weaponClass, const engine::Vec3& hitPoint,
                      float flightTime) {
     _lastAttackerID = shooterID;

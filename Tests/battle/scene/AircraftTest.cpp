@@ -58,6 +58,10 @@ struct RecordingStage : MissionStage {
         _calls->damaged.push_back({static_cast<float>(aircraftID), damage, static_cast<float>(attackerID)});
     }
     void aircraftKilled(int aircraftID, int attackerID) override { _calls->killed.push_back({aircraftID, attackerID}); }
+    void shipHit(int, int, int, float) override {}
+    void shipKilled(int, int, int, bool) override {}
+    void shipUsedArmament(int, int) override {}
+    void doGameFinish(bool, const std::string&) override {}
     Calls* _calls;
 };
 

@@ -690,6 +690,10 @@ TEST_F(BattleSceneTest, AStageRegisteredByNameIsOwnedByTheScene) {
         void update(float) override { ++*_updates; }
         void aircraftDamaged(int, float, int) override {}
         void aircraftKilled(int, int) override {}
+        void shipHit(int, int, int, float) override {}
+        void shipKilled(int, int, int, bool) override {}
+        void shipUsedArmament(int, int) override {}
+        void doGameFinish(bool, const std::string&) override {}
         int* _updates;
     };
     int updates = 0;
@@ -920,13 +924,13 @@ TEST_F(BattleSceneTest, ThePlayerShipTeamAndExitFollowTheirRules) {
     EXPECT_TRUE(mine->isVisible()) << "the team change looks at every mine again";
 
     GameLogic* logic = GameLogic::getInstance();
-    battle->requestExitFromBattle(0, false);
+    battle->requestExitFromBattle("LS_PLAYER_SUNK", false);
     EXPECT_TRUE(battle->exitPending);
     EXPECT_TRUE(battle->guiLayer->getFadeLayer()->isVisible()) << "the screen fades to white";
     EXPECT_EQ(battle->guiLayer->getFadeLayer()->getOpacity(), 0);
     EXPECT_TRUE(logic->isScheduled("gameOver"));
     logic->unschedule("gameOver");
-    battle->requestExitFromBattle(1, true);
+    battle->requestExitFromBattle("LS_MISSION_COMPLETED", true);
     EXPECT_FALSE(logic->isScheduled("gameOver")) << "only the first request acts";
 }
 

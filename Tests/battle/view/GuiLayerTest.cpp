@@ -59,6 +59,10 @@ public:
     void drawOnGui(engine::DrawNode* drawNode) override { drawnOn.push_back(drawNode); }
     void aircraftDamaged(int, float, int) override {}
     void aircraftKilled(int, int) override {}
+    void shipHit(int, int, int, float) override {}
+    void shipKilled(int, int, int, bool) override {}
+    void shipUsedArmament(int, int) override {}
+    void doGameFinish(bool, const std::string&) override {}
     std::vector<engine::DrawNode*> drawnOn;
 };
 

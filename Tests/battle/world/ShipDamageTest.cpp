@@ -47,6 +47,8 @@ struct RecordingStage : MissionStage {
     }
     void aircraftDamaged(int, float, int) override {}
     void aircraftKilled(int, int) override {}
+    void shipUsedArmament(int, int) override {}
+    void doGameFinish(bool, const std::string&) override {}
     Calls* _calls;
 };
 
@@ -372,6 +374,31 @@ TEST_F(ShipDamageTest, AClientSimulatedShipBelowZeroIsAnnouncedOnce) {
     afloat->checkSinking();
     EXPECT_FALSE(afloat->isDeathReported()) << "health 0 is still afloat";
     EXPECT_TRUE(stage.kills.empty());
+}
+
+TEST_F(ShipDamageTest, AKillDestroysTheShipOutrightAsAMineWouldExceptInGodMode) {
+    Ship* victim = make(kDestroyer, 1, "Swift", "");
+    victim->applyServerFrame(VariantMap{{"health", Variant(100000)}});
+    victim->hitBullet(shell(10.0f, 6, {}).get());
+    stage.hits.clear();
+    const float health = victim->getHealth();
+    victim->kill();
+    victim->kill();
+    ASSERT_EQ(stage.hits.size(), 1u) << "a ship already destroyed is not destroyed again";
+    const float id = static_cast<float>(victim->getLocalID());
+    EXPECT_EQ(stage.hits[0], (std::vector<float>{id, -1.0f, 1.0f, health}))
+        << "nobody's hit of the health it had, with the mine's shell type";
+    EXPECT_LT(victim->getHealth(), 0.0f);
+    victim->checkSinking();
+    ASSERT_EQ(stage.kills.size(), 1u);
+    EXPECT_EQ(stage.kills[0], (std::vector<int>{victim->getLocalID(), -1, 1, 0}));
+
+    Ship* immortal = make(kDestroyer, 1, "Iron", "");
+    immortal->setGodMode(true);
+    stage.hits.clear();
+    immortal->kill();
+    EXPECT_TRUE(stage.hits.empty());
+    EXPECT_GT(immortal->getHealth(), 0.0f);
 }
 
 TEST_F(ShipDamageTest, AServerDrivenShipIsAnnouncedWithItsKillerWhenTheFrameSaysSo) {
