@@ -89,6 +89,14 @@ protected:
         }
     }
 
+    // The result screen's layout, for battles that end on it.
+    void installResultLayout() {
+        std::filesystem::create_directories(resources.file("menu_psd"));
+        std::filesystem::copy_file(std::string(KVR_FIXTURES_DIR) + "/ui/menu_psd/menu_result.xml",
+                                   resources.file("menu_psd/menu_result.xml"),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+
     static VariantMap shipState(int trvq, int id, int team) { return onlineShipState(trvq, id, team); }
 
     // The fixture SQL files added to the game data; a fixture with rows of its own adds them.

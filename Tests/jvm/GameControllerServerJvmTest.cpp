@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <regex>
 #include <string>
@@ -52,6 +53,14 @@ protected:
         engine::FileUtils* files = engine::FileUtils::getInstance();
         files->setWritablePath(writable.path());
         writeManifest();
+        // The result screen the battles end on.
+        // The result screen's player avatar has no atlas in the package.
+        LogCapture::expect("Sprite::initWithSpriteFrameName() -> frame not found [menu_avatar_back.png]");
+        // Its layout is built of groups and texts and comes without an atlas.
+        LogCapture::expect(std::regex(R"(.* -> file not found \[menu_psd/menu_result\.plist\])"));
+        std::filesystem::create_directories(writable.file("menu_psd"));
+        std::filesystem::copy_file(std::string(KVR_FIXTURES_DIR) + "/ui/menu_psd/menu_result.xml",
+                                   writable.file("menu_psd/menu_result.xml"));
         files->setSearchPaths({writable.path()});
         engine::Director::getInstance()->setOpenGLView(
             engine::GLView::createWithRect("test", engine::Rect(0, 0, 1280, 720)));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "DialogTestFixture.h"
+#include "EffectsPlaying.h"
 #include "engine/GLView.h"
 #include "engine/SpriteFrameCache.h"
 #include "fmod/Channel.h"
@@ -52,19 +53,7 @@ protected:
     static void up(const engine::Vec2& at) { touch(&engine::GLView::handleTouchesEnd, at); }
 
     // Effects started with `file` that are still listed.
-    static int playing(const std::string& file) {
-        AudioManager* audio = AudioManager::getInstance();
-        FMOD::Sound* sound = audio->preloadSound(file);
-        int count = 0;
-        for (const auto& entry : audio->getEffects()) {
-            FMOD::Sound* current = nullptr;
-            if (entry.second.channel && entry.second.channel->getCurrentSound(&current) == FMOD_OK &&
-                current == sound) {
-                ++count;
-            }
-        }
-        return count;
-    }
+    static int playing(const std::string& file) { return effectsPlaying(file); }
 
     TempDir writable;
 };

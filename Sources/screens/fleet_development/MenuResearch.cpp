@@ -2,10 +2,14 @@
 
 MenuResearch* MenuResearch::_instance = nullptr;
 
-MenuResearch::MenuResearch() { _instance = this; }
+MenuResearch::MenuResearch() : MenuSceneLayer(kType) { _instance = this; }
 
 MenuResearch::~MenuResearch() {
     if (_instance == this) {
         _instance = nullptr;
     }
 }
+
+MenuResearch* MenuResearch::create() { return createScreen<MenuResearch>(); }
+
+std::string MenuResearch::getDescription() const { return "MenuResearch"; }

@@ -48,6 +48,9 @@ protected:
 
     void SetUp() override {
         BattleFixture::SetUp();
+        installResultLayout();
+        // The result screen's player avatar has no atlas in the package.
+        LogCapture::expect("Sprite::initWithSpriteFrameName() -> frame not found [menu_avatar_back.png]");
         battle = makeScene();
         ASSERT_NE(battle, nullptr);
         battle->createMap("strait", false);
