@@ -3,6 +3,7 @@
 // pad and a shot of the player's guns, then hits with the player's id and outright kills
 // deciding the battle; the stage finishes once, reports to the account and its results
 // reach the result screen. The same seed plays the same battle.
+#include "../foundation/GameLogicTestAccess.h"
 #include "CampaignFixture.h"
 #include "LogCapture.h"
 #include "battle/scene/BattleStateHash.h"
@@ -14,6 +15,7 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Touch.h"
+#include "missions/MenuCampaignMission.h"
 #include "screens/start/MenuResult.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +46,12 @@ protected:
     void launch(int mission) {
         // The wheel's click and the guns' sounds are not in the test resources.
         LogCapture::expect(std::regex(R"(preloadSound\(\) -> file 'sounds/[A-Za-z0-9_/]+\.ogg' not found)"));
+        installResultLayout();
+        // The result screen's avatar frame and ship picture are not in the test resources.
+        LogCapture::expect("Sprite::initWithSpriteFrameName() -> frame not found [menu_avatar_back.png]");
+        LogCapture::expect("TextureCache::addImage() -> file not found [Image400.png]");
+        LogCapture::expect("Sprite::initWithFile() -> image not found [Image400.png]");
+        LogCapture::expect(std::regex(R"(createShipImage\(\) -> ship image not found for ship \(TRVQ:[0-9]+\))"));
         // The result screen of an earlier battle goes first.
         if (engine::Director::getInstance()->getRunningScene()) {
             engine::Director::getInstance()->replaceScene(engine::Scene::create());
@@ -185,6 +193,20 @@ TEST_F(MissionCampaignStageEndToEndTest, SinkingTheEnemiesWinsThreeStarsAndPaysA
     EXPECT_TRUE(waitsFor("reduceShipFuelPercent"));
     EXPECT_FALSE(waitsFor("reduceShipConditionPercent"));
     EXPECT_EQ(GamePlayer::getInstance()->getSaveProfileCount(), saves + 1);
+
+    // Leaving the result screen twice opens the chapter's mission map once.
+    MenuResult* screen = MenuResult::_instance;
+    ASSERT_NE(screen, nullptr);
+    GameLogic* logic = GameLogic::getInstance();
+    screen->close();
+    MenuSceneLayer* next = GameLogicTestAccess::sceneLayerNext(logic);
+    screen->close();
+    EXPECT_EQ(GameLogicTestAccess::sceneLayerNext(logic), next);
+    frames(kFramesOfTransition);
+    auto* missions = dynamic_cast<MenuCampaignMission*>(logic->getTopSceneLayer());
+    ASSERT_NE(missions, nullptr);
+    EXPECT_EQ(missions, next);
+    EXPECT_EQ(missions->getChapter(), kChapter);
 }
 
 TEST_F(MissionCampaignStageEndToEndTest, AWinAfterTwoStarsPaysOnlyTheGold) {

@@ -13,6 +13,7 @@
 #include "foundation/Zarezaduv.h"
 #include "missions/MenuCampaignMission.h"
 #include "missions/MenuHistory.h"
+#include "missions/MissionCampaignStage.h"
 #include "player/ClanManager.h"
 #include "player/GamePlayer.h"
 #include "screens/fleet_development/MenuShipyard.h"
@@ -332,9 +333,9 @@ MenuSceneLayer* MenuResult::createNextSceneLayer() const {
     case GameLogic::Operation:
         return MenuShipyard::create();
     case GameLogic::Campaign:
-        // The chapter of the finished mission, which the stage put into its results.
+        // The chapter of the mission last started.
         return MenuCampaignMission::create(GamePlayer::getInstance()->getSlot() + 1,
-                                           Helper::getMapInt(Helper::getMapMap(_results, "extra"), "chapter"));
+                                           MissionCampaignStage::_lastChapter);
     case GameLogic::Historical:
         return MenuHistory::create(kHistoryFirstIncomplete);
     case GameLogic::HarbourAssault:

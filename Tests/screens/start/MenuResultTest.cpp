@@ -10,6 +10,7 @@
 #include "engine/UIButton.h"
 #include "foundation/AudioManager.h"
 #include "missions/MenuCampaignMission.h"
+#include "missions/MissionCampaignStage.h"
 #include "screens/fleet_development/MenuShipyard.h"
 #include "screens/harbour/MenuHarbour.h"
 #include "screens/harbour/MenuHarbourFleet.h"
@@ -53,6 +54,7 @@ protected:
     }
 
     void TearDown() override {
+        MissionCampaignStage::_lastChapter = 0;
         PriceFixture::TearDown();
         AudioManager::destroyInstance();
     }
@@ -320,8 +322,9 @@ TEST_F(MenuResultTest, LeavingOpensTheNextScreenOfTheMode) {
         {"online", GameLogic::Duel, MenuHarbour::kType},
         {"royal", GameLogic::Royal, MenuHarbour::kType},
     };
+    MissionCampaignStage::_lastChapter = 3;
     for (const Case& c : cases) {
-        MenuResult* screen = show(c.type, VariantMap{{"extra", VariantMap{{"chapter", 3}}}});
+        MenuResult* screen = show(c.type, VariantMap());
         ASSERT_NE(screen, nullptr) << c.name;
         screen->close();
         ASSERT_NE(nextLayer(), nullptr) << c.name;
