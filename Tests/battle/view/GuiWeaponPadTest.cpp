@@ -5,6 +5,8 @@
 #include "battle/scene/GameControllerServer.h"
 #include "battle/view/DeepPad.h"
 #include "battle/view/UIWeaponButtonAAW.h"
+#include "battle/view/UIWeaponButtonAircraft.h"
+#include "battle/world/ComponentAircraftControl.h"
 #include "battle/world/ComponentItemsControl.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Sprite.h"
@@ -327,6 +329,35 @@ TEST_F(GuiWeaponPadTest, WithoutAShipThePadHidesAndRebuildsWhenOneComes) {
     EXPECT_EQ(pad()->getOpacity(), 50);
     pad()->setTransparent(false);
     EXPECT_EQ(pad()->getOpacity(), 255);
+}
+
+TEST_F(GuiWeaponPadTest, ACarrierGetsADeckSlotButtonPerSlotAndTheTutorialCanHideEachGroup) {
+    Ship* carrier = player(kCarrier, {{kDualPurposeGun}});
+    ASSERT_NE(carrier->getAircraftControl(), nullptr);
+    const int slots = carrier->getAircraftControl()->getAircraftSlots();
+    ASSERT_GT(slots, 0);
+    const std::vector<UIWeaponButtonAircraft*>& decks = pad()->getAircraftButtons();
+    ASSERT_EQ(static_cast<int>(decks.size()), slots);
+    for (int slot = 0; slot < slots; ++slot) {
+        EXPECT_EQ(decks[static_cast<size_t>(slot)]->getSlot(), slot);
+        EXPECT_EQ(decks[static_cast<size_t>(slot)]->getParent(), pad()->getWeaponBox());
+        EXPECT_EQ(decks[static_cast<size_t>(slot)]->getSoundPress(), "sounds/ui/UISE_004.ogg");
+    }
+    EXPECT_EQ(pad()->getSelectedWeaponClass(), 0) << "a carrier's guns are secondary";
+    pad()->touchWeapon(decks[0]);
+    EXPECT_EQ(pad()->getSelectedWeaponClass(), WEAPON_CLASS_AIRCRAFT);
+
+    pad()->showAirButtons(false);
+    pad()->showWeaponButtons(false);
+    pad()->showToolButtons(false);
+    EXPECT_FALSE(decks[0]->isVisible());
+    EXPECT_FALSE(button(WEAPON_CLASS_ANTI_AIR)->isVisible());
+    EXPECT_FALSE(pad()->getSmokeButton()->isVisible());
+    EXPECT_FALSE(pad()->getFireworksButton()->isVisible());
+    pad()->showAirButtons(true);
+    pad()->showWeaponButtons(true);
+    EXPECT_TRUE(decks[0]->isVisible());
+    EXPECT_TRUE(button(WEAPON_CLASS_ANTI_AIR)->isVisible());
 }
 
 } // namespace
