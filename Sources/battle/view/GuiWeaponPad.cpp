@@ -89,11 +89,11 @@ void GuiWeaponPad::setPlayerShip() {
     Ship* ship = getPlayerShip();
     if (!ship) {
         shipID = -1;
-        engine::Node::setVisible(false);
+        setVisible(false);
         return;
     }
     shipID = ship->getLocalID();
-    engine::Node::setVisible(true);
+    setVisible(true);
     for (MenuLayoutBox* box : {itemBox, weaponBox}) {
         if (box) {
             box->removeFromParent();

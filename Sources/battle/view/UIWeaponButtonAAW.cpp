@@ -60,6 +60,8 @@ void UIWeaponButtonAAW::createTurretHeights() {
         air->setColor(engine::Color3B(116, 255, 250));
         sea->setColor(engine::Color3B(116, 255, 250));
         for (engine::Sprite* sprite : {line, air, sea}) {
+            // Shown while the button is selected.
+            sprite->setVisible(getToggleState());
             sprite->retain();
             scene->addToWorld2d(sprite, kHeightsZ);
         }

@@ -325,6 +325,13 @@ TEST_F(GuiWeaponPadTest, WithoutAShipThePadHidesAndRebuildsWhenOneComes) {
     EXPECT_EQ(old->getParent(), nullptr);
     old->release();
 
+    // Without a ship the pad hides with its lines.
+    scene->playerShipID = -1;
+    pad()->updateWeapons();
+    EXPECT_FALSE(pad()->isVisible());
+    EXPECT_EQ(pad()->getShipID(), -1);
+    EXPECT_FALSE(pad()->getTurretLines()[0]->isVisible());
+
     pad()->setTransparent(true);
     EXPECT_EQ(pad()->getOpacity(), 50);
     pad()->setTransparent(false);

@@ -24,6 +24,8 @@ TEST_F(UIWeaponButtonAAWTest, SelectingTheButtonSwitchesTheGunsToAntiAirFire) {
     EXPECT_EQ(aaw()->getSeaMarkers().size(), 2u);
     EXPECT_EQ(aaw()->getAirMarkers()[0]->getColor(), engine::Color3B(116, 255, 250));
 
+    EXPECT_FALSE(aaw()->getHeightLines()[0]->isVisible()) << "not selected";
+    EXPECT_FALSE(aaw()->getAirMarkers()[1]->isVisible());
     pad()->touchWeapon(aaw());
     EXPECT_EQ(controller->aawModes, std::vector<bool>{true});
     EXPECT_TRUE(ship->getFireControl()->isAAWMode());
