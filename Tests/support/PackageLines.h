@@ -52,6 +52,10 @@ inline void expectNoBattleResources() {
     // The HUD's frames of the battle atlas: buttons, ribbons, indicators, arrows, crosses.
     LogCapture::expect(std::regex(
         R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[(slot_bar_mini_bar|slot_bar_mini_empty|target_arrow|ui_cross_target|menu_star_gold|menu_star_grey|message_ribbon|ui_signallight|ui_signallight_sel|menu_button_chat|menu_button_chat_sel|menu_button_options|menu_button_options_sel)\.png\])"));
+    // The weapon pad's buttons, icons, markers, number badges and aim lines.
+    LogCapture::expect(std::regex(
+        R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[(ui_weapon_[a-z0-9_]+|ui_target_point|ui_air_target|menu_button_label)\.png\])"));
+    LogCapture::expect("TextureCache::addImage() -> file not found [menu/menu_aim_line_texture.png]");
     // The HUD's texts look up the string tables and the name filters.
     expectLanguagePackProbe();
     LogCapture::expect(std::regex(

@@ -651,6 +651,9 @@ void GuiLayer::updateMovePoint(Ship* ship) {
 }
 
 void GuiLayer::updatePlayerControls(Ship* ship) {
+    if (weaponPad) {
+        weaponPad->updateWeapons();
+    }
     if (enginePad) {
         const float reserve = ship->getMaxOverTicks() > 0 ? static_cast<float>(ship->getOverheatTicks()) /
                                                                 static_cast<float>(ship->getMaxOverTicks())

@@ -434,5 +434,5 @@ TEST_F(GuiLayerTest, ASubmarinesWeaponPadHoldsTheDepthPad) {
     scene->setPlayerShipID(submarine->getLocalID());
     EXPECT_EQ(hud()->weaponPad->getShipID(), submarine->getLocalID());
     ASSERT_NE(hud()->weaponPad->getDeepPad(), nullptr);
-    EXPECT_EQ(hud()->weaponPad->getDeepPad()->getParent(), hud()->weaponPad);
+    EXPECT_EQ(hud()->weaponPad->getDeepPad()->getParent(), hud()->weaponPad->getWeaponBox());
 }
