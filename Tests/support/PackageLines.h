@@ -73,6 +73,9 @@ inline void expectNoBattleResources() {
         R"(engine::FileUtils -> file not found \[(QVBattle/Battle_ShipSunk\.csb|sounds/ship_sunk_all\.ogg)\])"));
     LogCapture::expect("preloadSound() -> file 'sounds/ship_sunk_all.ogg' not found");
     LogCapture::expect("SpriteFrameCache::getSpriteFrameByName() -> frame not found [smoke_clouds_512.png]");
+    // The HUD's finger markers.
+    LogCapture::expect("Sprite::initWithFile() -> image not found [particles/fire.png]");
+    LogCapture::expect(std::regex(R"(.* -> .*not found \[particles/fire\.png\])"));
     // The projectile pool's particle atlas, the shells' sprite, the mines' and barrels' atlases.
     LogCapture::expect("Sprite::initWithFile() -> image not found [bullets/gun_small.png]");
     LogCapture::expect("SpriteFrameCache::addSpriteFramesWithFile() -> file not found [particles/particles_def.plist]");

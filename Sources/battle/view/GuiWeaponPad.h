@@ -2,13 +2,17 @@
 // gun and the anti-air buttons, which the options flip during a battle, the HUD's
 // transparency and, for a submarine, the depth pad, standing alone where the weapon
 // column goes; the weapon, restore, aircraft and item buttons, the selection and the
-// aim lines are not built. Child of the HUD; engine thread.
+// aim lines are not built. For now the selection is only the least the battlefield
+// tap needs: a button given to touchWeapon becomes the selected one, and the tap's
+// point goes to it. Child of the HUD; engine thread.
 #pragma once
 
 #include "engine/Node.h"
+#include "engine/Types.h"
 
 class BattleScene;
 class DeepPad;
+class UIWeaponButton;
 
 class GuiWeaponPad : public engine::Node {
 public:
@@ -28,6 +32,14 @@ public:
     void setTransparent(bool on) { _transparent = on; }
     bool isTransparent() const { return _transparent; }
 
+    // A click on the selected button runs its action; on another, that one becomes
+    // the selected button.
+    void touchWeapon(UIWeaponButton* button);
+    // The selected button's class, 0 when none.
+    int getSelectedWeaponClass() const;
+    // A tap on the sea, for the selected button while it is shown.
+    void setTargetPoint(const engine::Vec2& worldPoint);
+
 protected:
     GuiWeaponPad() = default;
     bool init() override;
@@ -39,4 +51,5 @@ private:
     bool _manualPrimaryGunMode = false;
     bool _manualAAWMode = false;
     bool _transparent = false;
+    UIWeaponButton* _selectedButton = nullptr;
 };
