@@ -1,9 +1,27 @@
 #include "battle/view/UIWeaponButton.h"
 
+#include "battle/view/UIWeaponButtonAirStrike.h"
+#include "battle/view/UIWeaponButtonAircraft.h"
+#include "battle/view/UIWeaponButtonNuclear.h"
+#include "battle/view/UIWeaponButtonRestore.h"
+
 #include "engine/ProgressTimer.h"
 #include "engine/Sprite.h"
 
-UIWeaponButton* UIWeaponButton::create(BattleScene* /*scene*/, EWeaponClass /*weaponClass*/) { return nullptr; }
+UIWeaponButton* UIWeaponButton::create(BattleScene* scene, EWeaponClass weaponClass) {
+    switch (weaponClass) {
+    case WEAPON_CLASS_AIRCRAFT:
+        return create<UIWeaponButtonAircraft>(scene);
+    case WEAPON_CLASS_RESTORE:
+        return create<UIWeaponButtonRestore>(scene);
+    case WEAPON_CLASS_AIR_STRIKE:
+        return create<UIWeaponButtonAirStrike>(scene);
+    case WEAPON_CLASS_NUCLEAR:
+        return create<UIWeaponButtonNuclear>(scene);
+    default:
+        return nullptr;
+    }
+}
 
 bool UIWeaponButton::init() {
     if (!ButtonToggle::init("", "", kFrameOff, kFrameOn, engine::ui::TextureResType::PLIST)) {

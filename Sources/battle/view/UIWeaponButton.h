@@ -1,8 +1,9 @@
 // The common base of the weapon pad's round toggle buttons: the off and on faces,
 // a radial bar, and the operations the pad and the battlefield tap call on the
-// selected button. For now only the base with a do-nothing default of every
-// operation; no kind of button is built yet and the factory gives null for every
-// class. Owned by the weapon pad; engine thread.
+// selected button. For now only the base, its factory for the aircraft, restore,
+// air-strike and nuclear buttons and a do-nothing default of every operation; the
+// turret family (guns, torpedoes, mines, hedgehog, anti-air) is not built and the
+// factory gives null for those classes. Owned by the weapon pad; engine thread.
 #pragma once
 
 #include "foundation/EWeaponClass.h"
