@@ -203,3 +203,41 @@ TEST_F(UIWeaponButtonAircraftTest, TheCommandWeaponTapLogsAndSendsItsSlot) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(UIWeaponButtonAircraftTest, TheBadgePopsInWithTheCountAndDropsAwayWhenItChanges) {
+    carrier({{AIRCRAFT_TORPEDO_BOMBER, 4}});
+    UIWeaponButtonAircraft* button = slotButton(0);
+    button->createAircrafts(AIRCRAFT_TORPEDO_BOMBER);
+    engine::Node* badge = button->getChildByName(UIWeaponButtonAircraft::kBadgeName);
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FLOAT_EQ(badge->getScale(), 0.1f);
+    EXPECT_EQ(badge->getPositionNormalized(), Vec2(0.7f, 0.7f));
+    auto* number = dynamic_cast<engine::Label*>(badge->getChildren().front());
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->getString(), "4");
+    step(1.0f);
+    EXPECT_NEAR(badge->getScale(), 1.0f, 1e-3f);
+    EXPECT_EQ(badge->getOpacity(), 255);
+
+    // The same count changes nothing; another one sends the old badge down and away.
+    button->setCountNumber(4);
+    EXPECT_EQ(button->getChildByName(UIWeaponButtonAircraft::kBadgeName), badge);
+    button->setCountNumber(3);
+    engine::Node* next = button->getChildByName(UIWeaponButtonAircraft::kBadgeName);
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, badge);
+    EXPECT_EQ(badge->getName(), "");
+    const float y = badge->getPositionY();
+    badge->retain();
+    step(0.5f);
+    EXPECT_LT(badge->getPositionY(), y);
+    step(0.6f);
+    EXPECT_EQ(badge->getParent(), nullptr) << "gone after its second";
+    badge->release();
+    button->setCountNumber(0);
+    EXPECT_EQ(button->getShownCount(), 0);
+}
+
+} // namespace
