@@ -54,7 +54,7 @@ inline void expectNoBattleResources() {
         R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[(slot_bar_mini_bar|slot_bar_mini_empty|target_arrow|ui_cross_target|menu_star_gold|menu_star_grey|message_ribbon|ui_signallight|ui_signallight_sel|menu_button_chat|menu_button_chat_sel|menu_button_options|menu_button_options_sel)\.png\])"));
     // The weapon pad's buttons, icons, markers, number badges and aim lines.
     LogCapture::expect(std::regex(
-        R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[(ui_weapon_[a-z0-9_]+|ui_target_point|ui_air_target|menu_button_label)\.png\])"));
+        R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[(ui_weapon_[a-z0-9_]+|ui_aircraft_[a-z]+|ui_target_point|ui_air_target|ui_ship_select|menu_button_label)\.png\])"));
     LogCapture::expect("TextureCache::addImage() -> file not found [menu/menu_aim_line_texture.png]");
     // The HUD's texts look up the string tables and the name filters.
     expectLanguagePackProbe();
@@ -77,6 +77,9 @@ inline void expectNoBattleResources() {
         R"(engine::FileUtils -> file not found \[(QVBattle/Battle_ShipSunk\.csb|sounds/ship_sunk_all\.ogg)\])"));
     LogCapture::expect("preloadSound() -> file 'sounds/ship_sunk_all.ogg' not found");
     LogCapture::expect("SpriteFrameCache::getSpriteFrameByName() -> frame not found [smoke_clouds_512.png]");
+    // The HUD's finger markers.
+    LogCapture::expect("Sprite::initWithFile() -> image not found [particles/fire.png]");
+    LogCapture::expect(std::regex(R"(.* -> .*not found \[particles/fire\.png\])"));
     // The projectile pool's particle atlas, the shells' sprite, the mines' and barrels' atlases.
     LogCapture::expect("Sprite::initWithFile() -> image not found [bullets/gun_small.png]");
     LogCapture::expect("SpriteFrameCache::addSpriteFramesWithFile() -> file not found [particles/particles_def.plist]");

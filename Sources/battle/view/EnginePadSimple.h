@@ -46,6 +46,8 @@ public:
     void setTransparent(bool transparent);
     bool isTransparent() const { return _isTransparent; }
     EngineState getState() const { return _state; }
+    // A finger is on the pad.
+    bool isTouching() const { return _isTouching; }
 
     bool hitTest(const engine::Vec2& worldPoint) const override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;

@@ -27,9 +27,12 @@
 #include "engine/Label.h"
 #include "engine/Layer.h"
 #include "engine/RepeatForever.h"
+#include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"
 #include "engine/UIScale9Sprite.h"
+#include "foundation/AudioManager.h"
+#include "foundation/EWeaponClass.h"
 #include "foundation/GameLogic.h"
 #include "foundation/KVLog.h"
 #include "foundation/LocalizationSystem.h"
@@ -43,6 +46,7 @@
 #include "ui/ButtonSimple.h"
 #include "ui/MenuLayoutBoxHorizontal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <new>
@@ -120,12 +124,15 @@ bool GuiLayer::init(BattleScene* owner, bool watchOnlyHud) {
         createLagChart();
     }
     optionChanged(Options::STORE_RADAR_RIGHT_SIDE);
+    createTouchSprites();
+    setTouchEnabled(true);
     scheduleUpdateWithPriority(kUpdatePriority);
     return true;
 }
 
 GuiLayer::~GuiLayer() {
     KVLog("GuiLayer destroy (%p)", static_cast<void*>(this));
+    clearTouches();
     for (auto& entry : shipIndicators) {
         entry.second->release();
     }
@@ -530,6 +537,7 @@ void GuiLayer::setTransparentUI(bool transparent) {
 }
 
 void GuiLayer::toggleTransparentUI() {
+    clearTouches();
     transparentByEdges = false;
     setTransparentUI(!transparentUI);
 }
@@ -611,12 +619,239 @@ int GuiLayer::getShipTouched(const engine::Touch* touch) const {
     return scene->shipCache->findShipByTouch(scene->camera->screenToWorld(touch->getLocation()));
 }
 
+// Blue, magenta, cyan, white, blue: red and green follow the index's two low bits.
+void GuiLayer::createTouchSprites() {
+    for (int i = 0; i < kTouchSpriteCount; ++i) {
+        engine::Sprite* sprite = engine::Sprite::create(kTouchSpriteImage);
+        if (!sprite) {
+            // Without the picture the markers still follow the fingers, unseen.
+            sprite = engine::Sprite::create();
+        }
+        sprite->setBlendFunc(engine::BlendFunc{engine::BlendFunc::SRC_ALPHA, engine::BlendFunc::ONE});
+        sprite->setScale(2.0f);
+        sprite->setVisible(false);
+        sprite->setColor(engine::Color3B((i & 1) ? 255 : 0, ((i >> 1) & 1) ? 255 : 0, 255));
+        addChild(sprite, kZTouchSprites);
+        touchSprites[i] = sprite;
+    }
+}
+
+engine::Sprite* GuiLayer::getTouchSprite(int index) const {
+    return index < 0 || index >= kTouchSpriteCount ? nullptr : touchSprites[index];
+}
+
+void GuiLayer::updateTouchSprites() {
+    for (int i = 0; i < kTouchSpriteCount; ++i) {
+        engine::Sprite* sprite = touchSprites[i];
+        if (!sprite) {
+            continue;
+        }
+        const bool down = i < static_cast<int>(touches.size());
+        sprite->setVisible(down);
+        if (down) {
+            sprite->setPosition(convertToNodeSpace(getTouchLocation(touches[i])));
+        }
+    }
+}
+
+engine::Vec2 GuiLayer::getTouchLocation(const engine::Touch* touch) { return touch->getLocation(); }
+
+bool GuiLayer::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
+    touch->retain();
+    touches.push_back(touch);
+    touchCount = static_cast<int>(touches.size());
+    isPinching = false;
+    if (touches.size() == 1) {
+        touchStartTime = hudTime;
+        isDragging = false;
+        touchStart0 = getTouchLocation(touch);
+        setSelectedShipID(getShipTouched(touch));
+    } else if (touches.size() == 2) {
+        touchStart0 = getTouchLocation(touches[0]);
+        touchStart1 = getTouchLocation(touches[1]);
+        pinchDistance = 0.0f;
+    }
+    return true;
+}
+
+void GuiLayer::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/) {
+    if (touches.empty()) {
+        return;
+    }
+    if (touches.size() != 2) {
+        moveWithSingleTouch(touch);
+        return;
+    }
+    const engine::Vec2 a = getTouchLocation(touches[0]);
+    const engine::Vec2 b = getTouchLocation(touches[1]);
+    if (!isPinching) {
+        if (a.distance(touchStart0) <= kPinchStart && b.distance(touchStart1) <= kPinchStart) {
+            return;
+        }
+        isPinching = true;
+    }
+    setCameraZoom(a, b);
+}
+
+// The sea follows the finger once it has moved far enough, unless the finger came
+// down on a ship or a steering pad is held at the same time.
+void GuiLayer::moveWithSingleTouch(const engine::Touch* touch) {
+    GameCamera* camera = scene ? scene->camera : nullptr;
+    if (!camera || selectedShipID >= 0 || (rudderPad && rudderPad->isTouching()) ||
+        (enginePad && enginePad->isTouching())) {
+        return;
+    }
+    dragDelta = (getTouchLocation(touch) - touchStart0) * camera->getScale();
+    if (dragDelta.length() > kDragStart && !isDragging) {
+        previousDragDelta = dragDelta;
+        isDragging = true;
+        camera->stopAction();
+        camera->isDragging = true;
+    }
+    if (isDragging) {
+        camera->addDesiredPosition(camera->isometryToWorld(previousDragDelta - dragDelta));
+        previousDragDelta = dragDelta;
+    }
+}
+
+void GuiLayer::setCameraZoom(const engine::Vec2& a, const engine::Vec2& b) {
+    const float distance = a.distance(b);
+    const float previous = pinchDistance;
+    pinchDistance = distance;
+    GameCamera* camera = scene ? scene->camera : nullptr;
+    // The first step of a pinch only measures.
+    if (!camera || previous < 1.0f) {
+        return;
+    }
+    camera->setSceneScale(1.0f / camera->getScale() + (distance - previous) * kPinchZoomPerPoint);
+}
+
+void GuiLayer::onTouchEnded(engine::Touch* touch, engine::Event* /*event*/) {
+    auto found = std::find(touches.begin(), touches.end(), touch);
+    if (found == touches.end()) {
+        return;
+    }
+    touches.erase(found);
+    touch->release();
+    if (touches.empty()) {
+        endGesture();
+    } else if (touches.size() == 1) {
+        // A pinch that lost a finger is over; the other finger no longer counts.
+        pinchDistance = 0.0f;
+        clearTouches();
+    }
+}
+
+void GuiLayer::endGesture() {
+    touchReleaseTime = hudTime;
+    GameCamera* camera = scene ? scene->camera : nullptr;
+    if (isDragging) {
+        const float seconds = std::max(touchReleaseTime - touchStartTime, 0.01f);
+        if (camera && seconds < kFlickSeconds) {
+            camera->velocity = dragDelta * (-1.0f / seconds);
+        }
+    } else if (touchCount == 1) {
+        singleTouchAction();
+    }
+    setSelectedShipID(-1);
+    isDragging = false;
+    if (camera) {
+        camera->isDragging = false;
+    }
+}
+
+void GuiLayer::onTouchCancelled(engine::Touch* /*touch*/, engine::Event* /*event*/) {
+    clearTouches();
+    isDragging = false;
+    isPinching = false;
+    pinchDistance = 0.0f;
+    if (scene && scene->camera) {
+        scene->camera->isDragging = false;
+    }
+}
+
+void GuiLayer::clearTouches() {
+    for (engine::Touch* touch : touches) {
+        touch->release();
+    }
+    touches.clear();
+    touchCount = 0;
+}
+
+void GuiLayer::setSelectedShipID(int shipID) {
+    selectedShipID = shipID;
+    if (selectionListener) {
+        selectionListener(shipID);
+    }
+}
+
+// Battleships and carriers, or everyone with simple moves switched off, aim with
+// every tap; other ships aim only at ships or with a weapon that needs a point.
+void GuiLayer::singleTouchAction() {
+    if (isDragging || isPinching || !scene || !scene->camera) {
+        return;
+    }
+    const engine::Vec2 point = scene->camera->screenToWorld(touchStart0);
+    Ship* ship = getPlayerShip();
+    if (!ship) {
+        return;
+    }
+    const EShipClass base = ship->getBasicClass();
+    if (Options::GetInstance()->GetOptionBool(Options::STORE_DISABLE_SIMPLE_MOVE) || base == SHIP_CLASS_BB ||
+        base == SHIP_CLASS_CV) {
+        aimAt(point);
+        return;
+    }
+    const int shipID = scene->shipCache->findShipByTouch(point);
+    if (!weaponPad) {
+        return;
+    }
+    const int selected = weaponPad->getSelectedWeaponClass();
+    if (shipID != -1 || selected == WEAPON_CLASS_HEDGEHOG || selected == WEAPON_CLASS_AIRCRAFT ||
+        selected == WEAPON_CLASS_AIR_STRIKE || selected == WEAPON_CLASS_NUCLEAR) {
+        aimAt(point);
+        return;
+    }
+    doSimpleMoveShip(point);
+}
+
+void GuiLayer::aimAt(const engine::Vec2& worldPoint) {
+    if (!weaponPad) {
+        return;
+    }
+    AudioManager::getInstance()->playEffect(kAimSound);
+    weaponPad->setTargetPoint(worldPoint);
+}
+
+// Contact bits 0 and 2 block the way ahead, 1 and 3 the way astern.
+void GuiLayer::doSimpleMoveShip(const engine::Vec2& worldPoint) {
+    Ship* ship = getPlayerShip();
+    if (!ship || !enginePad || !enginePad->isVisible()) {
+        return;
+    }
+    const int flags = ship->getContactFlags();
+    if (flags != 0) {
+        if (flags & 0x5) {
+            enginePad->setNewState(ENGINE_REVERSE);
+        }
+        if (flags & 0xA) {
+            enginePad->setNewState(ENGINE_FULL_SPEED);
+        }
+        return;
+    }
+    enginePad->setNewState(ENGINE_FULL_SPEED);
+    if (rudderPad) {
+        rudderPad->setTargetPoint(worldPoint);
+    }
+}
+
 void GuiLayer::update(float dt) {
     hudTime += dt;
     VoiceManager::getInstance()->update(dt);
     checkCameraHitEdges();
     updateShipIndicators();
     updateLagLabel();
+    updateTouchSprites();
     Ship* ship = getPlayerShip();
     updateMovePoint(ship);
     if (ship && !watchOnly) {

@@ -5,10 +5,11 @@
 // the seven alerts, the screen-message ribbons, a white fade layer and a drawing
 // layer for range circles. Every frame it feeds the pads from the player's ship,
 // relays the rudder's heading to the game controller while the ship steers to a
-// tapped point, switches the alerts and draws the sonar and restore ranges. For now
-// the battlefield touches and the five finger sprites are not built; only the hit
-// test of a touch on a ship is. Created by the battle scene, child of it at z 5;
-// engine thread.
+// tapped point, switches the alerts and draws the sonar and restore ranges. It is
+// also the battlefield's touch surface: touches no pad claimed pan the camera (with
+// inertia after a flick), two fingers zoom it, and a tap aims the selected weapon
+// or steers the ship to the point; a glowing sprite follows each of the first five
+// fingers. Created by the battle scene, child of it at z 5; engine thread.
 #pragma once
 
 #include "battle/view/EnginePadSimple.h"
@@ -16,13 +17,17 @@
 #include "engine/UIWidget.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace engine {
 class DrawNode;
+class Event;
 class Label;
 class LayerColor;
+class Sprite;
 class Touch;
 } // namespace engine
 
@@ -86,6 +91,18 @@ public:
     static constexpr const char* kSignalLampName = "SignalLamp";
     // Range circles are drawn as flattened 64-sided ellipses.
     static constexpr int kRangeSegments = 64;
+    // A finger that moves more than this (in scaled points) pans; a second finger
+    // starts a pinch once either moves more than kPinchStart points.
+    static constexpr float kDragStart = 10.0f;
+    static constexpr float kPinchStart = 5.0f;
+    // Zoom added per point the two fingers spread.
+    static constexpr float kPinchZoomPerPoint = 0.003f;
+    // A drag lifted within this many seconds of touch-down leaves the sea sliding.
+    static constexpr float kFlickSeconds = 1.0f;
+    static constexpr int kTouchSpriteCount = 5;
+    static constexpr int kZTouchSprites = 5;
+    static constexpr const char* kTouchSpriteImage = "particles/fire.png";
+    static constexpr const char* kAimSound = "sounds/ui/2_pointed.ogg";
 
     // `watchOnly` is true for the harbour assault, harbour fleet and replay views.
     static GuiLayer* create(BattleScene* scene, bool watchOnly);
@@ -135,6 +152,31 @@ public:
     // The ID of the ship under the touch's screen point, or -1.
     int getShipTouched(const engine::Touch* touch) const;
 
+    // ---- The battlefield's touches. Every touch that reaches the HUD is claimed.
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
+    void clearTouches();
+    // Screen coordinates, origin at the lower left.
+    static engine::Vec2 getTouchLocation(const engine::Touch* touch);
+    void setSelectedShipID(int shipID);
+    int getSelectedShipID() const { return selectedShipID; }
+    // One pinch step between the fingers at `a` and `b`.
+    void setCameraZoom(const engine::Vec2& a, const engine::Vec2& b);
+    // A tap: aims the selected weapon or steers the ship to the tapped point.
+    void singleTouchAction();
+    void doSimpleMoveShip(const engine::Vec2& worldPoint);
+    void updateTouchSprites();
+    const std::vector<engine::Touch*>& getTouches() const { return touches; }
+    int getTouchCount() const { return touchCount; }
+    bool isDraggingTouch() const { return isDragging; }
+    bool isPinchingTouch() const { return isPinching; }
+    engine::Sprite* getTouchSprite(int index) const;
+
+    // Told every new selected ship (-1 for none); the harbour assault view sets it.
+    std::function<void(int)> selectionListener;
+
     void update(float dt) override;
     void render();
 
@@ -181,6 +223,10 @@ private:
     void drawSonarRanges(Ship* player);
     void drawRestoreRanges(Ship* player);
     void drawRange(const Ship* ship, float range, const engine::Color4F& colour);
+    void createTouchSprites();
+    void moveWithSingleTouch(const engine::Touch* touch);
+    void endGesture();
+    void aimAt(const engine::Vec2& worldPoint);
     Ship* getPlayerShip() const;
     template <typename T> static void releaseOrphans(std::map<int, T*>& indicators);
 
@@ -202,4 +248,20 @@ private:
     bool transparentByEdges = false;
     std::map<int, GuiShipIndicator*> shipIndicators;
     std::map<int, GuiShipIndicatorArrow*> shipArrows;
+
+    // The fingers on the battlefield in the order they began, retained.
+    std::vector<engine::Touch*> touches;
+    // The list's size after its last addition: whether the gesture ever had two fingers.
+    int touchCount = 0;
+    engine::Vec2 touchStart0;
+    engine::Vec2 touchStart1;
+    engine::Vec2 dragDelta;
+    float pinchDistance = 0.0f;
+    bool isDragging = false;
+    bool isPinching = false;
+    float touchStartTime = 0.0f;
+    float touchReleaseTime = 0.0f;
+    std::array<engine::Sprite*, kTouchSpriteCount> touchSprites{};
+    int selectedShipID = -1;
+    engine::Vec2 previousDragDelta;
 };

@@ -14,16 +14,20 @@
 #include "battle/view/RadarPad.h"
 #include "battle/view/RudderPad.h"
 #include "battle/view/UISignalLamp.h"
+#include "battle/view/UIWeaponButton.h"
 #include "battle/world/Ship.h"
 #include "battle/world/ShipCache.h"
 #include "battle/world/SpawnPoint.h"
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
+#include "engine/GLView.h"
 #include "engine/Label.h"
 #include "engine/Layer.h"
+#include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"
+#include "foundation/EWeaponClass.h"
 #include "foundation/GameLogic.h"
 #include "foundation/Options.h"
 #include "missions/MissionStage.h"
@@ -435,4 +439,294 @@ TEST_F(GuiLayerTest, ASubmarinesWeaponPadHoldsTheDepthPad) {
     EXPECT_EQ(hud()->weaponPad->getShipID(), submarine->getLocalID());
     ASSERT_NE(hud()->weaponPad->getDeepPad(), nullptr);
     EXPECT_EQ(hud()->weaponPad->getDeepPad()->getParent(), hud()->weaponPad->getWeaponBox());
+}
+
+// ---- The battlefield's touches, injected through the view as the platform sends
+// them (frame pixels, origin upper left, on the 1280 x 720 window).
+
+namespace {
+
+// A weapon button of a given class that notes the points it was told to aim at.
+class AimRecordingButton : public UIWeaponButton {
+public:
+    EWeaponClass getWeaponClass() const override { return weaponClass; }
+    void setTargetPoint(const Vec2& worldPoint) override { points.push_back(worldPoint); }
+    EWeaponClass weaponClass = WEAPON_CLASS_PRIMARY_GUN;
+    std::vector<Vec2> points;
+};
+
+void finger(void (engine::GLView::*phase)(int, const int[], const float[], const float[]), int id, const Vec2& at) {
+    float x = at.x;
+    float y = 720.0f - at.y;
+    (engine::Director::getInstance()->getOpenGLView()->*phase)(1, &id, &x, &y);
+}
+void down(int id, const Vec2& at) { finger(&engine::GLView::handleTouchesBegin, id, at); }
+void move(int id, const Vec2& at) { finger(&engine::GLView::handleTouchesMove, id, at); }
+void up(int id, const Vec2& at) { finger(&engine::GLView::handleTouchesEnd, id, at); }
+void frames(float seconds) {
+    for (int i = 0; i < static_cast<int>(std::lround(seconds / 0.05f)); ++i) {
+        engine::Director::getInstance()->mainLoop(0.05f);
+    }
+}
+
+// Aiming clicks; the sound is not in the test resources.
+const char* const kAimSoundLine = "preloadSound() -> file 'sounds/ui/2_pointed.ogg' not found";
+
+// Where taps land: open sea to the right of the screen's centre.
+const Vec2 kSea(940.0f, 420.0f);
+
+} // namespace
+
+namespace {
+
+// A player's ship of `serial` at the world origin, under the screen's centre, with a
+// recording button of `weapon` selected on the weapon pad.
+AimRecordingButton* touchBattle(BattleScene* scene, int serial, EWeaponClass weapon) {
+    LogCapture::expect(kAimSoundLine);
+    for (const char* frame : {"ui_weapon_off.png", "ui_weapon_on.png", "ui_weapon_bar.png"}) {
+        engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+            engine::SpriteFrame::createWithTexture(nullptr, engine::Rect(0, 0, 100, 100)), frame);
+    }
+    Ship* ship = scene->createShip(serial, 0, "Ajax", SpawnPoint(Vec2(0, 0), 0));
+    scene->setPlayerShipID(ship->getLocalID());
+    scene->camera->setWorldBounds(engine::Rect(-4096, -4096, 8192, 8192));
+    scene->camera->setDesiredPosition(Vec2(0, 0));
+    auto* button = UIWeaponButton::create<AimRecordingButton>(scene);
+    button->weaponClass = weapon;
+    scene->guiLayer->weaponPad->addChild(button);
+    scene->guiLayer->weaponPad->touchWeapon(button);
+    return button;
+}
+
+// Lets the player's ship run into a ship just ahead of it, which sets its contact bits.
+void blockAhead(BattleScene* scene, Ship* ship) {
+    Ship* other = scene->createShip(1001, 1, "Wall", SpawnPoint(ship->getPosition(), 0));
+    other->setWorldPosition(ship->getPosition() + ship->getDirection() * (ship->getLength() / 2.0f + 5.0f));
+    other->setAngle(ship->getAngle());
+    VariantMap sync{{"x", Variant(static_cast<int>(std::lround(ship->getPosition().x * 100.0f)))},
+                    {"y", Variant(static_cast<int>(std::lround(ship->getPosition().y * 100.0f)))},
+                    {"angle", Variant(static_cast<int>(std::lround(ship->getAngle() * 1000.0f)))},
+                    {"desiredAngle", Variant(static_cast<int>(std::lround(ship->getAngle() * 1000.0f)))},
+                    {"power", Variant(100)},
+                    {"speed", Variant(20000)},
+                    {"health", Variant(static_cast<int>(std::lround(ship->getHealth() * 100.0f)))},
+                    {"maxSpeed", Variant(static_cast<int>(std::lround(ship->getMaxSpeed() * 1000.0f)))}};
+    ship->updateSyncState(sync);
+    ship->applySyncState();
+    ship->updatePosition(0.1f);
+}
+
+} // namespace
+
+TEST_F(GuiLayerTest, AFingerThatMovesUpToTenScaledPointsTapsOneThatMovesFurtherPans) {
+    struct Case {
+        float moved;
+        bool pans;
+    };
+    touchBattle(scene, 1001, WEAPON_CLASS_PRIMARY_GUN);
+    // The pan first: it leaves the wheel idle for the tap after it.
+    for (const Case& c : {Case{11.0f, true}, Case{9.0f, false}}) {
+        SCOPED_TRACE(c.moved);
+        const Vec2 before = scene->camera->getDesiredPosition();
+        down(1, kSea);
+        move(1, kSea + Vec2(c.moved * 0.5f, 0.0f));
+        move(1, kSea + Vec2(c.moved, 0.0f));
+        EXPECT_EQ(hud()->isDraggingTouch(), c.pans);
+        up(1, kSea + Vec2(c.moved, 0.0f));
+        // A tap on open sea with the gun selected steers a destroyer there.
+        EXPECT_EQ(hud()->enginePad->getState(), c.pans ? GuiLayer::ENGINE_STOP : GuiLayer::ENGINE_FULL_SPEED);
+        Ship* ship = scene->shipCache->getPlayerShip();
+        EXPECT_EQ(ship->hasTargetMove(), !c.pans);
+        if (!c.pans) {
+            EXPECT_LT(ship->getTargetMovePoint().distance(scene->camera->screenToWorld(kSea)), 1e-3f);
+        }
+        EXPECT_FALSE(hud()->isDraggingTouch());
+        EXPECT_FALSE(scene->camera->isDragging);
+        // The drag's first 11 points only start it; the sea follows from there on.
+        EXPECT_NEAR(scene->camera->getDesiredPosition().distance(before), 0.0f, 1e-3f);
+    }
+}
+
+TEST_F(GuiLayerTest, AQuickDragLeavesTheSeaSlidingAgainstItASlowOneDoesNot) {
+    touchBattle(scene, 1001, WEAPON_CLASS_PRIMARY_GUN);
+    ASSERT_FLOAT_EQ(scene->camera->getScale(), 1.0f);
+    struct Case {
+        float seconds;
+        float speed;
+    };
+    for (const Case& c : {Case{0.25f, 800.0f}, Case{1.2f, 0.0f}}) {
+        SCOPED_TRACE(c.seconds);
+        scene->camera->velocity = Vec2();
+        const Vec2 from(500.0f, 300.0f);
+        down(2, from);
+        for (int step = 1; step <= 4; ++step) {
+            move(2, from + Vec2(50.0f * static_cast<float>(step), 0.0f));
+        }
+        frames(c.seconds);
+        const Vec2 before = scene->camera->getDesiredPosition();
+        up(2, from + Vec2(200.0f, 0.0f));
+        EXPECT_NEAR(scene->camera->velocity.x, -c.speed, 1.0f);
+        EXPECT_NEAR(scene->camera->velocity.y, 0.0f, 1e-3f);
+        EXPECT_EQ(scene->camera->getDesiredPosition(), before);
+        EXPECT_EQ(hud()->enginePad->getState(), GuiLayer::ENGINE_STOP) << "a drag is no tap";
+        frames(2.0f);
+    }
+}
+
+TEST_F(GuiLayerTest, TheSeaFollowsTheDraggingFinger) {
+    touchBattle(scene, 1001, WEAPON_CLASS_PRIMARY_GUN);
+    const Vec2 from(500.0f, 300.0f);
+    down(3, from);
+    move(3, from + Vec2(20.0f, 0.0f));
+    const Vec2 grabbed = scene->camera->screenToWorld(from + Vec2(20.0f, 0.0f));
+    move(3, from + Vec2(120.0f, 40.0f));
+    frames(0.05f);
+    // The world point under the finger stays under it.
+    EXPECT_LT(scene->camera->worldToScreen(grabbed).distance(from + Vec2(120.0f, 40.0f)), 1.0f);
+    up(3, from + Vec2(120.0f, 40.0f));
+}
+
+TEST_F(GuiLayerTest, ATouchThatStartsOnAShipNeverPansAndAimsAtIt) {
+    AimRecordingButton* gun = touchBattle(scene, 1001, WEAPON_CLASS_PRIMARY_GUN);
+    Ship* enemy = scene->createShip(1001, 1, "Foe", SpawnPoint(Vec2(300, 0), 0));
+    std::vector<int> told;
+    hud()->selectionListener = [&told](int shipID) { told.push_back(shipID); };
+    const Vec2 onEnemy = scene->camera->worldToScreen(enemy->getPosition());
+    const Vec2 before = scene->camera->getDesiredPosition();
+    down(4, onEnemy);
+    EXPECT_EQ(hud()->getSelectedShipID(), enemy->getLocalID());
+    move(4, onEnemy + Vec2(60.0f, 0.0f));
+    EXPECT_FALSE(hud()->isDraggingTouch());
+    up(4, onEnemy + Vec2(60.0f, 0.0f));
+    EXPECT_EQ(scene->camera->getDesiredPosition(), before);
+    // The tap is where the finger came down.
+    ASSERT_EQ(gun->points.size(), 1u);
+    EXPECT_LT(gun->points[0].distance(enemy->getPosition()), 1.0f);
+    EXPECT_FALSE(scene->shipCache->getPlayerShip()->hasTargetMove()) << "a tap on a ship aims, it does not steer";
+    EXPECT_EQ(told, (std::vector<int>{enemy->getLocalID(), -1}));
+    EXPECT_EQ(hud()->getSelectedShipID(), -1);
+}
+
+TEST_F(GuiLayerTest, TwoFingersPinchTheZoomOnlyOnceOneMovesMoreThanFivePoints) {
+    AimRecordingButton* gun = touchBattle(scene, 1001, WEAPON_CLASS_PRIMARY_GUN);
+    const Vec2 a(440.0f, 360.0f);
+    const Vec2 b(740.0f, 360.0f);
+    down(5, a);
+    down(6, b);
+    EXPECT_EQ(hud()->getTouchCount(), 2);
+    move(6, b + Vec2(-4.0f, 0.0f));
+    EXPECT_FALSE(hud()->isPinchingTouch());
+    up(6, b + Vec2(-4.0f, 0.0f));
+    up(5, a);
+    EXPECT_FLOAT_EQ(scene->camera->getScale(), 1.0f);
+    EXPECT_TRUE(gun->points.empty());
+    EXPECT_FALSE(scene->shipCache->getPlayerShip()->hasTargetMove()) << "two fingers are no tap";
+    EXPECT_TRUE(hud()->getTouches().empty());
+
+    // Closing the fingers by 100 points after the measuring step takes 0.3 off the
+    // zoom: 1 / 0.7 of the scale.
+    down(5, a);
+    down(6, b);
+    move(6, b + Vec2(-10.0f, 0.0f));
+    EXPECT_TRUE(hud()->isPinchingTouch());
+    EXPECT_FLOAT_EQ(scene->camera->getScale(), 1.0f) << "the first step only measures";
+    move(6, b + Vec2(-60.0f, 0.0f));
+    move(6, b + Vec2(-110.0f, 0.0f));
+    EXPECT_NEAR(scene->camera->getScale(), 1.0f / 0.7f, 1e-3f);
+    // Lifting one finger ends the pinch; lifting the other does nothing.
+    up(6, b + Vec2(-110.0f, 0.0f));
+    EXPECT_TRUE(hud()->getTouches().empty());
+    EXPECT_EQ(hud()->getTouchCount(), 0);
+    up(5, a);
+    EXPECT_TRUE(gun->points.empty());
+    EXPECT_FALSE(scene->shipCache->getPlayerShip()->hasTargetMove());
+    EXPECT_NEAR(scene->camera->getScale(), 1.0f / 0.7f, 1e-3f);
+}
+
+TEST_F(GuiLayerTest, ATapAimsOrSteersByTheShipTheOptionAndTheSelectedWeapon) {
+    struct Case {
+        const char* name;
+        int serial;
+        bool noSimpleMove;
+        EWeaponClass weapon;
+        bool aims;
+    };
+    const Case cases[] = {
+        {"destroyer, gun", 1001, false, WEAPON_CLASS_PRIMARY_GUN, false},
+        {"destroyer, hedgehog", 1001, false, WEAPON_CLASS_HEDGEHOG, true},
+        {"destroyer, aircraft", 1001, false, WEAPON_CLASS_AIRCRAFT, true},
+        {"destroyer, air strike", 1001, false, WEAPON_CLASS_AIR_STRIKE, true},
+        {"destroyer, nuclear", 1001, false, WEAPON_CLASS_NUCLEAR, true},
+        {"destroyer, torpedo", 1001, false, WEAPON_CLASS_PRIMARY_TORPEDO, false},
+        {"destroyer, simple move off", 1001, true, WEAPON_CLASS_PRIMARY_GUN, true},
+        {"battleship", 1004, false, WEAPON_CLASS_PRIMARY_GUN, true},
+        {"carrier", 1005, false, WEAPON_CLASS_PRIMARY_GUN, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Options::GetInstance()->SetOption(Options::STORE_DISABLE_SIMPLE_MOVE, c.noSimpleMove);
+        AimRecordingButton* button = touchBattle(scene, c.serial, c.weapon);
+        hud()->setEngineState(GuiLayer::ENGINE_STOP);
+        Ship* ship = scene->shipCache->getPlayerShip();
+        LogCapture log;
+        down(7, kSea);
+        up(7, kSea);
+        EXPECT_EQ(log.count(kAimSoundLine), c.aims ? 1u : 0u) << "the aiming click";
+        const Vec2 tapped = scene->camera->screenToWorld(kSea);
+        if (c.aims) {
+            ASSERT_EQ(button->points.size(), 1u);
+            EXPECT_LT(button->points[0].distance(tapped), 1e-3f);
+            EXPECT_EQ(hud()->enginePad->getState(), GuiLayer::ENGINE_STOP);
+            EXPECT_FALSE(ship->hasTargetMove());
+        } else {
+            EXPECT_TRUE(button->points.empty());
+            EXPECT_EQ(hud()->enginePad->getState(), GuiLayer::ENGINE_FULL_SPEED);
+            ASSERT_TRUE(ship->hasTargetMove());
+            EXPECT_LT(ship->getTargetMovePoint().distance(tapped), 1e-3f);
+        }
+        scene->setPlayerShipID(-1);
+    }
+    Options::GetInstance()->SetOption(Options::STORE_DISABLE_SIMPLE_MOVE, false);
+}
+
+TEST_F(GuiLayerTest, ASimpleMoveWhileBlockedAheadOnlyBacksOffTheEngine) {
+    touchBattle(scene, 1001, WEAPON_CLASS_PRIMARY_GUN);
+    Ship* ship = scene->shipCache->getPlayerShip();
+    blockAhead(scene, ship);
+    ASSERT_NE(ship->getContactFlags() & 0x5, 0);
+    ASSERT_EQ(ship->getContactFlags() & 0xA, 0);
+    hud()->setEngineState(GuiLayer::ENGINE_STOP);
+    down(8, kSea);
+    up(8, kSea);
+    EXPECT_EQ(hud()->enginePad->getState(), GuiLayer::ENGINE_REVERSE);
+    EXPECT_FALSE(ship->hasTargetMove()) << "the wheel is left alone";
+}
+
+TEST_F(GuiLayerTest, AFingerMarkerFollowsEachOfTheFirstFiveFingers) {
+    touchBattle(scene, 1001, WEAPON_CLASS_PRIMARY_GUN);
+    for (int i = 0; i < GuiLayer::kTouchSpriteCount; ++i) {
+        ASSERT_NE(hud()->getTouchSprite(i), nullptr);
+        EXPECT_FALSE(hud()->getTouchSprite(i)->isVisible());
+    }
+    const engine::Color3B tints[] = {{0, 0, 255}, {255, 0, 255}, {0, 255, 255}, {255, 255, 255}, {0, 0, 255}};
+    for (int i = 0; i < 6; ++i) {
+        down(20 + i, Vec2(300.0f + 100.0f * static_cast<float>(i), 500.0f));
+    }
+    frames(0.05f);
+    for (int i = 0; i < GuiLayer::kTouchSpriteCount; ++i) {
+        engine::Sprite* sprite = hud()->getTouchSprite(i);
+        EXPECT_TRUE(sprite->isVisible());
+        EXPECT_EQ(sprite->getPosition(), Vec2(300.0f + 100.0f * static_cast<float>(i), 500.0f));
+        EXPECT_EQ(sprite->getColor(), tints[i]);
+        EXPECT_FLOAT_EQ(sprite->getScale(), 2.0f);
+    }
+    engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+    for (int i = 0; i < 6; ++i) {
+        int id = 20 + i;
+        float x = 0.0f;
+        float y = 0.0f;
+        view->handleTouchesCancel(1, &id, &x, &y);
+    }
+    frames(0.05f);
+    EXPECT_FALSE(hud()->getTouchSprite(0)->isVisible());
 }
