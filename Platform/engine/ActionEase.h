@@ -106,6 +106,22 @@ private:
     float _rate = 1.0f;
 };
 
+// Starts slowly, speeds up and slows down again: each half of the progress eased
+// with the power `rate`. For now only the easing curve the HUD panels need; the
+// engine's own ease-in-out comes with its easing family.
+class EaseInOut : public ActionEase {
+public:
+    static EaseInOut* create(ActionInterval* action, float rate);
+
+protected:
+    float ease(float progress) const override;
+
+private:
+    EaseInOut() = default;
+
+    float _rate = 1.0f;
+};
+
 // Shoots past the end and swings back and forth around it, dying away; `period`
 // is the length of one swing as a fraction of the duration.
 class EaseElasticOut : public ActionEase {

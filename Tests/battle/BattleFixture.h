@@ -9,12 +9,12 @@
 
 #include "../foundation/GameLogicFixture.h"
 #include "GameDataInstall.h"
+#include "HudLayouts.h"
 #include "ShipStates.h"
 #include "battle/scene/BattleScene.h"
 #include "battle/scene/BlastCache.h"
 #include "engine/AutoreleasePool.h"
 
-#include <filesystem>
 #include <string>
 
 class BattleFixture : public GameLogicFixture {
@@ -79,15 +79,9 @@ protected:
         engine::AutoreleasePool::getInstance()->clear();
     }
 
-    // The ship indicators' speech bubble, loaded through the real layout loader.
-    void installBubbleLayout() {
-        std::filesystem::create_directories(resources.file("menu_psd"));
-        for (const char* extension : {".xml", ".plist", ".png"}) {
-            const std::string name = std::string("menu_psd/ui_bubble_text") + extension;
-            std::filesystem::copy_file(std::string(KVR_FIXTURES_DIR) + "/ui/" + name, resources.file(name),
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-    }
+    // The HUD's layouts (the indicators' speech bubble, the top bar, the lag chart and
+    // the signal lamp), loaded through the real layout loader.
+    void installBubbleLayout() { installHudLayouts(resources); }
 
     // The result screen's layout, for battles that end on it.
     void installResultLayout() {

@@ -4,6 +4,7 @@
 
 #include "GameDataInstall.h"
 #include "GameLogicFixture.h"
+#include "HudLayouts.h"
 #include "LogCapture.h"
 #include "RecordingGameService.h"
 #include "ShipStates.h"
@@ -66,6 +67,7 @@ class GameLogicStartTest : public GameLogicFixture {
 protected:
     void SetUp() override {
         resources.write("localizable/en/Localizable.strings", "\"LS_OK\" = \"OK\";\n");
+        installHudLayouts(resources, {"ui_top"});
         clockSeconds = kNow;
         engine::Clock::setSource([] { return clockSeconds * 1000000; });
         GameLogicFixture::SetUp();

@@ -1,6 +1,7 @@
 #include "foundation/Options.h"
 #include "PackageLines.h"
 
+#include "HudLayouts.h"
 #include "LogCapture.h"
 #include "TempDir.h"
 #include "battle/scene/BattleScene.h"
@@ -50,6 +51,12 @@ protected:
 
     VariantMap readOptionsFile() {
         return engine::FileUtils::getInstance()->getValueMapFromFile(dir.file("options.plist"));
+    }
+
+    // The chart's layout, read from the test's folder.
+    void useLagChartLayout() {
+        engine::FileUtils::getInstance()->setDefaultResourceRootPath(dir.path());
+        installHudLayouts(dir, {"ui_lag_chart"});
     }
 
     TempDir dir;
@@ -252,6 +259,7 @@ TEST_F(OptionsTest, ChatAndFleetSwitchesReachTheirServices) {
 
 TEST_F(OptionsTest, BattleSwitchesReachTheRunningBattle) {
     PackageLines::expectNoBattleResources();
+    useLagChartLayout();
     Options* options = Options::GetInstance();
     // Without a battle nothing breaks.
     options->SetOption(Options::STORE_AUTO_EVADE, false);
@@ -295,6 +303,7 @@ TEST_F(OptionsTest, LagChartOutsideBattlesGoesToTheTopScreen) {
 
     PackageLines::expectNoScreenResources();
     PackageLines::expectNoPackage(); // the screens' texts
+    useLagChartLayout();
     MenuSceneLayer* lower = MenuSceneLayer::create(3);
     MenuSceneLayer* top = MenuSceneLayer::create(8);
     GameLogic::getInstance()->_sceneLayers = {lower, top};

@@ -68,6 +68,12 @@ inline void expectNoBattleResources() {
     // voices have no file in a package without the voice table.
     LogCapture::expect("SpriteFrameCache::getSpriteFrameByName() -> frame not found [message_ribbon.png]");
     LogCapture::expect("preloadSound() -> file '' not found");
+    // The frames of the health pad, the reward box and the zone timers' bars.
+    LogCapture::expect(std::regex(
+        R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[(menu_progress_bar_128|menu_bubble_20|ui_health_bar(_back|_cover|_indicator)?)\.png\])"));
+    // The top bar's layout: the HUD goes on without its top bar.
+    LogCapture::expect("PsdScene::init() -> cannot load 'menu_psd/ui_top.xml'");
+    LogCapture::expect("engine::FileUtils -> file not found [menu_psd/ui_top.xml]");
     // The indicators' speech bubble layout, and the indicators go on without bubbles.
     LogCapture::expect("PsdScene::init() -> cannot load 'menu_psd/ui_bubble_text.xml'");
     LogCapture::expect(std::regex(R"(.* -> .*not found \[menu_psd/ui_bubble_text\.(xml|plist)\])"));

@@ -297,7 +297,7 @@ TEST_F(MenuSceneLayerTest, TheLagChartIsAddedOnceAtTheTopOfTheWorkArea) {
     layer->createLagChart();
     ASSERT_TRUE(layer->hasLagChart());
     EXPECT_EQ(layer->getLagChart(), chart);
-    EXPECT_EQ(chart->getPosition(), Vec2(kWidth / 2, kHeight - UILagChart::kHeight / 2));
+    EXPECT_EQ(chart->getPosition(), Vec2(kWidth / 2, kHeight - chart->getContentSize().height / 2));
     EXPECT_EQ(chart->getLocalZOrder(), 1000);
 }
 

@@ -194,7 +194,7 @@ void GuiLayer::createPlayerPads() {
     lagLabel->setAnchorPoint(engine::Vec2());
     lagLabel->setPosition(workArea.origin);
     addChild(lagLabel, 20);
-    bulletMarks = GuiBulletMarks::create();
+    bulletMarks = GuiBulletMarks::create(scene);
     if (bulletMarks) {
         addChild(bulletMarks);
     }

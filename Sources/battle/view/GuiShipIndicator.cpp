@@ -206,18 +206,7 @@ void GuiShipIndicator::showMessage(const std::string& text, float seconds) {
 std::string GuiShipIndicator::getMessage() const { return bubble ? bubble->getMessage() : std::string(); }
 
 GuiBuff* GuiShipIndicator::getOrCreateBuff(int buffID) {
-    auto found = buffs.find(buffID);
-    if (found != buffs.end()) {
-        return found->second;
-    }
-    GuiBuff* buff = GuiBuff::create(buffID);
-    if (!buff) {
-        return nullptr;
-    }
-    buff->setScale(kBuffScale);
-    buffRow->addChild(buff);
-    buffs[buffID] = buff;
-    return buff;
+    return GuiBuff::findOrAdd(buffs, buffID, buffRow, kBuffScale);
 }
 
 void GuiShipIndicator::update(float dt) {
@@ -267,22 +256,7 @@ void GuiShipIndicator::updateBuff() {
         clearBuffs();
         return;
     }
-    for (const ShipBuff* buff : ship->getBuffs()) {
-        if (GuiBuff* icon = getOrCreateBuff(buff->getID())) {
-            icon->setSeconds(static_cast<int>(std::max(0.0f, buff->getDuration() - buff->getElapsed())));
-        }
-    }
-    for (auto it = buffs.begin(); it != buffs.end();) {
-        const int id = it->first;
-        const bool running = std::any_of(ship->getBuffs().begin(), ship->getBuffs().end(),
-                                         [id](const ShipBuff* buff) { return buff->getID() == id; });
-        if (running) {
-            ++it;
-            continue;
-        }
-        it->second->runAction(engine::Sequence::create({engine::FadeOut::create(1.0f), engine::RemoveSelf::create()}));
-        it = buffs.erase(it);
-    }
+    GuiBuff::syncWithShip(*ship, buffs, [this](int buffID) { return getOrCreateBuff(buffID); });
 }
 
 void GuiShipIndicator::clearBuffs() {

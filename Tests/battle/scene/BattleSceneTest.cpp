@@ -464,6 +464,7 @@ TEST_F(BattleSceneTest, AFrameAppliesItsGrenadesHitsCaptureAndDebugData) {
     frame["captureWinArea"] = VariantMap{{"teamID", Variant(1)}, {"captured", Variant(true)}, {"timer", Variant(4.6f)}};
     frame["ships"] =
         VariantMap{{"7", Variant(VariantMap{{"debug", Variant(VariantMap{{"x", Variant(5)}, {"y", Variant(6)}})}})}};
+    LogCapture captureLog;
     battle->addServerFrame(frame);
     battle->fixedUpdate(false);
 
@@ -492,7 +493,7 @@ TEST_F(BattleSceneTest, AFrameAppliesItsGrenadesHitsCaptureAndDebugData) {
 
     GuiTopInfo* topInfo = battle->guiLayer->topInfo;
     EXPECT_TRUE(topInfo->isCaptureTimerShown());
-    EXPECT_EQ(topInfo->getCaptureTeam(), 1);
+    EXPECT_TRUE(captureLog.contains("showCaptureTimer() -> show:1 team:1 seconds:5"));
     EXPECT_EQ(topInfo->getCaptureSeconds(), 5);
     ASSERT_EQ(battle->debugShips.size(), 1u);
     EXPECT_EQ(battle->debugShips[0].position, Vec2(5, 6));
@@ -519,11 +520,12 @@ TEST_F(BattleSceneTest, ACaptureBattleFieldFrameShowsTheModeTheAreaAndTheTimer) 
     EXPECT_TRUE(area->isVisible());
     EXPECT_FALSE(topInfo->isCaptureTimerShown()) << "no timer without \"started\"";
 
+    LogCapture captureLog;
     field(11, VariantMap{{"started", Variant(true)}, {"timer", Variant(7.4f)}, {"team", Variant(2)}});
     EXPECT_TRUE(topInfo->isCaptureMode()) << "a frame without \"enabled\" keeps the mode";
     EXPECT_TRUE(area->isVisible());
     EXPECT_TRUE(topInfo->isCaptureTimerShown());
-    EXPECT_EQ(topInfo->getCaptureTeam(), 2);
+    EXPECT_TRUE(captureLog.contains("showCaptureTimer() -> show:1 team:2 seconds:7"));
     EXPECT_EQ(topInfo->getCaptureSeconds(), 7) << "7.4 s rounds to 7";
 
     field(12, VariantMap{{"enabled", Variant(false)},
@@ -533,7 +535,8 @@ TEST_F(BattleSceneTest, ACaptureBattleFieldFrameShowsTheModeTheAreaAndTheTimer) 
     EXPECT_FALSE(topInfo->isCaptureMode());
     EXPECT_FALSE(area->isVisible());
     EXPECT_FALSE(topInfo->isCaptureTimerShown());
-    EXPECT_EQ(topInfo->getCaptureSeconds(), 1) << "0.5 s rounds up";
+    EXPECT_TRUE(captureLog.contains("showCaptureTimer() -> show:0 team:1 seconds:1")) << "0.5 s rounds up";
+    EXPECT_EQ(topInfo->getCaptureSeconds(), 0) << "a hidden timer is stopped";
 }
 
 TEST_F(BattleSceneTest, DebugDataDrawOnTheOverlayAndLastASecondWithoutAFreshFrame) {

@@ -20,9 +20,12 @@
 #include "battle/world/Ship.h"
 #include "battle/world/ShipCache.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Sprite.h"
 #include "engine/SpriteBatchNode.h"
+#include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "foundation/EWeaponClass.h"
+#include "foundation/Options.h"
 
 #include <gtest/gtest.h>
 
@@ -226,6 +229,10 @@ TEST_F(BlastCacheTest, OnlyThePlayersPrimaryGunShellsLeaveHitMarks) {
     ASSERT_EQ(player->getFireControl()->getTurret(0)->getWeaponClass(), WEAPON_CLASS_PRIMARY_GUN);
     ASSERT_EQ(player->getFireControl()->getTurret(1)->getWeaponClass(), WEAPON_CLASS_SECONDARY_GUN);
     scene->setPlayerShipID(player->getLocalID());
+    // A hand-aiming player's destroyer keeps its marks; the mark's frame is the battle atlas's.
+    Options::GetInstance()->SetOption(Options::STORE_DISABLE_SIMPLE_MOVE, true);
+    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+        engine::SpriteFrame::createWithTexture(nullptr, engine::Rect(0, 0, 8, 8)), GuiBulletMarks::kMarkFrame);
     GuiBulletMarks* marks = scene->guiLayer->bulletMarks;
     ASSERT_NE(marks, nullptr);
 
@@ -252,16 +259,16 @@ TEST_F(BlastCacheTest, OnlyThePlayersPrimaryGunShellsLeaveHitMarks) {
         blasts->blastFrom(Vec3(70, 80, 0), c.type, &shell);
         EXPECT_EQ(marks->getMarkCount(), c.marked ? 1u : 0u) << c.what;
     }
-    const GuiBulletMarks::Mark* mark = marks->getMark(0);
-    ASSERT_NE(mark, nullptr);
-    EXPECT_EQ(mark->salvoIndex, 3);
-    EXPECT_EQ(mark->point, Vec2(70, 80));
+    const GuiBulletMarks::BulletMark* mark = marks->getMark(0, 3);
+    ASSERT_NE(mark, nullptr) << "under the turret and the shell's index in its salvo";
+    EXPECT_EQ(mark->sprite->getPosition(), scene->camera->worldToIsometry(Vec2(70, 80)));
 
     scene->setPlayerShipID(9999);
     Bullet shell(Bullet::BULLET_ZAREZADUV, Vec3(), 100, 0, 9999);
     shell.setTurretIndex(0);
     blasts->blastFrom(Vec3(1, 2, 0), 13, &shell);
-    EXPECT_EQ(marks->getMark(0)->point, Vec2(70, 80)) << "no mark without the player's ship";
+    EXPECT_EQ(marks->getMarkCount(), 1u) << "no mark without the player's ship";
+    EXPECT_NE(marks->getMark(0, 3), nullptr);
 }
 
 TEST_F(BlastCacheTest, NumbersTextsAndFireworksRiseFromAboveTheirPoint) {

@@ -4,6 +4,7 @@
 #include "../HudMessages.h"
 #include "../WeaponsFixture.h"
 #include "LogCapture.h"
+#include "battle/view/GuiBuff.h"
 #include "battle/view/GuiHealthPad.h"
 #include "battle/view/GuiLayer.h"
 #include "battle/view/GuiRewardBox.h"
@@ -20,6 +21,9 @@
 #include "battle/world/ShipCache.h"
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/TMXLayer.h"
 #include "fleets/MenuResultCwPillage.h"
 #include "fleets/MenuResultCwWar.h"
@@ -31,6 +35,8 @@
 #include "screens/start/MenuResult.h"
 #include "ui/ButtonSimple.h"
 #include "ui/ButtonTextWhite.h"
+#include "ui/MenuLayoutBox.h"
+#include "ui/NumberPrice.h"
 
 #include <gtest/gtest.h>
 
@@ -161,8 +167,8 @@ TEST_F(GameControllerServerTest, BattleReadyStartsTheTimerShowsTheControlsAndLet
         GuiTopInfo* top = battle->guiLayer->topInfo;
         EXPECT_FLOAT_EQ(top->getTimerSeconds(), static_cast<float>(timeLeft));
         EXPECT_FLOAT_EQ(top->getShownSeconds(), static_cast<float>(timeLeft));
-        EXPECT_FLOAT_EQ(top->getTopCountDelay(), 4.0f);
-        EXPECT_FLOAT_EQ(top->getTopCountDuration(), 3.0f);
+        EXPECT_TRUE(top->isScheduled(GuiTopInfo::kShowPanelKey)) << "the class panel drops down after 4 s";
+        EXPECT_TRUE(top->isScheduled(GuiTopInfo::kHidePanelKey));
         const auto messages = hud_messages::screenMessages(battle->guiLayer);
         ASSERT_FALSE(messages.empty());
         const hud_messages::ScreenMessage& message = messages.back();
@@ -415,6 +421,8 @@ TEST_F(GameControllerServerTest, AHostileGameOverKeepsEveryAccountValueAndStillS
 }
 
 TEST_F(GameControllerServerTest, AHostileRewardBoxKeepsEveryTotalAndStillShowsItsPopup) {
+    // The resource icons' frames are not in the package.
+    LogCapture::expect(std::regex(R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[menu_mark_\w+\.png\])"));
     const char* const keys[] = {"gold", "steel", "fuel", "debris", "crewPoints", "crewXP"};
     setStoredTotals();
     for (const HostileValue& hostile : kHostileValues) {
@@ -436,6 +444,8 @@ TEST_F(GameControllerServerTest, AHostileRewardBoxKeepsEveryTotalAndStillShowsIt
 }
 
 TEST_F(GameControllerServerTest, ARewardBoxSetsTheTotalsAndShowsItsPopupEvenWithNothingIn) {
+    // The resource icons' frames are not in the package.
+    LogCapture::expect(std::regex(R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[menu_mark_\w+\.png\])"));
     struct Case {
         VariantMap message;
         std::vector<std::string> lines;
@@ -445,15 +455,37 @@ TEST_F(GameControllerServerTest, ARewardBoxSetsTheTotalsAndShowsItsPopupEvenWith
         {VariantMap{{"buffID", Variant(0)}, {"rewardGold", Variant(0)}, {"rewardHealth", Variant(0)}},
          {},
          "handleRewardBox() -> buffID 0 gold:0 steel:0 fuel:0 debris:0 crewXP:0 health:0"},
-        {VariantMap{{"buffID", Variant(3)},
+        {VariantMap{{"buffID", Variant(13)},
                     {"steel", Variant(910)},
                     {"rewardCrewXP", Variant(5)},
                     {"rewardGold", Variant(2)},
                     {"rewardHealth", Variant(50)},
                     {"rewardSteel", Variant(10)}},
-         {"buff 3", "health 50", "resource 1 2", "resource 2 10", "resource 8 5"},
-         "handleRewardBox() -> buffID 3 gold:2 steel:10 fuel:0 debris:0 crewXP:5 health:50"},
+         {"buff 13", "health 50", "resource 2", "resource 10", "resource 5"},
+         "handleRewardBox() -> buffID 13 gold:2 steel:10 fuel:0 debris:0 crewXP:5 health:50"},
+        {VariantMap{{"buffID", Variant(3)}, {"rewardGold", Variant(7)}},
+         {"resource 7"},
+         "handleRewardBox() -> buffID 3 gold:7 steel:0 fuel:0 debris:0 crewXP:0 health:0"},
     };
+    // What the reward row shows, item by item.
+    const auto items = [](const GuiRewardBox* popup) {
+        std::vector<std::string> found;
+        for (engine::Node* item : popup->getRewardRow()->getChildren()) {
+            if (const auto* buff = dynamic_cast<const GuiBuff*>(item)) {
+                found.push_back("buff " + std::to_string(buff->getBuffID()));
+            } else if (const auto* price = dynamic_cast<const NumberPrice*>(item)) {
+                found.push_back("resource " + std::to_string(price->getPrice()));
+            } else if (!item->getChildren().empty()) {
+                const auto* label = dynamic_cast<const engine::Label*>(item->getChildren().front());
+                found.push_back("health " + (label ? label->getString() : std::string()));
+            }
+        }
+        return found;
+    };
+    for (const char* frame : {"menu_mark_add_hp.png", "buff_speed.png"}) {
+        engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+            engine::SpriteFrame::createWithTexture(nullptr, engine::Rect(0, 0, 40, 40)), frame);
+    }
     account()->getProfile()["Name"] = Variant("Hornblower");
     account()->setSteelLocal(kSlot, 100);
     for (const Case& c : cases) {
@@ -474,7 +506,11 @@ TEST_F(GameControllerServerTest, ARewardBoxSetsTheTotalsAndShowsItsPopupEvenWith
         }
         ASSERT_NE(popup, nullptr) << c.log;
         EXPECT_EQ(popup->getPlayerName(), "Hornblower");
-        EXPECT_EQ(popup->getLines(), c.lines);
+        EXPECT_EQ(items(popup), c.lines) << "a buff without a row adds nothing";
+        EXPECT_EQ(popup->getTitleLabel()->getString().rfind("Hornblower ", 0), 0u);
+        const engine::Size content = popup->getContentBox()->getContentSize();
+        EXPECT_EQ(popup->getContentSize(), content + engine::Size(40, 10)) << "the bubble is larger than its content";
+        EXPECT_EQ(popup->getBackground()->getContentSize(), popup->getContentSize());
         ASSERT_NE(popup->getParent(), nullptr);
         EXPECT_EQ(popup->getParent()->getParent(), battle->guiLayer->getMessageList()) << "on a ribbon of the list";
     }

@@ -29,6 +29,7 @@
 #include "engine/Touch.h"
 #include "foundation/EWeaponClass.h"
 #include "foundation/GameLogic.h"
+#include "foundation/LocalizationSystem.h"
 #include "foundation/Options.h"
 #include "missions/MissionStage.h"
 #include "player/GamePlayer.h"
@@ -364,12 +365,14 @@ TEST_F(GuiLayerTest, EveryFrameTheMissionStageDrawsOnTheDrawingLayer) {
 
 TEST_F(GuiLayerTest, TheTopBarShowsTheOnlineRoleAndCountsTheTeamsWarships) {
     playerShip();
-    EXPECT_EQ(hud()->topInfo->getModeKey(), "") << "offline there is no role";
+    engine::Label* mode = hud()->topInfo->getModeLabel();
+    ASSERT_NE(mode, nullptr);
+    EXPECT_FALSE(mode->isVisible()) << "offline there is no role";
     GameLogic::getInstance()->createGameController(1);
     auto* online = dynamic_cast<GameControllerServer*>(GameController::_instance);
     ASSERT_NE(online, nullptr);
     hud()->updatePlayerShip();
-    EXPECT_EQ(hud()->topInfo->getModeKey(), "") << "another online battle";
+    EXPECT_FALSE(mode->isVisible()) << "another online battle";
     online->onlineBattleType = GameControllerServer::kBattleTypeOffenseDefense;
     const struct {
         int battleTeam;
@@ -378,7 +381,9 @@ TEST_F(GuiLayerTest, TheTopBarShowsTheOnlineRoleAndCountsTheTeamsWarships) {
     for (const auto& role : roles) {
         GamePlayer::getInstance()->setBattleTeam(role.battleTeam);
         hud()->updatePlayerShip();
-        EXPECT_EQ(hud()->topInfo->getModeKey(), role.key) << role.battleTeam;
+        EXPECT_TRUE(mode->isVisible()) << role.battleTeam;
+        EXPECT_EQ(mode->getString(), LocalizationSystem::getInstance()->getLocalizedString(role.key))
+            << role.battleTeam;
     }
     GamePlayer::getInstance()->setBattleTeam(0);
     GameLogic::getInstance()->deleteGameController();

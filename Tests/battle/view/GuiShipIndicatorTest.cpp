@@ -36,6 +36,9 @@ protected:
     void SetUp() override {
         RunningBattleFixture::SetUp();
         openSea();
+        // The icon of buff 13.
+        engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+            engine::SpriteFrame::createWithTexture(nullptr, engine::Rect(0, 0, 32, 32)), "buff_speed.png");
     }
 
     Ship* shipAt(const Vec2& position, int team, const std::string& name = "Ajax") {
