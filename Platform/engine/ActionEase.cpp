@@ -121,6 +121,22 @@ EaseOut* EaseOut::create(ActionInterval* action, float rate) {
 
 float EaseOut::ease(float t) const { return _rate > 0.0f ? std::pow(t, 1.0f / _rate) : t; }
 
+EaseInOut* EaseInOut::create(ActionInterval* action, float rate) {
+    auto* ease = static_cast<EaseInOut*>(finishCreate(new (std::nothrow) EaseInOut(), action));
+    if (ease) {
+        ease->_rate = rate;
+    }
+    return ease;
+}
+
+float EaseInOut::ease(float t) const {
+    const float doubled = t * 2.0f;
+    if (doubled < 1.0f) {
+        return 0.5f * std::pow(doubled, _rate);
+    }
+    return 1.0f - 0.5f * std::pow(2.0f - doubled, _rate);
+}
+
 EaseElasticOut* EaseElasticOut::create(ActionInterval* action, float period) {
     auto* ease = static_cast<EaseElasticOut*>(finishCreate(new (std::nothrow) EaseElasticOut(), action));
     if (ease) {

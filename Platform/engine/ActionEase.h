@@ -121,4 +121,19 @@ private:
     float _period = 0.3f;
 };
 
+// Starts slowly, speeds up to the middle and slows down onto the end: the ease-in
+// curve of `rate` on the first half, mirrored on the second.
+class EaseInOut : public ActionEase {
+public:
+    static EaseInOut* create(ActionInterval* action, float rate);
+
+protected:
+    float ease(float progress) const override;
+
+private:
+    EaseInOut() = default;
+
+    float _rate = 1.0f;
+};
+
 } // namespace engine
