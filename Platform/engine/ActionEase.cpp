@@ -130,8 +130,11 @@ EaseInOut* EaseInOut::create(ActionInterval* action, float rate) {
 }
 
 float EaseInOut::ease(float t) const {
-    const float twice = t * 2.0f;
-    return twice < 1.0f ? 0.5f * std::pow(twice, _rate) : 1.0f - 0.5f * std::pow(2.0f - twice, _rate);
+    const float doubled = t * 2.0f;
+    if (doubled < 1.0f) {
+        return 0.5f * std::pow(doubled, _rate);
+    }
+    return 1.0f - 0.5f * std::pow(2.0f - doubled, _rate);
 }
 
 EaseElasticOut* EaseElasticOut::create(ActionInterval* action, float period) {

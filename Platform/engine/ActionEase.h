@@ -106,22 +106,6 @@ private:
     float _rate = 1.0f;
 };
 
-// Starts slowly, speeds up and slows down again: each half of the progress eased
-// with the power `rate`. For now only the easing curve the HUD panels need; the
-// engine's own ease-in-out comes with its easing family.
-class EaseInOut : public ActionEase {
-public:
-    static EaseInOut* create(ActionInterval* action, float rate);
-
-protected:
-    float ease(float progress) const override;
-
-private:
-    EaseInOut() = default;
-
-    float _rate = 1.0f;
-};
-
 // Shoots past the end and swings back and forth around it, dying away; `period`
 // is the length of one swing as a fraction of the duration.
 class EaseElasticOut : public ActionEase {
@@ -135,6 +119,21 @@ private:
     EaseElasticOut() = default;
 
     float _period = 0.3f;
+};
+
+// Starts slowly, speeds up to the middle and slows down onto the end: the ease-in
+// curve of `rate` on the first half, mirrored on the second.
+class EaseInOut : public ActionEase {
+public:
+    static EaseInOut* create(ActionInterval* action, float rate);
+
+protected:
+    float ease(float progress) const override;
+
+private:
+    EaseInOut() = default;
+
+    float _rate = 1.0f;
 };
 
 } // namespace engine

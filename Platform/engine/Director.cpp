@@ -13,6 +13,7 @@
 #include "engine/TextureCache.h"
 
 #include <climits>
+#include <cmath>
 
 namespace engine {
 
@@ -163,6 +164,10 @@ Rect Director::getSafeAreaRect() const {
         return _safeAreaRect;
     }
     return Rect(getVisibleOrigin(), getVisibleSize());
+}
+
+void Director::setContentScaleFactor(float scale) {
+    _contentScaleFactor = std::isfinite(scale) && scale > 0.0f ? scale : 1.0f;
 }
 
 void Director::renderNow() { Renderer::getInstance()->render(); }

@@ -75,6 +75,12 @@ public:
     Rect getSafeAreaRect() const;
     void setSafeAreaRect(const Rect& rect) { _safeAreaRect = rect; }
 
+    // Pixels per design point of the device's art (2 on a high-density screen). Effects
+    // that place things in pixels scale their distances by it. A value that is not a
+    // positive finite number keeps 1.
+    void setContentScaleFactor(float scale);
+    float getContentScaleFactor() const { return _contentScaleFactor; }
+
     // Draws every queued picture into its render target at once, instead of at the
     // next frame. Headless transforms are always current, so nothing else is needed.
     void renderNow();
@@ -121,6 +127,7 @@ private:
     unsigned int _totalFrames = 0;
     float _deltaTime = 0.0f;
     Rect _safeAreaRect;
+    float _contentScaleFactor = 1.0f;
 };
 
 } // namespace engine

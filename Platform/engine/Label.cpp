@@ -1,5 +1,6 @@
 #include "engine/Label.h"
 
+#include "engine/BMFontConfiguration.h"
 #include "engine/FontFreeType.h"
 #include "engine/Renderer.h"
 
@@ -113,6 +114,22 @@ Label* Label::createWithSystemFont(const std::string& text, const std::string& f
     return label;
 }
 
+Label* Label::createWithBMFont(const std::string& fntFile, const std::string& text) {
+    auto* label = new (std::nothrow) Label();
+    if (!label || !label->init()) {
+        delete label;
+        return nullptr;
+    }
+    label->_bmFontFile = fntFile;
+    label->_bmFont = BMFontConfiguration::createWithFile(fntFile);
+    if (label->_bmFont) {
+        label->_text = text;
+    }
+    label->updateContent();
+    label->autorelease();
+    return label;
+}
+
 bool Label::init() {
     if (!Node::init()) {
         return false;
@@ -157,7 +174,12 @@ void Label::setLineSpacing(float spacing) {
     updateContent();
 }
 
-float Label::getLineHeight() const { return FontFreeType::getInstance()->lineHeight(_fontName, _fontSize); }
+float Label::getLineHeight() const {
+    if (_bmFont) {
+        return _bmFont->getLineHeight();
+    }
+    return FontFreeType::getInstance()->lineHeight(_fontName, _fontSize);
+}
 
 void Label::enableOutline(const Color4B& color, int size) {
     _outlineColor = color;
@@ -178,7 +200,38 @@ void Label::disableEffect() {
     _strikethrough = false;
 }
 
+void Label::layoutBitmapLines() {
+    _lines.clear();
+    _lineWidths.clear();
+    if (!_bmFont || _text.empty()) {
+        return;
+    }
+    const std::u32string text = FontFreeType::toUtf32(_text);
+    size_t start = 0;
+    while (true) {
+        const size_t newline = text.find(U'\n', start);
+        const size_t end = newline == std::u32string::npos ? text.size() : newline;
+        float width = 0.0f;
+        for (size_t i = start; i < end; ++i) {
+            if (const BMFontConfiguration::Glyph* glyph = _bmFont->getGlyph(static_cast<uint32_t>(text[i]))) {
+                width += glyph->xAdvance;
+            }
+        }
+        _lines.push_back(FontFreeType::toUtf8(text.substr(start, end - start)));
+        _lineWidths.push_back(width);
+        if (newline == std::u32string::npos) {
+            break;
+        }
+        start = newline + 1;
+    }
+}
+
 void Label::updateContent() {
+    if (!_bmFontFile.empty()) {
+        layoutBitmapLines();
+        fitContentSize();
+        return;
+    }
     std::vector<Line> lines;
     if (!_text.empty()) {
         const std::u32string text = FontFreeType::toUtf32(_text);
@@ -196,21 +249,27 @@ void Label::updateContent() {
     }
     _lines.clear();
     _lineWidths.clear();
-    float widest = 0.0f;
     for (const Line& line : lines) {
         _lines.push_back(FontFreeType::toUtf8(line.text));
         _lineWidths.push_back(line.width);
-        widest = std::max(widest, line.width);
     }
-    const float lineHeight = getLineHeight();
-    const float count = static_cast<float>(lines.size());
-    const float textHeight = count > 0.0f ? count * lineHeight + (count - 1.0f) * _lineSpacing : 0.0f;
+    fitContentSize();
+}
+
+void Label::fitContentSize() {
+    float widest = 0.0f;
+    for (float width : _lineWidths) {
+        widest = std::max(widest, width);
+    }
+    const float count = static_cast<float>(_lines.size());
+    const float textHeight = count > 0.0f ? count * getLineHeight() + (count - 1.0f) * _lineSpacing : 0.0f;
     setContentSize(Size(_dimensions.width > 0.0f ? _dimensions.width : widest,
                         _dimensions.height > 0.0f ? _dimensions.height : textHeight));
 }
 
+// Bitmap pages are not rasterised: a bitmap-font label queues nothing.
 void Label::draw(Renderer* renderer, const AffineTransform& transform, uint32_t) {
-    if (!renderer || _lines.empty() || !renderer->getCurrentTarget()) {
+    if (!renderer || _lines.empty() || !renderer->getCurrentTarget() || !_bmFontFile.empty()) {
         return;
     }
     FontFreeType* fonts = FontFreeType::getInstance();

@@ -2,6 +2,8 @@
 // with the font's real glyphs: the text is broken into lines at line breaks and,
 // with a width set, at spaces (a word wider than the width is cut between
 // characters), and the content size is that of the lines (or the dimensions given).
+// A label of a bitmap font (".fnt") is measured with the font's glyph table instead;
+// a broken font file gives an empty label.
 // Headless: nothing is drawn; the lines, colours and effects stay readable.
 // Reference counted; engine thread only.
 #pragma once
@@ -9,10 +11,13 @@
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+class BMFontConfiguration;
 
 enum class TextHAlignment { LEFT, CENTER, RIGHT };
 enum class TextVAlignment { TOP, CENTER, BOTTOM };
@@ -26,8 +31,17 @@ public:
                                        TextHAlignment hAlignment = TextHAlignment::LEFT,
                                        TextVAlignment vAlignment = TextVAlignment::TOP);
 
+    // A label of the bitmap font `fntFile`; an empty one (logged) when the file is
+    // missing or broken. Null only when the node cannot be made.
+    static Label* createWithBMFont(const std::string& fntFile, const std::string& text);
+
     bool init() override;
     std::string getDescription() const override;
+
+    // The bitmap font file (empty for a system-font label) and its table (null for a
+    // system-font label or a broken font, which lays out no line).
+    const std::string& getBMFontFilePath() const { return _bmFontFile; }
+    const BMFontConfiguration* getBMFontConfiguration() const { return _bmFont.get(); }
 
     virtual void setString(const std::string& text);
     const std::string& getString() const { return _text; }
@@ -87,6 +101,12 @@ protected:
     void updateContent();
 
 private:
+    // Lines at line breaks only, measured by the glyphs' advances (glyphs the font
+    // lacks take no room).
+    void layoutBitmapLines();
+    // The size of the laid-out lines, or the dimensions given.
+    void fitContentSize();
+
     std::string _text;
     std::string _fontName = "Roboto-Regular";
     float _fontSize = 12.0f;
@@ -107,6 +127,8 @@ private:
 
     std::vector<std::string> _lines;
     std::vector<float> _lineWidths;
+    std::string _bmFontFile;
+    std::shared_ptr<const BMFontConfiguration> _bmFont;
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/Sprite.h"
 #include "engine/Value.h"
 
+#include <cstdint>
 #include <new>
 
 namespace engine {
@@ -39,6 +40,13 @@ float number(const ValueMap& map, const char* key, float fallback = 0.0f) {
     return found == map.end() ? fallback : found->second.asFloat();
 }
 
+// A whole count of a particle file within [0, max]; anything else (negative, huge,
+// not a number) reads as 0, so a pack's file cannot size the emitter unbounded.
+int boundedCount(const ValueMap& map, const char* key, int max) {
+    const float value = number(map, key);
+    return value >= 0.0f && value <= static_cast<float>(max) ? static_cast<int>(value) : 0;
+}
+
 Color4F color(const ValueMap& map, const std::string& prefix) {
     return Color4F(number(map, (prefix + "Red").c_str()), number(map, (prefix + "Green").c_str()),
                    number(map, (prefix + "Blue").c_str()), number(map, (prefix + "Alpha").c_str()));
@@ -57,7 +65,7 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
         return false;
     }
     _file = plistFile;
-    _totalParticles = static_cast<int>(number(map, "maxParticles"));
+    _totalParticles = boundedCount(map, "maxParticles", kMaxTotalParticles);
     _duration = number(map, "duration", kDurationInfinity);
     _life = number(map, "particleLifespan");
     // Files of the designer give no rate: it keeps the pool full over one life.
@@ -71,7 +79,7 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
     _startColorVar = color(map, "startColorVariance");
     _endColor = color(map, "finishColor");
     _gravity = Vec2(number(map, "gravityx"), number(map, "gravityy"));
-    _blendAdditive = static_cast<unsigned int>(number(map, "blendFuncDestination")) == BlendFunc::ONE;
+    _blendAdditive = boundedCount(map, "blendFuncDestination", INT32_MAX / 2) == static_cast<int>(BlendFunc::ONE);
     auto texture = map.find("textureFileName");
     if (texture != map.end()) {
         _textureFile = texture->second.asString();

@@ -19,6 +19,8 @@ public:
     enum class PositionType { FREE, RELATIVE, GROUPED };
     // A duration of this value emits forever.
     static constexpr float kDurationInfinity = -1.0f;
+    // More particles than any emitter of the game; a file asking for more gets none.
+    static constexpr int kMaxTotalParticles = 10000;
 
     // Autoreleased. Active from the start.
     static ParticleSystem* create();

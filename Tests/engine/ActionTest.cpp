@@ -2,6 +2,7 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/ActionManager.h"
+#include "engine/Repeat.h"
 #include "engine/RepeatForever.h"
 
 #include "LogCapture.h"
@@ -223,6 +224,10 @@ TEST_F(ActionTest, EasingsBendTheProgressAndEndOnTheEnd) {
         // Out with rate 4: the fourth root of the progress.
         {"out", [](engine::ActionInterval* a) -> engine::ActionInterval* { return engine::EaseOut::create(a, 4.0f); },
          0.70710678f},
+        // In and out with rate 4: half of (2t)^4 on the first half.
+        {"in out",
+         [](engine::ActionInterval* a) -> engine::ActionInterval* { return engine::EaseInOut::create(a, 4.0f); },
+         0.03125f},
     };
     for (const Case& c : cases) {
         engine::Node* node = runningNode();
@@ -304,6 +309,45 @@ TEST_F(ActionTest, RepeatForeverRunsARoundThatTakesNoTimeOncePerStep) {
     frame(0.1f);
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(engine::RepeatForever::create(nullptr), nullptr);
+}
+
+TEST_F(ActionTest, EaseInOutIsSymmetricAroundTheMiddle) {
+    engine::Node* node = runningNode();
+    node->runAction(engine::EaseInOut::create(engine::MoveTo::create(1.0f, Vec2(100, 0)), 4.0f));
+    frame(0.5f);
+    EXPECT_NEAR(node->getPositionX(), 50.0f, 1e-3f);
+    frame(0.25f);
+    EXPECT_NEAR(node->getPositionX(), 100.0f - 3.125f, 1e-3f) << "the mirror of the quarter";
+}
+
+TEST_F(ActionTest, RepeatRunsItsRoundsWithTheSpareTimeCarriedOnAndThenEnds) {
+    engine::Node* node = runningNode();
+    auto* repeat = engine::Repeat::create(engine::MoveBy::create(1.0f, Vec2(10, 0)), 3);
+    ASSERT_NE(repeat, nullptr);
+    EXPECT_FLOAT_EQ(repeat->getDuration(), 3.0f);
+    node->runAction(repeat);
+    frame(0.5f);
+    EXPECT_NEAR(node->getPositionX(), 5.0f, 1e-4f);
+    frame(1.0f);
+    EXPECT_NEAR(node->getPositionX(), 15.0f, 1e-4f) << "half of the second round";
+    EXPECT_EQ(repeat->getRounds(), 1u);
+    frame(1.5f);
+    EXPECT_NEAR(node->getPositionX(), 30.0f, 1e-4f);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u) << "done after the third round";
+    frame(1.0f);
+    EXPECT_NEAR(node->getPositionX(), 30.0f, 1e-4f);
+}
+
+TEST_F(ActionTest, RepeatOfAStepThatTakesNoTimeRunsItsCountInOneFrame) {
+    engine::Node* node = runningNode();
+    int calls = 0;
+    node->runAction(
+        engine::Sequence::create({engine::Repeat::create(engine::CallFunc::create([&calls] { ++calls; }), 4),
+                                  engine::CallFunc::create([&calls] { calls += 100; })}));
+    frame(0.1f);
+    EXPECT_EQ(calls, 104) << "four rounds, then the next step";
+    EXPECT_EQ(engine::Repeat::create(nullptr, 2), nullptr);
+    EXPECT_EQ(engine::Repeat::create(engine::DelayTime::create(1.0f), 0)->getTimes(), 1u);
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -218,6 +220,19 @@ TEST_F(DirectorTest, RunWithSceneWhileRunningReplaces) {
     EXPECT_EQ(director()->getRunningScene(), second);
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"Director::runWithScene() -> a scene is already running"}));
     log.clear();
+}
+
+TEST_F(DirectorTest, TheContentScaleFactorKeepsOnlyPositiveFiniteValues) {
+    EXPECT_FLOAT_EQ(director()->getContentScaleFactor(), 1.0f);
+    director()->setContentScaleFactor(2.0f);
+    EXPECT_FLOAT_EQ(director()->getContentScaleFactor(), 2.0f);
+    for (float bad : {0.0f, -2.0f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+        director()->setContentScaleFactor(bad);
+        EXPECT_FLOAT_EQ(director()->getContentScaleFactor(), 1.0f) << bad;
+    }
+    director()->setContentScaleFactor(2.0f);
+    Director::destroyInstance();
+    EXPECT_FLOAT_EQ(director()->getContentScaleFactor(), 1.0f) << "a fresh director";
 }
 
 } // namespace

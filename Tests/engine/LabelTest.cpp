@@ -1,7 +1,9 @@
 #include "engine/Label.h"
 
 #include "LogCapture.h"
+#include "TempDir.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/FontFreeType.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +127,45 @@ TEST_F(LabelTest, EffectsAreKept) {
     label->disableEffect();
     EXPECT_FALSE(label->isOutlineEnabled());
     EXPECT_FALSE(label->isShadowEnabled());
+}
+
+// The fixture font: "0" advances 20, "1" 12, "2" 19, "-" 14; lines are 30 high.
+TEST_F(LabelTest, ABitmapFontLabelIsMeasuredByItsGlyphAdvances) {
+    engine::FileUtils::getInstance()->addSearchPath(KVR_FIXTURES_DIR "/engine/", true);
+    engine::Label* label = engine::Label::createWithBMFont("hit_numbers.fnt", "102");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getBMFontFilePath(), "hit_numbers.fnt");
+    ASSERT_NE(label->getBMFontConfiguration(), nullptr);
+    EXPECT_EQ(label->getString(), "102");
+    EXPECT_EQ(label->getContentSize(), engine::Size(51, 30));
+    label->setString("-1x\n0");
+    EXPECT_EQ(label->getLines(), (std::vector<std::string>{"-1x", "0"}));
+    EXPECT_EQ(label->getLineWidths(), (std::vector<float>{26, 20})) << "a glyph the font lacks takes no room";
+    EXPECT_EQ(label->getContentSize(), engine::Size(26, 60));
+}
+
+TEST_F(LabelTest, AMissingOrBrokenBitmapFontGivesAnEmptyLabel) {
+    TempDir dir;
+    dir.write("broken.fnt", "common lineHeight=0\n");
+    engine::FileUtils::getInstance()->addSearchPath(dir.path(), true);
+    struct Case {
+        const char* file;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"absent.fnt", "BMFontConfiguration::createWithFile() -> file not found [absent.fnt]"},
+        {"broken.fnt",
+         "BMFontConfiguration::createWithFile() -> broken font, value out of range [lineHeight=0] [broken.fnt]"},
+    };
+    for (const Case& c : cases) {
+        engine::Label* label = engine::Label::createWithBMFont(c.file, "123");
+        ASSERT_NE(label, nullptr) << c.file;
+        EXPECT_EQ(label->getString(), "") << c.file;
+        EXPECT_EQ(label->getBMFontConfiguration(), nullptr) << c.file;
+        EXPECT_EQ(label->getContentSize(), engine::Size()) << c.file;
+        EXPECT_TRUE(log.contains(c.line)) << c.file;
+    }
+    log.clear();
 }
 
 } // namespace

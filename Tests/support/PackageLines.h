@@ -106,6 +106,10 @@ inline void expectNoBattleResources() {
     LogCapture::expect(
         std::regex(R"(ParticleSystem::initWithFile\(\) -> file not found \[(particles|pd_particle)/.*\])"));
     LogCapture::expect(std::regex(R"(ExplosionSystem::create\(\) -> parameters not found \[.*\])"));
+    // The flying numbers' bitmap fonts and the fireworks' launch sound.
+    LogCapture::expect(std::regex(
+        R"(BMFontConfiguration::createWithFile\(\) -> file not found \[font/hit_numbers(_critical)?\.fnt\])"));
+    LogCapture::expect("preloadSound() -> file 'sounds/ui/UISE_009.ogg' not found");
     LogCapture::expect(std::regex(R"(preloadSound\(\) -> file 'sounds/air_strike/.*' not found)"));
     // The ships' particle effects (sonar and radar markers, fires), engine sounds and
     // icon bubble.

@@ -423,7 +423,6 @@ void BlastCache::createFlyingText(const engine::Vec3& position, const std::strin
 void BlastCache::createFireworks(const engine::Vec3& position) { addFlying(Fireworks::create(_scene, position)); }
 
 void BlastCache::update(float dt) {
-    ++_updates;
     for (Impact* impact : _impacts) {
         impact->update(dt);
     }

@@ -92,7 +92,6 @@ public:
     const std::vector<Sink>& getEmersions() const { return _emersions; }
     const std::vector<Flying>& getFlyings() const { return _flyings; }
     const std::vector<WakeRecord>& getWakes() const { return _wakes; }
-    int getUpdateCount() const { return _updates; }
 
 protected:
     using engine::Node::init;
@@ -114,7 +113,6 @@ private:
     int _impactIndex = 0;
     std::vector<Impact*> _impacts;
     engine::SpriteBatchNode* _additiveBatchNode = nullptr;
-    int _updates = 0;
     bool _recording = false;
     std::vector<Blast> _blasts;
     std::vector<Sink> _sinks;

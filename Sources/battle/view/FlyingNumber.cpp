@@ -1,36 +1,31 @@
 #include "battle/view/FlyingNumber.h"
 
+#include "engine/Label.h"
+
 #include <new>
 #include <string>
 
 namespace {
-constexpr float kFontSize = 26.0f;
-constexpr float kCriticalFontSize = 34.0f;
+
 const engine::Color3B kYellow(255, 255, 0);
-const engine::Color3B kCritical(255, 60, 20);
-const engine::Color3B kGreen(40, 255, 40);
-const engine::Color3B kWhite(255, 255, 255);
+const engine::Color3B kGreen(0, 255, 0);
+
 } // namespace
 
-FlyingNumber* FlyingNumber::createWith(BattleScene* /*scene*/, const engine::Vec2& point, int value, int type) {
-    return make(point, value, type, false);
+FlyingNumber* FlyingNumber::createWith(BattleScene* scene, const engine::Vec2& layerPoint, int number, int type) {
+    return make(scene, layerPoint, type > 1 ? kCriticalFont : kFont, number, type == 1 ? &kYellow : nullptr);
 }
 
-FlyingNumber* FlyingNumber::createGreen(BattleScene* /*scene*/, const engine::Vec2& point, int value) {
-    return make(point, value, 0, true);
+FlyingNumber* FlyingNumber::createGreen(BattleScene* scene, const engine::Vec2& layerPoint, int number) {
+    return make(scene, layerPoint, kFont, number, &kGreen);
 }
 
-FlyingNumber* FlyingNumber::make(const engine::Vec2& point, int value, int type, bool green) {
-    const bool critical = !green && type >= 2;
-    const engine::Color3B color = green ? kGreen : critical ? kCritical : type == 1 ? kYellow : kWhite;
-    auto* node = new (std::nothrow) FlyingNumber();
-    if (node && node->initWith(point, std::to_string(value), type, color, critical ? "Roboto-Bold" : "Roboto-Regular",
-                               critical ? kCriticalFontSize : kFontSize)) {
-        node->_value = value;
-        node->_green = green;
-        node->autorelease();
-        return node;
+// Without a tint the font's own colours show.
+FlyingNumber* FlyingNumber::make(BattleScene* scene, const engine::Vec2& layerPoint, const char* font, int number,
+                                 const engine::Color3B* tint) {
+    engine::Label* label = engine::Label::createWithBMFont(font, std::to_string(number));
+    if (label && tint) {
+        label->setColor(*tint);
     }
-    delete node;
-    return nullptr;
+    return static_cast<FlyingNumber*>(finishCreate(new (std::nothrow) FlyingNumber(scene), layerPoint, label));
 }

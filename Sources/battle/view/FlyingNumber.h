@@ -1,27 +1,24 @@
-// A damage or repair number that rises over a point of the battle and fades away,
-// then removes itself. Type 1 is yellow, 2 and more a critical hit in the bold
-// font, others white; restored hit points are green. For now the critical-hit font
-// is the bold system font, the rest as FlyingText. Created by the blast visuals
-// (BlastCache), which add it to the 2D world; engine thread.
+// A damage or repair number over a point of the battle, in the hit-number bitmap
+// font: type 1 tinted yellow, type 2 and more the critical-hit font, restored hit
+// points tinted green. Moves and fades as every FlyingNode. Created by the blast
+// visuals (BlastCache); engine thread.
 #pragma once
 
-#include "battle/view/FlyingText.h"
+#include "battle/view/FlyingNode.h"
 
-class FlyingNumber : public FlyingText {
+class FlyingNumber : public FlyingNode {
 public:
-    static FlyingNumber* createWith(BattleScene* scene, const engine::Vec2& point, int value, int type);
-    static FlyingNumber* createGreen(BattleScene* scene, const engine::Vec2& point, int value);
+    static constexpr const char* kFont = "font/hit_numbers.fnt";
+    static constexpr const char* kCriticalFont = "font/hit_numbers_critical.fnt";
 
-    int getValue() const { return _value; }
-    bool isCritical() const { return getType() >= 2; }
-    bool isGreen() const { return _green; }
+    // Null when the node cannot be made.
+    static FlyingNumber* createWith(BattleScene* scene, const engine::Vec2& layerPoint, int number, int type);
+    static FlyingNumber* createGreen(BattleScene* scene, const engine::Vec2& layerPoint, int number);
 
 protected:
-    FlyingNumber() = default;
+    explicit FlyingNumber(BattleScene* scene) : FlyingNode(scene) {}
 
 private:
-    static FlyingNumber* make(const engine::Vec2& point, int value, int type, bool green);
-
-    int _value = 0;
-    bool _green = false;
+    static FlyingNumber* make(BattleScene* scene, const engine::Vec2& layerPoint, const char* font, int number,
+                              const engine::Color3B* tint);
 };

@@ -1,40 +1,21 @@
-// A text that rises over a point of the battle and fades away, then removes
-// itself: misses and other short notes over ships. Type 1 is yellow, 2 red, any
-// other white. For now a plain label in the regular font that rises and fades
-// over one second. Created by the blast visuals (BlastCache), which add it to the
-// 2D world; engine thread.
+// A short text over a point of the battle (a miss, a note over a ship) in the
+// regular system font: type 1 yellow, 2 red, any other white. Moves and fades as
+// every FlyingNode. Created by the blast visuals (BlastCache); engine thread.
 #pragma once
 
-#include "engine/Node.h"
-#include "engine/Types.h"
+#include "battle/view/FlyingNode.h"
 
 #include <string>
 
-class BattleScene;
-
-namespace engine {
-class Label;
-}
-
-class FlyingText : public engine::Node {
+class FlyingText : public FlyingNode {
 public:
-    // Seconds from appearing to removal, and how far the text rises meanwhile.
-    static constexpr float kLifeSeconds = 1.0f;
-    static constexpr float kRise = 60.0f;
+    static constexpr const char* kFont = "Roboto-Regular";
+    static constexpr float kFontSize = 14.0f;
 
-    static FlyingText* createWith(BattleScene* scene, const engine::Vec2& point, const std::string& text, int type);
-
-    const std::string& getText() const { return _text; }
-    const engine::Color3B& getTextColor() const { return _textColor; }
-    int getType() const { return _type; }
+    // Null when the node cannot be made.
+    static FlyingText* createWith(BattleScene* scene, const engine::Vec2& layerPoint, const std::string& text,
+                                  int type);
 
 protected:
-    FlyingText() = default;
-    bool initWith(const engine::Vec2& point, const std::string& text, int type, const engine::Color3B& color,
-                  const char* font, float fontSize);
-
-private:
-    std::string _text;
-    engine::Color3B _textColor;
-    int _type = 0;
+    explicit FlyingText(BattleScene* scene) : FlyingNode(scene) {}
 };

@@ -1,10 +1,20 @@
 #include "battle/view/Impact.h"
 
+#include "engine/Animate.h"
 #include "engine/Animation.h"
 #include "engine/AnimationCache.h"
+#include "engine/Repeat.h"
+#include "engine/RepeatForever.h"
+#include "engine/SpriteFrame.h"
 
-#include <cmath>
 #include <new>
+
+namespace {
+
+// The splash stands on the water a quarter of its height below its middle.
+const engine::Vec2 kImpactAnchor(0.5f, 0.25f);
+
+} // namespace
 
 Impact* Impact::create() {
     auto* impact = new (std::nothrow) Impact();
@@ -17,70 +27,61 @@ Impact* Impact::create() {
 }
 
 Impact::~Impact() {
-    if (_animation) {
-        _animation->release();
+    if (_play) {
+        _play->release();
     }
 }
 
-void Impact::startImpact(const std::string& name, int loops) {
+void Impact::startImpact(const std::string& name, int repeats) {
     // Assigning keeps the string's buffer once it has grown to the longest name.
     _name = name;
-    ++_starts;
-    engine::Animation* animation = engine::AnimationCache::getInstance()->getAnimation(name);
-    if (animation && animation->getFrames().empty()) {
-        animation = nullptr;
-    }
-    if (animation) {
-        animation->retain();
-    }
-    if (_animation) {
-        _animation->release();
-    }
-    _animation = animation;
-    _loops = loops;
-    _elapsed = 0.0f;
-    _frameIndex = -1;
-    if (!_animation) {
-        setVisible(false);
+    startImpactWithAnimation(engine::AnimationCache::getInstance()->getAnimation(name), repeats);
+}
+
+void Impact::startImpactWithAnimation(engine::Animation* animation, int repeats) {
+    clearImpact();
+    if (!animation || animation->getFrames().empty()) {
         return;
     }
-    setSpriteFrame(_animation->getFrames().front());
-    _frameIndex = 0;
+    engine::Animate* animate = engine::Animate::create(animation);
+    engine::Action* play = nullptr;
+    if (repeats < 0) {
+        play = engine::RepeatForever::create(animate);
+        _remaining = kForeverSeconds;
+    } else {
+        play = engine::Repeat::create(animate, static_cast<unsigned int>(repeats));
+        _remaining = animation->getDuration() * static_cast<float>(repeats);
+    }
+    if (!play) {
+        return;
+    }
+    play->retain();
+    _play = play;
+    engine::SpriteFrame* first = animation->getFrames().front();
+    setSpriteFrame(first);
+    _play->startWithTarget(this);
+    setAnchorPoint(kImpactAnchor);
+    setContentSize(first->getRect().size);
     setVisible(true);
 }
 
-void Impact::update(float dt) {
-    if (!_animation) {
-        return;
-    }
-    _elapsed += dt;
-    const auto& frames = _animation->getFrames();
-    const float runSeconds = _animation->getDuration();
-    const int count = static_cast<int>(frames.size());
-    if (runSeconds <= 0.0f) {
-        setSpriteFrame(frames.back());
-        if (_loops >= 0) {
-            finish();
-        }
-        return;
-    }
-    const float runs = std::floor(_elapsed / runSeconds);
-    if (_loops >= 0 && runs >= static_cast<float>(_loops < 1 ? 1 : _loops)) {
-        finish();
-        return;
-    }
-    const float inRun = _elapsed - runs * runSeconds;
-    int index = static_cast<int>(inRun / _animation->getDelayPerUnit());
-    index = index >= count ? count - 1 : index;
-    if (index != _frameIndex) {
-        _frameIndex = index;
-        setSpriteFrame(frames[static_cast<size_t>(index)]);
+void Impact::clearImpact() {
+    setVisible(false);
+    stopAllActions();
+    if (_play) {
+        engine::Action* play = _play;
+        _play = nullptr;
+        play->stop();
+        play->release();
     }
 }
 
-void Impact::finish() {
-    _animation->release();
-    _animation = nullptr;
-    _frameIndex = -1;
-    setVisible(false);
+void Impact::update(float dt) {
+    if (_play && !_play->isDone()) {
+        _play->step(dt);
+    }
+    _remaining -= dt;
+    if (_remaining < 0.0f) {
+        clearImpact();
+    }
 }

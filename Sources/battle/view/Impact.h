@@ -1,9 +1,9 @@
-// One sprite of the battle's impact ring: it plays a named animation of the
-// engine's animation cache a number of times and hides again. It steps its frames
-// itself from the per-frame update its owner calls, so that starting an impact
-// allocates nothing. For now the sprite only changes frames: the impact's own
-// blending and scaling are not built. Owned by the blast visuals' batch
-// (BlastCache); engine thread.
+// One sprite of the battle's impact ring: a splash, hit or fragment's splash that
+// plays a cached animation a number of times, or for a long while, and then hides
+// itself. The ring (BlastCache) makes 500 of them once, keeps them in its additive
+// batch and reuses them; it steps every one from its own per-frame update, which
+// plays the animation and counts the time left, so an impact is never scheduled by
+// itself. Engine thread.
 #pragma once
 
 #include "engine/Sprite.h"
@@ -11,36 +11,39 @@
 #include <string>
 
 namespace engine {
+class Action;
 class Animation;
-}
+} // namespace engine
 
 class Impact : public engine::Sprite {
 public:
+    // An animation played forever still hides after this long.
+    static constexpr float kForeverSeconds = 100.0f;
+
     static Impact* create();
     ~Impact() override;
 
-    // Plays the cached animation `loops` times (forever when negative) from its
-    // first frame and shows the sprite; an animation the cache lacks leaves the
-    // sprite hidden.
-    void startImpact(const std::string& name, int loops);
+    // The animation of that name in the engine's animation cache; a name the cache
+    // lacks leaves the impact hidden.
+    void startImpact(const std::string& name, int repeats);
+    // Plays `animation` `repeats` times, or until kForeverSeconds have passed when
+    // `repeats` is negative, from its first frame, and shows the sprite.
+    void startImpactWithAnimation(engine::Animation* animation, int repeats);
+    // Hides the sprite and stops what it plays.
+    void clearImpact();
     void update(float dt) override;
 
-    bool isPlaying() const { return _animation != nullptr; }
+    bool isPlaying() const { return _play != nullptr; }
     // The name the impact was last started with.
     const std::string& getAnimationName() const { return _name; }
-    float getElapsed() const { return _elapsed; }
-    int getStartCount() const { return _starts; }
+    // Seconds until it hides itself; below 0 while idle.
+    float getRemaining() const { return _remaining; }
 
 protected:
     Impact() = default;
 
 private:
-    void finish();
-
-    engine::Animation* _animation = nullptr;
+    engine::Action* _play = nullptr;
     std::string _name;
-    int _loops = 1;
-    float _elapsed = 0.0f;
-    int _frameIndex = -1;
-    int _starts = 0;
+    float _remaining = 0.0f;
 };

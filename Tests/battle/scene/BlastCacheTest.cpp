@@ -9,6 +9,7 @@
 #include "battle/view/ExplosionSystem.h"
 #include "battle/view/Fireworks.h"
 #include "battle/view/FlyingNumber.h"
+#include "battle/view/FlyingText.h"
 #include "battle/view/GameCamera.h"
 #include "battle/view/GuiBulletMarks.h"
 #include "battle/view/GuiLayer.h"
@@ -19,6 +20,7 @@
 #include "battle/world/ComponentTurret.h"
 #include "battle/world/Ship.h"
 #include "battle/world/ShipCache.h"
+#include "engine/Label.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteBatchNode.h"
@@ -29,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
@@ -62,6 +65,11 @@ protected:
             resources.write(list, plist("<key>Duration</key><real>3</real>"));
         }
         map_files::png(resources, "particles/particleTexture.png", 4, 4);
+        std::filesystem::create_directories(resources.file("font"));
+        for (const char* font : {"font/hit_numbers.fnt", "font/hit_numbers_critical.fnt"}) {
+            std::filesystem::copy_file(std::string(KVR_FIXTURES_DIR) + "/engine/hit_numbers.fnt", resources.file(font),
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
         BattleFixture::SetUp();
         LogCapture::expect(std::string("dict is NIL particles/") + kMissingAnimation + ".plist");
         ASSERT_NE(makeScene(), nullptr);
@@ -135,9 +143,8 @@ TEST_F(BlastCacheTest, TheFiveHundredAndFirstImpactRestartsTheFirstSprite) {
     EXPECT_TRUE(first->isPlaying()) << "still running when its slot comes round";
     blasts->createImpact("anim_impact_2he", Vec2(30, 40), 1);
     EXPECT_EQ(blasts->getImpactIndex(), 1);
-    EXPECT_EQ(first->getStartCount(), 2);
     EXPECT_EQ(first->getAnimationName(), "anim_impact_2he");
-    EXPECT_FLOAT_EQ(first->getElapsed(), 0.0f);
+    EXPECT_FLOAT_EQ(first->getRemaining(), 0.3f) << "a whole run of the new animation ahead";
     EXPECT_EQ(first->getSpriteFrame(), frame("spark_0.png"));
     EXPECT_EQ(first->getPosition(), Vec2(30, 40));
 }
@@ -277,12 +284,14 @@ TEST_F(BlastCacheTest, NumbersTextsAndFireworksRiseFromAboveTheirPoint) {
     blasts->createFireworks(Vec3(30, 40, 20));
     const std::vector<FlyingNumber*> numbers = worldNodes<FlyingNumber>();
     ASSERT_EQ(numbers.size(), 2u);
-    EXPECT_EQ(numbers[0]->getValue(), 120);
-    EXPECT_TRUE(numbers[0]->isCritical());
-    EXPECT_EQ(numbers[0]->getText(), "120");
+    ASSERT_NE(numbers[0]->getLabel(), nullptr);
+    EXPECT_EQ(numbers[0]->getLabel()->getBMFontFilePath(), "font/hit_numbers_critical.fnt");
+    EXPECT_EQ(numbers[0]->getLabel()->getString(), "120");
     EXPECT_EQ(numbers[0]->getPosition(), scene->camera->worldToIsometry(Vec3(10, 20, 50)));
     EXPECT_EQ(numbers[0]->getLocalZOrder(), 100);
-    EXPECT_TRUE(numbers[1]->isGreen());
+    ASSERT_NE(numbers[1]->getLabel(), nullptr);
+    EXPECT_EQ(numbers[1]->getLabel()->getString(), "40");
+    EXPECT_EQ(numbers[1]->getLabel()->getColor(), engine::Color3B(0, 255, 0)) << "restored points are green";
     const std::vector<Fireworks*> rockets = worldNodes<Fireworks>();
     ASSERT_EQ(rockets.size(), 1u);
     EXPECT_EQ(rockets[0]->getWorldPosition(), Vec3(30, 40, 20));
@@ -290,9 +299,10 @@ TEST_F(BlastCacheTest, NumbersTextsAndFireworksRiseFromAboveTheirPoint) {
 
     blasts->createFlyingText(Vec3(0, 0, 0), "miss", 2);
     const std::vector<FlyingText*> texts = worldNodes<FlyingText>();
-    ASSERT_EQ(texts.size(), 3u);
-    EXPECT_EQ(texts[2]->getText(), "miss");
-    EXPECT_EQ(texts[2]->getTextColor(), engine::Color3B(255, 40, 40));
+    ASSERT_EQ(texts.size(), 1u);
+    ASSERT_NE(texts[0]->getLabel(), nullptr);
+    EXPECT_EQ(texts[0]->getLabel()->getString(), "miss");
+    EXPECT_EQ(texts[0]->getLabel()->getColor(), engine::Color3B(255, 0, 0));
 }
 
 TEST_F(BlastCacheTest, ASinkingShowsFoamAlongTheHullAndABigExplosion) {

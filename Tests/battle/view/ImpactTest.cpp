@@ -61,7 +61,23 @@ TEST_F(ImpactTest, ANegativeCountPlaysForeverAndAnUnknownNameHides) {
     EXPECT_FALSE(impact->isPlaying());
     EXPECT_FALSE(impact->isVisible());
     EXPECT_EQ(impact->getAnimationName(), "missing");
-    EXPECT_EQ(impact->getStartCount(), 2);
+}
+
+TEST_F(ImpactTest, PlayingForeverStillHidesAfterAHundredSeconds) {
+    engine::Animation* animation = engine::AnimationCache::getInstance()->getAnimation("three");
+    impact->startImpactWithAnimation(animation, -1);
+    EXPECT_EQ(impact->getAnchorPoint(), engine::Vec2(0.5f, 0.25f));
+    EXPECT_EQ(impact->getContentSize(), engine::Size(2, 2)) << "the first frame's rectangle";
+    EXPECT_FLOAT_EQ(impact->getRemaining(), 100.0f);
+    for (int i = 0; i < 999; ++i) {
+        impact->update(0.1f);
+    }
+    EXPECT_TRUE(impact->isVisible()) << "99.9 s";
+    impact->update(0.2f);
+    EXPECT_FALSE(impact->isVisible()) << "after 100 s";
+    EXPECT_FALSE(impact->isPlaying());
+    impact->update(0.1f);
+    EXPECT_FALSE(impact->isVisible()) << "idle";
 }
 
 } // namespace
