@@ -20,10 +20,12 @@
 // projectiles per kind are sampled after every frame.
 #include "CountingAllocator.h"
 #include "OfflineBattle.h"
+#include "PngWriter.h"
 #include "battle/scene/BattleScene.h"
 #include "battle/scene/BattleStateHash.h"
 #include "battle/scene/Bullet.h"
 #include "battle/scene/BulletCache.h"
+#include "battle/view/Water3D.h"
 #include "battle/world/ShipCache.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -322,6 +324,54 @@ void BM_OfflineBattlePhases(benchmark::State& state) {
     offline_battle::endBattle(battle);
 }
 BENCHMARK(BM_OfflineBattlePhases)->Arg(6)->Arg(12)->Arg(20)->Arg(40)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The battle water's grid laid under the view, alone: the flat sea (2 x 2 vertices)
+// and the wavy one (21 x 16, sampled from a 64 x 64 wave map), on a battle without
+// ships, under the camera's start view. Counts the heap allocations (goal 0)
+// and vertex uploads (goal 1) per update.
+void writeWaveMaps() {
+    const std::string folder = engine::FileUtils::getInstance()->getDefaultResourceRootPath() + "water/";
+    std::filesystem::create_directories(folder);
+    std::vector<uint16_t> heights;
+    std::vector<uint16_t> normals;
+    for (int i = 0; i < 64 * 64; ++i) {
+        heights.insert(heights.end(), {0, 0, static_cast<uint16_t>((i * 37) % 256), 255});
+        normals.insert(normals.end(), {static_cast<uint16_t>(100 + i % 50), 128, 240, 255});
+    }
+    writeFile(folder + "heightMap5.png", writeRgbaPng(64, 64, heights));
+    writeFile(folder + "normalMap5.png", writeRgbaPng(64, 64, normals));
+}
+
+void BM_Water3DUpdateVertices(benchmark::State& state) {
+    const bool wavy = state.range(0) != 0;
+    BattleScene* battle = startBattle(0);
+    if (!battle) {
+        state.SkipWithError("no battle");
+        return;
+    }
+    writeWaveMaps();
+    Water3D* water = Water3D::create(battle, engine::Size(1280, 720), wavy, Water3D::MODE_SIMPLE);
+    water->retain();
+    if (wavy && !water->getWave()) {
+        state.SkipWithError("no wave");
+    }
+    const int uploadsBefore = water->getVertexBuffer()->getUploads();
+    const uint64_t allocationsBefore = gAllocations.load();
+    int64_t updates = 0;
+    for (auto _ : state) {
+        water->updateVertices();
+        benchmark::DoNotOptimize(water->getVertices().data());
+        ++updates;
+    }
+    state.counters["allocs_per_update"] =
+        static_cast<double>(gAllocations.load() - allocationsBefore) / static_cast<double>(updates);
+    state.counters["uploads_per_update"] =
+        static_cast<double>(water->getVertexBuffer()->getUploads() - uploadsBefore) / static_cast<double>(updates);
+    state.SetLabel(wavy ? "wavy 21 x 16" : "flat 2 x 2");
+    water->release();
+    offline_battle::endBattle(battle);
+}
+BENCHMARK(BM_Water3DUpdateVertices)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

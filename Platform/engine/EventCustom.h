@@ -8,6 +8,10 @@
 
 namespace engine {
 
+// Sent after the graphics context was lost and made again: programs and what they
+// were given must be set up anew.
+constexpr const char* EVENT_RENDERER_RECREATED = "event_renderer_recreated";
+
 class EventCustom : public Event {
 public:
     explicit EventCustom(const std::string& eventName) : Event(Type::CUSTOM), _eventName(eventName) {}

@@ -1,5 +1,7 @@
 #include "engine/GLProgram.h"
 
+#include "engine/FileUtils.h"
+
 #include <new>
 
 namespace engine {
@@ -27,6 +29,23 @@ GLProgram* GLProgram::createWithByteArrays(const std::string& vertexSource, cons
     program->_vertexSource = vertexSource;
     program->_fragmentSource = fragmentSource;
     program->autorelease();
+    return program;
+}
+
+GLProgram* GLProgram::createWithFilenames(const std::string& vertexFile, const std::string& fragmentFile) {
+    FileUtils* files = FileUtils::getInstance();
+    const std::string vertexSource = files->getStringFromFile(vertexFile);
+    if (vertexSource.empty()) {
+        return nullptr;
+    }
+    return createWithByteArrays(vertexSource, files->getStringFromFile(fragmentFile));
+}
+
+GLProgram* GLProgram::createWithName(const std::string& name) {
+    GLProgram* program = createWithFilenames("Shaders/" + name + ".vsh", "Shaders/" + name + ".fsh");
+    if (program) {
+        program->_name = name;
+    }
     return program;
 }
 

@@ -79,7 +79,7 @@ int wrap(int v, int size, TextureWrap mode) {
 } // namespace
 
 void Rasterizer::clear(RenderTexture& target, const Color4B& color) {
-    std::vector<uint8_t>& pixels = target.pixels();
+    std::vector<uint8_t>& pixels = target.targetPixels();
     for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
         pixels[i] = color.r;
         pixels[i + 1] = color.g;
@@ -113,7 +113,7 @@ void Rasterizer::drawQuad(RenderTexture& target, const SpriteQuad& quad) {
     const unsigned char* texels = image->getData();
     const int imageW = image->getWidth();
     const int imageH = image->getHeight();
-    std::vector<uint8_t>& pixels = target.pixels();
+    std::vector<uint8_t>& pixels = target.targetPixels();
     for (int py = span.minY; py <= span.maxY; ++py) {
         for (int px = span.minX; px <= span.maxX; ++px) {
             const Vec2 p = toNode.apply(Vec2(px + 0.5f, py + 0.5f));
@@ -152,7 +152,7 @@ void Rasterizer::drawMask(RenderTexture& target, const CoverageMask& mask) {
     const PixelSpan span = spanOf(mask.transform, area, width, height);
     const AffineTransform toMask = mask.transform.inverted();
     const int alpha = scale255(mask.color.a, mask.opacity);
-    std::vector<uint8_t>& pixels = target.pixels();
+    std::vector<uint8_t>& pixels = target.targetPixels();
     for (int py = span.minY; py <= span.maxY; ++py) {
         for (int px = span.minX; px <= span.maxX; ++px) {
             const Vec2 p = toMask.apply(Vec2(px + 0.5f, py + 0.5f));

@@ -2,6 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/Image.h"
+#include "engine/Rasterizer.h"
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
 
@@ -36,7 +37,6 @@ bool RenderTexture::initWithSize(int width, int height) {
     }
     _width = width;
     _height = height;
-    _pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4u, 0);
     setContentSize(Size(static_cast<float>(width), static_cast<float>(height)));
     _sprite = Sprite::create();
     if (!_sprite) {
@@ -58,6 +58,65 @@ AffineTransform RenderTexture::getDrawTransform() const {
 
 std::string RenderTexture::getDescription() const { return "RenderTexture"; }
 
+RenderTexture::~RenderTexture() { releaseKept(_kept); }
+
+void RenderTexture::releaseKept(std::vector<TargetCommand>& commands) {
+    for (TargetCommand& command : commands) {
+        if (command.quad.texture) {
+            command.quad.texture->release();
+            command.quad.texture = nullptr;
+        }
+    }
+    commands.clear();
+}
+
+void RenderTexture::keepCommand(TargetCommand&& command) {
+    if (command.kind == TargetCommand::Kind::CLEAR) {
+        releaseKept(_kept);
+    }
+    _kept.push_back(std::move(command));
+    command.quad.texture = nullptr;
+}
+
+std::vector<uint8_t>& RenderTexture::targetPixels() {
+    if (_pixels.empty()) {
+        _pixels.assign(static_cast<size_t>(_width) * static_cast<size_t>(_height) * 4u, 0);
+    }
+    return _pixels;
+}
+
+void RenderTexture::rasteriseKept() const {
+    auto* self = const_cast<RenderTexture*>(this);
+    self->targetPixels();
+    // Rasterising never keeps more, but a swap keeps the loop safe if it did.
+    std::vector<TargetCommand> commands;
+    commands.swap(_kept);
+    for (const TargetCommand& command : commands) {
+        switch (command.kind) {
+        case TargetCommand::Kind::CLEAR:
+            Rasterizer::clear(*self, command.clearColor);
+            break;
+        case TargetCommand::Kind::QUAD:
+            Rasterizer::drawQuad(*self, command.quad);
+            break;
+        case TargetCommand::Kind::MASK:
+            Rasterizer::drawMask(*self, command.mask);
+            break;
+        }
+    }
+    releaseKept(commands);
+}
+
+std::vector<uint8_t>& RenderTexture::pixels() {
+    rasteriseKept();
+    return _pixels;
+}
+
+const std::vector<uint8_t>& RenderTexture::pixels() const {
+    rasteriseKept();
+    return _pixels;
+}
+
 void RenderTexture::begin() {
     if (!_begun) {
         _begun = true;
@@ -78,17 +137,18 @@ void RenderTexture::end() {
 }
 
 Image* RenderTexture::newImage(bool flipImage) const {
+    const std::vector<uint8_t>& drawn = pixels();
     std::vector<unsigned char> rgba;
     if (flipImage) {
         const size_t row = static_cast<size_t>(_width) * 4u;
-        rgba.resize(_pixels.size());
+        rgba.resize(drawn.size());
         for (int y = 0; y < _height; ++y) {
-            std::copy(_pixels.begin() + static_cast<std::ptrdiff_t>(row * (_height - 1 - y)),
-                      _pixels.begin() + static_cast<std::ptrdiff_t>(row * (_height - y)),
+            std::copy(drawn.begin() + static_cast<std::ptrdiff_t>(row * (_height - 1 - y)),
+                      drawn.begin() + static_cast<std::ptrdiff_t>(row * (_height - y)),
                       rgba.begin() + static_cast<std::ptrdiff_t>(row * y));
         }
     } else {
-        rgba = _pixels;
+        rgba = drawn;
     }
     auto* image = new (std::nothrow) Image();
     if (!image || !image->initWithRawData(std::move(rgba), _width, _height)) {

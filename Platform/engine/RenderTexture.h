@@ -1,11 +1,16 @@
 // An off-screen picture that nodes can be drawn into: RGBA pixels, rows kept from
 // the bottom up as a GL frame buffer holds them. Between begin() (or
 // beginWithClear()) and end(), visited nodes queue their pictures for this texture;
-// Renderer::render() puts them into its pixels; newImage() reads them back.
-// Reference counted; engine thread only.
+// Renderer::render() hands them over and the texture keeps them; reading the
+// pixels (pixels(), newImage()) rasterises what it keeps. A clear makes what came
+// before it invisible, so the texture keeps only the commands from its last clear
+// on: a target redrawn every frame and never read costs its recording, not its
+// fills. The pixels are allocated on the first read. Reference counted; engine
+// thread only.
 #pragma once
 
 #include "engine/Node.h"
+#include "engine/Renderer.h"
 #include "engine/Texture2D.h"
 
 #include <vector>
@@ -31,9 +36,17 @@ public:
 
     int getPixelsWide() const { return _width; }
     int getPixelsHigh() const { return _height; }
-    // Row 0 is the bottom row.
-    std::vector<uint8_t>& pixels() { return _pixels; }
-    const std::vector<uint8_t>& pixels() const { return _pixels; }
+    ~RenderTexture() override;
+
+    // Row 0 is the bottom row. Rasterises the commands kept so far first.
+    std::vector<uint8_t>& pixels();
+    const std::vector<uint8_t>& pixels() const;
+    // Commands handed over and not yet rasterised.
+    size_t getKeptCommandCount() const { return _kept.size(); }
+    // The renderer hands over a queued picture.
+    void keepCommand(TargetCommand&& command);
+    // The pixels as they are, for the rasteriser drawing into them.
+    std::vector<uint8_t>& targetPixels();
 
     // A new image the caller owns (one reference) with the pixels drawn so far;
     // without flipping, its first row is the bottom row. Null when nothing can be
@@ -60,10 +73,15 @@ protected:
     bool initWithSize(int width, int height);
 
 private:
+    void rasteriseKept() const;
+    static void releaseKept(std::vector<TargetCommand>& commands);
+
     int _width = 0;
     int _height = 0;
     bool _begun = false;
-    std::vector<uint8_t> _pixels;
+    // Reading is logically const: the picture is the same, only its fills are late.
+    mutable std::vector<uint8_t> _pixels;
+    mutable std::vector<TargetCommand> _kept;
     Sprite* _sprite = nullptr;
     TexParams _texParams;
     bool _keepMatrix = false;

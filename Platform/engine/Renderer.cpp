@@ -1,6 +1,7 @@
 #include "engine/Renderer.h"
 
-#include "engine/Rasterizer.h"
+#include "engine/GLProgram.h"
+#include "engine/GLProgramState.h"
 #include "engine/RenderTexture.h"
 
 #include <utility>
@@ -51,6 +52,31 @@ void Renderer::addTrianglesCommand(const TrianglesCommand& command) {
         recorded.indices.assign(triangles.indices, triangles.indices + triangles.indexCount);
     }
     _trianglesCommands.push_back(std::move(recorded));
+    _journal.push_back(JournalEntry{JournalEntry::Kind::TRIANGLES, nullptr});
+}
+
+void Renderer::addMeshCommand(const MeshCommand& command) {
+    RecordedMesh recorded;
+    recorded.globalZOrder = command.getGlobalZOrder();
+    recorded.programState = command.getProgramState();
+    if (command.getProgramState() && command.getProgramState()->getGLProgram()) {
+        recorded.program = command.getProgramState()->getGLProgram()->getName();
+    }
+    recorded.primitive = command.getPrimitive();
+    recorded.state = command.getRenderState();
+    recorded.vertexCount = command.getVertexBuffer() ? command.getVertexBuffer()->getVertexCount() : 0;
+    recorded.indexCount = command.getIndexBuffer() ? command.getIndexBuffer()->getIndexCount() : 0;
+    recorded.transform = command.getTransform();
+    _meshCommands.push_back(std::move(recorded));
+    _journal.push_back(JournalEntry{JournalEntry::Kind::MESH, command.getProgramState()});
+    _graphicsState = command.getRenderState();
+}
+
+void Renderer::addCustomCommand(const CustomCommand& command) {
+    _journal.push_back(JournalEntry{JournalEntry::Kind::CUSTOM, nullptr});
+    if (command.getFunc()) {
+        command.getFunc()();
+    }
 }
 
 void Renderer::clearTrianglesCommands() {
@@ -70,7 +96,7 @@ void Renderer::popTarget() {
     }
 }
 
-Renderer::Command* Renderer::newCommand(Command::Kind kind) {
+Renderer::Command* Renderer::newCommand(TargetCommand::Kind kind) {
     RenderTexture* target = getCurrentTarget();
     if (!target) {
         return nullptr;
@@ -78,15 +104,15 @@ Renderer::Command* Renderer::newCommand(Command::Kind kind) {
     target->retain();
     _commands.emplace_back();
     Command& command = _commands.back();
-    command.kind = kind;
+    command.picture.kind = kind;
     command.target = target;
     return &command;
 }
 
 void Renderer::releaseCommand(Command& command) {
-    if (command.quad.texture) {
-        command.quad.texture->release();
-        command.quad.texture = nullptr;
+    if (command.picture.quad.texture) {
+        command.picture.quad.texture->release();
+        command.picture.quad.texture = nullptr;
     }
     if (command.target) {
         command.target->release();
@@ -95,8 +121,9 @@ void Renderer::releaseCommand(Command& command) {
 }
 
 void Renderer::addClear(const Color4B& color) {
-    if (Command* command = newCommand(Command::Kind::CLEAR)) {
-        command->clearColor = color;
+    if (Command* command = newCommand(TargetCommand::Kind::CLEAR)) {
+        command->picture.clearColor = color;
+        _journal.push_back(JournalEntry{JournalEntry::Kind::TARGET_CLEAR, command->target});
     }
 }
 
@@ -104,34 +131,26 @@ void Renderer::addQuad(const SpriteQuad& quad) {
     if (!quad.texture) {
         return;
     }
-    if (Command* command = newCommand(Command::Kind::QUAD)) {
-        command->quad = quad;
+    if (Command* command = newCommand(TargetCommand::Kind::QUAD)) {
+        command->picture.quad = quad;
         quad.texture->retain();
     }
 }
 
 void Renderer::addMask(CoverageMask&& mask) {
-    if (Command* command = newCommand(Command::Kind::MASK)) {
-        command->mask = std::move(mask);
+    if (Command* command = newCommand(TargetCommand::Kind::MASK)) {
+        command->picture.mask = std::move(mask);
     }
 }
 
 void Renderer::render() {
-    // Drawing never queues more, but a swap keeps the loop safe if it did.
+    // Handing over never queues more, but a swap keeps the loop safe if it did.
     std::vector<Command> commands;
     commands.swap(_commands);
     for (Command& command : commands) {
-        switch (command.kind) {
-        case Command::Kind::CLEAR:
-            Rasterizer::clear(*command.target, command.clearColor);
-            break;
-        case Command::Kind::QUAD:
-            Rasterizer::drawQuad(*command.target, command.quad);
-            break;
-        case Command::Kind::MASK:
-            Rasterizer::drawMask(*command.target, command.mask);
-            break;
-        }
+        // The target now holds the picture's texture reference.
+        command.target->keepCommand(std::move(command.picture));
+        command.picture.quad.texture = nullptr;
         releaseCommand(command);
     }
 }

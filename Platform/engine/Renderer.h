@@ -1,12 +1,19 @@
 // The drawing queue. Nodes visited between a render target's begin and end queue
-// their pictures here (sprite quads, text coverage masks); render() rasterises every
-// queued command into its target in the order queued and empties the queue. Only
-// render targets have pixels: a picture queued outside any target is dropped, since
-// nothing is shown on a screen here. One instance, created on first use; engine
-// thread only.
+// their pictures here (sprite quads, text coverage masks); render() hands every
+// queued command to its target in the order queued and empties the queue, and the
+// target rasterises what it was handed only when its pixels are read. Only render
+// targets have pixels: a picture queued outside any target is dropped, since
+// nothing is shown on a screen here. Mesh, triangles, primitive and custom
+// commands are recorded, never rasterised; the journal keeps their order with the
+// targets' clears. The graphics state (depth test, function and writing) is the
+// one the last command left. One instance, created on first use; engine thread
+// only.
 #pragma once
 
+#include "engine/CustomCommand.h"
+#include "engine/MeshCommand.h"
 #include "engine/Primitive.h"
+#include "engine/RenderState.h"
 #include "engine/Texture2D.h"
 #include "engine/TrianglesCommand.h"
 #include "engine/Types.h"
@@ -52,6 +59,15 @@ struct CoverageMask {
     uint8_t opacity = 255;
 };
 
+// A picture queued for a render target, kept by the target until its pixels are
+// read.
+struct TargetCommand {
+    enum class Kind { CLEAR, QUAD, MASK } kind = Kind::CLEAR;
+    Color4B clearColor;
+    SpriteQuad quad; // its texture retained while kept
+    CoverageMask mask;
+};
+
 class Renderer {
 public:
     static Renderer* getInstance();
@@ -91,27 +107,62 @@ public:
     const std::vector<RecordedTriangles>& getTrianglesCommands() const { return _trianglesCommands; }
     void clearTrianglesCommands();
 
-    // Draws everything queued, now.
+    // Mesh commands are recorded with what they drew until clearMeshCommands; each
+    // applies its render state block to the graphics state.
+    struct RecordedMesh {
+        float globalZOrder = 0.0f;
+        const GLProgramState* programState = nullptr; // identity only
+        std::string program;
+        MeshCommand::Primitive primitive = MeshCommand::Primitive::TRIANGLES;
+        RenderState state;
+        int vertexCount = 0;
+        int indexCount = 0;
+        AffineTransform transform;
+    };
+    void addMeshCommand(const MeshCommand& command);
+    const std::vector<RecordedMesh>& getMeshCommands() const { return _meshCommands; }
+    void clearMeshCommands() { _meshCommands.clear(); }
+
+    // Runs the command's function now.
+    void addCustomCommand(const CustomCommand& command);
+
+    // The order of what was drawn: clears of render targets, mesh, triangles and
+    // custom commands, until clearJournal. `subject` identifies the target or the
+    // mesh's program state (never dereferenced).
+    struct JournalEntry {
+        enum class Kind { TARGET_CLEAR, MESH, TRIANGLES, CUSTOM } kind = Kind::CUSTOM;
+        const void* subject = nullptr;
+    };
+    const std::vector<JournalEntry>& getJournal() const { return _journal; }
+    void clearJournal() { _journal.clear(); }
+
+    // The state the graphics library is in, and the block it returns to between
+    // commands that set none.
+    RenderState& getGraphicsState() { return _graphicsState; }
+    RenderState& getDefaultRenderState() { return _defaultState; }
+
+    // Hands everything queued to its targets, now.
     void render();
 
 private:
     struct Command {
-        enum class Kind { CLEAR, QUAD, MASK } kind = Kind::CLEAR;
         RenderTexture* target = nullptr; // retained while queued
-        Color4B clearColor;
-        SpriteQuad quad;
-        CoverageMask mask;
+        TargetCommand picture;
     };
 
     Renderer() = default;
     ~Renderer();
-    Command* newCommand(Command::Kind kind);
+    Command* newCommand(TargetCommand::Kind kind);
     static void releaseCommand(Command& command);
 
     std::vector<RenderTexture*> _targets;
     std::vector<Command> _commands;
     std::vector<PrimitiveCommand> _primitiveCommands;
     std::vector<RecordedTriangles> _trianglesCommands;
+    std::vector<RecordedMesh> _meshCommands;
+    std::vector<JournalEntry> _journal;
+    RenderState _graphicsState;
+    RenderState _defaultState;
 };
 
 } // namespace engine

@@ -40,9 +40,20 @@ inline void expectNoPackage() {
         R"(LocalizationSystem::reloadLocaleTable\(\) -> file not found \[localizable/[A-Za-z-]+/Localizable\.strings\])"));
 }
 
+// Water built on a package without the water programs and normal maps: the sea
+// and the menu water are logged as undrawn, and the screen goes on without them.
+inline void expectNoWaterResources() {
+    LogCapture::expect(std::regex(
+        R"(engine::FileUtils -> file not found \[(Shaders/water\w+\.vsh|water/wavemap\.png|water/(height|normal)Map5\.png)\])"));
+    LogCapture::expect(std::regex(R"(TextureCache::addImage\(\) -> file not found \[water/wavemap\.png\])"));
+    LogCapture::expect(
+        std::regex(R"((Water3D|WaterSprite)::reloadShader\(\) -> ERROR! Cannot create shader \[water\w+\])"));
+}
+
 // A battle scene built on a package without the battle's atlases, music and alarm
 // sound: each is looked up, logged as missing, and the battle goes on without it.
 inline void expectNoBattleResources() {
+    expectNoWaterResources();
     LogCapture::expect(std::regex(
         R"(SpriteFrameCache::addSpriteFramesWithFile\(\) -> file not found \[menu/(menu_buttons_def|ui_battle)\.plist\])"));
     LogCapture::expect(std::regex(
