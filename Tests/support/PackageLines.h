@@ -40,9 +40,17 @@ inline void expectNoPackage() {
         R"(LocalizationSystem::reloadLocaleTable\(\) -> file not found \[localizable/[A-Za-z-]+/Localizable\.strings\])"));
 }
 
+// Searchlights without their lamp, beam and zone images: each is looked up and
+// logged, and the light stands on empty sprites of the same sizes.
+inline void expectNoSearchlightImages() {
+    LogCapture::expect(std::regex(
+        R"((Sprite::initWithFile\(\) -> image|TextureCache::addImage\(\) -> file|engine::FileUtils -> file) not found \[projector/projector_(point|ray|zone)\.png\])"));
+}
+
 // A battle scene built on a package without the battle's atlases, music and alarm
 // sound: each is looked up, logged as missing, and the battle goes on without it.
 inline void expectNoBattleResources() {
+    expectNoSearchlightImages();
     LogCapture::expect(std::regex(
         R"(SpriteFrameCache::addSpriteFramesWithFile\(\) -> file not found \[menu/(menu_buttons_def|ui_battle)\.plist\])"));
     LogCapture::expect(std::regex(
