@@ -51,6 +51,9 @@ inline void expectNoSearchlightImages() {
 // sound: each is looked up, logged as missing, and the battle goes on without it.
 inline void expectNoBattleResources() {
     expectNoSearchlightImages();
+    // The weather's rain drops and streaks; the sky stays clear without its clouds.
+    LogCapture::expect(
+        std::regex(R"(Rain(Drop|Line)System::init\(\) -> cannot load batch \[menu/rain_(drop|line)\.png\])"));
     LogCapture::expect(std::regex(
         R"(SpriteFrameCache::addSpriteFramesWithFile\(\) -> file not found \[menu/(menu_buttons_def|ui_battle)\.plist\])"));
     LogCapture::expect(std::regex(

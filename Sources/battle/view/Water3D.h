@@ -28,6 +28,11 @@ public:
     const engine::Color3B& getSunColor() const { return _sunColor; }
     void setViewDir(const engine::Vec3& direction) { _viewDir = direction; }
     const engine::Vec3& getViewDir() const { return _viewDir; }
+    // For now the weather's sun glint and foam are only kept; no shader takes them.
+    void setSunSpecularScale(float scale) { _sunSpecularScale = scale; }
+    float getSunSpecularScale() const { return _sunSpecularScale; }
+    void setFoamFactor(float factor) { _foamFactor = factor; }
+    float getFoamFactor() const { return _foamFactor; }
 
     // Gives the node the 3D world's camera mask and the water's drawing order.
     void addToWake(engine::Node* node, int z);
@@ -51,6 +56,8 @@ private:
     engine::Vec3 _sunDir;
     engine::Color3B _sunColor{250, 247, 204};
     engine::Vec3 _viewDir{0.0f, -0.866f, 0.5f};
+    float _sunSpecularScale = 0.4f;
+    float _foamFactor = 1.0f;
     engine::Node* _wakeNode = nullptr;
     engine::Size _wakeSize;
 };
