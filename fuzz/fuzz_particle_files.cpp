@@ -50,7 +50,7 @@ void runEmitter(engine::Node* root) {
         return;
     }
     FUZZ_CHECK(system->getTotalParticles() >= 0 &&
-               system->getTotalParticles() <= engine::ParticleSystem::kMaxTotalParticles);
+               system->getTotalParticles() <= engine::ParticleSystem::kMaxParticles);
     system->retain();
     system->setAutoRemoveOnFinish(true);
     root->addChild(system);

@@ -50,10 +50,21 @@ inline void expectNoWaterResources() {
         std::regex(R"((Water3D|WaterSprite)::reloadShader\(\) -> ERROR! Cannot create shader \[water\w+\])"));
 }
 
+// Searchlights without their lamp, beam and zone images: each is looked up and
+// logged, and the light stands on empty sprites of the same sizes.
+inline void expectNoSearchlightImages() {
+    LogCapture::expect(std::regex(
+        R"((Sprite::initWithFile\(\) -> image|TextureCache::addImage\(\) -> file|engine::FileUtils -> file) not found \[projector/projector_(point|ray|zone)\.png\])"));
+}
+
 // A battle scene built on a package without the battle's atlases, music and alarm
 // sound: each is looked up, logged as missing, and the battle goes on without it.
 inline void expectNoBattleResources() {
     expectNoWaterResources();
+    expectNoSearchlightImages();
+    // The weather's rain drops and streaks; the sky stays clear without its clouds.
+    LogCapture::expect(
+        std::regex(R"(Rain(Drop|Line)System::init\(\) -> cannot load batch \[menu/rain_(drop|line)\.png\])"));
     LogCapture::expect(std::regex(
         R"(SpriteFrameCache::addSpriteFramesWithFile\(\) -> file not found \[menu/(menu_buttons_def|ui_battle)\.plist\])"));
     LogCapture::expect(std::regex(

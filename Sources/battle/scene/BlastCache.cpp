@@ -10,6 +10,7 @@
 #include "battle/view/GuiBulletMarks.h"
 #include "battle/view/GuiLayer.h"
 #include "battle/view/Impact.h"
+#include "battle/view/ParticleSystemQuadPause.h"
 #include "battle/view/ParticleWake.h"
 #include "battle/world/ComponentFireControl.h"
 #include "battle/world/ComponentTurret.h"
@@ -252,17 +253,17 @@ ParticleWake* BlastCache::createFoam(const engine::Vec2& point, float seconds, f
         return nullptr;
     }
     wake->setPosition(point);
-    wake->setAutoRemoveOnFinish(true);
-    wake->setDuration(seconds);
-    wake->setEmissionRate(rate);
-    wake->setStartColor(kOpaqueWhite);
-    wake->setEndColor(kTransparent);
-    wake->setAngle(0.0f);
-    wake->setAngleVar(0.0f);
-    wake->setSpeed(0.0f);
-    wake->setSpeedVar(0.0f);
-    wake->setRadialAccel(0.0f);
-    wake->setRadialAccelVar(0.0f);
+    wake->getParticles()->setAutoRemoveOnFinish(true);
+    wake->getParticles()->setDuration(seconds);
+    wake->getParticles()->setEmissionRate(rate);
+    wake->getParticles()->setStartColor(kOpaqueWhite);
+    wake->getParticles()->setEndColor(kTransparent);
+    wake->getParticles()->setAngle(0.0f);
+    wake->getParticles()->setAngleVar(0.0f);
+    wake->getParticles()->setSpeed(0.0f);
+    wake->getParticles()->setSpeedVar(0.0f);
+    wake->getParticles()->setRadialAccel(0.0f);
+    wake->getParticles()->setRadialAccelVar(0.0f);
     return wake;
 }
 
@@ -271,13 +272,13 @@ void BlastCache::createWave(const engine::Vec2& point, float size, float life) {
     if (!wave || !_scene) {
         return;
     }
-    wave->setLife(life);
-    wave->setLifeVar(1.0f);
-    wave->setStartSize(size);
-    wave->setStartSizeVar(0.0f);
-    wave->setEndSize(5.0f * size);
-    wave->setEndSizeVar(50.0f);
-    wave->setTextureFile(kParticleTexture);
+    wave->getParticles()->setLife(life);
+    wave->getParticles()->setLifeVar(1.0f);
+    wave->getParticles()->setStartSize(size);
+    wave->getParticles()->setStartSizeVar(0.0f);
+    wave->getParticles()->setEndSize(5.0f * size);
+    wave->getParticles()->setEndSizeVar(50.0f);
+    wave->getParticles()->setTextureFile(kParticleTexture);
     _scene->addToWake(wave, kWakeZ);
 }
 
@@ -286,20 +287,20 @@ void BlastCache::createHole(const engine::Vec2& point) {
     if (!hole || !_scene) {
         return;
     }
-    hole->setPositionType(engine::ParticleSystem::PositionType::RELATIVE);
-    hole->setTextureFile(kParticleTexture);
-    hole->setLife(50.0f);
-    hole->setLifeVar(0.0f);
-    hole->setAngle(90.0f);
-    hole->setAngleVar(90.0f);
+    hole->getParticles()->setPositionType(engine::ParticleSystem::PositionType::RELATIVE);
+    hole->getParticles()->setTextureFile(kParticleTexture);
+    hole->getParticles()->setLife(50.0f);
+    hole->getParticles()->setLifeVar(0.0f);
+    hole->getParticles()->setAngle(90.0f);
+    hole->getParticles()->setAngleVar(90.0f);
     hole->setScaleY(0.5f);
-    hole->setStartColor(engine::Color4F(0.1f, 0.1f, 0.1f, 1.0f));
-    hole->setStartColorVar(engine::Color4F(0.0f, 0.0f, 0.0f, 0.0f));
-    hole->setStartSize(30.0f);
-    hole->setStartSizeVar(10.0f);
-    hole->setEndColor(engine::Color4F(0.0f, 0.0f, 0.0f, 0.0f));
+    hole->getParticles()->setStartColor(engine::Color4F(0.1f, 0.1f, 0.1f, 1.0f));
+    hole->getParticles()->setStartColorVar(engine::Color4F(0.0f, 0.0f, 0.0f, 0.0f));
+    hole->getParticles()->setStartSize(30.0f);
+    hole->getParticles()->setStartSizeVar(10.0f);
+    hole->getParticles()->setEndColor(engine::Color4F(0.0f, 0.0f, 0.0f, 0.0f));
     // An end size of -1 keeps each particle at its start size.
-    hole->setEndSize(-1.0f);
+    hole->getParticles()->setEndSize(-1.0f);
     _scene->addToWake(hole, kWakeZ);
 }
 
@@ -338,13 +339,13 @@ void BlastCache::createEmersionSubmarine(const engine::Vec2& position, float hea
         return;
     }
     foam->setRotation(90.0f - heading);
-    foam->setLife(10.0f);
-    foam->setLifeVar(0.0f);
-    foam->setPosVar(engine::Vec2(length / 2.0f, breadth / 2.0f));
-    foam->setStartSize(50.0f);
-    foam->setStartSizeVar(0.0f);
-    foam->setEndSize(300.0f);
-    foam->setEndSizeVar(50.0f);
+    foam->getParticles()->setLife(10.0f);
+    foam->getParticles()->setLifeVar(0.0f);
+    foam->getParticles()->setPosVar(engine::Vec2(length / 2.0f, breadth / 2.0f));
+    foam->getParticles()->setStartSize(50.0f);
+    foam->getParticles()->setStartSizeVar(0.0f);
+    foam->getParticles()->setEndSize(300.0f);
+    foam->getParticles()->setEndSizeVar(50.0f);
     _scene->addToWake(foam, kWakeZ);
 }
 
@@ -355,14 +356,14 @@ void BlastCache::createSink(const engine::Vec3& position, float heading, float l
     ParticleWake* foam = createFoam(toIsometry(position), kSinkSeconds, kSurfacingRate);
     if (foam && _scene) {
         foam->setRotation(90.0f - heading);
-        foam->setLife(10.0f);
-        foam->setLifeVar(0.0f);
-        foam->setPosVar(engine::Vec2(0.8f * length, breadth));
+        foam->getParticles()->setLife(10.0f);
+        foam->getParticles()->setLifeVar(0.0f);
+        foam->getParticles()->setPosVar(engine::Vec2(0.8f * length, breadth));
         foam->setScaleY(0.5f);
-        foam->setStartSize(50.0f);
-        foam->setStartSizeVar(0.0f);
-        foam->setEndSize(300.0f);
-        foam->setEndSizeVar(50.0f);
+        foam->getParticles()->setStartSize(50.0f);
+        foam->getParticles()->setStartSizeVar(0.0f);
+        foam->getParticles()->setEndSize(300.0f);
+        foam->getParticles()->setEndSizeVar(50.0f);
         _scene->addToWake(foam, kWakeZ);
     }
     addExplosion("particles/explosion_system_big.plist", position);
@@ -376,15 +377,15 @@ void BlastCache::createWaveWake(const engine::Vec2& point, float size, float lif
     if (!wake || !_scene) {
         return;
     }
-    wake->setLife(life);
-    wake->setLifeVar(1.0f);
-    wake->setStartSize(size);
-    wake->setStartSizeVar(0.0f);
-    wake->setEndSize(5.0f * size);
-    wake->setEndSizeVar(50.0f);
-    wake->setStartSpin(0.0f);
-    wake->setStartSpinVar(10.0f);
-    wake->setEndSpin(40.0f);
+    wake->getParticles()->setLife(life);
+    wake->getParticles()->setLifeVar(1.0f);
+    wake->getParticles()->setStartSize(size);
+    wake->getParticles()->setStartSizeVar(0.0f);
+    wake->getParticles()->setEndSize(5.0f * size);
+    wake->getParticles()->setEndSizeVar(50.0f);
+    wake->getParticles()->setStartSpin(0.0f);
+    wake->getParticles()->setStartSpinVar(10.0f);
+    wake->getParticles()->setEndSpin(40.0f);
     _scene->addToWake(wake, kWakeZ);
 }
 

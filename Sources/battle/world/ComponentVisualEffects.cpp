@@ -153,11 +153,11 @@ void ComponentVisualEffects::update(float /*dt*/) {
     updateShown();
 
     _frontWake->setPosition(getWakeFrontPosition());
-    _frontWake->setStartColor(engine::Color4F(i, i, i, i));
-    _frontWake->setAngle(angle);
+    _frontWake->getParticles()->setStartColor(engine::Color4F(i, i, i, i));
+    _frontWake->getParticles()->setAngle(angle);
     _backWake->setPosition(getWakeBackPosition());
-    _backWake->setEndColor(engine::Color4F(i, i, i, 0.0f));
-    _backWake->setAngle(angle);
+    _backWake->getParticles()->setEndColor(engine::Color4F(i, i, i, 0.0f));
+    _backWake->getParticles()->setAngle(angle);
 
     updateFunnelSmoke();
 
@@ -177,8 +177,8 @@ void ComponentVisualEffects::updateShown() {
     }
     _shown = shown;
     const uint8_t opacity = shown ? kOpaque : 0;
-    fadeTo(_frontWake, opacity);
-    fadeTo(_backWake, opacity);
+    fadeTo(_frontWake->getParticles(), opacity);
+    fadeTo(_backWake->getParticles(), opacity);
     fadeTo(_funnelSmoke, opacity);
 }
 
@@ -261,14 +261,14 @@ void ComponentVisualEffects::createWakeInPastTimeWithSpeed(float speed) {
     if (!_frontWake) {
         return;
     }
-    _frontWake->setAngle(getWakeAngle(speed));
-    _frontWake->setStartColor(engine::Color4F(1.0f, 1.0f, 1.0f, 1.0f));
+    _frontWake->getParticles()->setAngle(getWakeAngle(speed));
+    _frontWake->getParticles()->setStartColor(engine::Color4F(1.0f, 1.0f, 1.0f, 1.0f));
     const engine::Vec2 dir = _ship->getDirection();
     const engine::Vec2 start = _ship->getPosition() + dir * (kFrontWakeReach * _halfLength) - dir * (speed * 10.0f);
     const int steps = static_cast<int>(kPastWakeSeconds / kPastWakeStep) + 1;
     for (int step = 0; step < steps; ++step) {
         const float t = static_cast<float>(step) * kPastWakeStep;
         _frontWake->setPosition(toScreen(start + dir * (speed * t)));
-        _frontWake->advance(kPastWakeStep);
+        _frontWake->getParticles()->advance(kPastWakeStep);
     }
 }

@@ -18,6 +18,7 @@
 #include "foundation/AudioManager.h"
 
 #include <cmath>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -91,7 +92,7 @@ void Ship::createSearchlights() {
         light->SetEnabled(false);
         light->SetRayDistance(getCurrentViewDistance());
         const float period = kSweepPeriod + kSweepPeriodSpread * presentationSpread();
-        light->SetBehaviour(new (std::nothrow) ProjectorBehaviourRotation(-kSweepAngle, kSweepAngle, period));
+        light->SetBehaviour(std::make_shared<ProjectorBehaviourRotation>(-kSweepAngle, kSweepAngle, period));
         _searchlights.push_back(light);
     }
 }

@@ -719,7 +719,7 @@ TEST_F(BattleSceneTest, AMapSetsTheWorldBoundsAndTheInnerBox) {
     EXPECT_EQ(battle->innerBoundsMax, Vec2(700, 420));
     EXPECT_EQ(battle->camera->getWorldBounds(), battle->worldBounds);
     ASSERT_NE(battle->weather, nullptr);
-    EXPECT_TRUE(battle->weather->isOnline());
+    EXPECT_TRUE(battle->weather->isLocal());
     EXPECT_EQ(battle->levelMap->getNode()->getParent(), battle->worldLayer3d);
 }
 

@@ -14,6 +14,7 @@
 #include "battle/view/GuiBulletMarks.h"
 #include "battle/view/GuiLayer.h"
 #include "battle/view/Impact.h"
+#include "battle/view/ParticleSystemQuadPause.h"
 #include "battle/view/ParticleWake.h"
 #include "battle/view/Water3D.h"
 #include "battle/world/ComponentFireControl.h"
@@ -203,16 +204,17 @@ TEST_F(BlastCacheTest, WavesGrowFromTheirSizeAndMinesRaiseTheirImpact) {
     blasts->blastFrom(Vec3(100, 200, 0), 13, nullptr);
     ParticleWake* wave = lastWake();
     ASSERT_NE(wave, nullptr);
-    EXPECT_EQ(wave->getPosition(), p);
-    EXPECT_FLOAT_EQ(wave->getStartSize(), 50.0f);
-    EXPECT_FLOAT_EQ(wave->getEndSize(), 250.0f);
-    EXPECT_FLOAT_EQ(wave->getEndSizeVar(), 50.0f);
-    EXPECT_FLOAT_EQ(wave->getLife(), 4.0f);
-    EXPECT_FLOAT_EQ(wave->getLifeVar(), 1.0f);
-    EXPECT_FLOAT_EQ(wave->getDuration(), 0.1f);
-    EXPECT_FLOAT_EQ(wave->getEmissionRate(), 10.0f);
-    EXPECT_EQ(wave->getTextureFile(), "particles/particleTexture.png");
-    EXPECT_TRUE(wave->isAutoRemoveOnFinish());
+    ASSERT_NE(wave->getParticles(), nullptr);
+    EXPECT_EQ(wave->getParticles()->getPosition(), Vec2(p.x, 2.0f * p.y)) << "shown at p under the half height";
+    EXPECT_FLOAT_EQ(wave->getParticles()->getStartSize(), 50.0f);
+    EXPECT_FLOAT_EQ(wave->getParticles()->getEndSize(), 250.0f);
+    EXPECT_FLOAT_EQ(wave->getParticles()->getEndSizeVar(), 50.0f);
+    EXPECT_FLOAT_EQ(wave->getParticles()->getLife(), 4.0f);
+    EXPECT_FLOAT_EQ(wave->getParticles()->getLifeVar(), 1.0f);
+    EXPECT_FLOAT_EQ(wave->getParticles()->getDuration(), 0.1f);
+    EXPECT_FLOAT_EQ(wave->getParticles()->getEmissionRate(), 10.0f);
+    EXPECT_EQ(wave->getParticles()->getTextureFile(), "particles/particleTexture.png");
+    EXPECT_TRUE(wave->getParticles()->isAutoRemoveOnFinish());
     EXPECT_EQ(wave->getLocalZOrder(), 2);
 
     blasts->blastFrom(Vec3(100, 200, 0), 4, nullptr);
@@ -310,10 +312,10 @@ TEST_F(BlastCacheTest, ASinkingShowsFoamAlongTheHullAndABigExplosion) {
     ParticleWake* foam = lastWake();
     ASSERT_NE(foam, nullptr);
     EXPECT_FLOAT_EQ(foam->getRotation(), 60.0f);
-    EXPECT_EQ(foam->getPosVar(), Vec2(96.0f, 20.0f));
-    EXPECT_FLOAT_EQ(foam->getDuration(), 0.2f);
+    EXPECT_EQ(foam->getParticles()->getPosVar(), Vec2(96.0f, 20.0f));
+    EXPECT_FLOAT_EQ(foam->getParticles()->getDuration(), 0.2f);
     EXPECT_FLOAT_EQ(foam->getScaleY(), 0.5f);
-    EXPECT_EQ(foam->getTextureFile(), "water/wake.png");
+    EXPECT_EQ(foam->getParticles()->getTextureFile(), "water/wake.png");
     ASSERT_EQ(blasts->getChildrenCount(), 1u);
     auto* explosion = dynamic_cast<ExplosionSystem*>(blasts->getChildren()[0]);
     ASSERT_NE(explosion, nullptr);
@@ -322,10 +324,10 @@ TEST_F(BlastCacheTest, ASinkingShowsFoamAlongTheHullAndABigExplosion) {
 
     blasts->createEmersionSubmarine(Vec2(0, 0), 90.0f, 80.0f, 10.0f);
     foam = lastWake();
-    EXPECT_EQ(foam->getPosVar(), Vec2(40.0f, 5.0f));
+    EXPECT_EQ(foam->getParticles()->getPosVar(), Vec2(40.0f, 5.0f));
     EXPECT_FLOAT_EQ(foam->getRotation(), 0.0f);
-    EXPECT_FLOAT_EQ(foam->getDuration(), 0.1f);
-    EXPECT_FLOAT_EQ(foam->getEmissionRate(), 100.0f);
+    EXPECT_FLOAT_EQ(foam->getParticles()->getDuration(), 0.1f);
+    EXPECT_FLOAT_EQ(foam->getParticles()->getEmissionRate(), 100.0f);
 }
 
 } // namespace

@@ -89,19 +89,19 @@ TEST_F(ComponentVisualEffectsTest, WakesBrightenWithSpeedAndPointAstern) {
     for (const Case& c : cases) {
         ship->setSpeed(c.speed);
         effects->update(0.0f);
-        const engine::Color4F& front = effects->getFrontWake()->getStartColor();
-        const engine::Color4F& back = effects->getBackWake()->getEndColor();
+        const engine::Color4F& front = effects->getFrontWake()->getParticles()->getStartColor();
+        const engine::Color4F& back = effects->getBackWake()->getParticles()->getEndColor();
         EXPECT_FLOAT_EQ(front.r, c.intensity) << c.speed;
         EXPECT_FLOAT_EQ(front.a, c.intensity) << c.speed;
         EXPECT_FLOAT_EQ(back.g, c.intensity) << c.speed;
         EXPECT_FLOAT_EQ(back.a, 0.0f) << c.speed;
-        EXPECT_NEAR(effects->getFrontWake()->getAngle(), c.angle, 1e-3) << c.speed;
-        EXPECT_NEAR(effects->getBackWake()->getAngle(), c.angle, 1e-3) << c.speed;
+        EXPECT_NEAR(effects->getFrontWake()->getParticles()->getAngle(), c.angle, 1e-3) << c.speed;
+        EXPECT_NEAR(effects->getBackWake()->getParticles()->getAngle(), c.angle, 1e-3) << c.speed;
         const Vec2 front2 = screen(Vec2(500, 300 + c.bowSide * 0.8f * 50.0f));
-        EXPECT_NEAR(effects->getFrontWake()->getPosition().x, front2.x, 1e-3) << c.speed;
-        EXPECT_NEAR(effects->getFrontWake()->getPosition().y, front2.y, 1e-3) << c.speed;
+        EXPECT_NEAR(effects->getFrontWake()->getParticles()->getPosition().x, front2.x, 1e-3) << c.speed;
+        EXPECT_NEAR(effects->getFrontWake()->getParticles()->getPosition().y, 2.0f * front2.y, 1e-3) << c.speed;
         const Vec2 back2 = screen(Vec2(500, 300 - 25.0f));
-        EXPECT_NEAR(effects->getBackWake()->getPosition().y, back2.y, 1e-3) << c.speed;
+        EXPECT_NEAR(effects->getBackWake()->getParticles()->getPosition().y, 2.0f * back2.y, 1e-3) << c.speed;
     }
 }
 
@@ -217,12 +217,13 @@ TEST_F(ComponentVisualEffectsTest, AShipLeavingSightFadesItsWakesAndSmokeOutOver
     ASSERT_FALSE(enemy->isVisible());
     EXPECT_FALSE(effects->isShown());
     engine::ActionManager* actions = engine::Director::getInstance()->getActionManager();
-    std::vector<engine::Node*> nodes{effects->getFrontWake(), effects->getBackWake(), effects->getFunnelSmoke()};
+    std::vector<engine::Node*> nodes{effects->getFrontWake()->getParticles(), effects->getBackWake()->getParticles(),
+                                     effects->getFunnelSmoke()};
     for (engine::Node* node : nodes) {
         actions->resumeTarget(node);
     }
     actions->update(1.0f);
-    EXPECT_NEAR(effects->getFrontWake()->getOpacity(), 127, 1);
+    EXPECT_NEAR(effects->getFrontWake()->getParticles()->getOpacity(), 127, 1);
     actions->update(1.0f);
     for (engine::Node* node : nodes) {
         EXPECT_EQ(node->getOpacity(), 0) << node->getDescription();
@@ -250,15 +251,15 @@ TEST_F(ComponentVisualEffectsTest, APastWakeIsTenSecondsOfSailingInHalfSecondSte
     ComponentVisualEffects* effects = ship->getVisualEffects();
     effects->createWakeInPastTimeWithSpeed(6.0f);
     ParticleWake* wake = effects->getFrontWake();
-    EXPECT_FLOAT_EQ(wake->getEmittedTime(), 21 * 0.5f);
-    EXPECT_FLOAT_EQ(wake->getStartColor().a, 1.0f);
-    EXPECT_NEAR(wake->getAngle(), 270.0f, 1e-3);
+    EXPECT_FLOAT_EQ(wake->getParticles()->getEmittedTime(), 21 * 0.5f);
+    EXPECT_FLOAT_EQ(wake->getParticles()->getStartColor().a, 1.0f);
+    EXPECT_NEAR(wake->getParticles()->getAngle(), 270.0f, 1e-3);
     // The last step stands where the ship's bow is now.
     const Vec2 bow = screen(Vec2(500, 300 + 40));
-    EXPECT_NEAR(wake->getPosition().x, bow.x, 1e-3);
-    EXPECT_NEAR(wake->getPosition().y, bow.y, 1e-3);
+    EXPECT_NEAR(wake->getParticles()->getPosition().x, bow.x, 1e-3);
+    EXPECT_NEAR(wake->getParticles()->getPosition().y, 2.0f * bow.y, 1e-3);
     effects->createWakeInPastTimeWithSpeed(-3.0f);
-    EXPECT_NEAR(wake->getAngle(), 450.0f, 1e-3);
+    EXPECT_NEAR(wake->getParticles()->getAngle(), 450.0f, 1e-3);
 }
 
 TEST_F(ComponentVisualEffectsTest, ResetMakesNewEffectsAndDeletingRemovesThem) {

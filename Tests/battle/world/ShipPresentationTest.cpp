@@ -8,6 +8,7 @@
 #include "WavFile.h"
 #include "battle/view/GameCamera.h"
 #include "battle/view/Projector.h"
+#include "battle/view/ProjectorBehaviourRotation.h"
 #include "battle/world/ShipCache.h"
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
@@ -80,11 +81,12 @@ TEST_F(ShipPresentationTest, OnANightMapSearchlightsHalveTheSight) {
     for (const Projector* light : night->getSearchlights()) {
         EXPECT_TRUE(light->IsEnabled());
         EXPECT_FLOAT_EQ(light->GetRayDistance(), 500.0f);
-        ASSERT_NE(light->GetBehaviour(), nullptr);
-        EXPECT_FLOAT_EQ(light->GetBehaviour()->getMinAngle(), -kPi / 3.0f);
-        EXPECT_FLOAT_EQ(light->GetBehaviour()->getMaxAngle(), kPi / 3.0f);
-        EXPECT_GE(light->GetBehaviour()->getPeriod(), 5.0f);
-        EXPECT_LE(light->GetBehaviour()->getPeriod(), 9.0f);
+        const auto* sweep = dynamic_cast<const ProjectorBehaviourRotation*>(light->GetBehaviour().get());
+        ASSERT_NE(sweep, nullptr);
+        EXPECT_FLOAT_EQ(sweep->getMinAngle(), -kPi / 3.0f);
+        EXPECT_FLOAT_EQ(sweep->getMaxAngle(), kPi / 3.0f);
+        EXPECT_GE(sweep->getPeriod(), 5.0f);
+        EXPECT_LE(sweep->getPeriod(), 9.0f);
     }
     for (const Projector* light : boat->getSearchlights()) {
         EXPECT_FALSE(light->IsEnabled()) << "a submarine shows no light";
@@ -111,7 +113,9 @@ TEST_F(ShipPresentationTest, SearchlightsStandAtTheSidesAndFollowTheShip) {
     EXPECT_NEAR(lights[1]->GetPos().y, 220.0f, 1e-3);
     EXPECT_NEAR(lights[0]->GetAngle(), 270.0f * kPi / 180.0f, 1e-4);
     EXPECT_NEAR(lights[1]->GetAngle(), 90.0f * kPi / 180.0f, 1e-4);
-    EXPECT_FLOAT_EQ(lights[1]->GetUpdatedTime(), 0.25f);
+    const auto* sweep = dynamic_cast<const ProjectorBehaviourRotation*>(lights[1]->GetBehaviour().get());
+    ASSERT_NE(sweep, nullptr);
+    EXPECT_FLOAT_EQ(sweep->getTime(), 0.25f) << "the beam swept for the frame";
 }
 
 TEST_F(ShipPresentationTest, TheEngineLoopFollowsTheStartAndEndsWithTheStop) {
