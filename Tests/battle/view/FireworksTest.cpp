@@ -80,6 +80,10 @@ TEST_F(FireworksTest, ARocketClimbsWithItsTrailAndBurstsAtItsApex) {
         EXPECT_EQ(rocket->getParent(), nullptr);
         EXPECT_EQ(rocket->getTail(), nullptr);
         EXPECT_FALSE(tail->isActive()) << "the trail is stopped";
+        for (int i = 0; i < 3 && tail->getParent(); ++i) {
+            tail->update(kDt);
+        }
+        EXPECT_EQ(tail->getParent(), nullptr) << "and leaves once its last particle is gone";
         const size_t after = worldSystems("pd_particle/fireworks_red.plist").size() +
                              worldSystems("pd_particle/fireworks_green.plist").size() +
                              worldSystems("pd_particle/fireworks_blue.plist").size();
