@@ -18,9 +18,8 @@
 // again. Both benchmarks end with the same checksum (the determinism test checks it at
 // a small size), so the frame taken apart is the scene's frame. The live and peak
 // projectiles per kind are sampled after every frame.
+#include "BattleBenchSetup.h"
 #include "CountingAllocator.h"
-#include "OfflineBattle.h"
-#include "PngWriter.h"
 #include "battle/scene/BattleScene.h"
 #include "battle/scene/BattleStateHash.h"
 #include "battle/scene/Bullet.h"
@@ -28,13 +27,8 @@
 #include "battle/view/Water3D.h"
 #include "battle/world/ShipCache.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/GLView.h"
-#include "engine/Log.h"
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
-#include <unistd.h>
 
 #include <array>
 #include <atomic>
@@ -42,103 +36,16 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
-#include <filesystem>
-#include <fstream>
 #include <new>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#ifndef KVR_FIXTURE_DBASE_DIR
-#define KVR_FIXTURE_DBASE_DIR ""
-#endif
-#ifndef KVR_FIXTURES_DIR
-#define KVR_FIXTURES_DIR ""
-#endif
-
 namespace {
 
-constexpr int kWarmUpTicks = 300;
 constexpr int kMeasuredTicks = 3000;
-constexpr uint32_t kSeed = 20240611u;
 
-// ---- The battle's files and folders, made once per run of the program.
-
-bool applySql(const std::string& database, const std::string& sqlFile) {
-    std::ifstream in(std::string(KVR_FIXTURES_DIR) + "/" + sqlFile, std::ios::binary);
-    std::stringstream sql;
-    sql << in.rdbuf();
-    sqlite3* db = nullptr;
-    bool ok = sqlite3_open(database.c_str(), &db) == SQLITE_OK;
-    char* error = nullptr;
-    ok = ok && sqlite3_exec(db, sql.str().c_str(), nullptr, nullptr, &error) == SQLITE_OK;
-    if (!ok) {
-        std::fprintf(stderr, "OfflineBattleBench: %s: %s\n", sqlFile.c_str(), error ? error : "cannot open");
-    }
-    sqlite3_free(error);
-    sqlite3_close(db);
-    return ok;
-}
-
-void prepareFolders() {
-    static bool done = false;
-    if (done) {
-        return;
-    }
-    done = true;
-    if (std::string(KVR_FIXTURE_DBASE_DIR).empty() || std::string(KVR_FIXTURES_DIR).empty()) {
-        std::fprintf(stderr, "OfflineBattleBench: the fixture database is not built (Tools/dbase)\n");
-        std::exit(1);
-    }
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("kvr-offline-battle-bench-" + std::to_string(getpid()));
-    std::filesystem::create_directories(root / "writable");
-    std::filesystem::create_directories(root / "resources");
-    const std::string resources = (root / "resources").string() + "/";
-    std::filesystem::copy_file(std::string(KVR_FIXTURE_DBASE_DIR) + "/kvr_dbase.dbase", resources + "kvr_dbase.dbase",
-                               std::filesystem::copy_options::overwrite_existing);
-    for (const std::string& file : offline_battle::gameDataFiles()) {
-        if (!applySql(resources + "kvr_dbase.dbase", file)) {
-            std::exit(1);
-        }
-    }
-    if (!offline_battle::writeMapFiles(resources)) {
-        std::fprintf(stderr, "OfflineBattleBench: cannot write the map files\n");
-        std::exit(1);
-    }
-    // The battle's own log lines would be timed otherwise.
-    engine::setLogSink([](const std::string&) {});
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->setWritablePath((root / "writable").string() + "/");
-    files->setDefaultResourceRootPath(resources);
-    files->setSearchPaths({});
-    files->setPopupNotify(false);
-    std::atexit([] {
-        std::error_code error;
-        std::filesystem::remove_all(
-            std::filesystem::temp_directory_path() / ("kvr-offline-battle-bench-" + std::to_string(getpid())), error);
-    });
-}
-
-BattleScene* startBattle(int shipsPerTeam) {
-    prepareFolders();
-    engine::Director::getInstance()->setOpenGLView(
-        engine::GLView::createWithRect("bench", engine::Rect(0, 0, 1280, 720)));
-    BattleScene* battle = offline_battle::createBattle(kSeed);
-    if (battle) {
-        offline_battle::spawnFleets(battle, shipsPerTeam);
-        offline_battle::runTicks(battle, kWarmUpTicks);
-    }
-    return battle;
-}
-
-// Seconds of CPU time this thread has used.
-double threadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
+using battle_bench::startBattle;
+using battle_bench::threadSeconds;
 
 std::string checksumLabel(const BattleScene* battle) {
     char text[40];
@@ -217,6 +124,8 @@ Phase phaseOf(offline_battle::Step step) {
         return kBullets;
     case offline_battle::Step::Blasts:
         return kBlasts;
+    case offline_battle::Step::Weather:
+    case offline_battle::Step::Camera:
     case offline_battle::Step::Rest:
         break;
     }
@@ -329,19 +238,6 @@ BENCHMARK(BM_OfflineBattlePhases)->Arg(6)->Arg(12)->Arg(20)->Arg(40)->Iterations
 // and the wavy one (21 x 16, sampled from a 64 x 64 wave map), on a battle without
 // ships, under the camera's start view. Counts the heap allocations (goal 0)
 // and vertex uploads (goal 1) per update.
-void writeWaveMaps() {
-    const std::string folder = engine::FileUtils::getInstance()->getDefaultResourceRootPath() + "water/";
-    std::filesystem::create_directories(folder);
-    std::vector<uint16_t> heights;
-    std::vector<uint16_t> normals;
-    for (int i = 0; i < 64 * 64; ++i) {
-        heights.insert(heights.end(), {0, 0, static_cast<uint16_t>((i * 37) % 256), 255});
-        normals.insert(normals.end(), {static_cast<uint16_t>(100 + i % 50), 128, 240, 255});
-    }
-    writeFile(folder + "heightMap5.png", writeRgbaPng(64, 64, heights));
-    writeFile(folder + "normalMap5.png", writeRgbaPng(64, 64, normals));
-}
-
 void BM_Water3DUpdateVertices(benchmark::State& state) {
     const bool wavy = state.range(0) != 0;
     BattleScene* battle = startBattle(0);
@@ -349,7 +245,7 @@ void BM_Water3DUpdateVertices(benchmark::State& state) {
         state.SkipWithError("no battle");
         return;
     }
-    writeWaveMaps();
+    battle_bench::writeWaveMaps();
     Water3D* water = Water3D::create(battle, engine::Size(1280, 720), wavy, Water3D::MODE_SIMPLE);
     water->retain();
     if (wavy && !water->getWave()) {

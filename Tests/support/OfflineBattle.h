@@ -43,9 +43,6 @@ constexpr int kSpawnPointsPerTeam = 40;
 constexpr float kFrameSeconds = 1.0f / 30.0f;
 // One of each class in every six ships of a team.
 constexpr int kShipMix[] = {1001, 1002, 1003, 1004, 1005, 1006};
-// The collision image: one pixel per 50 x 50 map pixels.
-constexpr int kCollisionWidth = kMapWidth / 50;
-constexpr int kCollisionHeight = kMapHeight / 50;
 
 // The game data the battle reads, in the order they are applied over the fixture.
 inline std::vector<std::string> gameDataFiles() {
@@ -54,12 +51,12 @@ inline std::vector<std::string> gameDataFiles() {
 }
 
 // Team 0 in five columns on the west side, team 1 mirrored on the east; eight rows.
-inline std::string spawnGroup(int team) {
+inline std::string spawnGroup(int team, int mapWidth = kMapWidth) {
     std::string text = " <objectgroup name=\"team" + std::to_string(team) + "\">\n";
     for (int i = 0; i < kSpawnPointsPerTeam; ++i) {
         const int column = i % 5;
         const int row = i / 5;
-        const int x = team == 0 ? 300 + column * 80 : kMapWidth - 300 - column * 80;
+        const int x = team == 0 ? 300 + column * 80 : mapWidth - 300 - column * 80;
         const int y = 250 + row * 215;
         text += "  <object name=\"t" + std::to_string(team) + "_" + std::to_string(i) + "\" x=\"" + std::to_string(x) +
                 "\" y=\"" + std::to_string(y) + "\"><properties><property name=\"rot\" value=\"" +
@@ -68,14 +65,14 @@ inline std::string spawnGroup(int team) {
     return text + " </objectgroup>\n";
 }
 
-inline std::string mapText() {
-    const int columns = kMapWidth / kTile;
-    const int rows = kMapHeight / kTile;
+inline std::string mapText(int mapWidth = kMapWidth, int mapHeight = kMapHeight, int tile = kTile) {
+    const int columns = mapWidth / tile;
+    const int rows = mapHeight / tile;
     std::string text = "<?xml version=\"1.0\"?>\n<map width=\"" + std::to_string(columns) + "\" height=\"" +
-                       std::to_string(rows) + "\" tilewidth=\"" + std::to_string(kTile) + "\" tileheight=\"" +
-                       std::to_string(kTile) + "\">\n";
+                       std::to_string(rows) + "\" tilewidth=\"" + std::to_string(tile) + "\" tileheight=\"" +
+                       std::to_string(tile) + "\">\n";
     text += " <layer name=\"islands\" width=\"1\" height=\"1\"><data encoding=\"csv\">0</data></layer>\n";
-    text += spawnGroup(0) + spawnGroup(1);
+    text += spawnGroup(0, mapWidth) + spawnGroup(1, mapWidth);
     text += " <objectgroup name=\"waypoints\">\n";
     const int waypoints[][2] = {{1000, 400}, {1600, 300}, {2200, 400}, {1000, 1600}, {1600, 1700}, {2200, 1600}};
     int index = 0;
@@ -87,44 +84,50 @@ inline std::string mapText() {
 }
 
 // Three islands between the fleets, in collision-image pixels (x0, y0, x1, y1), ends
-// included: one in the middle and two smaller ones off it.
-inline std::vector<unsigned char> collisionImage() {
+// included: one in the middle and two smaller ones off it. A larger map keeps them
+// where they are, in its north-west.
+inline std::vector<unsigned char> collisionImage(int mapWidth = kMapWidth, int mapHeight = kMapHeight) {
+    const int collisionWidth = mapWidth / 50;
+    const int collisionHeight = mapHeight / 50;
     const int islands[][4] = {{29, 16, 34, 23}, {20, 6, 23, 10}, {40, 28, 44, 32}};
-    std::vector<uint16_t> samples(static_cast<size_t>(kCollisionWidth * kCollisionHeight * 4), 0);
+    std::vector<uint16_t> samples(static_cast<size_t>(collisionWidth * collisionHeight * 4), 0);
     for (const auto& island : islands) {
         for (int y = island[1]; y <= island[3]; ++y) {
             for (int x = island[0]; x <= island[2]; ++x) {
                 for (int c = 0; c < 4; ++c) {
-                    samples[static_cast<size_t>((y * kCollisionWidth + x) * 4 + c)] = 0xFF;
+                    samples[static_cast<size_t>((y * collisionWidth + x) * 4 + c)] = 0xFF;
                 }
             }
         }
     }
-    return writeRgbaPng(kCollisionWidth, kCollisionHeight, samples);
+    return writeRgbaPng(collisionWidth, collisionHeight, samples);
 }
 
-// Writes "bench_sea.tmx" and "bench_sea_collision.png" into `folder` (ending in "/").
-inline bool writeMapFiles(const std::string& folder) {
-    std::ofstream map(folder + "bench_sea.tmx", std::ios::binary);
-    map << mapText();
+// Writes "<name>.tmx" and "<name>_collision.png" into `folder` (ending in "/"), a map
+// of the size given in pixels (whole tiles of `tile` pixels, at least 1000 wide and
+// 1800 high for the spawn points); the battle's world is as wide and twice as high.
+inline bool writeMapFiles(const std::string& folder, const std::string& name = "bench_sea", int mapWidth = kMapWidth,
+                          int mapHeight = kMapHeight, int tile = kTile) {
+    std::ofstream map(folder + name + ".tmx", std::ios::binary);
+    map << mapText(mapWidth, mapHeight, tile);
     map.close();
-    return static_cast<bool>(map) && writeFile(folder + "bench_sea_collision.png", collisionImage());
+    return static_cast<bool>(map) && writeFile(folder + name + "_collision.png", collisionImage(mapWidth, mapHeight));
 }
 
 // The ship of spawn point `index` of a team.
 inline int shipSerial(int index) { return kShipMix[static_cast<size_t>(index) % (sizeof(kShipMix) / sizeof(int))]; }
 
-// A running battle on "bench_sea" without ships yet, the simulation and presentation
-// streams restarted with `seed`; the caller holds the one reference and ends it with
-// endBattle. Null when the scene cannot be made.
-inline BattleScene* createBattle(uint32_t seed) {
+// A running battle on the map `name` (written by writeMapFiles) without ships yet, the
+// simulation and presentation streams restarted with `seed`; the caller holds the one
+// reference and ends it with endBattle. Null when the scene cannot be made.
+inline BattleScene* createBattle(uint32_t seed, const std::string& name = "bench_sea") {
     BattleScene* scene = BattleScene::create("", VariantMap(), false, false);
     if (!scene) {
         return nullptr;
     }
     scene->retain();
     engine::Director::getInstance()->runWithScene(scene);
-    scene->createMap("bench_sea", false);
+    scene->createMap(name, false);
     engine::Random::simulation().seed(seed);
     engine::Random::presentation().seed(seed);
     engine::AutoreleasePool::getInstance()->clear();
@@ -161,8 +164,8 @@ inline void runTicks(BattleScene* scene, int ticks) {
 }
 
 // The steps of the scene's frame, in its order; "tick" is the ship and aircraft ticks
-// together, what a catch-up runs again.
-enum class Step { Ships, Aircraft, Registry, Late, Bullets, Blasts, Rest };
+// together, what a catch-up runs again. Rest is the map's own update.
+enum class Step { Ships, Aircraft, Registry, Late, Bullets, Blasts, Weather, Camera, Rest };
 
 // The scene's frame for an offline battle (no server frames, no mission stage, not
 // paused), step by step, each step as `runStep(step, fn)`; the clock fields are the
@@ -187,11 +190,13 @@ template <typename RunStep> void phasedFrame(BattleScene* scene, float dt, RunSt
     runStep(Step::Late, [&] { registry->lateUpdate(dt); });
     runStep(Step::Bullets, [&] { scene->bulletCache->update(dt); });
     runStep(Step::Blasts, [&] { scene->blastCache->update(dt); });
-    runStep(Step::Rest, [&] {
+    runStep(Step::Weather, [&] {
         if (scene->weather) {
             scene->weather->update(dt);
         }
-        scene->camera->update(dt);
+    });
+    runStep(Step::Camera, [&] { scene->camera->update(dt); });
+    runStep(Step::Rest, [&] {
         if (scene->levelMap) {
             scene->levelMap->update(dt);
         }
