@@ -1,6 +1,7 @@
 #include "engine/DrawNode.h"
 
 #include <new>
+#include <utility>
 
 namespace engine {
 
@@ -16,13 +17,26 @@ DrawNode* DrawNode::create() {
 
 std::string DrawNode::getDescription() const { return "DrawNode"; }
 
+void DrawNode::clear() {
+    while (!_shapes.empty()) {
+        _spare.push_back(std::move(_shapes.back()));
+        _shapes.pop_back();
+    }
+}
+
 DrawNode::Shape& DrawNode::add(Kind kind, const Color4F& color) {
     Shape shape;
+    if (!_spare.empty()) {
+        // Only the point storage is carried over; every other field starts afresh.
+        shape.points = std::move(_spare.back().points);
+        shape.points.clear();
+        _spare.pop_back();
+    }
     shape.kind = kind;
     shape.fillColor = color;
     shape.borderColor = color;
     shape.borderWidth = _lineWidth;
-    _shapes.push_back(shape);
+    _shapes.push_back(std::move(shape));
     return _shapes.back();
 }
 

@@ -48,7 +48,9 @@ public:
     void drawSolidPoly(const std::vector<Vec2>& points, const Color4F& color);
     // One filled triangle.
     void drawTriangle(const Vec2& p1, const Vec2& p2, const Vec2& p3, const Color4F& color);
-    void clear() { _shapes.clear(); }
+    // Removes every shape; their storage is kept for the next ones, so a node redrawn
+    // each frame with the same shapes allocates nothing.
+    void clear();
 
     void setLineWidth(float width) { _lineWidth = width; }
     float getLineWidth() const { return _lineWidth; }
@@ -62,6 +64,8 @@ private:
     Shape& add(Kind kind, const Color4F& color);
 
     std::vector<Shape> _shapes;
+    // Shapes removed by clear(), reused by add() with their point storage.
+    std::vector<Shape> _spare;
     float _lineWidth = 1.0f;
 };
 

@@ -35,6 +35,20 @@ TEST(DrawNodeTest, ShapesAreRecordedInOrderWithTheLineWidthOfTheirTime) {
     EXPECT_EQ(triangle.fillColor, Color4F(0, 1, 0, 0.5f));
     node->clear();
     EXPECT_TRUE(node->getShapes().empty());
+
+    // Shapes drawn after a clear start afresh, whatever was drawn before in their place.
+    node->drawLine(Vec2(1, 1), Vec2(2, 2), Color4F(1, 1, 1, 1));
+    node->drawLine(Vec2(3, 3), Vec2(4, 4), Color4F(1, 1, 1, 1));
+    ASSERT_EQ(node->getShapes().size(), 2u);
+    const engine::DrawNode::Shape& line = node->getShapes()[0];
+    EXPECT_EQ(line.kind, engine::DrawNode::Kind::LINE);
+    EXPECT_EQ(line.points, (std::vector<Vec2>{{1, 1}, {2, 2}}));
+    EXPECT_EQ(line.radius, 0.0f);
+    EXPECT_EQ(line.segments, 0u);
+    EXPECT_EQ(line.scaleY, 1.0f);
+    EXPECT_FALSE(line.closed);
+    EXPECT_EQ(node->getShapes()[1].points, (std::vector<Vec2>{{3, 3}, {4, 4}}));
+    EXPECT_FALSE(node->getShapes()[1].closed);
     engine::Director::destroyInstance();
 }
 
