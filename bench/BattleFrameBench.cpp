@@ -16,6 +16,7 @@
 // the render commands per frame (water uploads, wake passes, mesh commands).
 #include "BattleBenchSetup.h"
 #include "CountingAllocator.h"
+#include "HudLayouts.h"
 #include "MapFiles.h"
 #include "battle/scene/BattleScene.h"
 #include "battle/scene/BlastCache.h"
@@ -132,16 +133,7 @@ void writePresentationFiles(const std::string& resources) {
     writeFile(resources + ParticleWake::kTexture, writeRgbaPng(16, 16, std::vector<uint16_t>(16 * 16 * 4, 200)));
     writeFile(resources + CloudSystem::kAtlas + ".png", writeRgbaPng(8, 2, std::vector<uint16_t>(8 * 2 * 4, 230)));
     std::ofstream(resources + CloudSystem::kAtlas + ".plist") << map_files::atlas({"c0", "c1", "c2", "c3"});
-    std::filesystem::create_directories(resources + "menu_psd");
-    for (const char* name : {"ui_bubble_text", "ui_top", "ui_lag_chart", "ui_signal_lamp"}) {
-        for (const char* extension : {".xml", ".plist", ".png"}) {
-            const std::string file = std::string("menu_psd/") + name + extension;
-            const std::string from = std::string(KVR_FIXTURES_DIR) + "/ui/" + file;
-            if (std::filesystem::exists(from)) {
-                std::filesystem::copy_file(from, resources + file, std::filesystem::copy_options::overwrite_existing);
-            }
-        }
-    }
+    installHudLayouts(resources);
     offline_battle::writeMapFiles(resources, kMap, kMapSide, kMapSide / 2, kMapTile);
 }
 

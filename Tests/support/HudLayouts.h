@@ -9,17 +9,23 @@
 #include <initializer_list>
 #include <string>
 
-inline void installHudLayouts(TempDir& resources, std::initializer_list<const char*> names = {
-                                                      "ui_bubble_text", "ui_top", "ui_lag_chart", "ui_signal_lamp"}) {
-    std::filesystem::create_directories(resources.file("menu_psd"));
+// Into `folder`, a path that ends with its separator.
+inline void installHudLayouts(const std::string& folder,
+                              std::initializer_list<const char*> names = {"ui_bubble_text", "ui_top", "ui_lag_chart",
+                                                                          "ui_signal_lamp"}) {
+    std::filesystem::create_directories(folder + "menu_psd");
     for (const char* name : names) {
         for (const char* extension : {".xml", ".plist", ".png"}) {
             const std::string file = std::string("menu_psd/") + name + extension;
             const std::string from = std::string(KVR_FIXTURES_DIR) + "/ui/" + file;
             if (std::filesystem::exists(from)) {
-                std::filesystem::copy_file(from, resources.file(file),
-                                           std::filesystem::copy_options::overwrite_existing);
+                std::filesystem::copy_file(from, folder + file, std::filesystem::copy_options::overwrite_existing);
             }
         }
     }
+}
+
+inline void installHudLayouts(TempDir& resources, std::initializer_list<const char*> names = {
+                                                      "ui_bubble_text", "ui_top", "ui_lag_chart", "ui_signal_lamp"}) {
+    installHudLayouts(resources.file(""), names);
 }
