@@ -5,7 +5,7 @@
 #include "missions/MissionTutorialStage.h"
 
 #include "LogCapture.h"
-#include "TutorialFixture.h"
+#include "ScriptedTutorialFixture.h"
 #include "battle/scene/GameController.h"
 #include "battle/view/GameCamera.h"
 #include "foundation/Helper.h"
@@ -59,7 +59,7 @@ public:
     int getNextTutorialStepIndex(int index) override { return index == 0 ? 2 : 5; }
 };
 
-class MissionTutorialStageTest : public TutorialFixture {
+class MissionTutorialStageTest : public ScriptedTutorialFixture {
 protected:
     // Probe steps named "0", "1", ... that keep running for the given numbers of updates.
     ScriptedTutorialStage* startWithProbes(const std::vector<int>& updates) {
@@ -178,6 +178,7 @@ TEST_F(MissionTutorialStageTest, ASelectedIndexIsClampedAndTheControlsSetTheComp
 TEST_F(MissionTutorialStageTest, AScriptMayBranchAndANextIndexPastTheListCompletesTheTutorial) {
     releaseScene();
     MissionStage::registerStage(kStageName, [this](BattleScene* owner, const VariantMap&) {
+        installPictures();
         return new BranchingStage(owner, [this](ScriptedTutorialStage* stage) {
             for (int i = 0; i < 3; ++i) {
                 stage->addTutorialStep(new ProbeStep(stage->getScene(), std::to_string(i), log));
