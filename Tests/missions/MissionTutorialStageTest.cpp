@@ -8,6 +8,7 @@
 #include "ScriptedTutorialFixture.h"
 #include "battle/scene/GameController.h"
 #include "battle/view/GameCamera.h"
+#include "engine/Sprite.h"
 #include "foundation/Helper.h"
 #include "missions/TutorialStepFunc.h"
 #include "player/GamePlayer.h"
@@ -292,6 +293,31 @@ TEST_F(MissionTutorialStageTest, ShipsArePlacedAtTheMapsNamedPoints) {
     frames(10);
     EXPECT_EQ(scene->shipCache->getShipByID(enemyID), nullptr);
     EXPECT_NE(scene->shipCache->getShipByID(ship->getLocalID()), nullptr);
+}
+
+TEST_F(MissionTutorialStageTest, TheMoveTargetMarkBlinksAtTheProjectedPoint) {
+    ScriptedTutorialStage* tutorial = startWithProbes({});
+    ASSERT_NE(tutorial, nullptr);
+    const engine::Vec2 point(150.0f, -80.0f);
+    engine::Sprite* mark = tutorial->createShipTargetSprite(point);
+    ASSERT_NE(mark, nullptr);
+    mark->retain();
+    scene->addToWorld2d(mark, 10);
+    EXPECT_EQ(mark->getPosition(), scene->camera->worldToIsometry(point));
+    EXPECT_FLOAT_EQ(mark->getScale(), 2.0f);
+    EXPECT_EQ(mark->getOpacity(), 96);
+    EXPECT_EQ(mark->getNumberOfRunningActions(), 1u);
+    // Dims over a second, comes back over the next, rests a second, and again.
+    const struct {
+        int frames;
+        int opacity;
+    } blink[] = {{30, 20}, {30, 96}, {30, 96}, {30, 20}};
+    for (const auto& b : blink) {
+        frames(b.frames);
+        EXPECT_NEAR(mark->getOpacity(), b.opacity, 3);
+    }
+    mark->removeFromParent();
+    mark->release();
 }
 
 } // namespace
