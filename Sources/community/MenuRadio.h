@@ -1,8 +1,8 @@
 // The radio message panel every screen carries: short announcements of the game and
 // of other players that scroll by at the top. For now the panel draws nothing: it
 // keeps the newest messages posted to it (picture, text, seconds) in the order they
-// came, and the one posted last is the one shown; the scrolling strip, its portraits and the
-// players' messages come with the community screens.
+// came, and the one posted last is the one shown; the scrolling strip, its portraits
+// and the players' messages come with the community screens.
 // Engine thread; reference-counted node owned by the screen.
 #pragma once
 
