@@ -137,21 +137,32 @@ float EaseInOut::ease(float t) const {
     return 1.0f - 0.5f * std::pow(2.0f - doubled, _rate);
 }
 
+float EaseElastic::swing(float t) const {
+    constexpr float kTwoPi = 6.28318530718f;
+    return std::pow(2.0f, -10.0f * t) * std::sin((t - _period / 4.0f) * kTwoPi / _period);
+}
+
 EaseElasticOut* EaseElasticOut::create(ActionInterval* action, float period) {
-    auto* ease = static_cast<EaseElasticOut*>(finishCreate(new (std::nothrow) EaseElasticOut(), action));
-    if (ease) {
-        ease->_period = period;
-    }
-    return ease;
+    return createElastic<EaseElasticOut>(action, period);
 }
 
 float EaseElasticOut::ease(float t) const {
     if (t <= 0.0f || t >= 1.0f || _period <= 0.0f) {
         return t <= 0.0f ? 0.0f : 1.0f;
     }
-    constexpr float kTwoPi = 6.28318530718f;
-    const float shift = _period / 4.0f;
-    return std::pow(2.0f, -10.0f * t) * std::sin((t - shift) * kTwoPi / _period) + 1.0f;
+    return swing(t) + 1.0f;
+}
+
+EaseElasticIn* EaseElasticIn::create(ActionInterval* action, float period) {
+    return createElastic<EaseElasticIn>(action, period);
+}
+
+// The out curve turned about the middle: 1 - out(1 - t) = -2^(10 (t - 1)) sin(...).
+float EaseElasticIn::ease(float t) const {
+    if (t <= 0.0f || t >= 1.0f || _period <= 0.0f) {
+        return t <= 0.0f ? 0.0f : 1.0f;
+    }
+    return -swing(1.0f - t);
 }
 
 } // namespace engine

@@ -5,6 +5,8 @@
 
 #include "engine/ActionInterval.h"
 
+#include <new>
+
 namespace engine {
 
 class ActionEase : public ActionInterval {
@@ -106,9 +108,29 @@ private:
     float _rate = 1.0f;
 };
 
-// Shoots past the end and swings back and forth around it, dying away; `period`
-// is the length of one swing as a fraction of the duration.
-class EaseElasticOut : public ActionEase {
+// The elastic curves: `period` is the length of one swing as a fraction of the
+// duration.
+class EaseElastic : public ActionEase {
+public:
+    float getPeriod() const { return _period; }
+
+protected:
+    EaseElastic() = default;
+    template <class Ease> static Ease* createElastic(ActionInterval* action, float period) {
+        auto* ease = static_cast<Ease*>(finishCreate(new (std::nothrow) Ease(), action));
+        if (ease) {
+            ease->_period = period;
+        }
+        return ease;
+    }
+    // The curve's swing at `t` of 0..1: 2^(-10 t) sin((t - period / 4) 2 pi / period).
+    float swing(float t) const;
+
+    float _period = 0.3f;
+};
+
+// Shoots past the end and swings back and forth around it, dying away.
+class EaseElasticOut : public EaseElastic {
 public:
     static EaseElasticOut* create(ActionInterval* action, float period = 0.3f);
 
@@ -116,9 +138,22 @@ protected:
     float ease(float progress) const override;
 
 private:
+    friend class EaseElastic;
     EaseElasticOut() = default;
+};
 
-    float _period = 0.3f;
+// Swings back and forth around the start, growing, and snaps onto the end: the
+// elastic-out curve run backwards.
+class EaseElasticIn : public EaseElastic {
+public:
+    static EaseElasticIn* create(ActionInterval* action, float period = 0.3f);
+
+protected:
+    float ease(float progress) const override;
+
+private:
+    friend class EaseElastic;
+    EaseElasticIn() = default;
 };
 
 // Starts slowly, speeds up to the middle and slows down onto the end: the ease-in

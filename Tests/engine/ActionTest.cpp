@@ -240,6 +240,25 @@ TEST_F(ActionTest, EasingsBendTheProgressAndEndOnTheEnd) {
     EXPECT_EQ(engine::EaseBounceOut::create(nullptr), nullptr);
 }
 
+TEST_F(ActionTest, ElasticInSwingsAroundTheStartBeforeItLeavesForTheEnd) {
+    // Period 1: -2^(10 (t - 1)) sin((t - 1.25) 2 pi). At t = 0.5 the swing is behind
+    // the start by 2^-5, at 0.25 and 0.75 it crosses the start, at 0.9 it is on its
+    // way out: 2^-1 sin(0.7 pi).
+    const struct {
+        float at;
+        float progress;
+    } samples[] = {{0.25f, 0.0f}, {0.5f, -0.03125f}, {0.75f, 0.0f}, {0.9f, 0.5f * 0.80901699f}};
+    for (const auto& sample : samples) {
+        engine::Node* node = runningNode();
+        node->runAction(engine::EaseElasticIn::create(engine::MoveTo::create(1.0f, Vec2(100, 0)), 1.0f));
+        frame(sample.at);
+        EXPECT_NEAR(node->getPositionX(), 100.0f * sample.progress, 1e-3f) << sample.at;
+        frame(1.0f - sample.at);
+        EXPECT_EQ(node->getPositionX(), 100.0f) << sample.at;
+    }
+    EXPECT_EQ(engine::EaseElasticIn::create(nullptr, 1.0f), nullptr);
+}
+
 TEST_F(ActionTest, RotateToTurnsTheShortWayAndEndsOnTheAngle) {
     struct Case {
         float start;

@@ -10,6 +10,7 @@
 #include "screens/harbour/MenuHarbourBattle.h"
 #include "screens/harbour/MenuHarbourFleet.h"
 #include "server/GameServer.h"
+#include "ui/ButtonSimple.h"
 
 #include <gtest/gtest.h>
 
@@ -374,6 +375,10 @@ TEST_F(GamePlayerStatePushesTest, WithoutActiveCaptainActiveSlotOnlyStoresItsSlo
 TEST_F(GamePlayerStatePushesTest, TheAssaultResultKeepsAConditionItDoesNotSendAndTellsTheOpenScreens) {
     MenuHarbourBattle battle;
     MenuHarbourFleet fleet;
+    // The fleet screen's battle-log button, without the rest of the screen; its badge
+    // has no picture in the account's fixture.
+    fleet.battleLogButton = ButtonSimple::create();
+    LogCapture::expect("Sprite::initWithSpriteFrameName() -> frame not found [menu_button_label.png]");
     ship()["Condition"] = 70;
     const VariantMap result{
         {"steel", 1200},
@@ -395,7 +400,7 @@ TEST_F(GamePlayerStatePushesTest, TheAssaultResultKeepsAConditionItDoesNotSendAn
     EXPECT_EQ(player()->getShipConditionPercent(kShipID), 70);
     EXPECT_EQ(battle.getFinishCount(), 1);
     EXPECT_EQ(Helper::getMapInt(battle.getFinishResult(), "steel"), 1200);
-    EXPECT_EQ(fleet.getFinishedBattles(), 1);
+    EXPECT_EQ(fleet.battleLogButton->getLabelNumber(), 2);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "../player/ShipVariantFixture.h"
 #include "LogCapture.h"
+#include "NodeTexts.h"
 #include "battle/scene/BattleScene.h"
 #include "community/MenuInviteTopBattle.h"
 #include "community/MenuInviteTopBattleExpertRaid.h"
@@ -108,19 +109,7 @@ protected:
     }
 
     // Whether a label under `node` reads exactly `text`.
-    static bool shows(engine::Node* node, const std::string& text) {
-        if (auto* label = dynamic_cast<engine::Label*>(node)) {
-            if (label->getString() == text) {
-                return true;
-            }
-        }
-        for (engine::Node* child : node->getChildren()) {
-            if (shows(child, text)) {
-                return true;
-            }
-        }
-        return false;
-    }
+    static bool shows(engine::Node* node, const std::string& text) { return showsText(node, text); }
 
     // The scene a fade is heading to, or the one on screen.
     static engine::Scene* nextScene() { return GameLogicTestAccess::shownOrPendingScene(logic()); }

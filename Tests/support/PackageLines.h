@@ -143,6 +143,22 @@ inline void expectNoBattleResources() {
         std::regex(R"(preloadSound\(\) -> file 'sounds/(ship|sub)_engine/OMSE_04[45]_0[123]\.ogg' not found)"));
 }
 
+// The harbour fleet screen built on a package without its atlases, the map "menu_ha"
+// and the battle's resources: its battle scene as above, the screen's frames, and a
+// scene without a map.
+inline void expectNoHarbourFleetResources() {
+    expectNoBattleResources();
+    LogCapture::expect(std::regex(
+        R"((SpriteFrameCache::addSpriteFramesWithFile\(\)|engine::FileUtils) -> file not found \[menu/menu_(ha_def|skill)\.plist\])"));
+    LogCapture::expect(std::regex(
+        R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[(menu_ha_slot_(free|selected|disable)|menu_button_(ha_log|defence|attack_fleet|defence_fleet|start|back)(_sel)?|menu_refuel_all_button|menu_select_ship_back|menu_eq_icon_refuel)\.png\])"));
+    LogCapture::expect(std::regex(R"(engine::FileUtils -> file not found \[menu_ha(\.tmx|_collision\.png)\])"));
+    LogCapture::expect("map not found for level: [menu_ha]");
+    // The picker's sliding sound.
+    LogCapture::expect("preloadSound() -> file 'sounds/ui/button_scroll.ogg' not found");
+    LogCapture::expect("engine::FileUtils -> file not found [sounds/ui/button_scroll.ogg]");
+}
+
 // Screens built on a package without the shared button atlas that every screen loads.
 inline void expectNoScreenResources() {
     LogCapture::expect("SpriteFrameCache::addSpriteFramesWithFile() -> file not found [menu/menu_buttons_def.plist]");

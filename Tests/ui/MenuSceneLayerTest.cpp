@@ -108,6 +108,8 @@ TEST_F(MenuSceneLayerTest, CreateBuildsOnlyTheTypesANumberIsEnoughFor) {
 }
 
 TEST_F(MenuSceneLayerTest, TheFactoryBuildsEachScreenClassWithItsArguments) {
+    // The harbour fleet screen builds its battle scene without their resources.
+    PackageLines::expectNoHarbourFleetResources();
     const std::pair<int, const char*> cases[] = {
         {3, "MenuShipyard"},
         {4, "MenuStore"},

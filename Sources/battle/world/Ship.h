@@ -240,6 +240,10 @@ public:
     int getNation() const { return _nation; }
     bool isAlive() const { return _alive; }
     void setEnabled(bool enabled);
+    // An always-visible ship counts as seen by the player's team whatever the fog says
+    // (the ship models of the harbour screens).
+    void setAlwaysVisible(bool always) { _alwaysVisible = always; }
+    bool isAlwaysVisible() const { return _alwaysVisible; }
     bool isPlayer() const { return _isPlayer; }
     void setPlayer(bool player) { _isPlayer = player; }
     void setCriticalLevel(int level) { _criticalLevel = level; }

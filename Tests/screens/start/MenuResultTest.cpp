@@ -4,6 +4,7 @@
 #include "../../ui/PriceFixture.h"
 #include "EffectsPlaying.h"
 #include "LogCapture.h"
+#include "PackageLines.h"
 #include "PngWriter.h"
 #include "engine/ActionManager.h"
 #include "engine/Label.h"
@@ -277,6 +278,8 @@ TEST_F(MenuResultTest, ARandomBoxPlaysItsEffectOverTheScreen) {
 }
 
 TEST_F(MenuResultTest, AHarbourAssaultReturnsToTheListUnlessAUsedShipNeedsService) {
+    // The fleet screen opens on its battle scene without their resources.
+    PackageLines::expectNoHarbourFleetResources();
     struct Case {
         const char* name;
         int fuel;
