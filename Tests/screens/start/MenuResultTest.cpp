@@ -4,6 +4,7 @@
 #include "../../ui/PriceFixture.h"
 #include "EffectsPlaying.h"
 #include "LogCapture.h"
+#include "PackageLines.h"
 #include "PngWriter.h"
 #include "engine/ActionManager.h"
 #include "engine/Label.h"
@@ -51,6 +52,8 @@ protected:
         LocalizationSystem::getInstance()->setLanguage("en");
         // The player's avatar.
         addFrames({"menu_avatar_back.png"});
+        // The harbour some results close into.
+        PackageLines::expectNoHarbourResources();
     }
 
     void TearDown() override {
