@@ -234,6 +234,11 @@ TEST_F(MenuHarbourTest, ThePictureCoversTheScreenAndCarriesTheNationsCommandCent
     ASSERT_NE(centre, nullptr);
     EXPECT_EQ(centre->getPosition(), engine::Vec2(560, 400));
     EXPECT_EQ(centre->getAnchorPoint(), engine::Vec2(0.5f, 0.2f));
+    // The two-second animation loops and stays.
+    frames(1, 0.0f);
+    frames(3, 1.0f);
+    EXPECT_EQ(picture->getParent(), harbour);
+    EXPECT_EQ(picture->getNumberOfRunningActions(), 1u);
 }
 
 TEST_F(MenuHarbourTest, ResearchWaitsForLevelTwentyFive) {
