@@ -5,6 +5,7 @@
 #include "LogCapture.h"
 #include "PackageLines.h"
 #include "community/MenuRadio.h"
+#include "community/MenuRating.h"
 #include "engine/Label.h"
 #include "engine/Layer.h"
 #include "engine/ProgressTimer.h"
@@ -14,6 +15,7 @@
 #include "screens/fleet_development/MenuResearch.h"
 #include "screens/harbour/MenuBuildingInfo.h"
 #include "screens/harbour/MenuHarbourFleet.h"
+#include "screens/harbour/MenuQuests.h"
 #include "screens/start/MenuMode.h"
 #include "ui/ButtonChat.h"
 #include "ui/ButtonSimple.h"
@@ -499,6 +501,27 @@ TEST_F(MenuHarbourTest, TheWarCountdownShowsOnlyBeforeAPendingWarOfThePlayersFle
     harbour->updateCWBattleTimer();
     EXPECT_TRUE(harbour->getWarTimerBox()->isVisible());
     EXPECT_EQ(harbour->getWarTimerLabel()->getString(), Helper::SecondsToTimeString(3600));
+}
+
+TEST_F(MenuHarbourTest, TheColumnCountsReadyQuestsAndOpensTheQuestsAndRatingsOverTheHarbour) {
+    // Quest 1 asks for 10.
+    captain(0)["Quests"] = VariantVector{VariantMap{{"QuestID", 1}, {"Value", 10}, {"Reward", false}}};
+    MenuHarbour* harbour = open();
+    ASSERT_NE(harbour->getQuestsButton(), nullptr);
+    EXPECT_EQ(harbour->getQuestsButton()->getLabelNumber(), 1);
+    captain(0)["Quests"].asValueVector()[0].asValueMap()["Reward"] = true;
+    harbour->updateUI(1.0f);
+    EXPECT_EQ(harbour->getQuestsButton()->getLabelNumber(), 0);
+
+    tap(harbour->getQuestsButton());
+    ASSERT_NE(MenuQuests::_instance, nullptr);
+    EXPECT_EQ(MenuQuests::_instance->getParent(), harbour);
+    EXPECT_EQ(MenuQuests::_instance->getLocalZOrder(), 15);
+    tap(harbour->getRatingsButton());
+    const std::vector<MenuRating*> ratings = childrenOf<MenuRating>(harbour);
+    ASSERT_EQ(ratings.size(), 1u);
+    EXPECT_EQ(ratings.front()->getRatingType(), 0);
+    EXPECT_EQ(ratings.front()->getLocalZOrder(), 15);
 }
 
 TEST_F(MenuHarbourTest, TheSailButtonOpensTheModeScreen) {
