@@ -3,6 +3,7 @@
 #include "engine/SingletonRegistry.h"
 #include "foundation/Helper.h"
 #include "player/GamePlayer.h"
+#include "server/GameServer.h"
 
 #include <string>
 
@@ -65,6 +66,30 @@ void ConquerManager::updateClan(const VariantMap& clan) {
 bool ConquerManager::isClanInWar(int clanID) const { return isClanIn(_wars, clanID); }
 
 bool ConquerManager::isClanInPillage(int clanID) const { return isClanIn(_pillages, clanID); }
+
+int ConquerManager::getTimeToSoonerWar(int clanID) const {
+    if (clanID == 0) {
+        return 0;
+    }
+    constexpr int kPendingState = 0;
+    int soonest = -1;
+    for (const Variant& war : _wars) {
+        if (war.getType() != Variant::Type::MAP) {
+            continue;
+        }
+        const VariantMap& map = war.asValueMap();
+        const bool fights = Helper::getMapInt(map, "AttackerClanID") == clanID ||
+                            getCityClanID(Helper::getMapInt(map, "DefenderCityID")) == clanID;
+        if (!fights || Helper::getMapInt(map, "State") != kPendingState) {
+            continue;
+        }
+        const int left = GameServer::getInstance()->getTimeLeft(Helper::getMapInt(map, "BattleTime"));
+        if (soonest < 0 || left < soonest) {
+            soonest = left;
+        }
+    }
+    return soonest < 0 ? 0 : soonest;
+}
 
 // Fleet 0 is nobody, not the owner of every city without one.
 bool ConquerManager::isClanIn(const VariantVector& attacks, int clanID) const {

@@ -1,9 +1,9 @@
 // The conquest-war manager: the countries and cities of the conquest war with their
 // owning fleets, the current wars and pillages, and its copy of the fleets they name.
-// For now the parts the account model asks: whether one of the player's ships defends
-// a city, whether a fleet is at war or pillaging, and the fleet copies the fleet
-// model refreshes. One instance, created on first use and kept to the end of the
-// process. Engine thread only.
+// For now the parts the account model and the harbour ask: whether one of the
+// player's ships defends a city, whether a fleet is at war or pillaging, how long
+// until its next war battle, and the fleet copies the fleet model refreshes. One instance, created on first use and
+// kept to the end of the process. Engine thread only.
 #pragma once
 
 #include "foundation/GameServerDelegate.h"
@@ -33,6 +33,9 @@ public:
     // The fleet attacks in one, or owns a city one attacks.
     bool isClanInWar(int clanID) const;
     bool isClanInPillage(int clanID) const;
+    // Seconds to the soonest battle of the pending wars (state 0) the fleet attacks in
+    // or defends a city against; 0 for fleet 0 and when there is none.
+    int getTimeToSoonerWar(int clanID) const;
 
 private:
     ConquerManager() = default;

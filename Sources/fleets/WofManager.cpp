@@ -4,6 +4,7 @@
 #include "foundation/Helper.h"
 #include "player/ClanManager.h"
 #include "player/GamePlayer.h"
+#include "server/GameServer.h"
 
 WofManager* WofManager::_instance = nullptr;
 
@@ -36,4 +37,13 @@ void WofManager::updateWar(const VariantMap& war, bool clear, const std::string&
 bool WofManager::clanParticipatesInWar(int clanID, const VariantMap& war) {
     return clanID != 0 && !war.empty() &&
            (Helper::getMapInt(war, "ClanAID") == clanID || Helper::getMapInt(war, "ClanBID") == clanID);
+}
+
+void WofManager::requestWofState(GameServerDelegate* owner, const std::function<void(const VariantMap&)>& callback) {
+    GameServer* server = GameServer::getInstance();
+    server->sendProfileCommand("requestWofState", VariantMap(), this,
+                               [this](const VariantMap& reply) { _war = Helper::getMapMap(reply, "war"); });
+    if (callback) {
+        server->addResponseHandler("requestWofState", owner, callback, false);
+    }
 }

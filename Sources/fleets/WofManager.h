@@ -1,12 +1,14 @@
 // The fleet league manager: the current league season and the current league war of
 // the player's fleet. For now the war alone, which the fleet model's battle-hour rule
-// reads and whose updates refresh the fleets it names. One instance, created on first
+// reads and whose updates refresh the fleets it names, and the state request, whose
+// reply sets the war. One instance, created on first
 // use and kept to the end of the process. Engine thread only.
 #pragma once
 
 #include "foundation/GameServerDelegate.h"
 #include "foundation/Variant.h"
 
+#include <functional>
 #include <string>
 
 class WofManager : public GameServerDelegate {
@@ -21,6 +23,11 @@ public:
     // fights in it, and both of its fleets go to the fleet model.
     void updateWar(const VariantMap& war, bool clear, const std::string& reason, int senderID);
     static bool clanParticipatesInWar(int clanID, const VariantMap& war);
+
+    // Sends "requestWofState"; its reply first sets the war, then reaches `callback`
+    // once (registered for `owner` even while the session is not logged in, so a
+    // later reply still finds it).
+    void requestWofState(GameServerDelegate* owner, const std::function<void(const VariantMap&)>& callback);
 
 private:
     WofManager() = default;

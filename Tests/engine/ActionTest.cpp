@@ -2,6 +2,7 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/ActionManager.h"
+#include "engine/JumpBy.h"
 #include "engine/Repeat.h"
 #include "engine/RepeatForever.h"
 
@@ -370,3 +371,26 @@ TEST_F(ActionTest, RepeatOfAStepThatTakesNoTimeRunsItsCountInOneFrame) {
 }
 
 } // namespace
+
+TEST_F(ActionTest, JumpByHopsAboveTheStraightLineAndLandsOnTheDelta) {
+    engine::Node* node = runningNode();
+    node->setPosition(Vec2(10, 20));
+    node->runAction(engine::JumpBy::create(2.0f, Vec2(100, 200), 100.0f, 1));
+    frame(0.0f);
+    frame(1.0f);
+    // Half way: half the delta plus the top of the one hop.
+    EXPECT_FLOAT_EQ(node->getPositionX(), 60.0f);
+    EXPECT_FLOAT_EQ(node->getPositionY(), 20.0f + 100.0f + 100.0f);
+    frame(1.0f);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 110.0f);
+    EXPECT_FLOAT_EQ(node->getPositionY(), 220.0f);
+
+    // Two hops: back on the line at the half, at the top at a quarter.
+    engine::Node* twice = runningNode();
+    twice->runAction(engine::JumpBy::create(4.0f, Vec2(0, 0), 50.0f, 2));
+    frame(0.0f);
+    frame(1.0f);
+    EXPECT_FLOAT_EQ(twice->getPositionY(), 50.0f);
+    frame(1.0f);
+    EXPECT_NEAR(twice->getPositionY(), 0.0f, 1e-4);
+}

@@ -81,3 +81,24 @@ TEST_F(ConquerManagerTest, OnlyThePlayersOwnDefenderEntriesMakeACityDefender) {
 }
 
 } // namespace
+
+// Fleet 7 owns city 11 and attacks city 12 of fleet 9; fleet 8 attacks city 11. A war
+// past its pending state counts for nobody.
+TEST_F(ConquerManagerTest, TheSoonestPendingWarOfAFleetCountsWhetherItAttacksOrDefends) {
+    const int now = GameServer::getInstance()->getServerTime();
+    const auto war = [](int attacker, int city, int state, int battleTime) {
+        return Variant(VariantMap{
+            {"AttackerClanID", attacker}, {"DefenderCityID", city}, {"State", state}, {"BattleTime", battleTime}});
+    };
+    const VariantVector countries{Variant(VariantMap{{"ID", 1}, {"Cities", VariantVector{city(11, 7), city(12, 9)}}})};
+    conquer()->onConquerWarState(VariantMap{
+        {"countries", countries},
+        {"wars", VariantVector{war(7, 12, 0, now + 900), war(8, 11, 0, now + 300), war(7, 12, 1, now + 60)}}});
+    const struct {
+        int clanID;
+        int seconds;
+    } cases[] = {{7, 300}, {8, 300}, {9, 900}, {10, 0}, {0, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(conquer()->getTimeToSoonerWar(c.clanID), c.seconds) << "fleet " << c.clanID;
+    }
+}

@@ -50,3 +50,37 @@ TEST_F(WofManagerTest, AWarOfOtherFleetsIsNotKept) {
 }
 
 } // namespace
+
+namespace {
+
+class Owner : public GameServerDelegate {};
+
+TEST_F(WofManagerTest, TheStateReplySetsTheWarBeforeTheCallerHearsIt) {
+    GameServer::getInstance()->_loggedIn = true;
+    Owner owner;
+    VariantMap heard;
+    WofManager::getInstance()->requestWofState(&owner, [&heard](const VariantMap& reply) {
+        // The manager's own handler ran first.
+        EXPECT_EQ(WofManager::getInstance()->getWar(), Helper::getMapMap(reply, "war"));
+        heard = reply;
+    });
+    const VariantMap reply{{"war", VariantMap{{"ID", 3}, {"ClanAID", 7}}}, {"season", VariantMap{{"ID", 1}}}};
+    GameServer::getInstance()->onExtensionResponse(nullptr, "requestWofState", reply);
+    EXPECT_EQ(heard, reply);
+    EXPECT_EQ(WofManager::getInstance()->getWar(), (VariantMap{{"ID", 3}, {"ClanAID", 7}}));
+    // Once only.
+    EXPECT_TRUE(GameServer::getInstance()->getResponses("requestWofState").empty());
+    GameServer::getInstance()->_loggedIn = false;
+}
+
+TEST_F(WofManagerTest, ACallerAskingWhileLoggedOutStillHearsALaterReply) {
+    GameServer::getInstance()->_loggedIn = false;
+    Owner owner;
+    bool heard = false;
+    WofManager::getInstance()->requestWofState(&owner, [&heard](const VariantMap&) { heard = true; });
+    ASSERT_EQ(GameServer::getInstance()->getResponses("requestWofState").size(), 1u);
+    GameServer::getInstance()->onExtensionResponse(nullptr, "requestWofState", VariantMap());
+    EXPECT_TRUE(heard);
+}
+
+} // namespace

@@ -66,6 +66,9 @@ void pressBack() {
 class GameLogicStartTest : public GameLogicFixture {
 protected:
     void SetUp() override {
+        // A restored harbour is built on a package without its resources.
+        PackageLines::expectNoHarbourResources();
+        LogCapture::expect("Sprite::initWithSpriteFrameName() -> frame not found []");
         resources.write("localizable/en/Localizable.strings", "\"LS_OK\" = \"OK\";\n");
         installHudLayouts(resources, {"ui_top"});
         clockSeconds = kNow;

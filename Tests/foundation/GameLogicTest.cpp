@@ -2,6 +2,7 @@
 #include "GameLogicTestAccess.h"
 
 #include "LogCapture.h"
+#include "PackageLines.h"
 #include "TempDir.h"
 #include "community/ChatInput.h"
 #include "community/ChatView.h"
@@ -115,6 +116,16 @@ protected:
         // they are not what these tests look at.
         GamePlayer::getInstance();
         log.clear();
+        // Rebuilt stacks start at the harbour, built on a package without its resources.
+        PackageLines::expectNoHarbourResources();
+        PackageLines::expectNoPackage();
+        LogCapture::expect("Sprite::initWithSpriteFrameName() -> frame not found []");
+        // Without a package the harbour has no pictures, atlases, water, veil or building rows.
+        expectedPatterns.emplace_back(
+            R"((Sprite::initWithSpriteFrameName\(\)|SpriteFrameCache::addSpriteFramesWithFile\(\)|Sprite::initWithFile\(\)|TextureCache::addImage\(\)) -> (frame|file|image) not found \[.*\])");
+        expectedPatterns.emplace_back(R"(Zarezaduv::getBuildingData\(\) -> no rows for type \[\d\])");
+        expectedPatterns.emplace_back(
+            R"((MenuLayerDark::init\(\) -> cannot read shader|WaterSprite::reloadShader\(\) -> ERROR! Cannot create shader|PureSQLite::open\(\) -> database not found|Zarezaduv::loadSailorTypeInfo\(\) -> file not found|createAndRunEffectCSB\(\) -> effect) \[.*)");
         resources.write("localizable/en/Localizable.strings", "\"LS_OK\" = \"OK\";\n");
         resources.write("name_filter.txt", "");
         // Buttons play it when pressed.
@@ -149,7 +160,9 @@ protected:
         for (const std::string& line : log.lines()) {
             if (line.find(" -> ") != std::string::npos) {
                 const bool expected =
-                    std::find(expectedErrors.begin(), expectedErrors.end(), line) != expectedErrors.end();
+                    std::find(expectedErrors.begin(), expectedErrors.end(), line) != expectedErrors.end() ||
+                    std::any_of(expectedPatterns.begin(), expectedPatterns.end(),
+                                [&line](const std::regex& pattern) { return std::regex_match(line, pattern); });
                 EXPECT_TRUE(expected) << line;
             }
         }
@@ -209,6 +222,7 @@ protected:
 
     LogCapture log;
     std::vector<std::string> expectedErrors;
+    std::vector<std::regex> expectedPatterns;
     TempDir writable;
     TempDir resources;
     TestApplication application;

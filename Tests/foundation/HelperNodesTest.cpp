@@ -259,6 +259,10 @@ TEST_F(HelperNodesTest, PrintNodeTreeLogsOneIndentedLinePerNode) {
 
 TEST_F(HelperNodesTest, PositionsOnTheWorldAndOnTheScreen) {
     PackageLines::expectNoScreenResources();
+    // The harbour is built on no package at all.
+    PackageLines::expectNoPackage();
+    PackageLines::expectNoHarbourResources();
+    LogCapture::expect("Sprite::initWithSpriteFrameName() -> frame not found []");
     MenuSceneLayer* screen = MenuSceneLayer::create(16);
     log.clear(); // the harbour's creation line
     screen->setPosition(100, 0);

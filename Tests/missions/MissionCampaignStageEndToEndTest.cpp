@@ -6,6 +6,7 @@
 #include "../foundation/GameLogicTestAccess.h"
 #include "CampaignFixture.h"
 #include "LogCapture.h"
+#include "PackageLines.h"
 #include "battle/scene/BattleStateHash.h"
 #include "battle/scene/Bullet.h"
 #include "battle/scene/GameController.h"
@@ -47,6 +48,9 @@ protected:
         // The wheel's click and the guns' sounds are not in the test resources.
         LogCapture::expect(std::regex(R"(preloadSound\(\) -> file 'sounds/[A-Za-z0-9_/]+\.ogg' not found)"));
         installResultLayout();
+        // The harbour below the campaign screens is built without its resources.
+        PackageLines::expectNoHarbourResources();
+        LogCapture::expect("engine::FileUtils -> file not found [game_service.plist]");
         // The result screen's avatar frame and ship picture are not in the test resources.
         LogCapture::expect("Sprite::initWithSpriteFrameName() -> frame not found [menu_avatar_back.png]");
         LogCapture::expect("TextureCache::addImage() -> file not found [Image400.png]");

@@ -71,6 +71,8 @@ protected:
             return;
         }
         useMovingClock();
+        PackageLines::expectNoHarbourResources();
+        LogCapture::expect("engine::FileUtils -> file not found [game_service.plist]");
         package.write("info/QVHarbour/Level_Up_Effect.csb", kEffectLayout);
         package.write("info/QVHarbour/NewShip_effect.csb", kEffectLayout);
         engine::Director::getInstance()->setOpenGLView(
@@ -91,10 +93,14 @@ protected:
     }
 
     // Every screen's radio panel shares the banners' z order; it is no banner.
+    // The banners and effects at a z-order: the radio panel and the tutorial's arrow (a
+    // harbour without an active ship points at its add button) share the banners' z.
     static std::vector<engine::Node*> childrenAt(engine::Node* node, int zOrder) {
         std::vector<engine::Node*> found;
+        auto* screen = dynamic_cast<MenuSceneLayer*>(node);
         for (engine::Node* child : node->getChildren()) {
-            if (child->getLocalZOrder() == zOrder && !dynamic_cast<MenuRadio*>(child)) {
+            if (child->getLocalZOrder() == zOrder && !dynamic_cast<MenuRadio*>(child) &&
+                !(screen && child == screen->getTutorialArrow())) {
                 found.push_back(child);
             }
         }

@@ -2,16 +2,20 @@
 
 #include "LogCapture.h"
 #include "LoggedInPlayerFixture.h"
+#include "PackageLines.h"
 #include "engine/Clock.h"
 #include "foundation/Helper.h"
 #include "screens/fleet_development/MenuEquipment.h"
 #include "screens/fleet_development/MenuShipyard.h"
 #include "screens/harbour/MenuHarbour.h"
 #include "server/GameServer.h"
+#include "ui/ButtonSimple.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -24,6 +28,14 @@ constexpr int kCarrier = 103;
 
 class GamePlayerShipCommandsTest : public LoggedInPlayerFixture {
 protected:
+    // The ship commands rebuild the open harbour's card, and a dismantle can open the
+    // harbour, on a package without the harbour's resources and game service settings.
+    void SetUp() override {
+        LoggedInPlayerFixture::SetUp();
+        PackageLines::expectNoHarbourResources();
+        LogCapture::expect("engine::FileUtils -> file not found [game_service.plist]");
+    }
+
     static int activeShipID() { return Helper::getMapInt(*player()->getCaptain(0), "ActiveShipID"); }
 };
 
@@ -35,21 +47,38 @@ TEST_F(GamePlayerShipCommandsTest, AnotherNationsShipSelectsNoShipAndTheScreensA
     player()->getPlayerShip(12)->operator[]("TimeLeft") = 0;
     giveBuiltShip(3, 31, kCarrier);
     MenuHarbour harbour;
+    // Every change gives the harbour a new shipyard card; the old ones are kept alive
+    // here so that a new card cannot take an old one's address.
+    std::vector<engine::Node*> cards;
+    const auto newCard = [&harbour, &cards]() {
+        engine::Node* card = harbour.getShipyardButton();
+        if (!card || std::find(cards.begin(), cards.end(), card) != cards.end()) {
+            return false;
+        }
+        card->retain();
+        cards.push_back(card);
+        return true;
+    };
 
     player()->setActiveShip(12);
     EXPECT_EQ(activeShipID(), 12);
+    EXPECT_TRUE(newCard());
     // Choosing it completed the ship whose time had run out.
     EXPECT_TRUE(Helper::getMapBool(*player()->getPlayerShip(12), "Built"));
     player()->setActiveShip(12);
+    EXPECT_TRUE(newCard());
     player()->setActiveShip(31);
     EXPECT_EQ(activeShipID(), 0);
-    EXPECT_EQ(harbour.getActiveShipChanges(), 3);
+    EXPECT_TRUE(newCard());
     // "activeShip" waits for no reply.
     EXPECT_FALSE(waitsFor("activeShip"));
 
     player()->setActiveCaptain(-1);
     player()->setActiveShip(11);
-    EXPECT_EQ(harbour.getActiveShipChanges(), 3);
+    EXPECT_FALSE(newCard());
+    for (engine::Node* card : cards) {
+        card->release();
+    }
 }
 
 // ---- Renaming.

@@ -1,6 +1,7 @@
 #include "player/GamePlayer.h"
 
 #include "LogCapture.h"
+#include "PackageLines.h"
 #include "PlayerFixture.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -31,6 +32,9 @@ protected:
             return;
         }
         giveCaptains({0, 3});
+        // The active-slot push rebuilds the harbour on a package without its resources.
+        PackageLines::expectNoHarbourResources();
+        LogCapture::expect("engine::FileUtils -> file not found [game_service.plist]");
         player()->createShip(0, kShipID, kShipType, "", 60);
         ship()["Sailors"] = VariantVector{Variant(VariantMap{
             {"Team", 2}, {"Level", 1}, {"Training", true}, {"TimeLeft", 50}, {"MasterTimeLeft", 9}, {"BattleXP", 70}})};

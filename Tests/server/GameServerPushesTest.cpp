@@ -52,6 +52,9 @@ protected:
             return;
         }
         player()->getProfile()["ID"] = kSelfID;
+        // Several pushes return to the harbour, built on a package without its resources.
+        PackageLines::expectNoHarbourResources();
+        LogCapture::expect("engine::FileUtils -> file not found [game_service.plist]");
         player()->createShip(0, kShipID, kDestroyerVariant, "", 0);
         VariantMap& ship = *player()->getPlayerShip(kShipID);
         ship["Built"] = true;

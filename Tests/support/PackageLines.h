@@ -165,6 +165,31 @@ inline void expectNoScreenResources() {
     LogCapture::expect("engine::FileUtils -> file not found [menu/menu_buttons_def.plist]");
 }
 
+// The harbour screen built on a package without its picture, atlases and water: each
+// is looked up and logged as missing, and the screen lays its buttons out over an
+// empty picture of the screen's size.
+inline void expectNoHarbourResources() {
+    expectNoWaterResources();
+    LogCapture::expect("createAndRunEffectCSB() -> effect [QVHarbour/Harbor_Animation_Idle.csb] not found");
+    LogCapture::expect(std::regex(
+        R"((SpriteFrameCache::addSpriteFramesWithFile\(\) -> file|engine::FileUtils -> file) not found \[(QVHarbour/Harbor_Animation_Idle\.csb|menu/menu_(buttons|bottom_info|cap_info|defence)_def\.plist)\])"));
+    LogCapture::expect(std::regex(
+        R"((Sprite::initWithSpriteFrameName\(\)|SpriteFrameCache::getSpriteFrameByName\(\)) -> frame not found \[menu_[a-z0-9_]+\.png\])"));
+    LogCapture::expect(std::regex(
+        R"((Sprite::initWithFile\(\) -> image|TextureCache::addImage\(\) -> file|engine::FileUtils -> file) not found \[building/command_[A-Z]+\.png\])"));
+    // The top bar's flag, level and resource gauges.
+    LogCapture::expect(std::regex(
+        R"((Sprite::initWithSpriteFrameName\(\)|SpriteFrameCache::getSpriteFrameByName\(\)) -> frame not found \[(m_res_full_(back|progress|glass)|flag_button_\d+)\.png\])"));
+    LogCapture::expect(std::regex(
+        R"((SpriteFrameCache::addSpriteFramesWithFile\(\) -> file|engine::FileUtils -> file) not found \[menu/m_button_flag\.plist\])"));
+    LogCapture::expect("GameServiceSettings::settings() -> cannot read [game_service.plist]");
+    // The tutorial's veil, arrow and admiral, which a harbour without a ship shows.
+    LogCapture::expect(std::regex(
+        R"((Sprite::initWithFile\(\) -> image|TextureCache::addImage\(\) -> file|engine::FileUtils -> file) not found \[(tutorial/tutorial_arrow|admiral_\d+)\.png\])"));
+    LogCapture::expect(std::regex(
+        R"((MenuLayerDark::init\(\) -> cannot read shader|engine::FileUtils -> file not found) \[Shaders/menuLayerDark\.[fv]sh\])"));
+}
+
 // Price buttons built without the menu atlas: their faces, highlight and resource
 // icons are looked up, logged as missing, and the buttons go on without them.
 inline void expectNoPriceFrames() {

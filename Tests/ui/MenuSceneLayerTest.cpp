@@ -1,6 +1,7 @@
 #include "ui/MenuSceneLayer.h"
 
 #include "LogCapture.h"
+#include "PackageLines.h"
 #include "ScreenTestFixture.h"
 #include "battle/view/UILagChart.h"
 #include "community/MenuRadio.h"
@@ -61,6 +62,14 @@ engine::ui::Widget* widgetAt(engine::Node* parent, const Vec2& position, const e
 
 class MenuSceneLayerTest : public ScreenTestFixture {
 protected:
+    // The factory builds the harbour too, on a package without most of its resources.
+    void SetUp() override {
+        ScreenTestFixture::SetUp();
+        PackageLines::expectNoHarbourResources();
+        // The top bar's flag of a nation without a flag row.
+        LogCapture::expect("Sprite::initWithSpriteFrameName() -> frame not found []");
+    }
+
     LogCapture log;
 };
 
@@ -104,7 +113,8 @@ TEST_F(MenuSceneLayerTest, CreateBuildsOnlyTheTypesANumberIsEnoughFor) {
     EXPECT_EQ(BackButtonHandler::getNewest(), harbour);
     EXPECT_TRUE(harbour->isTouchesEnabled());
     EXPECT_TRUE(harbour->isSwallowTouches());
-    EXPECT_EQ(harbour->getRadio()->getLocalZOrder(), 15);
+    // The harbour lifts the base's radio panel (at 15) above its popups.
+    EXPECT_EQ(harbour->getRadio()->getLocalZOrder(), MenuHarbour::kRadioRaisedZ);
 }
 
 TEST_F(MenuSceneLayerTest, TheFactoryBuildsEachScreenClassWithItsArguments) {

@@ -4,6 +4,7 @@
 #include "../HudMessages.h"
 #include "../WeaponsFixture.h"
 #include "LogCapture.h"
+#include "PackageLines.h"
 #include "battle/view/GuiBuff.h"
 #include "battle/view/GuiHealthPad.h"
 #include "battle/view/GuiLayer.h"
@@ -55,6 +56,9 @@ protected:
     void SetUp() override {
         BattleFixture::SetUp();
         installResultLayout();
+        // A refused battle returns through the harbour, built without its resources.
+        PackageLines::expectNoHarbourResources();
+        LogCapture::expect("engine::FileUtils -> file not found [game_service.plist]");
         // The result screen's player avatar has no atlas in the package.
         LogCapture::expect("Sprite::initWithSpriteFrameName() -> frame not found [menu_avatar_back.png]");
         battle = makeScene();

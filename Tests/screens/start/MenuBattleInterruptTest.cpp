@@ -3,6 +3,7 @@
 #include "../../foundation/GameLogicTestAccess.h"
 #include "../../ui/PriceFixture.h"
 #include "LogCapture.h"
+#include "PackageLines.h"
 #include "engine/Label.h"
 #include "engine/Layer.h"
 #include "screens/harbour/MenuHarbour.h"
@@ -15,6 +16,12 @@ namespace {
 
 class MenuBattleInterruptTest : public PriceFixture {
 protected:
+    // The harbour that follows is built on a package without its resources.
+    void SetUp() override {
+        PriceFixture::SetUp();
+        PackageLines::expectNoHarbourResources();
+    }
+
     static MenuSceneLayer* nextLayer() { return GameLogicTestAccess::sceneLayerNext(GameLogic::getInstance()); }
 };
 

@@ -52,6 +52,8 @@ protected:
         LocalizationSystem::getInstance()->setLanguage("en");
         // The player's avatar.
         addFrames({"menu_avatar_back.png"});
+        // The harbour some results close into.
+        PackageLines::expectNoHarbourResources();
     }
 
     void TearDown() override {
