@@ -24,6 +24,7 @@
 #include "foundation/Options.h"
 #include "screens/harbour/MenuHarbour.h"
 #include "screens/harbour/MenuHarbourBattle.h"
+#include "screens/harbour/MenuHarbourCard.h"
 #include "screens/harbour/MenuHarbourList.h"
 #include "screens/start/MenuBattleInterrupt.h"
 #include "screens/start/MenuMode.h"
@@ -586,12 +587,20 @@ TEST_F(GameServerPushesTest, AnOnlineOrProtectedTargetIsExplainedAndTheListLearn
     EXPECT_TRUE(shows(message(), "LS_HA_REVENGE_PLAYER_ONLINE"));
     EXPECT_TRUE(shows(message(), "LS_REVENGE"));
 
-    MenuHarbourList list;
-    push("startHarbourOnlineBattle", VariantMap{{"result", 4}, {"rangePoints", 0}, {"lockTime", 600}});
+    PackageLines::expectNoHarbourListResources();
+    MenuHarbourList* list =
+        MenuHarbourList::create(VariantVector{Variant(VariantMap{{"HarbourCharID", 7}, {"ProtectionTimeLeft", 0}})});
+    ASSERT_NE(list, nullptr);
+    logic()->getTopmost()->addChild(list);
+    list->btnHarbourTapped(list->getCard(7));
+    push("startHarbourOnlineBattle",
+         VariantMap{{"result", 4},
+                    {"rangePoints", 0},
+                    {"harbourLock", VariantMap{{"HarbourCharID", 7}, {"ProtectionTimeLeft", 600}}}});
     ASSERT_NE(message(), nullptr);
     EXPECT_TRUE(shows(message(), "LS_HARBOUR_ATTACK_PROTECTED"));
     EXPECT_TRUE(shows(message(), "LS_ATTENTION"));
-    EXPECT_EQ(Helper::getMapInt(list.getLastLockUpdate(), "lockTime"), 600);
+    EXPECT_EQ(list->getSelectedCard()->data.protectionTimeLeft, 600);
 }
 
 TEST_F(GameServerPushesTest, AnAttackAnswerWithoutRangePointsIsLoggedAndChangesNothing) {

@@ -197,4 +197,22 @@ inline void expectNoPriceFrames() {
         R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[menu_(button_(white|blue|green|grey|yellow|blick)|mark_[a-z_]+)\.png\])"));
 }
 
+// The located-harbours list and its report built on a package without their atlases,
+// patterns and avatars: each picture is looked up, logged as missing, and the screen
+// goes on without it.
+inline void expectNoHarbourListResources() {
+    expectNoWaterResources();
+    expectNoPriceFrames();
+    LogCapture::expect(std::regex(
+        R"(engine::FileUtils -> file not found \[(menu/(m_research|m_button_flag|menu_defence_def)\.plist|pattern/(menu_check|m_top_blue_gradient)\.png)\])"));
+    LogCapture::expect(std::regex(
+        R"(SpriteFrameCache::addSpriteFramesWithFile\(\) -> file not found \[menu/(m_research|m_button_flag|menu_defence_def)\.plist\])"));
+    LogCapture::expect(std::regex(
+        R"(TextureCache::addImage\(\) -> file not found \[pattern/(menu_check|m_top_blue_gradient)\.png\])"));
+    LogCapture::expect(std::regex(
+        R"((TextureCache::addImage|Sprite::initWithFile)\(\) -> (file|image) not found \[avatar_\d+\.png\])"));
+    LogCapture::expect(std::regex(
+        R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[(menu_bubble_20|menu_star_gold|menu_avatar_back|m_res_full_(back|progress|glass)|menu_mark_range_top|menu_button_(back|chat|options)(_sel)?|menu_rounded_white|m_research_delete(\.sel)?|menu_defence_\w+|flag_button_\d+|menu_mark_grade)\.png\])"));
+}
+
 } // namespace PackageLines

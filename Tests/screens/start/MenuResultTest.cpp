@@ -16,6 +16,7 @@
 #include "screens/harbour/MenuHarbour.h"
 #include "screens/harbour/MenuHarbourFleet.h"
 #include "screens/harbour/MenuHarbourList.h"
+#include "ui/MenuLayoutBox.h"
 #include "ui/PsdScene.h"
 
 #include <gtest/gtest.h>
@@ -280,8 +281,10 @@ TEST_F(MenuResultTest, ARandomBoxPlaysItsEffectOverTheScreen) {
 }
 
 TEST_F(MenuResultTest, AHarbourAssaultReturnsToTheListUnlessAUsedShipNeedsService) {
-    // The fleet screen opens on its battle scene without their resources.
+    // The fleet screen opens on its battle scene without their resources, the list
+    // without its own.
     PackageLines::expectNoHarbourFleetResources();
+    PackageLines::expectNoHarbourListResources();
     struct Case {
         const char* name;
         int fuel;
@@ -300,14 +303,14 @@ TEST_F(MenuResultTest, AHarbourAssaultReturnsToTheListUnlessAUsedShipNeedsServic
         MenuResult* screen = show(GameLogic::HarbourAssault,
                                   VariantMap{{"playerUsedShips", VariantVector{Variant(shipID - 1), Variant(shipID)}}});
         ASSERT_NE(screen, nullptr) << c.name;
-        const VariantVector located{Variant(VariantMap{{"harbourCharID", 12}})};
+        const VariantVector located{Variant(VariantMap{{"HarbourCharID", 12}})};
         screen->setLocatedHarbours(located);
         screen->close();
         ASSERT_NE(nextLayer(), nullptr) << c.name;
         EXPECT_EQ(nextLayer()->getType(), c.next) << c.name;
         if (auto* list = dynamic_cast<MenuHarbourList*>(nextLayer())) {
-            ASSERT_EQ(list->getLocks().size(), 1u);
-            EXPECT_EQ(Helper::getMapInt(list->getLocks()[0].asValueMap(), "harbourCharID"), 12);
+            EXPECT_EQ(list->getCardBox()->getChildrenCount(), 1u);
+            EXPECT_NE(list->getCard(12), nullptr);
         }
         frames(40, 0.05f);
     }
