@@ -378,7 +378,7 @@ TEST_F(MenuHarbourFleetTest, SailingWithThreeMaraudersOpensTheLocatedHarboursOfT
                                                    VariantMap{{"slot", 0}, {"harbourLocks", Variant(locks)}});
     EXPECT_TRUE(log.contains("handleRequestHarbourLocks()"));
     ASSERT_NE(MenuHarbourList::_instance, nullptr);
-    EXPECT_EQ(MenuHarbourList::_instance->getLocks().size(), 1u);
+    EXPECT_NE(MenuHarbourList::_instance->getCard(7), nullptr);
 }
 
 TEST_F(MenuHarbourFleetTest, RefuellingAllIsOfferedFromACostOfTenAndRebuildsBothPages) {
