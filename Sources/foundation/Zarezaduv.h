@@ -9,6 +9,7 @@
 #pragma once
 
 #include "foundation/EShipClass.h"
+#include "foundation/ESkillType.h"
 #include "foundation/PureSQLite.h"
 #include "foundation/Variant.h"
 #include "foundation/ZarezaduvBallisticsTypes.h"
@@ -331,7 +332,7 @@ public:
     // 0 to 6, sailor levels 0 to 4 (4: master); skill types 0 to 11, a type above 11
     // meaning all of them.
     static constexpr int kSailorTypeCount = 7;
-    static constexpr int kSkillTypeCount = 12;
+    static constexpr int kSkillTypeCount = SKILL_TYPE_COUNT;
     // A copy of the crew row of a class below 19 and a team; empty when there is none.
     VariantMap getSailorData(int shipClass, int type) const;
     // 0.5, 1.0, 1.5, 2.0, 2.5 for levels 0 to 4; 0 for any other level.

@@ -158,8 +158,8 @@ void joinDuel() {
 void showHarbourBattle(const VariantMap& startData) {
     GameServer* server = GameServer::getInstanceIfExists();
     if (server && server->_loggedIn) {
-        if (engine::Scene* battle = MenuHarbourBattle::create(startData)) {
-            logic()->transitionToScene(battle, 0.5f, kBlack);
+        if (MenuHarbourBattle* battle = MenuHarbourBattle::create(startData)) {
+            logic()->transitionToSceneLayer(battle, 0.5f, kBlack);
         }
         return;
     }

@@ -679,10 +679,10 @@ TEST_F(GameServerTest, ADestroyedOwnerIsNeverCalledEvenMidDispatch) {
             "alone", owner.get(), [&calls](const VariantMap&) { calls.push_back("alone"); }, false);
     }
     MenuHarbourBattle harbour;
-    deliver("harbourReady", VariantMap());
+    deliver("harbourStartStage", VariantMap());
     deliver("alone", VariantMap());
     EXPECT_EQ(calls.size(), 1u);
-    EXPECT_EQ(harbour.getReceivedCommands(), (Lines{"harbourReady"})) << "the assault screen takes its own";
+    EXPECT_FALSE(harbour.paused) << "the assault screen takes its own";
 }
 
 TEST_F(GameServerTest, ACommandResentFromItsCallbackKeepsItsNewHandler) {

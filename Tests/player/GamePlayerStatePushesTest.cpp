@@ -393,8 +393,8 @@ TEST_F(GamePlayerStatePushesTest, TheAssaultResultKeepsAConditionItDoesNotSendAn
     EXPECT_EQ(Helper::getMapVector(captain(), "Quests").size(), 1u);
     EXPECT_EQ(player()->getShipFuelPercent(kShipID), 35);
     EXPECT_EQ(player()->getShipConditionPercent(kShipID), 70);
-    EXPECT_EQ(battle.getFinishCount(), 1);
-    EXPECT_EQ(Helper::getMapInt(battle.getFinishResult(), "steel"), 1200);
+    EXPECT_TRUE(battle.isScheduled(MenuHarbourBattle::kFinishTimerKey)) << "the assault screen shows its result";
+    EXPECT_EQ(Helper::getMapVector(battle.resultData, "playerUsedShips"), (VariantVector{Variant(kShipID)}));
     EXPECT_EQ(fleet.getFinishedBattles(), 1);
 }
 

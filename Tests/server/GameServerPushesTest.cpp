@@ -524,7 +524,9 @@ TEST_F(GameServerPushesTest, MaintenanceAnnouncesTheUpgradeOrRestartsTheLogic) {
 
 TEST_F(GameServerPushesTest, ASuccessfulAttackOpensTheAttackScreenHalfASecondLater) {
     LogCapture log;
-    push("startHarbourOnlineBattle", VariantMap{{"result", 0}, {"rangePoints", 1200}, {"harbour", 77}});
+    push("startHarbourOnlineBattle", VariantMap{{"result", 0},
+                                                {"rangePoints", 1200},
+                                                {"harbourPlayer", VariantMap{{"Name", "Ines"}, {"Level", 12}}}});
     EXPECT_TRUE(log.contains("handleStartHarbourOnlineBattle() -> Success"));
     EXPECT_EQ(player()->getRangePoints(), 1200);
     EXPECT_NE(logic()->getTopmost()->getChildByName(GameLogic::kLoadingName), nullptr);
@@ -533,8 +535,11 @@ TEST_F(GameServerPushesTest, ASuccessfulAttackOpensTheAttackScreenHalfASecondLat
     EXPECT_EQ(nextScene(), before) << "not before half a second";
     run(0.3f);
     ASSERT_NE(nextScene(), nullptr);
-    EXPECT_EQ(nextScene()->getName(), "MenuHarbourBattle");
-    EXPECT_EQ(Helper::getMapInt(MenuHarbourBattle::_startData, "harbour"), 77);
+    auto* attack = dynamic_cast<MenuHarbourBattle*>(GameLogicTestAccess::sceneLayerNext(logic()));
+    ASSERT_NE(attack, nullptr);
+    EXPECT_EQ(attack->getType(), MenuHarbourBattle::kType);
+    EXPECT_EQ(attack->ownerName, "Ines");
+    EXPECT_EQ(attack->ownerLevel, 12);
 }
 
 TEST_F(GameServerPushesTest, AnAttackWhoseConnectionDropsMeanwhileEndsOnTheInterruptScreen) {
