@@ -7,6 +7,7 @@
 #include "EffectsPlaying.h"
 #include "LogCapture.h"
 #include "PngWriter.h"
+#include "SkilledShipStates.h"
 #include "battle/scene/BattleScene.h"
 #include "battle/view/GameCamera.h"
 #include "battle/world/Ship.h"
@@ -30,7 +31,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -126,19 +129,7 @@ protected:
     // A state with a skill against `classes` for the ship, with its widget.
     MenuHarbourBattle::ShipState& skilled(Ship* ship, bool attacker, float coolTime, float duration,
                                           std::set<EShipClass> classes) {
-        std::vector<MenuHarbourBattle::ShipState>& list = attacker ? screen->attackers : screen->defenders;
-        list.emplace_back();
-        MenuHarbourBattle::ShipState& state = list.back();
-        state.shipID = ship->getLocalID();
-        state.serverID = ship->getServerID();
-        state.attacker = attacker;
-        state.skill = VariantMap{
-            {"Icon", Variant("skill_icon.png")}, {"BackIcon", Variant("skill_back.png")}, {"Type", Variant(0)}};
-        state.skillTargetClasses = std::move(classes);
-        state.skillCoolTime = coolTime;
-        state.skillCoolDuration = duration;
-        screen->createSkillNode(state);
-        return state;
+        return addSkilledState(screen, ship, attacker, 0, std::move(classes), coolTime, duration);
     }
 
     Vec2 iso(const Ship* ship) const { return scene->camera->worldToIsometry(ship->getPosition()); }
