@@ -1,7 +1,7 @@
 // The online controller's commands as the game room receives them: the real session
 // through the JVM, logged in and in a game room of the scripted game server, with a
 // battle scene running.
-#include "JvmSessionFixture.h"
+#include "GameRoomFixture.h"
 #include "LogCapture.h"
 #include "ScriptedGameServer.h"
 #include "TempDir.h"
@@ -38,46 +38,13 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-class GameControllerServerTest : public JvmSessionFixture {
+class GameControllerServerTest : public GameRoomFixture {
 protected:
     void SetUp() override {
-        JvmSessionFixture::SetUp();
+        GameRoomFixture::SetUp();
         if (HasFatalFailure()) {
             return;
         }
-        PackageLines::expectNoBattleResources();
-        LogCapture::expect(
-            std::regex(R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[menu_button_\w+\.png\])"));
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        files->setWritablePath(writable.path());
-        writeManifest();
-        // The result screen the battles end on.
-        // The result screen's player avatar has no atlas in the package.
-        LogCapture::expect("Sprite::initWithSpriteFrameName() -> frame not found [menu_avatar_back.png]");
-        // Its layout is built of groups and texts and comes without an atlas.
-        LogCapture::expect(std::regex(R"(.* -> file not found \[menu_psd/menu_result\.plist\])"));
-        std::filesystem::create_directories(writable.file("menu_psd"));
-        std::filesystem::copy_file(std::string(KVR_FIXTURES_DIR) + "/ui/menu_psd/menu_result.xml",
-                                   writable.file("menu_psd/menu_result.xml"));
-        files->setSearchPaths({writable.path()});
-        engine::Director::getInstance()->setOpenGLView(
-            engine::GLView::createWithRect("test", engine::Rect(0, 0, 1280, 720)));
-        Options::GetInstance()->SetOption(Options::STORE_PUBLISHER, "QUORVANTIS");
-        Options::GetInstance()->SetOption(Options::STORE_SERVER_ID, "eu1");
-        GameServer::initPublisher();
-        logic = GameLogic::getInstance();
-        logic->replaceScene(engine::Scene::create());
-        server = GameServer::getInstance();
-        ScriptedGameServer::answerLogin(7, VariantMap());
-        ScriptedGameServer::pushAfterLogin("login", VariantMap{{"result", 0}, {"outData", VariantMap()}});
-        ScriptedGameServer::joinRoomAfterLogin(9, "Battle", true);
-        server->reinit();
-        server->connect();
-        frame();
-        frame();
-        ASSERT_TRUE(server->_loggedIn);
         battle = BattleScene::create(std::string(), VariantMap(), false, true);
         ASSERT_NE(battle, nullptr);
         battle->retain();
@@ -94,51 +61,20 @@ protected:
         if (battle) {
             battle->release();
         }
-        engine::AutoreleasePool::getInstance()->clear();
-        GameServer::end();
-        GameLogic::destroyInstance();
-        engine::Director::destroyInstance();
-        Options::destroyInstance();
-        engine::FileUtils::getInstance()->setSearchPaths({});
-        engine::Clock::setSource({});
-        JvmSessionFixture::TearDown();
+        GameRoomFixture::TearDown();
     }
 
-    void writeManifest() {
-        VariantMap entry{{"id", "eu1"}, {"name", "Europe"}, {"urls", VariantVector{"eu1-a.game.example"}}};
-        VariantMap publisher{{"servers", VariantVector{entry}}, {"statusFileName", "status.txt"}};
-        ASSERT_TRUE(engine::FileUtils::getInstance()->writeValueMapToFile(VariantMap{{"QUORVANTIS", publisher}},
-                                                                          writable.file("game_manifest.plist")));
-    }
-
-    void frame(float dt = 0.0f) {
-        ScriptedGameServer::advance(dt);
-        server->update(dt);
-    }
-
-    // The battle commands the game room received, each as "name {parameters}".
-    static Lines sent() {
-        Lines commands;
-        const Lines requests = ScriptedGameServer::recordedRequests();
-        static const std::regex kRoomCommand(R"(^extension cmd_room\.(\S+) room=9 .*)");
-        for (size_t i = 0; i < requests.size(); ++i) {
-            std::smatch match;
-            if (std::regex_match(requests[i], match, kRoomCommand)) {
-                commands.push_back(match[1].str() + " " + params(static_cast<int>(i)));
-            }
-        }
-        return commands;
-    }
-
-    static std::string params(int index) {
-        jobject object = JvmEnvironment::callStaticObject(ScriptedGameServer::kClass, "requestParams",
-                                                          "(I)Lcom/smartfoxserver/v2/entities/data/SFSObject;",
-                                                          static_cast<jint>(index));
-        const std::string text = object ? ScriptedGameServer::describe(object) : "null";
-        if (object) {
-            JvmEnvironment::env()->DeleteLocalRef(object);
-        }
-        return text;
+    // The result screen the battles end on.
+    void installResources() override {
+        LogCapture::expect(
+            std::regex(R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[menu_button_\w+\.png\])"));
+        // The result screen's player avatar has no atlas in the package.
+        LogCapture::expect("Sprite::initWithSpriteFrameName() -> frame not found [menu_avatar_back.png]");
+        // Its layout is built of groups and texts and comes without an atlas.
+        LogCapture::expect(std::regex(R"(.* -> file not found \[menu_psd/menu_result\.plist\])"));
+        std::filesystem::create_directories(writable.file("menu_psd"));
+        std::filesystem::copy_file(std::string(KVR_FIXTURES_DIR) + "/ui/menu_psd/menu_result.xml",
+                                   writable.file("menu_psd/menu_result.xml"));
     }
 
     void startBattle() {
@@ -146,9 +82,6 @@ protected:
         ScriptedGameServer::clearRecordedRequests();
     }
 
-    TempDir writable;
-    GameLogic* logic = nullptr;
-    GameServer* server = nullptr;
     BattleScene* battle = nullptr;
     GameControllerServer* controller = nullptr;
 };

@@ -182,3 +182,13 @@ std::string ScriptedGameServer::describe(jobject object) {
     }
     return result;
 }
+
+std::string ScriptedGameServer::describeRequestParams(int index) {
+    jobject object = JvmEnvironment::callStaticObject(
+        kClass, "requestParams", "(I)Lcom/smartfoxserver/v2/entities/data/SFSObject;", static_cast<jint>(index));
+    const std::string text = describe(object);
+    if (object) {
+        JvmEnvironment::env()->DeleteLocalRef(object);
+    }
+    return text;
+}

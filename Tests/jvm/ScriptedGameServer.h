@@ -54,4 +54,6 @@ public:
     static jobject toSFSObject(const VariantMap& map);
     // The object's text, keys sorted and every value with its type ("{a: INT 1}").
     static std::string describe(jobject object);
+    // The parameters of recorded request `index`, described so ("null" without any).
+    static std::string describeRequestParams(int index);
 };

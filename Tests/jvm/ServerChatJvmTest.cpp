@@ -113,16 +113,7 @@ protected:
         return found;
     }
 
-    static std::string params(int index) {
-        jobject object = JvmEnvironment::callStaticObject(ScriptedGameServer::kClass, "requestParams",
-                                                          "(I)Lcom/smartfoxserver/v2/entities/data/SFSObject;",
-                                                          static_cast<jint>(index));
-        const std::string text = object ? ScriptedGameServer::describe(object) : "null";
-        if (object) {
-            JvmEnvironment::env()->DeleteLocalRef(object);
-        }
-        return text;
-    }
+    static std::string params(int index) { return ScriptedGameServer::describeRequestParams(index); }
 
     static void ban(int seconds) { GamePlayer::getInstance()->getProfile()["BanTimeLeft"] = seconds; }
 

@@ -129,16 +129,7 @@ protected:
         return found;
     }
     // The parameters of recorded request `index` as the scripted server describes them.
-    static std::string params(int index) {
-        jobject object = JvmEnvironment::callStaticObject(ScriptedGameServer::kClass, "requestParams",
-                                                          "(I)Lcom/smartfoxserver/v2/entities/data/SFSObject;",
-                                                          static_cast<jint>(index));
-        const std::string text = object ? ScriptedGameServer::describe(object) : "null";
-        if (object) {
-            JvmEnvironment::env()->DeleteLocalRef(object);
-        }
-        return text;
-    }
+    static std::string params(int index) { return ScriptedGameServer::describeRequestParams(index); }
     static int lastRequestIndex() { return static_cast<int>(ScriptedGameServer::recordedRequests().size()) - 1; }
 
     // A login that succeeds with these login data and joins the lobby.
@@ -679,6 +670,7 @@ TEST_F(GameServerTest, ADestroyedOwnerIsNeverCalledEvenMidDispatch) {
             "alone", owner.get(), [&calls](const VariantMap&) { calls.push_back("alone"); }, false);
     }
     MenuHarbourBattle harbour;
+    LogCapture::expect("preloadSound() -> file 'sounds/ui/battle_alarm.ogg' not found");
     deliver("harbourStartStage", VariantMap());
     deliver("alone", VariantMap());
     EXPECT_EQ(calls.size(), 1u);

@@ -33,6 +33,7 @@
 
 #include <functional>
 #include <memory>
+#include <regex>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -523,6 +524,12 @@ TEST_F(GameServerPushesTest, MaintenanceAnnouncesTheUpgradeOrRestartsTheLogic) {
 // ---- "startHarbourOnlineBattle".
 
 TEST_F(GameServerPushesTest, ASuccessfulAttackOpensTheAttackScreenHalfASecondLater) {
+    // The attack screen's battle and widgets come without their pictures, sounds and shaders.
+    PackageLines::expectNoBattleResources();
+    LogCapture::expect(std::regex(R"(.* -> (file|frame) not found \[.*\])"));
+    LogCapture::expect(std::regex(R"(SpriteFrameCache::addSpriteFramesWithFile\(\).*)"));
+    // The reply carries no stage state, so no map.
+    LogCapture::expect("map not found for level: []");
     LogCapture log;
     push("startHarbourOnlineBattle", VariantMap{{"result", 0},
                                                 {"rangePoints", 1200},
@@ -535,11 +542,14 @@ TEST_F(GameServerPushesTest, ASuccessfulAttackOpensTheAttackScreenHalfASecondLat
     EXPECT_EQ(nextScene(), before) << "not before half a second";
     run(0.3f);
     ASSERT_NE(nextScene(), nullptr);
-    auto* attack = dynamic_cast<MenuHarbourBattle*>(GameLogicTestAccess::sceneLayerNext(logic()));
+    MenuHarbourBattle* attack = MenuHarbourBattle::_instance;
     ASSERT_NE(attack, nullptr);
     EXPECT_EQ(attack->getType(), MenuHarbourBattle::kType);
     EXPECT_EQ(attack->ownerName, "Ines");
     EXPECT_EQ(attack->ownerLevel, 12);
+    for (const std::string& line : log.lines()) {
+        EXPECT_EQ(line.find("Ines"), std::string::npos) << "the reply itself is not logged: " << line;
+    }
 }
 
 TEST_F(GameServerPushesTest, AnAttackWhoseConnectionDropsMeanwhileEndsOnTheInterruptScreen) {

@@ -63,6 +63,30 @@ void sendRoomCommand(const std::string& command, const VariantMap& params = Vari
     }
 }
 
+// The mean world position of the ships named, each that exists counting once; the
+// origin when none does.
+class MeanPosition {
+public:
+    explicit MeanPosition(const ShipCache* cache) : _cache(cache) {}
+    void add(int shipID) {
+        if (const Ship* ship = _cache ? _cache->getShipByID(shipID) : nullptr) {
+            _sum += ship->getPosition();
+            ++_count;
+        }
+    }
+    void addAll(const std::vector<MenuHarbourBattle::ShipState>& states) {
+        for (const MenuHarbourBattle::ShipState& state : states) {
+            add(state.shipID);
+        }
+    }
+    engine::Vec2 get() const { return _sum / static_cast<float>(std::max(_count, 1)); }
+
+private:
+    const ShipCache* _cache;
+    engine::Vec2 _sum;
+    int _count = 0;
+};
+
 // Hundredths of a second, as the server counts cool-downs.
 float fromHundredths(int value) { return static_cast<float>(value) / 100.0f; }
 
@@ -494,7 +518,7 @@ void MenuHarbourBattle::drawDebugPath(const std::string& group, const std::strin
         return;
     }
     const std::vector<engine::Vec2> points = battleScene->levelMap->loadPolylinePoints(group, name);
-    engine::DrawNode* lines = engine::DrawNode::create();
+    engine::DrawNode* lines = points.size() >= 2 ? engine::DrawNode::create() : nullptr;
     if (!lines) {
         return;
     }
@@ -600,60 +624,37 @@ void MenuHarbourBattle::moveCameraToCenterShips(float dt) {
 // ---- Queries.
 
 MenuHarbourBattle::ShipState* MenuHarbourBattle::getShipStateByID(int shipID) {
-    for (std::vector<ShipState>* states : {&attackers, &defenders}) {
-        for (ShipState& state : *states) {
-            if (state.shipID == shipID) {
-                return &state;
-            }
-        }
-    }
-    return nullptr;
+    return findShipState([shipID](const ShipState& state) { return state.shipID == shipID; });
 }
 
 MenuHarbourBattle::ShipState* MenuHarbourBattle::getShipStateByServerID(int serverID) {
+    return findShipState([serverID](const ShipState& state) { return state.serverID == serverID; });
+}
+
+template <typename Match> MenuHarbourBattle::ShipState* MenuHarbourBattle::findShipState(const Match& match) {
     for (std::vector<ShipState>* states : {&attackers, &defenders}) {
-        for (ShipState& state : *states) {
-            if (state.serverID == serverID) {
-                return &state;
-            }
+        auto found = std::find_if(states->begin(), states->end(), match);
+        if (found != states->end()) {
+            return &*found;
         }
     }
     return nullptr;
 }
 
 engine::Vec2 MenuHarbourBattle::getAllShipsCenter() const {
-    engine::Vec2 sum;
-    int count = 0;
-    const ShipCache* cache = battleScene ? battleScene->shipCache : nullptr;
-    auto add = [&sum, &count, cache](int shipID) {
-        if (const Ship* ship = cache ? cache->getShipByID(shipID) : nullptr) {
-            sum += ship->getPosition();
-            ++count;
-        }
-    };
-    for (const ShipState& state : attackers) {
-        add(state.shipID);
-    }
-    for (const ShipState& state : defenders) {
-        add(state.shipID);
-    }
+    MeanPosition mean(battleScene ? battleScene->shipCache : nullptr);
+    mean.addAll(attackers);
+    mean.addAll(defenders);
     for (int id : defenceWeaponShipIDs) {
-        add(id);
+        mean.add(id);
     }
-    return sum / static_cast<float>(std::max(count, 1));
+    return mean.get();
 }
 
 engine::Vec2 MenuHarbourBattle::getTeamShipsCenter(bool attackerSide) const {
-    engine::Vec2 sum;
-    int count = 0;
-    const ShipCache* cache = battleScene ? battleScene->shipCache : nullptr;
-    for (const ShipState& state : attackerSide ? attackers : defenders) {
-        if (const Ship* ship = cache ? cache->getShipByID(state.shipID) : nullptr) {
-            sum += ship->getPosition();
-            ++count;
-        }
-    }
-    return sum / static_cast<float>(std::max(count, 1));
+    MeanPosition mean(battleScene ? battleScene->shipCache : nullptr);
+    mean.addAll(attackerSide ? attackers : defenders);
+    return mean.get();
 }
 
 Ship* MenuHarbourBattle::getSkillClosestTargetShip(ShipState& state) const {

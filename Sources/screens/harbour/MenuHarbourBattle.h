@@ -184,4 +184,5 @@ private:
     void showResultScreen();
     void drawDebugPath(const std::string& group, const std::string& name, const engine::Color4F& colour);
     void sendTargetShip(int shipID);
+    template <typename Match> ShipState* findShipState(const Match& match);
 };
