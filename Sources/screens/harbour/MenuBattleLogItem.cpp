@@ -142,14 +142,19 @@ void MenuBattleLogItem::createShips(const VariantVector& ships) {
 }
 
 engine::Node* MenuBattleLogItem::createSlotWithShip(int shipType) {
+    const VariantMap data =
+        Zarezaduv::getInstance()->getShipDataFields(shipType, {"FrameName", "Req_CapLevel", "Class"});
+    // A ship this game data does not hold has nothing to show.
+    if (data.empty()) {
+        KVLog("MenuBattleLogItem::createSlotWithShip() -> unknown ship type [%d]", shipType);
+        return nullptr;
+    }
     engine::ui::Scale9Sprite* slot = engine::ui::Scale9Sprite::createWithSpriteFrameName(kBubbleFrame);
     if (!slot) {
         return nullptr;
     }
     slot->setPreferredSize(engine::Size(kSlotWidth, kSlotHeight));
     slot->setColor(kSlotColour);
-    const VariantMap data =
-        Zarezaduv::getInstance()->getShipDataFields(shipType, {"FrameName", "Req_CapLevel", "Class"});
     const int shipClass = Helper::getMapInt(data, "Class", SHIP_CLASS_MAX);
     const std::string frame =
         "ship_class_" + Helper::toLowerCaseString(Ship::classToAbbr(static_cast<EShipClass>(shipClass))) + ".png";

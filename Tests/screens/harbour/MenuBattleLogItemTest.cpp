@@ -134,6 +134,15 @@ TEST_F(MenuBattleLogItemTest, TheOtherSidesShipsGetSlotsExceptShipTypeZero) {
     EXPECT_EQ(slots(attack).size(), 1u);
 }
 
+TEST_F(MenuBattleLogItemTest, AShipTypeTheGameDataDoesNotKnowIsLoggedAndLeavesNoSlot) {
+    LogCapture log;
+    MenuBattleLogItem* item = show(VariantMap{{"AttackerShips", Variant(ships({999, kSubmarine}))}}, false);
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(log.contains("MenuBattleLogItem::createSlotWithShip() -> unknown ship type [999]"));
+    ASSERT_EQ(slots(item).size(), 1u);
+    EXPECT_TRUE(hasText(slots(item)[0], "SS (Nautilus)."));
+}
+
 TEST_F(MenuBattleLogItemTest, TheHeaderShowsTheOpponentHisLevelAndTheBattlesAge) {
     MenuBattleLogItem* item = show(entry(3, false, false), false);
     ASSERT_NE(item, nullptr);
