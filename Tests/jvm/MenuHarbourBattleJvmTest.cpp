@@ -32,7 +32,7 @@ protected:
     void installResources() override {
         LogCapture::expect(std::regex(R"(.* -> (file|frame) not found \[.*\])"));
         LogCapture::expect(std::regex(R"(SpriteFrameCache::addSpriteFramesWithFile\(\).*)"));
-        // The start, skill and target effects are not among these resources.
+        // The package has none of the assault's effects.
         LogCapture::expect(std::regex(R"(createAndRunEffectCSB\(\) -> effect \[.*\] not found)"));
         writable.write("sea.tmx", kSeaMap);
     }

@@ -48,7 +48,7 @@ protected:
         installResultLayout();
         LogCapture::expect(std::regex(R"(.* -> (file|frame) not found \[.*\])"));
         LogCapture::expect(std::regex(R"(SpriteFrameCache::addSpriteFramesWithFile\(\).*)"));
-        // The start, skill and target effects are not among these resources.
+        // The package has none of the assault's effects.
         LogCapture::expect(std::regex(R"(createAndRunEffectCSB\(\) -> effect \[.*\] not found)"));
         logic()->replaceScene(engine::Scene::create());
         frame(0.0f);
