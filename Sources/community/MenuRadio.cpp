@@ -13,3 +13,10 @@ MenuRadio* MenuRadio::create() {
 }
 
 std::string MenuRadio::getDescription() const { return "MenuRadio"; }
+
+void MenuRadio::addMessage(const std::string& image, const std::string& text, float seconds) {
+    if (_messages.size() >= kKeptMessages) {
+        _messages.erase(_messages.begin());
+    }
+    _messages.push_back(Message{image, text, seconds});
+}

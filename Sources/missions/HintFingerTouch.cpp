@@ -37,7 +37,7 @@ bool HintFingerTouch::init() {
     }
     setCascadeOpacityEnabled(true);
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
-    if (!frames->getSpriteFrameByName(kFrame)) {
+    if (!frames->findSpriteFrame(kFrame)) {
         frames->addSpriteFramesWithFile(kAtlas);
     }
     shadow = engine::Sprite::createWithSpriteFrameName(kFrame);

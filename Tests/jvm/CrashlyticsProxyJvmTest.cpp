@@ -15,14 +15,7 @@ namespace {
 // An AppActivity object (never started) as the JNI helper's activity.
 class CrashlyticsProxyTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        JvmEnvironment::resetJniHelper();
-        jobject activity = JvmEnvironment::newObject(JvmEnvironment::kActivityClass);
-        ASSERT_NE(activity, nullptr);
-        engine::JniHelper::setActivity(activity);
-        JvmEnvironment::env()->DeleteLocalRef(activity);
-        JvmEnvironment::clearRecordedCalls();
-    }
+    void SetUp() override { ASSERT_TRUE(JvmEnvironment::useBareActivity()); }
     void TearDown() override {
         EXPECT_FALSE(JvmEnvironment::env()->ExceptionCheck()) << "a Java exception was left";
         JvmEnvironment::resetJniHelper();

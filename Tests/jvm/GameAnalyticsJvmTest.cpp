@@ -28,11 +28,7 @@ using Lines = std::vector<std::string>;
 class GameAnalyticsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        JvmEnvironment::resetJniHelper();
-        jobject activity = JvmEnvironment::newObject(JvmEnvironment::kActivityClass);
-        ASSERT_NE(activity, nullptr);
-        engine::JniHelper::setActivity(activity);
-        JvmEnvironment::env()->DeleteLocalRef(activity);
+        ASSERT_TRUE(JvmEnvironment::useBareActivity());
         GameAnalytics::resetInstance();
         analytics = GameAnalytics::getInstance();
         JvmEnvironment::clearRecordedCalls();

@@ -174,3 +174,15 @@ void JvmEnvironment::resetJniHelper() {
     engine::JniHelper::reset();
     engine::JniHelper::setJavaVM(vm());
 }
+
+bool JvmEnvironment::useBareActivity() {
+    resetJniHelper();
+    jobject activity = newObject(kActivityClass);
+    if (activity == nullptr) {
+        return false;
+    }
+    engine::JniHelper::setActivity(activity);
+    env()->DeleteLocalRef(activity);
+    clearRecordedCalls();
+    return true;
+}

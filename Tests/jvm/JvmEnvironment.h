@@ -63,4 +63,7 @@ public:
 
     // Test only: empties the JNI helper (activity, class loader) and gives it the VM again.
     static void resetJniHelper();
+    // A fresh JNI helper whose activity is a bare AppActivity object (never started), with
+    // no calls recorded yet. False when the object cannot be made.
+    static bool useBareActivity();
 };

@@ -1,102 +1,122 @@
-// The first tutorial's battle on the map "tutorial_1" (TutorialBattle.h) over the battle
-// fixture: the hint pictures (the finger's frame, the target mark, the arrow), the
-// launcher's offline controller and the battle scene run by the director at 1/30 s.
-// startPlainBattle() gives a scene with the map, the player's ship 27, a raider and
-// the HUD but no stage, for the step kinds.
+// A tutorial battle of the tests' own on the map "tutorial_test": 4000 x 1000 pixels
+// (a world of 4000 x 2000), the player's start "player_ship" on the west side, the
+// enemy's point "enemy_ship" 800 east of it, "far_point" near the north-east corner
+// and "dock" in the middle of the sea. The stage presets the player's ship (serial 1001),
+// puts an enemy (serial 1003) at "enemy_ship", adds the steps the test's script gives
+// and starts the tutorial. The common atlas of the menus is in the resources, so that
+// the hint bubbles have their background.
 #pragma once
 
 #include "../battle/BattleFixture.h"
-#include "LogCapture.h"
-#include "PngWriter.h"
 #include "TutorialBattle.h"
 #include "battle/scene/BattleScene.h"
-#include "battle/view/GameCamera.h"
-#include "battle/view/GuiLayer.h"
-#include "battle/view/GuiWeaponPad.h"
 #include "battle/world/LevelMap.h"
 #include "battle/world/Ship.h"
 #include "battle/world/ShipCache.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
-#include "engine/Scene.h"
-#include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
+#include "missions/MissionTutorialStage.h"
+#include "missions/TutorialStep.h"
 
 #include <filesystem>
-#include <regex>
+#include <functional>
 #include <string>
 #include <vector>
+
+class ScriptedTutorialStage : public MissionTutorialStage {
+public:
+    using Script = std::function<void(ScriptedTutorialStage*)>;
+    static constexpr int kPlayerSerial = 1001;
+    static constexpr int kEnemySerial = 1003;
+
+    ScriptedTutorialStage(BattleScene* scene, const Script& script) : MissionTutorialStage(scene, 7) {
+        _mapName = "tutorial_test";
+        _playerShipSerial = kPlayerSerial;
+        _playerShipName = "Tester";
+        createMapAndPlayerShip(false, 0.0f);
+        enemy = createShip(kEnemySerial, "", "enemy_ship", false);
+        if (script) {
+            script(this);
+        }
+        startTutorial();
+    }
+
+    BattleScene* getScene() const { return _scene; }
+    Ship* enemy = nullptr;
+};
 
 class TutorialFixture : public BattleFixture {
 protected:
     static constexpr float kFrame = 1.0f / 30.0f;
+    static constexpr const char* kStageName = "ScriptedTutorialStage";
+
+    static constexpr const char* kMap = R"(<?xml version="1.0"?>
+<map width="40" height="20" tilewidth="100" tileheight="50">
+ <layer name="islands" width="1" height="1"><data encoding="csv">0</data></layer>
+ <objectgroup name="objects">
+  <object name="player_ship" x="600" y="500"><properties><property name="rot" value="0"/></properties></object>
+  <object name="enemy_ship" x="1400" y="500"><properties><property name="rot" value="180"/></properties></object>
+  <object name="far_point" x="3600" y="100"/>
+  <object name="dock" x="2000" y="500"><properties><property name="rot" value="90"/></properties></object>
+ </objectgroup>
+</map>
+)";
 
     void SetUp() override {
-        tutorial_battle::writeMap(resources);
-        for (const char* image : {"tutorial/tutorial_arrow.png", "tutorial/tutorial_target_point.png"}) {
-            std::filesystem::create_directories(resources.file("tutorial"));
-            writeFile(resources.file(image), writeRgbaPng(40, 20, std::vector<uint16_t>(40 * 20 * 4, 255)));
+        resources.write("tutorial_test.tmx", kMap);
+        tutorial_battle::writeHandAtlas(resources);
+        namespace fs = std::filesystem;
+        fs::create_directories(resources.file("menu"));
+        for (const char* file : {"menu_buttons_def.plist", "menu_buttons_def.png"}) {
+            fs::copy_file(std::string(KVR_FIXTURES_DIR) + "/ui/menu/" + file,
+                          resources.file(std::string("menu/") + file), fs::copy_options::overwrite_existing);
         }
         BattleFixture::SetUp();
-        // The battle's sounds are not in the test resources.
-        LogCapture::expect(std::regex(R"(preloadSound\(\) -> file 'sounds/[A-Za-z0-9_/]+\.ogg' not found)"));
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(TutorialStep::kButtonsAtlas);
     }
 
-    // The frames the hints and the weapon pad take from the atlases; a battle scene
-    // empties the frame cache when it starts, so they go in after it.
-    static void addHudFrames() {
-        for (const char* frame : {"ui_finger.png", "ui_weapon_off.png", "ui_weapon_on.png", "ui_weapon_bar.png",
-                                  "menu_target_move_point.png"}) {
-            engine::SpriteFrameCache::getInstance()->addSpriteFrame(
-                engine::SpriteFrame::createWithTexture(nullptr, engine::Rect(0, 0, 60, 80)), frame);
-        }
-    }
-
-    std::vector<std::string> gameDataFiles() const override { return tutorial_battle::gameDataFiles(); }
-
-    // The map, the player's ship 27 at "player_ship" and a raider 67 at "enemy_ship",
-    // the offline controller, no stage.
-    BattleScene* startPlainBattle() {
+    void TearDown() override {
         releaseScene();
-        GameLogic::getInstance()->createGameController(0);
-        makeScene();
+        MissionStage::clearRegisteredStages();
+        BattleFixture::TearDown();
+    }
+
+    std::vector<std::string> gameDataFiles() const override {
+        return {"kvr_dbase_battle.sql", "kvr_dbase_ballistics.sql", "kvr_dbase_turrets.sql"};
+    }
+
+    // The battle as the launchers start it, with the script's steps, running on the
+    // director.
+    ScriptedTutorialStage* startTutorial(const ScriptedTutorialStage::Script& script) {
+        releaseScene();
+        MissionStage::registerStage(kStageName, [script](BattleScene* owner, const VariantMap&) {
+            return new ScriptedTutorialStage(owner, script);
+        });
+        scene = BattleScene::create(kStageName, VariantMap(), false, true);
         if (!scene) {
             return nullptr;
         }
-        scene->createMap(tutorial_battle::kMapName, false);
-        Ship* player = scene->createShip(tutorial_battle::kPlayerSerial, 0, "Emerald", point("player_ship"));
-        scene->setPlayerShipID(player->getLocalID());
-        scene->guiLayer->updatePlayerShip();
-        Ship* raider = scene->createShip(tutorial_battle::kRaiderSerial, 1, "Raider", point("enemy_ship"));
-        raiderID = raider->getLocalID();
-        scene->camera->updateAttachedShipPosition();
-        scene->camera->setDesiredPosition(player->getPosition());
-        run();
-        return scene;
-    }
-
-    SpawnPoint point(const std::string& name) const { return scene->levelMap->loadSpawnPoint("objects", name); }
-
-    void run() {
+        scene->retain();
+        engine::AutoreleasePool::getInstance()->clear();
         engine::Director* director = engine::Director::getInstance();
         if (director->getRunningScene()) {
             director->replaceScene(scene);
         } else {
             director->runWithScene(scene);
         }
-        frames(1);
-        addHudFrames();
+        return stage();
     }
+
+    ScriptedTutorialStage* stage() const {
+        return scene ? dynamic_cast<ScriptedTutorialStage*>(scene->missionStage) : nullptr;
+    }
+
+    Ship* player() const { return scene->shipCache->getShipByID(stage()->getPlayerShipID()); }
 
     static void frames(int count) {
         for (int i = 0; i < count; ++i) {
             engine::Director::getInstance()->mainLoop(kFrame);
         }
     }
-
-    Ship* player() const { return scene->shipCache->getPlayerShip(); }
-    Ship* shipByID(int id) const { return scene->shipCache->getShipByID(id); }
-    GuiWeaponPad* pad() const { return scene->guiLayer->weaponPad; }
-
-    int raiderID = -1;
 };

@@ -2,7 +2,7 @@
 // the player's destroyer (guns of class 1, torpedoes of class 3) and a raider, no stage:
 // each kind's end condition, a target sunk before its step, and what the steps leave on
 // the HUD.
-#include "TutorialFixture.h"
+#include "TutorialBattleFixture.h"
 #include "battle/view/RudderPad.h"
 #include "battle/view/UIWeaponButton.h"
 #include "battle/world/ComponentFireControl.h"
@@ -35,10 +35,10 @@ namespace {
 
 using engine::Vec2;
 
-class TutorialStepKindsTest : public TutorialFixture {
+class TutorialStepKindsTest : public TutorialBattleFixture {
 protected:
     void SetUp() override {
-        TutorialFixture::SetUp();
+        TutorialBattleFixture::SetUp();
         ASSERT_NE(startPlainBattle(), nullptr);
         area = scene->levelMap->loadShape("objects", "ship_target");
         ASSERT_NE(area, nullptr);
@@ -47,7 +47,7 @@ protected:
     void TearDown() override {
         steps.clear();
         area.reset();
-        TutorialFixture::TearDown();
+        TutorialBattleFixture::TearDown();
     }
 
     template <typename Kind, typename... Args> Kind* make(Args&&... args) {

@@ -7,6 +7,7 @@
 // 37 of kvr_dbase_tutorial.sql over the battle fixture's ships and mounts.
 #pragma once
 
+#include "PngWriter.h"
 #include "TempDir.h"
 
 #include <string>
@@ -27,18 +28,38 @@ constexpr const char* kMap = R"(<?xml version="1.0"?>
   <object name="touch_to_move" x="2600" y="500"/>
   <object name="ship_target" x="1500" y="420" width="200" height="160"/>
   <object name="enemy_ship" x="2000" y="500"><properties><property name="rot" value="270"/></properties></object>
-  <object name="player_ship3" x="1000" y="850"><properties><property name="rot" value="90"/></properties></object>
-  <object name="enemy_ship3" x="1400" y="850"><properties><property name="rot" value="0"/></properties></object>
-  <object name="player_ship4" x="2800" y="200"><properties><property name="rot" value="90"/></properties></object>
-  <object name="ally_ship4" x="2700" y="100"><properties><property name="rot" value="90"/></properties></object>
-  <object name="enemy_ship4" x="3300" y="200"><properties><property name="rot" value="270"/></properties></object>
-  <object name="enemy_ship5" x="3600" y="100"><properties><property name="rot" value="270"/></properties></object>
-  <object name="cv_move" x="3200" y="100"/>
+  <object name="player_ship3" x="1000" y="750"><properties><property name="rot" value="90"/></properties></object>
+  <object name="enemy_ship3" x="1400" y="750"><properties><property name="rot" value="0"/></properties></object>
+  <object name="player_ship4" x="2800" y="420"><properties><property name="rot" value="90"/></properties></object>
+  <object name="ally_ship4" x="2700" y="350"><properties><property name="rot" value="90"/></properties></object>
+  <object name="enemy_ship4" x="3300" y="420"><properties><property name="rot" value="270"/></properties></object>
+  <object name="enemy_ship5" x="3500" y="350"><properties><property name="rot" value="270"/></properties></object>
+  <object name="cv_move" x="3200" y="350"/>
  </objectgroup>
 </map>
 )";
 
 inline void writeMap(const TempDir& resources) { resources.write("tutorial_1.tmx", kMap); }
+
+// The battle atlas "menu/ui_battle.plist" with the one frame the tutorial's hand takes
+// from it, "ui_finger.png", on a small white texture: the hand loads the atlas itself
+// whenever a battle has emptied the frame cache.
+inline void writeHandAtlas(const TempDir& resources) {
+    resources.write("menu/ui_battle.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0">
+<dict>
+    <key>frames</key>
+    <dict>
+        <key>ui_finger.png</key>
+        <dict><key>frame</key><string>{{0,0},{60,80}}</string><key>offset</key><string>{0,0}</string><key>sourceSize</key><string>{60,80}</string></dict>
+    </dict>
+    <key>metadata</key>
+    <dict><key>format</key><integer>1</integer><key>textureFileName</key><string>ui_battle.png</string></dict>
+</dict>
+</plist>
+)");
+    writeFile(resources.file("menu/ui_battle.png"), writeRgbaPng(60, 80, std::vector<uint16_t>(60 * 80 * 4, 255)));
+}
 
 // The game data the tutorial's ships need, in the order they are applied.
 inline std::vector<std::string> gameDataFiles() {

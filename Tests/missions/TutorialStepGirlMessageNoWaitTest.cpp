@@ -1,0 +1,45 @@
+// A radio girl's message that does not hold the script: the next step starts one frame
+// later while the message stays posted on the radio panel for its show time.
+#include "missions/TutorialStepGirlMessageNoWait.h"
+
+#include "TutorialFixture.h"
+#include "battle/view/GuiLayer.h"
+#include "community/MenuRadio.h"
+#include "missions/TutorialStepFunc.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TutorialStepGirlMessageNoWaitTest : public TutorialFixture {};
+
+TEST_F(TutorialStepGirlMessageNoWaitTest, TheNextStepStartsAFrameLaterWhileTheMessageStays) {
+    int nextStarted = 0;
+    ScriptedTutorialStage* tutorial = startTutorial([&nextStarted](ScriptedTutorialStage* owner) {
+        owner->addTutorialStep(new TutorialStepGirlMessageNoWait(owner->getScene(), "LS_TUT_GIRL_TRY_TORPEDOES", 5.0f));
+        owner->addTutorialStep(new TutorialStepFunc(
+            owner->getScene(), "", [&nextStarted] { ++nextStarted; }, -1.0f));
+    });
+    ASSERT_NE(tutorial, nullptr);
+    MenuRadio* radio = scene->guiLayer->radio;
+    ASSERT_NE(radio, nullptr);
+    // The girl message's own post for the step's zero time, then the one for the show
+    // time, which is the one shown.
+    ASSERT_EQ(radio->getMessages().size(), 2u);
+    EXPECT_FLOAT_EQ(radio->getMessages()[0].seconds, 0.0f);
+    EXPECT_EQ(radio->getMessages()[1].image, "menu/girl/girl_radio.png");
+    EXPECT_EQ(radio->getMessages()[1].text, "LS_TUT_GIRL_TRY_TORPEDOES");
+    EXPECT_FLOAT_EQ(radio->getMessages()[1].seconds, 5.0f);
+    EXPECT_EQ(nextStarted, 0);
+
+    // The battle's first frame only starts its clock; the next one runs the step.
+    frames(1);
+    EXPECT_EQ(tutorial->getCurrTutorialStepIndex(), 0);
+    frames(1);
+    EXPECT_EQ(tutorial->getCurrTutorialStepIndex(), 1);
+    EXPECT_EQ(nextStarted, 1);
+    EXPECT_EQ(radio->getMessages().size(), 2u) << "nothing takes the message back";
+    EXPECT_EQ(radio->getMessages().back().text, "LS_TUT_GIRL_TRY_TORPEDOES");
+}
+
+} // namespace
