@@ -5,9 +5,10 @@
 #include "missions/MissionTutorialStage.h"
 
 #include "LogCapture.h"
-#include "TutorialFixture.h"
+#include "ScriptedTutorialFixture.h"
 #include "battle/scene/GameController.h"
 #include "battle/view/GameCamera.h"
+#include "engine/Sprite.h"
 #include "foundation/Helper.h"
 #include "missions/TutorialStepFunc.h"
 #include "player/GamePlayer.h"
@@ -59,7 +60,7 @@ public:
     int getNextTutorialStepIndex(int index) override { return index == 0 ? 2 : 5; }
 };
 
-class MissionTutorialStageTest : public TutorialFixture {
+class MissionTutorialStageTest : public ScriptedTutorialFixture {
 protected:
     // Probe steps named "0", "1", ... that keep running for the given numbers of updates.
     ScriptedTutorialStage* startWithProbes(const std::vector<int>& updates) {
@@ -178,6 +179,7 @@ TEST_F(MissionTutorialStageTest, ASelectedIndexIsClampedAndTheControlsSetTheComp
 TEST_F(MissionTutorialStageTest, AScriptMayBranchAndANextIndexPastTheListCompletesTheTutorial) {
     releaseScene();
     MissionStage::registerStage(kStageName, [this](BattleScene* owner, const VariantMap&) {
+        installPictures();
         return new BranchingStage(owner, [this](ScriptedTutorialStage* stage) {
             for (int i = 0; i < 3; ++i) {
                 stage->addTutorialStep(new ProbeStep(stage->getScene(), std::to_string(i), log));
@@ -291,6 +293,31 @@ TEST_F(MissionTutorialStageTest, ShipsArePlacedAtTheMapsNamedPoints) {
     frames(10);
     EXPECT_EQ(scene->shipCache->getShipByID(enemyID), nullptr);
     EXPECT_NE(scene->shipCache->getShipByID(ship->getLocalID()), nullptr);
+}
+
+TEST_F(MissionTutorialStageTest, TheMoveTargetMarkBlinksAtTheProjectedPoint) {
+    ScriptedTutorialStage* tutorial = startWithProbes({});
+    ASSERT_NE(tutorial, nullptr);
+    const engine::Vec2 point(150.0f, -80.0f);
+    engine::Sprite* mark = tutorial->createShipTargetSprite(point);
+    ASSERT_NE(mark, nullptr);
+    mark->retain();
+    scene->addToWorld2d(mark, 10);
+    EXPECT_EQ(mark->getPosition(), scene->camera->worldToIsometry(point));
+    EXPECT_FLOAT_EQ(mark->getScale(), 2.0f);
+    EXPECT_EQ(mark->getOpacity(), 96);
+    EXPECT_EQ(mark->getNumberOfRunningActions(), 1u);
+    // Dims over a second, comes back over the next, rests a second, and again.
+    const struct {
+        int frames;
+        int opacity;
+    } blink[] = {{30, 20}, {30, 96}, {30, 96}, {30, 20}};
+    for (const auto& b : blink) {
+        frames(b.frames);
+        EXPECT_NEAR(mark->getOpacity(), b.opacity, 3);
+    }
+    mark->removeFromParent();
+    mark->release();
 }
 
 } // namespace

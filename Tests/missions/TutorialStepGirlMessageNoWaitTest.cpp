@@ -2,7 +2,7 @@
 // later while the message stays posted on the radio panel for its show time.
 #include "missions/TutorialStepGirlMessageNoWait.h"
 
-#include "TutorialFixture.h"
+#include "ScriptedTutorialFixture.h"
 #include "battle/view/GuiLayer.h"
 #include "community/MenuRadio.h"
 #include "missions/TutorialStepFunc.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-class TutorialStepGirlMessageNoWaitTest : public TutorialFixture {};
+class TutorialStepGirlMessageNoWaitTest : public ScriptedTutorialFixture {};
 
 TEST_F(TutorialStepGirlMessageNoWaitTest, TheNextStepStartsAFrameLaterWhileTheMessageStays) {
     int nextStarted = 0;

@@ -4,7 +4,7 @@
 // player dragged the sea without following the finger.
 #include "missions/TutorialStepMoveCamera.h"
 
-#include "TutorialFixture.h"
+#include "ScriptedTutorialFixture.h"
 #include "battle/view/GameCamera.h"
 #include "battle/view/GuiLayer.h"
 #include "engine/Touch.h"
@@ -21,11 +21,11 @@ namespace {
 
 constexpr float kMargin = 200.0f;
 
-class TutorialStepMoveCameraTest : public TutorialFixture {
+class TutorialStepMoveCameraTest : public ScriptedTutorialFixture {
 protected:
     // The lesson towards a point 1200 east of the player's start, then a step that runs on.
     void SetUp() override {
-        TutorialFixture::SetUp();
+        ScriptedTutorialFixture::SetUp();
         ASSERT_NE(startTutorial([this](ScriptedTutorialStage* owner) {
                       const engine::Vec2 start =
                           owner->getScene()->levelMap->loadSpawnPoint("objects", "player_ship").getPosition();

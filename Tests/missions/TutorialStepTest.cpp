@@ -5,14 +5,13 @@
 
 #include "../battle/HudMessages.h"
 #include "LogCapture.h"
-#include "TutorialFixture.h"
+#include "ScriptedTutorialFixture.h"
 #include "battle/view/GameCamera.h"
 #include "battle/view/GuiLayer.h"
 #include "battle/view/Water3D.h"
 #include "community/MenuRadio.h"
 #include "engine/Layer.h"
 #include "engine/Sprite.h"
-#include "engine/SpriteFrame.h"
 #include "missions/TutorialStepDelay.h"
 #include "missions/TutorialStepEvent.h"
 #include "missions/TutorialStepFadeIn.h"
@@ -38,11 +37,11 @@ namespace {
 // Exact in binary, so that the timers run out on a known frame.
 constexpr float kQuarter = 0.25f;
 
-class TutorialStepTest : public TutorialFixture {
+class TutorialStepTest : public ScriptedTutorialFixture {
 protected:
     // A battle without steps, for steps built by the test.
     void SetUp() override {
-        TutorialFixture::SetUp();
+        ScriptedTutorialFixture::SetUp();
         ASSERT_NE(startTutorial(nullptr), nullptr);
         hud = scene->guiLayer;
         ASSERT_NE(hud, nullptr);
@@ -133,8 +132,6 @@ TEST_F(TutorialStepTest, ANodeIsKeptInsideTheWindowLessTheMargins) {
 }
 
 TEST_F(TutorialStepTest, TheCourseOnTheSeaTurnsAtMostTwentyDegreesADotAndFadesAway) {
-    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
-    cache->addSpriteFrame(cache->getSpriteFrameByName("menu_rounded_white.png"), TutorialStep::kMovePointFrame);
     ASSERT_NE(scene->water, nullptr);
     engine::Node* wake = scene->water->getWakeNode();
     const size_t before = wake->getChildren().size();
@@ -180,7 +177,6 @@ TEST_F(TutorialStepTest, TheCourseOnTheSeaTurnsAtMostTwentyDegreesADotAndFadesAw
     EXPECT_EQ(mark->getOpacity(), 250);
     frames(300);
     EXPECT_EQ(wake->getChildren().size(), before) << "the course goes after ten seconds";
-    cache->removeSpriteFrameByName(TutorialStep::kMovePointFrame);
 }
 
 // Every kind with the update on which it ends when nothing else happens, at frames of

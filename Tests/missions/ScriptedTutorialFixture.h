@@ -4,7 +4,8 @@
 // and "dock" in the middle of the sea. The stage presets the player's ship (serial 1001),
 // puts an enemy (serial 1003) at "enemy_ship", adds the steps the test's script gives
 // and starts the tutorial. The common atlas of the menus is in the resources, so that
-// the hint bubbles have their background.
+// the hint bubbles have their background; the hand and the course's dots are pictures
+// of that atlas.
 #pragma once
 
 #include "../battle/BattleFixture.h"
@@ -46,10 +47,11 @@ public:
     Ship* enemy = nullptr;
 };
 
-class TutorialFixture : public BattleFixture {
+class ScriptedTutorialFixture : public BattleFixture {
 protected:
     static constexpr float kFrame = 1.0f / 30.0f;
     static constexpr const char* kStageName = "ScriptedTutorialStage";
+    static constexpr const char* kFingerFrame = "ui_finger.png";
 
     static constexpr const char* kMap = R"(<?xml version="1.0"?>
 <map width="40" height="20" tilewidth="100" tileheight="50">
@@ -73,7 +75,16 @@ protected:
                           resources.file(std::string("menu/") + file), fs::copy_options::overwrite_existing);
         }
         BattleFixture::SetUp();
-        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(TutorialStep::kButtonsAtlas);
+    }
+
+    // After the battle scene has purged the caches, before the stage builds its steps.
+    static void installPictures() {
+        engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+        cache->addSpriteFramesWithFile(TutorialStep::kButtonsAtlas);
+        // The hand and the course's dots borrow a picture of the atlas.
+        for (const char* frame : {kFingerFrame, TutorialStep::kMovePointFrame}) {
+            cache->addSpriteFrame(cache->getSpriteFrameByName("menu_rounded_white.png"), frame);
+        }
     }
 
     void TearDown() override {
@@ -91,6 +102,7 @@ protected:
     ScriptedTutorialStage* startTutorial(const ScriptedTutorialStage::Script& script) {
         releaseScene();
         MissionStage::registerStage(kStageName, [script](BattleScene* owner, const VariantMap&) {
+            installPictures();
             return new ScriptedTutorialStage(owner, script);
         });
         scene = BattleScene::create(kStageName, VariantMap(), false, true);
