@@ -9,7 +9,6 @@
 #pragma once
 
 #include "../battle/BattleFixture.h"
-#include "TutorialBattle.h"
 #include "battle/scene/BattleScene.h"
 #include "battle/world/LevelMap.h"
 #include "battle/world/Ship.h"
@@ -67,7 +66,6 @@ protected:
 
     void SetUp() override {
         resources.write("tutorial_test.tmx", kMap);
-        tutorial_battle::writeHandAtlas(resources);
         namespace fs = std::filesystem;
         fs::create_directories(resources.file("menu"));
         for (const char* file : {"menu_buttons_def.plist", "menu_buttons_def.png"}) {
