@@ -1,8 +1,9 @@
 // The first tutorial's battle on the map "tutorial_1" (TutorialBattle.h) over the battle
 // fixture: the hint pictures (the finger's frame, the target mark, the arrow), the
 // launcher's offline controller and the battle scene run by the director at 1/30 s.
-// startPlainBattle() gives a scene with the map, the player's ship 27, a raider and
-// the HUD but no stage, for the step kinds.
+// startTutorialBattle() opens the real tutorial stage; startPlainBattle() gives a scene
+// with the map, the player's ship 27, a raider and the HUD but no stage, for the step
+// kinds.
 #pragma once
 
 #include "../battle/BattleFixture.h"
@@ -18,9 +19,11 @@
 #include "battle/world/ShipCache.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Director.h"
+#include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
+#include "missions/MissionTutorialStage1.h"
 
 #include <filesystem>
 #include <regex>
@@ -30,6 +33,7 @@
 class TutorialBattleFixture : public BattleFixture {
 protected:
     static constexpr float kFrame = 1.0f / 30.0f;
+    static constexpr uint32_t kSeed = 20261229u;
 
     void SetUp() override {
         tutorial_battle::writeMap(resources);
@@ -54,6 +58,27 @@ protected:
     }
 
     std::vector<std::string> gameDataFiles() const override { return tutorial_battle::gameDataFiles(); }
+
+    // The tutorial battle as the start logic opens it: the offline controller, then the
+    // scene with the stage, running, on seeded streams.
+    BattleScene* startTutorialBattle() {
+        releaseScene();
+        engine::Random::simulation().seed(kSeed);
+        engine::Random::presentation().seed(kSeed);
+        GameLogic::getInstance()->createGameController(0);
+        scene = BattleScene::create(MissionTutorialStage1::kClassName, VariantMap(), false, true);
+        if (!scene) {
+            return nullptr;
+        }
+        scene->retain();
+        engine::AutoreleasePool::getInstance()->clear();
+        run();
+        return scene;
+    }
+
+    MissionTutorialStage1* stage() const {
+        return scene ? dynamic_cast<MissionTutorialStage1*>(scene->missionStage) : nullptr;
+    }
 
     // The map, the player's ship 27 at "player_ship" and a raider 67 at "enemy_ship",
     // the offline controller, no stage.
