@@ -18,6 +18,7 @@
 #include "missions/MissionCampaignStage.h"
 #include "missions/MissionOperationStage.h"
 #include "missions/MissionSurvival.h"
+#include "missions/MissionTutorialStage1.h"
 #include "player/GamePlayer.h"
 #include "screens/start/MenuResult.h"
 
@@ -43,8 +44,8 @@ std::map<std::string, MissionStage::Factory>& registeredStages() {
 
 int param(const VariantMap& params, const char* key) { return Helper::getMapInt(params, key); }
 
-// The kinds by class name. For now the tutorial, the Bismarck chase and the Scapa Flow
-// stages are not built: their names give no stage yet, as an unknown name does.
+// The kinds by class name. For now the Bismarck chase and the Scapa Flow stages are not
+// built: their names give no stage yet, as an unknown name does.
 MissionStage* createByClassName(BattleScene* scene, const std::string& name, const VariantMap& params) {
     if (name == "MissionCampaignStage") {
         return new MissionCampaignStage(scene, param(params, "nation"), param(params, "chapter"),
@@ -55,6 +56,9 @@ MissionStage* createByClassName(BattleScene* scene, const std::string& name, con
     }
     if (name == "MissionSurvival") {
         return new MissionSurvival(scene, param(params, "mode"), param(params, "wave"));
+    }
+    if (name == MissionTutorialStage1::kClassName) {
+        return new MissionTutorialStage1(scene);
     }
     return nullptr;
 }

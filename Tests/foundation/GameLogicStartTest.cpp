@@ -8,6 +8,7 @@
 #include "LogCapture.h"
 #include "RecordingGameService.h"
 #include "ShipStates.h"
+#include "TutorialBattle.h"
 #include "battle/scene/BattleScene.h"
 #include "battle/scene/GameControllerClient.h"
 #include "battle/scene/GameControllerServer.h"
@@ -31,6 +32,7 @@
 #include "foundation/LocalizationSystem.h"
 #include "foundation/Options.h"
 #include "foundation/Zarezaduv.h"
+#include "missions/MissionStage.h"
 #include "player/GamePlayer.h"
 #include "screens/start/MenuLoading.h"
 #include "screens/start/MenuMode.h"
@@ -71,6 +73,8 @@ protected:
         LogCapture::expect("Sprite::initWithSpriteFrameName() -> frame not found []");
         resources.write("localizable/en/Localizable.strings", "\"LS_OK\" = \"OK\";\n");
         installHudLayouts(resources, {"ui_top"});
+        // The first start opens the tutorial's battle on its own map.
+        tutorial_battle::writeMap(resources);
         clockSeconds = kNow;
         engine::Clock::setSource([] { return clockSeconds * 1000000; });
         GameLogicFixture::SetUp();
@@ -346,10 +350,12 @@ TEST_F(GameLogicStartTest, TheReadyCountdownRunsOnWhileTheApplicationIsAway) {
 TEST_F(GameLogicStartTest, TheTutorialOpensBeforeAnythingElse) {
     PackageLines::expectNoBattleResources();
     player()->getProfile()["TutorialMission"] = 0;
-    LogCapture log;
     logic->resetSceneLayer();
-    EXPECT_TRUE(log.contains("BattleScene::init() -> mission not found [MissionTutorialStage1]"))
-        << "the tutorial's battle is built, though its stage does not exist yet";
+    ASSERT_NE(BattleScene::_instance, nullptr) << "the tutorial's battle is built";
+    MissionStage* stage = BattleScene::_instance->missionStage;
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(stage->getMapName(), "tutorial_1");
+    EXPECT_FALSE(stage->isFinished());
     EXPECT_FALSE(GameLogicTestAccess::loadingScreenShown(logic));
 }
 
@@ -357,7 +363,6 @@ TEST_F(GameLogicStartTest, TheTutorialOpensBeforeAnythingElse) {
 // screen, not while the tutorial or the loading screen comes first.
 TEST_F(GameLogicStartTest, TheStartScreenAfterLoadingInitialisesTheGameService) {
     PackageLines::expectNoBattleResources();
-    LogCapture::expect("BattleScene::init() -> mission not found [MissionTutorialStage1]");
     SocialManager* social = SocialManager::getInstance();
     delete social->gameService;
     auto* service = new RecordingGameService();

@@ -68,7 +68,6 @@ TEST_F(FacebookTest, AtStartTheClientReadsTheTokenAndAsksForTheProfile) {
 
 TEST_F(FacebookTest, ALinkSignsInThenSendsTheNewTokenAndTheNameBecomesTheNickname) {
     PackageLines::expectNoBattleResources();
-    LogCapture::expect("BattleScene::init() -> mission not found [MissionTutorialStage1]");
     logIn(account());
     SocialManager* social = SocialManager::getInstance();
     frame();

@@ -77,7 +77,6 @@ protected:
 
 TEST_F(GooglePlayTest, RestoringAnotherAccountSignsInSendsTheIDTokenAndRestartsTheScreens) {
     PackageLines::expectNoBattleResources();
-    LogCapture::expect("BattleScene::init() -> mission not found [MissionTutorialStage1]");
     LogCapture log;
     VariantMap other = account(200, 21);
     other["GooglePlayID"] = "g-7";
@@ -92,7 +91,6 @@ TEST_F(GooglePlayTest, RestoringAnotherAccountSignsInSendsTheIDTokenAndRestartsT
 
 TEST_F(GooglePlayTest, RestoringTheSameAccountShowsNoDialog) {
     PackageLines::expectNoBattleResources();
-    LogCapture::expect("BattleScene::init() -> mission not found [MissionTutorialStage1]");
     LogCapture log;
     VariantMap same = account(100, 11);
     same["GooglePlayID"] = "g-7";
@@ -105,7 +103,6 @@ TEST_F(GooglePlayTest, RestoringTheSameAccountShowsNoDialog) {
 
 TEST_F(GooglePlayTest, AFailedSignInStillReadsTheAccountButSendsNothing) {
     PackageLines::expectNoBattleResources();
-    LogCapture::expect("BattleScene::init() -> mission not found [MissionTutorialStage1]");
     logIn(account(100, 11));
     SocialManager* social = SocialManager::getInstance();
     frame();
@@ -133,7 +130,6 @@ TEST_F(GooglePlayTest, AFailedSignInStillReadsTheAccountButSendsNothing) {
 
 TEST_F(GooglePlayTest, SigningOutForgetsTheTokenAndTheProfile) {
     PackageLines::expectNoBattleResources();
-    LogCapture::expect("BattleScene::init() -> mission not found [MissionTutorialStage1]");
     logIn(account(100, 11));
     SocialManager* social = SocialManager::getInstance();
     setUserAccount();

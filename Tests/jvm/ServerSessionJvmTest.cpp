@@ -12,6 +12,7 @@
 #include "PackageLines.h"
 #include "ScriptedGameServer.h"
 #include "TempDir.h"
+#include "TutorialBattle.h"
 
 #include "battle/scene/GameControllerServer.h"
 #include "battle/scene/ReplayCache.h"
@@ -65,6 +66,8 @@ protected:
         engine::FileUtils* files = engine::FileUtils::getInstance();
         files->setWritablePath(writable.path());
         writeManifest();
+        // A new account starts in the tutorial's battle, on its own map.
+        tutorial_battle::writeMap(writable);
         files->setSearchPaths({writable.path()});
         engine::Director::getInstance()->setOpenGLView(
             engine::GLView::createWithRect("test", engine::Rect(0, 0, 1280, 720)));
@@ -183,7 +186,6 @@ protected:
 
 TEST_F(GameServerTest, ColdConnectLogsInWithEveryParameterAndCountsAsLoggedInAtTheRoomJoin) {
     PackageLines::expectNoBattleResources();
-    LogCapture::expect("BattleScene::init() -> mission not found [MissionTutorialStage1]");
     VariantMap& profile = GamePlayer::getInstance()->getProfile();
     profile["ActiveSlot"] = 2;
     profile["ActiveShipID"] = 77;
@@ -462,7 +464,6 @@ TEST_F(GameServerTest, EachLoginResultDoesItsOwnStep) {
 
 TEST_F(GameServerTest, AnInvalidTerminalPasswordForgetsTheIdentityAndTellsThePlayer) {
     PackageLines::expectNoBattleResources();
-    LogCapture::expect("BattleScene::init() -> mission not found [MissionTutorialStage1]");
     LogCapture::expect("GameServer::handleLogin() -> fatal error: the terminal password is invalid");
     server->setTerminalID("T1", "P1");
     GamePlayer::getInstance()->getProfile()["ID"] = 41;
@@ -496,7 +497,6 @@ TEST_F(GameServerTest, AStoppedServerLeavesToTheMaintenanceScreen) {
 
 TEST_F(GameServerTest, ABlockedAccountShowsItsTimeLeftUnlessTheBlockHasNoEnd) {
     PackageLines::expectNoBattleResources();
-    LogCapture::expect("BattleScene::init() -> mission not found [MissionTutorialStage1]");
     struct Case {
         int timeLeft;
         bool timeLine;

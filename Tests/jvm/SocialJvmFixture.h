@@ -11,6 +11,7 @@
 #include "ScriptedGameServer.h"
 #include "SocialServices.h"
 #include "TempDir.h"
+#include "TutorialBattle.h"
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -56,6 +57,8 @@ protected:
         files->setWritablePath(writable.path());
         files->setPopupNotify(false);
         writeManifest();
+        // A new account starts in the tutorial's battle, on its own map.
+        tutorial_battle::writeMap(writable);
         files->setSearchPaths({writable.path()});
         engine::Director::getInstance()->setOpenGLView(
             engine::GLView::createWithRect("test", engine::Rect(0, 0, 1280, 720)));

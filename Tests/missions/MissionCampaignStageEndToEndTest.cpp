@@ -7,8 +7,8 @@
 #include "CampaignFixture.h"
 #include "LogCapture.h"
 #include "PackageLines.h"
+#include "TorpedoHit.h"
 #include "battle/scene/BattleStateHash.h"
-#include "battle/scene/Bullet.h"
 #include "battle/scene/GameController.h"
 #include "battle/view/GuiLayer.h"
 #include "battle/view/RudderPad.h"
@@ -113,12 +113,7 @@ protected:
     // A torpedo hit of the player's ship big enough to sink `ship`; the next tick reports it.
     void sinkByPlayer(Ship* ship) {
         ASSERT_NE(ship, nullptr);
-        Ship* shooter = player();
-        Bullet bullet(Bullet::BULLET_ZAREZADUV, engine::Vec3(ship->getPosition().x, ship->getPosition().y, 0.0f),
-                      ship->getTotalHealth() * 10.0f, shooter->getTeam(), shooter->getLocalID());
-        bullet.setShellType(Bullet::kShellTorpedo);
-        bullet.setVelocity(engine::Vec3(1.0f, 0.0f, 0.0f));
-        ship->hitBullet(&bullet);
+        hitByTorpedo(ship, player(), ship->getTotalHealth() * 10.0f);
         frames(4);
     }
 

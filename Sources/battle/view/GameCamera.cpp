@@ -167,6 +167,10 @@ void GameCamera::setShakingOffset(const engine::Vec2& offset) {
 
 void GameCamera::update(float dt) {
     updateShake(dt);
+    // A finished move is gone from the node: the camera follows and takes orders again.
+    if (action && positionNode->getNumberOfRunningActions() == 0) {
+        action = nullptr;
+    }
     if (action) {
         velocity = engine::Vec2();
         updateDesiredPosition();

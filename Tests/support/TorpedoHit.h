@@ -1,0 +1,15 @@
+// A torpedo of one ship striking another at once, for tests that need a quick kill
+// credited to the shooter (the mission stages count the player's hits and kills).
+#pragma once
+
+#include "battle/scene/Bullet.h"
+#include "battle/world/Ship.h"
+#include "engine/Types.h"
+
+inline void hitByTorpedo(Ship* target, const Ship* shooter, float damage) {
+    Bullet bullet(Bullet::BULLET_ZAREZADUV, engine::Vec3(target->getPosition().x, target->getPosition().y, 0.0f),
+                  damage, shooter->getTeam(), shooter->getLocalID());
+    bullet.setShellType(Bullet::kShellTorpedo);
+    bullet.setVelocity(engine::Vec3(1.0f, 0.0f, 0.0f));
+    target->hitBullet(&bullet);
+}
