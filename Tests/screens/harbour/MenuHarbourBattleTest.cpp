@@ -7,6 +7,7 @@
 #include "../../battle/BattleFixture.h"
 #include "../../foundation/GameLogicTestAccess.h"
 #include "LogCapture.h"
+#include "PackageLines.h"
 #include "battle/scene/BattleScene.h"
 #include "battle/scene/GameController.h"
 #include "battle/view/GameCamera.h"
@@ -50,6 +51,9 @@ protected:
         LogCapture::expect(std::regex(R"(SpriteFrameCache::addSpriteFramesWithFile\(\).*)"));
         // The package has none of the assault's effects.
         LogCapture::expect(std::regex(R"(createAndRunEffectCSB\(\) -> effect \[.*\] not found)"));
+        // Nor the fleet screen and the harbour it returns to.
+        PackageLines::expectNoHarbourFleetResources();
+        PackageLines::expectNoHarbourResources();
         logic()->replaceScene(engine::Scene::create());
         frame(0.0f);
     }

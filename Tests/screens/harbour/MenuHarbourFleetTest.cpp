@@ -11,6 +11,9 @@
 #include "engine/GLView.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
+#include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 #include "engine/Touch.h"
 #include "engine/UIScrollView.h"
 #include "foundation/GameLogic.h"
@@ -29,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -373,6 +377,7 @@ TEST_F(MenuHarbourFleetTest, SailingWithThreeMaraudersOpensTheLocatedHarboursOfT
                                                    VariantMap{{"slot", 1}, {"harbourLocks", Variant(locks)}});
     EXPECT_EQ(MenuHarbourList::_instance, nullptr);
     screen->btnSailTouched(screen->sailButton);
+    PackageLines::expectNoHarbourListResources();
     LogCapture log;
     GameServer::getInstance()->onExtensionResponse(nullptr, "requestHarbourLocks",
                                                    VariantMap{{"slot", 0}, {"harbourLocks", Variant(locks)}});
@@ -516,6 +521,14 @@ TEST_F(MenuHarbourFleetTest, TheBackKeyFirstHidesThePicker) {
 }
 
 TEST_F(MenuHarbourFleetTest, TheBattleLogOpensOnceWithTheRepliedBattlesAndClearsTheBadge) {
+    // The log's panel needs its frame; its ship class atlas is missing.
+    engine::Texture2D* picture = engine::Director::getInstance()->getTextureCache()->addImage(
+        std::string(KVR_FIXTURES_DIR) + "/engine/picture.png");
+    ASSERT_NE(picture, nullptr);
+    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+        engine::SpriteFrame::createWithTexture(picture, engine::Rect(0, 0, 40, 30)), "menu_panel_back_blue.png");
+    LogCapture::expect(std::regex(
+        R"((SpriteFrameCache::addSpriteFramesWithFile\(\)|engine::FileUtils) -> file not found \[menu/ship_classes_icons_def\.plist\])"));
     captain()["HANewBattles"] = 3;
     ASSERT_NE(open(), nullptr);
     EXPECT_EQ(screen->battleLogButton->getLabelNumber(), 3);

@@ -282,6 +282,8 @@ TEST_F(MenuHarbourTest, TheHarbourAssaultWaitsForLevelFifty) {
     dismissMessage();
 
     setLevel(50);
+    // The fleet screen has no map, atlases or battle resources in this package.
+    PackageLines::expectNoHarbourFleetResources();
     tap(harbour->getHarbourAssaultButton());
     EXPECT_EQ(message(), nullptr);
     EXPECT_NE(dynamic_cast<MenuHarbourFleet*>(pushed()), nullptr);
