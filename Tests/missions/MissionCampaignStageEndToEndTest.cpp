@@ -6,6 +6,7 @@
 #include "../foundation/GameLogicTestAccess.h"
 #include "CampaignFixture.h"
 #include "LogCapture.h"
+#include "PackageLines.h"
 #include "battle/scene/BattleStateHash.h"
 #include "battle/scene/Bullet.h"
 #include "battle/scene/GameController.h"
@@ -177,6 +178,7 @@ protected:
 };
 
 TEST_F(MissionCampaignStageEndToEndTest, SinkingTheEnemiesWinsThreeStarsAndPaysAFirstWin) {
+    PackageLines::expectNoModeScreenResources();
     launch(1);
     steerAndFire();
     const VariantMap results = winBySinkingTheEnemies();

@@ -4,6 +4,7 @@
 #include "../../ui/PriceFixture.h"
 #include "EffectsPlaying.h"
 #include "LogCapture.h"
+#include "PackageLines.h"
 #include "PngWriter.h"
 #include "engine/ActionManager.h"
 #include "engine/Label.h"
@@ -309,6 +310,7 @@ TEST_F(MenuResultTest, AHarbourAssaultReturnsToTheListUnlessAUsedShipNeedsServic
 }
 
 TEST_F(MenuResultTest, LeavingOpensTheNextScreenOfTheMode) {
+    PackageLines::expectNoModeScreenResources();
     struct Case {
         const char* name;
         GameLogic::BattleType type;
