@@ -128,6 +128,8 @@ public:
     engine::Label* getTimerNameLabel() const { return _timerNameLabel; }
     engine::Label* getTimerTimeLabel() const { return _timerTimeLabel; }
     engine::Node* getTopLine() const { return _topLine; }
+    // The session's logged-in state as the screen last saw it (checked each second).
+    bool isServerLoggedIn() const { return _lastLoggedIn; }
     engine::Node* getTutorialArrow() const { return _tutorialArrow; }
     MenuLayerDark* getTutorialLayerDark() const { return _tutorialLayerDark; }
     ButtonSimple* getButtonStore() const { return _buttonStore; }

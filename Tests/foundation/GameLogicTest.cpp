@@ -276,7 +276,7 @@ TEST_F(GameLogicTest, NullPushIsLoggedAndChangesNothing) {
 
 TEST_F(GameLogicTest, AnimatedPushSlidesInOverHalfASecondWithTouchesBlocked) {
     stackTwo();
-    MenuSceneLayer* third = MenuSceneLayer::create(8);
+    MenuSceneLayer* third = CountingLayer::create(8);
     logic->pushSceneLayer(third, true, false);
     EXPECT_TRUE(GameLogicTestAccess::transitionTouchListener(logic)->isEnabled());
     frame(0.0f); // attached at the right edge, starts sliding
@@ -359,7 +359,7 @@ TEST_F(GameLogicTest, SwipeFromTheEdgeFollowsTheFingerAndSlidesBackWhenReleasedE
 
 TEST_F(GameLogicTest, SwipePastAFifthPopsOnceAndDraggingBackNeverPops) {
     stackTwo();
-    MenuSceneLayer* third = MenuSceneLayer::create(8);
+    MenuSceneLayer* third = CountingLayer::create(8);
     third->retain();
     logic->pushSceneLayer(third, false, false);
     frame(0.0f);

@@ -296,6 +296,7 @@ TEST_F(OptionsTest, BattleSwitchesReachTheRunningBattle) {
 }
 
 TEST_F(OptionsTest, LagChartOutsideBattlesGoesToTheTopScreen) {
+    PackageLines::expectNoModeScreenResources();
     Options* options = Options::GetInstance();
     // No battle and no screen: nothing happens.
     options->SetOption(Options::STORE_LAG_CHART, true);

@@ -176,6 +176,7 @@ protected:
 };
 
 TEST_F(MissionCampaignStageEndToEndTest, SinkingTheEnemiesWinsThreeStarsAndPaysAFirstWin) {
+    PackageLines::expectNoModeScreenResources();
     launch(1);
     steerAndFire();
     const VariantMap results = winBySinkingTheEnemies();

@@ -168,6 +168,9 @@ TEST_F(GamePlayerGameEventsTest, OffTheHarbourBannersStillShowWhileTheirEffectsW
     LogCapture::expect("engine::FileUtils -> file not found [ships/bb_40/ImageSmall.png]");
     LogCapture::expect("TextureCache::addImage() -> file not found [ships/bb_40/ImageSmall.png]");
     LogCapture::expect("Sprite::initWithFile() -> image not found [ships/bb_40/ImageSmall.png]");
+    PackageLines::expectNoModeScreenResources();
+    // Past the tutorial, so the mode screen points at none of its buttons.
+    player()->getProfile()["TutorialStep"] = 20;
     MenuSceneLayer* mode = showScreen(MenuSceneLayer::create(kModeScreen));
     player()->addShipUnlockEvent(0, 40);
     stepAfter(1);

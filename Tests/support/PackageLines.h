@@ -215,4 +215,30 @@ inline void expectNoHarbourListResources() {
         R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[(menu_bubble_20|menu_star_gold|menu_avatar_back|m_res_full_(back|progress|glass)|menu_mark_range_top|menu_button_(back|chat|options)(_sel)?|menu_rounded_white|m_research_delete(\.sel)?|menu_defence_\w+|flag_button_\d+|menu_mark_grade)\.png\])"));
 }
 
+// The mode screen built on a package without its atlas, backgrounds, flare, top bar
+// widgets, furniture buttons or tutorial veil (tests that use it as one screen among
+// others).
+inline void expectNoModeScreenResources() {
+    expectNoScreenResources();
+    LogCapture::expect(std::regex(
+        R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[(menu_mode_[a-z_]+|m_res_full_(back|glass|progress)|menu_button_(back|chat|options|store)(_sel)?|menu_mark_(gold|steel|fuel)|menu_opacity_mask|flag_button_\d+)\.png\])"));
+    LogCapture::expect(
+        std::regex(R"(SpriteFrameCache::getSpriteFrameByName\(\) -> frame not found \[flag_button_\d+\.png\])"));
+    LogCapture::expect(std::regex(
+        R"(SpriteFrameCache::addSpriteFramesWithFile\(\) -> file not found \[menu/(menu_mode|m_button_flag)\.plist\])"));
+    LogCapture::expect(std::regex(
+        R"(TextureCache::addImage\(\) -> file not found \[(pattern/menu_leather_(256|top_128)|tutorial/tutorial_arrow|admiral_\d+)\.png\])"));
+    LogCapture::expect(
+        std::regex(R"(Sprite::initWithFile\(\) -> image not found \[(tutorial/tutorial_arrow|admiral_\d+)\.png\])"));
+    LogCapture::expect("MenuLayerDark::init() -> cannot read shader [Shaders/menuLayerDark.fsh]");
+    LogCapture::expect(
+        "ParticleSystem::initWithFile() -> file not found [QVParticles/particle_texture_jh_fire flare.plist]");
+    LogCapture::expect("preloadSound() -> file 'sounds/ui/button_scroll.ogg' not found");
+    LogCapture::expect(std::regex(
+        R"(engine::FileUtils -> file not found \[(menu/(menu_mode|m_button_flag)\.plist|pattern/menu_leather_(256|top_128)\.png|tutorial/tutorial_arrow\.png|Shaders/menuLayerDark\.fsh|admiral_\d+\.png|QVParticles/particle_texture_jh_fire flare\.plist)\])"));
+    // The game data it reads (levels, nation, rewards).
+    LogCapture::expect("PureSQLite::open() -> database not found [kvr_dbase.dbase]");
+    LogCapture::expect("Zarezaduv::loadSailorTypeInfo() -> file not found [sailor_type_info.plist]");
+}
+
 } // namespace PackageLines

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,13 @@ TEST_F(MenuSceneLayerTest, TheFactoryBuildsEachScreenClassWithItsArguments) {
         {26, "MenuCWDefence"},
         {32, "MenuViewer"},
     };
+    // The mode screen's background, top bar widgets and chat button are not among the
+    // toolkit's fixtures.
+    LogCapture::expect(std::regex(
+        R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[(m_res_full_(back|glass|progress)|menu_button_chat(_sel)?)\.png\])"));
+    LogCapture::expect("SpriteFrameCache::addSpriteFramesWithFile() -> file not found [menu/m_button_flag.plist]");
+    LogCapture::expect(
+        std::regex(R"(TextureCache::addImage\(\) -> file not found \[pattern/menu_leather_(256|top_128)\.png\])"));
     MenuCWDefence::_lastCountryID = 4;
     MenuCWDefence::_lastCityID = 17;
     seatCaptain(3, 0);

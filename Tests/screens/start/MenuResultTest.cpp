@@ -317,6 +317,7 @@ TEST_F(MenuResultTest, AHarbourAssaultReturnsToTheListUnlessAUsedShipNeedsServic
 }
 
 TEST_F(MenuResultTest, LeavingOpensTheNextScreenOfTheMode) {
+    PackageLines::expectNoModeScreenResources();
     struct Case {
         const char* name;
         GameLogic::BattleType type;
