@@ -528,6 +528,8 @@ TEST_F(MenuHarbourTest, TheColumnCountsReadyQuestsAndOpensTheQuestsAndRatingsOve
 
 TEST_F(MenuHarbourTest, TheSailButtonOpensTheModeScreen) {
     MenuHarbour* harbour = open();
+    // The mode screen has none of its pictures in this package.
+    PackageLines::expectNoModeScreenResources();
     tap(harbour->getSailButton());
     EXPECT_NE(dynamic_cast<MenuMode*>(pushed()), nullptr);
 }
