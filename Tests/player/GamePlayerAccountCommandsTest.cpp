@@ -17,6 +17,7 @@
 #include "screens/harbour/MenuDefenceWeaponDetail.h"
 #include "screens/harbour/MenuRandomBox.h"
 #include "server/GameServer.h"
+#include "ui/ButtonPrice.h"
 #include "ui/MenuShowReceivedGold.h"
 
 #include <gtest/gtest.h>
@@ -337,18 +338,21 @@ TEST_F(GamePlayerAccountCommandsTest, EachPurchaseSendsWithExactlyTheGoldAndRefu
 }
 
 TEST_F(GamePlayerAccountCommandsTest, APurchaseReplyForTheActiveNationSetsTheClampedStockAndTheGold) {
+    PackageLines::expectNoDefenceWeaponScreenResources();
     MenuDefenceWeaponDetail* detail = MenuDefenceWeaponDetail::create(DEFENCE_WEAPON_FIRST);
     ASSERT_NE(detail, nullptr);
     player()->setGoldLocal(10);
     ASSERT_TRUE(player()->buySteel(10));
     reply("buySteel", VariantMap{{"slot", 3}, {"steel", 100}, {"gold", 0}});
     EXPECT_EQ(player()->getGold(), 10);
-    EXPECT_EQ(detail->getBottomBarUpdates(), 0);
+    // The weapon moves on in the account alone: only a refresh of the bar shows it.
+    captain(0)["Defenders"].asValueMap()["Weapons"].asValueVector()[0].asValueMap()["Level"] = 1;
+    EXPECT_EQ(detail->getUpgradeButton()->getPrice(), 100) << "the other nation's reply leaves the bar";
     ASSERT_TRUE(player()->buySteel(10));
     reply("buySteel", VariantMap{{"slot", 0}, {"steel", kSteelDepot + 700}, {"gold", 0}});
     EXPECT_EQ(player()->getSteel(), kSteelDepot);
     EXPECT_EQ(player()->getGold(), 0);
-    EXPECT_EQ(detail->getBottomBarUpdates(), 1);
+    EXPECT_EQ(detail->getUpgradeButton()->getPrice(), 200) << "refreshed to level 2's cost";
 }
 
 TEST_F(GamePlayerAccountCommandsTest, BuyingResourcesNeedsSomeGoldOfferedAndThatMuchInTheAccount) {

@@ -7,6 +7,7 @@
 #include "foundation/Helper.h"
 #include "screens/harbour/MenuDefenceWeaponDetail.h"
 #include "server/GameServer.h"
+#include "ui/ButtonPrice.h"
 
 #include <gtest/gtest.h>
 
@@ -176,18 +177,22 @@ TEST_F(GamePlayerBuildingsTest, AWeaponUpgradeCostsTheNextLevelsRowAndTheCallerH
     restartSession();
     weapon(kGun)["Level"] = 0;
     setResources(100, 50);
+    PackageLines::expectNoDefenceWeaponScreenResources();
     MenuDefenceWeaponDetail* detail = MenuDefenceWeaponDetail::create(kGun);
     ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->getUpgradeButton()->getPrice(), 100) << "level 1 offered";
     struct Caller : GameServerDelegate {
     } caller;
     int heard = 0;
     player()->upgradeDefenceWeapon(kGun, &caller, [&heard](const VariantMap&) { ++heard; });
     ASSERT_EQ(GameServer::getInstance()->getResponses("upgradeDefenceWeapon").size(), 2u);
+    // The account moves on without the screen; the reply makes the open screen catch up.
+    weapon(kGun)["Level"] = 1;
     playReplyToAll("upgradeDefenceWeapon",
                    VariantMap{{"slot", 0}, {"weaponState", VariantMap()}, {"steel", 0}, {"fuel", 7}});
     EXPECT_EQ(player()->getSteel(), 0);
     EXPECT_EQ(player()->getFuel(), 7);
-    EXPECT_EQ(detail->getBottomBarUpdates(), 1);
+    EXPECT_EQ(detail->getUpgradeButton()->getPrice(), 200) << "level 2 offered";
     EXPECT_EQ(heard, 1);
 }
 

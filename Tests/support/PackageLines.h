@@ -241,4 +241,16 @@ inline void expectNoModeScreenResources() {
     LogCapture::expect("Zarezaduv::loadSailorTypeInfo() -> file not found [sailor_type_info.plist]");
 }
 
+// The defence weapon screens built on a package without their atlases, the small top
+// bar's flags, the corner buttons' faces and the water: each is looked up, logged as
+// missing, and the screen goes on with empty sprites.
+inline void expectNoDefenceWeaponScreenResources() {
+    expectNoWaterResources();
+    expectNoPriceFrames();
+    LogCapture::expect(std::regex(
+        R"((SpriteFrameCache::addSpriteFramesWithFile\(\)|engine::FileUtils) -> file not found \[menu/(menu_defence_def|menu_bottom_info_def|m_button_flag)\.plist\])"));
+    LogCapture::expect(std::regex(
+        R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[(menu/menu_defence_land(_foam0[123])?|menu/menu_ShadowGradient_32X32|menu_defence_\w+|menu_bottom_info_(left|right)|menu_button_(back|chat|options)(_sel)?|menu_button_box_white_50h|menu_page_(on|off)|menu_progress_(bar|colb)_128|flag_button_\d+)\.png\])"));
+}
+
 } // namespace PackageLines

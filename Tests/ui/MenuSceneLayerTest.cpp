@@ -153,6 +153,7 @@ TEST_F(MenuSceneLayerTest, TheFactoryBuildsEachScreenClassWithItsArguments) {
     MenuCWDefence::_lastCountryID = 4;
     MenuCWDefence::_lastCityID = 17;
     seatCaptain(3, 0);
+    PackageLines::expectNoDefenceWeaponScreenResources();
     for (const auto& c : cases) {
         MenuSceneLayer* screen = MenuSceneLayer::create(c.first);
         ASSERT_NE(screen, nullptr) << c.first;
