@@ -528,6 +528,8 @@ TEST_F(MenuHarbourTest, TheColumnCountsReadyQuestsAndOpensTheQuestsAndRatingsOve
 
 TEST_F(MenuHarbourTest, TheSailButtonOpensTheModeScreen) {
     MenuHarbour* harbour = open();
+    // The mode screen it opens draws on the same package without its pictures.
+    PackageLines::expectNoModeScreenResources();
     tap(harbour->getSailButton());
     EXPECT_NE(dynamic_cast<MenuMode*>(pushed()), nullptr);
 }
