@@ -79,7 +79,6 @@ constexpr const char* kGreenMarkEffect = "QVHarbour/Circle_target_green_my_ship.
 constexpr const char* kRedMarkEffect = "QVHarbour/Circle_target_red_enemy_ship.csb";
 constexpr const char* kArrowFrame = "ui_skill_arrow.png";
 constexpr const char* kUnavailableFrame = "skill-icon_not-available.png";
-constexpr const char* kButtonAtlas = "menu/menu_buttons_def.plist";
 
 std::string localized(const std::string& key) { return LocalizationSystem::getInstance()->getLocalizedString(key); }
 
