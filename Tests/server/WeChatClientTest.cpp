@@ -2,10 +2,12 @@
 // sign-in as cancelled, others as failed; a granted authorisation signs in once the
 // server's tokens arrived, with the refresh token as the client's token.
 #include "LocalSignInFixture.h"
+#include "LogCapture.h"
 
 #include "server/WeChatClient.h"
 
 #include <memory>
+#include <regex>
 
 namespace {
 
@@ -32,6 +34,9 @@ protected:
     // The WeChat app answers the client's sign-in.
     void answer(int errCode, const std::string& code) {
         client->login();
+        // The answer's line carries the request's random state, whose letters may happen
+        // to spell a failure word.
+        LogCapture::expect(std::regex(R"(WeChat::onAuthResp\(\) -> type:1 errCode:-?\d+ errStr: code:.*)"));
         WeChat* weChat = WeChat::getInstance();
         weChat->onAuthResp(WeChat::RespResult{1, errCode, ""}, code, weChat->getPendingAuthState(), "en", "CN");
     }
