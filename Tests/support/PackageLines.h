@@ -253,4 +253,11 @@ inline void expectNoDefenceWeaponScreenResources() {
         R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[(menu/menu_defence_land(_foam0[123])?|menu/menu_ShadowGradient_32X32|menu_defence_\w+|menu_bottom_info_(left|right)|menu_button_(back|chat|options)(_sel)?|menu_button_box_white_50h|menu_page_(on|off)|menu_progress_(bar|colb)_128|flag_button_\d+)\.png\])"));
 }
 
+// The building popups built on a package without their atlas: it is looked up and
+// logged as missing, and the pictures come from frames already loaded, or none.
+inline void expectNoBuildingInfoResources() {
+    LogCapture::expect(std::regex(
+        R"((SpriteFrameCache::addSpriteFramesWithFile\(\)|engine::FileUtils) -> file not found \[menu/menu_building\.plist\])"));
+}
+
 } // namespace PackageLines

@@ -50,6 +50,8 @@ protected:
         std::filesystem::copy_file(std::string(KVR_FIXTURES_DIR) + "/engine/picture.png",
                                    package.file("building/command_US.png"));
         PackageLines::expectNoHarbourResources();
+        // The building popups the taps open.
+        PackageLines::expectNoBuildingInfoResources();
         addFrames({"menu_button_add.png",          "menu_button_add_sel.png",   "menu_button_research.png",
                    "menu_button_research_sel.png", "menu_transport.png",        "menu_transport_sel.png",
                    "menu_button_quest.png",        "menu_button_rating.png",    "menu_button_rating_sel.png",
