@@ -186,6 +186,18 @@ TEST_F(MenuLoadingTest, FiveFailedStatusRequestsInARowGoRoundTheLocationsThenSho
     EXPECT_EQ(server.requests().size(), 5u) << "nothing more is asked";
 }
 
+TEST_F(MenuLoadingTest, TheDialogsReportButtonSendsTheReportAndEndsTheApplication) {
+    server.put("/a/status.txt", "");
+    MenuLoading* loading = show();
+    ASSERT_NE(loading, nullptr);
+    run(2.0f);
+    ASSERT_NE(loading->getChildByName(MenuLoading::kErrorDialogName), nullptr);
+    LogCapture log;
+    loading->sendReport(nullptr);
+    EXPECT_TRUE(log.contains("MenuLoading() -> sending report"));
+    EXPECT_TRUE(director()->isEnding());
+}
+
 TEST_F(MenuLoadingTest, AFailureBeforeTheFifthMovesOnAndASuccessClearsTheCount) {
     server.put("/b/status.txt", "KVServerStatus=PAUSED\n");
     MenuLoading* loading = show();
