@@ -121,6 +121,22 @@ bool JavaVirtualMachine::callStaticVoid(const char* className, const char* metho
     return !reportException(method);
 }
 
+int JavaVirtualMachine::callStaticInt(int fallback, const char* className, const char* method, const char* signature,
+                                      ...) const {
+    jclass classID = nullptr;
+    jmethodID id = staticMethod(className, method, signature, classID);
+    if (id == nullptr) {
+        return fallback;
+    }
+    JNIEnv* e = env();
+    va_list args;
+    va_start(args, signature);
+    const jint result = e->CallStaticIntMethodV(classID, id, args);
+    va_end(args);
+    e->DeleteLocalRef(classID);
+    return reportException(method) ? fallback : static_cast<int>(result);
+}
+
 bool JavaVirtualMachine::callVoid(jobject object, const char* method, const char* signature, ...) const {
     JNIEnv* e = env();
     if (e == nullptr || object == nullptr) {

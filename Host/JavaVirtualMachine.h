@@ -33,6 +33,8 @@ public:
     // Local references; null (reported) on a missing class or method or a Java exception.
     jobject callStaticObject(const char* className, const char* method, const char* signature, ...) const;
     bool callStaticVoid(const char* className, const char* method, const char* signature, ...) const;
+    // The int a static method returns; `fallback` on a missing method or an exception.
+    int callStaticInt(int fallback, const char* className, const char* method, const char* signature, ...) const;
     bool callVoid(jobject object, const char* method, const char* signature, ...) const;
     jobject newObject(const char* className) const;
 

@@ -18,6 +18,9 @@
 #ifndef KVR_LIBRARY_PATH
 #error "KVR_LIBRARY_PATH must name the product library"
 #endif
+#ifndef KVR_SAMPLE_UPDATES_DIR
+#error "KVR_SAMPLE_UPDATES_DIR must name the sample's update location folder"
+#endif
 #ifndef KVR_JAVA_CLASSPATH
 #error "KVR_JAVA_CLASSPATH must name the Java side's jars"
 #endif
@@ -25,7 +28,12 @@
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 30.0;
+// Fast runs wait this long at most for the engine's network and unpacking work before
+// a frame; a transfer that takes longer arrives at a later frame.
+constexpr double kBackgroundWaitSeconds = 30.0;
 constexpr const char* kActivityClass = "ru/dremolin/kvr/AppActivity";
+constexpr const char* kUpdateServerClass = "gameserver/UpdateLocationServer";
+constexpr int kUpdatePort = 8080;
 constexpr const char* kLaunchSignature =
     "(Ljava/lang/String;IILjava/lang/String;Ljava/lang/String;)Lru/dremolin/kvr/AppActivity;";
 
@@ -42,6 +50,19 @@ bool prepareFolders(const HostOptions& options) {
         return false;
     }
     return true;
+}
+
+// The sample's update location ("http://127.0.0.1:8080/kvr" in its manifest) answers
+// from the folder the build assembled: the server status file and the packs.
+void serveUpdates(const JavaVirtualMachine& jvm) {
+    jstring folder = jvm.newString(KVR_SAMPLE_UPDATES_DIR);
+    if (folder == nullptr) {
+        return;
+    }
+    if (jvm.callStaticInt(-1, kUpdateServerClass, "start", "(Ljava/lang/String;I)I", folder, kUpdatePort) < 0) {
+        std::fprintf(stderr, "kvr-host: the update location is not served [%s]\n", KVR_SAMPLE_UPDATES_DIR);
+    }
+    jvm.env()->DeleteLocalRef(folder);
 }
 
 jobject launch(const JavaVirtualMachine& jvm, const HostOptions& options) {
@@ -61,7 +82,8 @@ jobject launch(const JavaVirtualMachine& jvm, const HostOptions& options) {
     return activity;
 }
 
-// Fast: fixed steps back to back. Otherwise a frame every 1/30 s of wall time, each
+// Fast: fixed steps back to back, each after the engine's background work is in.
+// Otherwise a frame every 1/30 s of wall time, each
 // given the time that really passed, as the phone's renderer does.
 bool runFrames(const JavaVirtualMachine& jvm, jobject activity, const HostOptions& options) {
     using Clock = std::chrono::steady_clock;
@@ -71,7 +93,12 @@ bool runFrames(const JavaVirtualMachine& jvm, jobject activity, const HostOption
     auto deadline = last + frame;
     while (gameTime < options.seconds) {
         double dt = kFrameSeconds;
-        if (!options.fast) {
+        if (options.fast) {
+            // Results land at the same frame on every run, so fast runs repeat exactly.
+            if (!jvm.callVoid(activity, "awaitBackgroundWork", "(D)V", static_cast<jdouble>(kBackgroundWaitSeconds))) {
+                return false;
+            }
+        } else {
             std::this_thread::sleep_until(deadline);
             const auto now = Clock::now();
             dt = std::chrono::duration<double>(now - last).count();
@@ -113,11 +140,14 @@ int run(const HostOptions& options) {
             return 1;
         }
     }
+    serveUpdates(jvm);
     jobject activity = launch(jvm, options);
     bool ok = activity != nullptr && runFrames(jvm, activity, options) && jvm.callVoid(activity, "onPause", "()V");
     if (activity != nullptr) {
         jvm.env()->DeleteLocalRef(activity);
     }
+    // Its threads would keep the JVM from ending.
+    jvm.callStaticVoid(kUpdateServerClass, "stop", "()V");
     jvm.destroy();
     return ok ? 0 : 1;
 }

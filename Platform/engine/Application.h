@@ -38,9 +38,15 @@ public:
     void openURL(const std::string& url) { _lastOpenedURL = url; }
     const std::string& getLastOpenedURL() const { return _lastOpenedURL; }
 
+    // Whether the device screen may dim and sleep while the game runs. Headless there
+    // is no screen: the wish is kept for the host and tests to read.
+    void setKeepScreenOn(bool on) { _keepScreenOn = on; }
+    bool isKeepScreenOn() const { return _keepScreenOn; }
+
 private:
     std::string _languageCode = "en";
     std::string _lastOpenedURL;
+    bool _keepScreenOn = false;
 };
 
 } // namespace engine

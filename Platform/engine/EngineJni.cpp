@@ -2,6 +2,7 @@
 // load hook and the activity's life-cycle calls. Generic: the program is reached only
 // through its application object and its native entry.
 #include "engine/Application.h"
+#include "engine/BackgroundWork.h"
 #include "engine/Director.h"
 #include "engine/EngineEntry.h"
 #include "engine/FileUtils.h"
@@ -91,6 +92,11 @@ JNIEXPORT void JNICALL Java_engine_EngineActivity_nativeInit(JNIEnv* /*env*/, jo
 
 JNIEXPORT void JNICALL Java_engine_EngineActivity_nativeRender(JNIEnv* /*env*/, jobject /*thiz*/, jfloat dt) {
     engine::Director::getInstance()->mainLoop(dt);
+}
+
+JNIEXPORT jboolean JNICALL Java_engine_EngineActivity_nativeAwaitBackgroundWork(JNIEnv* /*env*/, jobject /*thiz*/,
+                                                                                jdouble seconds) {
+    return engine::BackgroundWork::waitUntilIdle(seconds) ? JNI_TRUE : JNI_FALSE;
 }
 
 JNIEXPORT void JNICALL Java_engine_EngineActivity_nativeOnPause(JNIEnv* /*env*/, jobject /*thiz*/) {

@@ -1,5 +1,7 @@
 #include "engine/HttpClient.h"
 
+#include "engine/BackgroundWork.h"
+
 #include "engine/CurlWebGet.h"
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
@@ -61,6 +63,7 @@ HttpClient::~HttpClient() {
         if (request.callback) {
             request.callback(nullptr);
         }
+        BackgroundWork::end();
     }
 }
 
@@ -81,6 +84,7 @@ void HttpClient::setCaFile(const std::string& path) {
 
 void HttpClient::get(const std::string& url, Callback callback) {
     Request request{url, std::move(callback), Director::getInstance()->getScheduler()};
+    BackgroundWork::begin();
     {
         std::lock_guard<std::mutex> lock(_mutex);
         _queue.push_back(std::move(request));
@@ -111,6 +115,7 @@ void HttpClient::run() {
                 callback(response.get());
             }
         });
+        BackgroundWork::end();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/HttpDownloader.h"
 
+#include "engine/BackgroundWork.h"
+
 #include "engine/CurlWebGet.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -56,6 +58,9 @@ HttpDownloader::~HttpDownloader() {
     {
         std::lock_guard<std::mutex> lock(_mutex);
         _stopping = true;
+        for (size_t i = 0; i < _queue.size(); ++i) {
+            BackgroundWork::end();
+        }
         _queue.clear();
     }
     _wake.notify_all();
@@ -64,6 +69,7 @@ HttpDownloader::~HttpDownloader() {
 
 void HttpDownloader::createDownloadFileTask(const std::string& url, const std::string& storagePath,
                                             const std::string& identifier) {
+    BackgroundWork::begin();
     {
         std::lock_guard<std::mutex> lock(_mutex);
         _queue.push_back(DownloadTask{identifier, url, storagePath});
@@ -88,6 +94,7 @@ void HttpDownloader::run() {
             _queue.pop_front();
         }
         perform(task);
+        BackgroundWork::end();
     }
 }
 

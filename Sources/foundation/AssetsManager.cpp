@@ -1,5 +1,6 @@
 #include "foundation/AssetsManager.h"
 
+#include "engine/BackgroundWork.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/HttpDownloader.h"
@@ -289,12 +290,14 @@ void AssetsManager::uncompress() {
         KVLog("AssetsManager[%s]::uncompress() -> thread joined", _name.c_str());
         _worker.join();
     }
+    engine::BackgroundWork::begin();
     _worker = std::thread([this] { uncompressImp(); });
 }
 
 void AssetsManager::uncompressImp() {
     const bool unpacked = unzip();
     postToEngineThread([this, unpacked] { onUncompressFinished(unpacked); });
+    engine::BackgroundWork::end();
 }
 
 bool AssetsManager::isSafeEntryName(const std::string& name) {

@@ -1,6 +1,7 @@
 #include "foundation/GameApplication.h"
 
 #include "LogCapture.h"
+#include "PackageLines.h"
 #include "TempDir.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -19,7 +20,9 @@ namespace {
 
 class GameApplicationTest : public ::testing::Test {
 protected:
+    // The launch's first scene is the logo screen, on a package without its images.
     void SetUp() override {
+        PackageLines::expectNoLogoResources();
         engine::Director::destroyInstance();
         Options::destroyInstance();
         engine::FileUtils* files = engine::FileUtils::getInstance();
@@ -144,7 +147,6 @@ TEST_F(GameApplicationTest, DataFoldersLookUpNearestTheFrontFirst) {
 }
 
 TEST_F(GameApplicationTest, LaunchRunsItsStepsInOrder) {
-    LogCapture::expect("MenuLogo::onEnter() -> resources not found [kvr_dbase.dbase]");
     LogCapture log;
     ASSERT_TRUE(app->applicationDidFinishLaunching());
 
@@ -166,7 +168,7 @@ TEST_F(GameApplicationTest, LaunchRunsItsStepsInOrder) {
     const int options = log.indexOf("loading options done");
     const int publisher = log.indexOf("GameServer::initPublisher()");
     const int wechat = log.indexOf("WeChat::registerApp()");
-    const int logo = log.indexOfPrefix("MenuLogo create");
+    const int logo = log.indexOfPrefix("Run MenuLogo");
     EXPECT_GE(launch, 0);
     EXPECT_GT(resolution, launch);
     EXPECT_GT(options, resolution);
@@ -208,7 +210,6 @@ TEST_F(GameApplicationTest, BackgroundStopsFramesAndSuspendsAudio) {
 }
 
 TEST_F(GameApplicationTest, ForegroundRecreatesResumesAndClearsTheInterruptionHalfASecondLater) {
-    LogCapture::expect("MenuLogo::onEnter() -> resources not found [kvr_dbase.dbase]");
     giveGLView(1280, 720);
     app->applicationDidFinishLaunching();
     auto* director = engine::Director::getInstance();

@@ -70,6 +70,8 @@ protected:
     void SetUp() override {
         // A restored harbour is built on a package without its resources.
         PackageLines::expectNoHarbourResources();
+        // The loading screen without its images, asking an update location that is not there.
+        PackageLines::expectNoLoadingResources();
         LogCapture::expect("Sprite::initWithSpriteFrameName() -> frame not found []");
         resources.write("localizable/en/Localizable.strings", "\"LS_OK\" = \"OK\";\n");
         installHudLayouts(resources, {"ui_top"});

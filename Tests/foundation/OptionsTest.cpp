@@ -116,6 +116,18 @@ TEST_F(OptionsTest, FirstRunWritesTheDefaultsAndTheInstallTime) {
                             &Options::STORE_UPDATE_URL_INDEX, &Options::STORE_DISABLE_DOUBLE_TOUCH}) {
         EXPECT_EQ(stored.count(*key), 0u) << *key;
     }
+    // The data packs' build numbers read 0 until a pack is installed: its first update
+    // fetches it whole. Their stored names are those an installed game already keeps.
+    const std::pair<const std::string*, const char*> packKeys[] = {
+        {&Options::KEY_DATA_DBASE_LOCAL_VERSION, "DATA_DBASE_LOCAL_VERSION"},
+        {&Options::KEY_DATA_ONLINE_MAP_LOCAL_VERSION, "DATA_ONLINE_MAP_LOCAL_VERSION"},
+        {&Options::KEY_DATA_LOCALIZABLE_LOCAL_VERSION, "DATA_LOCALIZABLE_LOCAL_VERSION"},
+    };
+    for (const auto& [key, name] : packKeys) {
+        EXPECT_EQ(*key, name);
+        EXPECT_EQ(stored.count(*key), 0u) << name;
+        EXPECT_EQ(options->GetOption(*key).asInt(), 0) << name;
+    }
     // Debug settings live under their own stored names.
     EXPECT_EQ(Options::STORE_LAG_CHART, "DEBUG_STORE_LAG_CHART");
     EXPECT_EQ(Options::STORE_GOD_MODE, "DEBUG_STORE_GOD_MODE");

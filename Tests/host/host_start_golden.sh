@@ -18,7 +18,7 @@ build_dir=$(cd "$(dirname "$host")/.." && pwd)
 
 run() {
     echo "== $1 start =="
-    "$host" --fast --seconds 3 --writable "$work/writable" --scenario "$scenario" 2>&1
+    "$host" --fast --seconds 8 --writable "$work/writable" --scenario "$scenario" 2>&1
     echo "== $1 start exit $? =="
 }
 

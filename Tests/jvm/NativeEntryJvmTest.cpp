@@ -3,6 +3,7 @@
 // frames come from the Java side.
 #include "JvmEnvironment.h"
 #include "LogCapture.h"
+#include "PackageLines.h"
 #include "TempDir.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
@@ -13,7 +14,8 @@
 #include <gtest/gtest.h>
 
 TEST(NativeEntryTest, ColdStartLaunchesTheApplicationInsideTheJvm) {
-    LogCapture::expect("MenuLogo::onEnter() -> resources not found [kvr_dbase.dbase]");
+    PackageLines::expectNoLogoResources();
+    LogCapture::expect("MenuLogo::checkGameBundleResource() -> file not found [QVHarbour/Harbor_Animation_Idle.csb]");
     // The native entry runs once per process, when the JVM first loads the product.
     if (engine::Application::getInstance()) {
         GTEST_SKIP() << "the product was already started in this process; run this test on its own (ctest does)";

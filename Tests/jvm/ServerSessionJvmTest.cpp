@@ -274,6 +274,9 @@ TEST_F(GameServerTest, PingGoesTwoSecondsAfterTheJoinThenFourSecondsAfterEachRep
 }
 
 TEST_F(GameServerTest, ThreeFailedConnectionsRotateTheAddressesAndTheFourthGoesToTheLoadingScreen) {
+    // The loading screen, on a package without its images, asking an update location
+    // that is not there.
+    PackageLines::expectNoLoadingResources();
     ScriptedGameServer::setAcceptConnections(false);
     LogCapture log;
     logic->runLogic(); // re-creates the client and connects
@@ -487,6 +490,8 @@ TEST_F(GameServerTest, AnInvalidTerminalPasswordForgetsTheIdentityAndTellsThePla
 }
 
 TEST_F(GameServerTest, AStoppedServerLeavesToTheMaintenanceScreen) {
+    // The loading screen, on a package without its images.
+    PackageLines::expectNoLoadingResources();
     logic->runLogic();
     deliver("login", VariantMap{{"result", 7}, {"terminalID", ""}, {"password", ""}});
     EXPECT_FALSE(logic->_isRunning);

@@ -12,7 +12,9 @@
 #include "LogCapture.h"
 #include "PackageLines.h"
 #include "ScriptedGameServer.h"
+#include "ServedUpdateLocation.h"
 #include "TempDir.h"
+#include "engine/BackgroundWork.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -48,12 +50,15 @@ protected:
             return;
         }
         PackageLines::expectNoScreenResources();
+        PackageLines::expectNoLoadingResources();
+        ASSERT_TRUE(updates.serving());
         engine::FileUtils* files = engine::FileUtils::getInstance();
         files->setWritablePath(writable.path());
+        ServedUpdateLocation::installCurrentPacks();
         VariantMap server{{"id", "eu1"}, {"name", "Europe"}, {"urls", VariantVector{"eu1-a.game.example"}}};
         VariantMap publisher{{"servers", VariantVector{server}},
-                             {"updates", VariantVector{"https://updates.example/"}},
-                             {"statusFileName", "status.txt"}};
+                             {"updates", VariantVector{updates.url()}},
+                             {"statusFileName", ServedUpdateLocation::kStatusFileName}};
         ASSERT_TRUE(
             files->writeValueMapToFile(VariantMap{{"QUORVANTIS", publisher}}, writable.file("game_manifest.plist")));
         files->setSearchPaths({writable.path()});
@@ -88,6 +93,8 @@ protected:
     static void run(float seconds) {
         const int count = static_cast<int>(std::lround(seconds / kFrame));
         for (int i = 0; i < count; ++i) {
+            // The loading screen's requests come back before the next frame.
+            engine::BackgroundWork::waitUntilIdle(10.0);
             micros() += static_cast<int64_t>(std::lround(kFrame * 1e6));
             ScriptedGameServer::advance(kFrame);
             engine::Director::getInstance()->mainLoop(kFrame);
@@ -161,6 +168,7 @@ protected:
         start();
     }
 
+    ServedUpdateLocation updates;
     TempDir writable;
     GameLogic* logic = nullptr;
 };
@@ -184,7 +192,7 @@ TEST_F(GameLogicStartEndToEndTest, AColdStartLogsInAdoptsAndCachesTheAccountThen
     EXPECT_TRUE(GameLogicTestAccess::loadingScreenShown(logic));
     const int adopted = log.indexOf("onLogin() -> loading server profile...");
     const int reset = log.indexOf("GameLogic::resetSceneLayer()");
-    const int loading = log.indexOfPrefix("MenuLoading create");
+    const int loading = log.indexOfPrefix("Run MenuLoading");
     const int selection = log.indexOfPrefix("MenuSelectNation create");
     EXPECT_GE(adopted, 0);
     EXPECT_GT(reset, adopted);

@@ -159,6 +159,25 @@ inline void expectNoHarbourFleetResources() {
     LogCapture::expect("engine::FileUtils -> file not found [sounds/ui/button_scroll.ogg]");
 }
 
+// The logo and loading screens on a package without their music, logos, backgrounds
+// and bar: each is looked up, logged as missing, and the screen shows empty sprites.
+inline void expectNoStartScreenImages() {
+    LogCapture::expect(std::regex(
+        R"((Sprite::initWithFile\(\) -> image|TextureCache::addImage\(\) -> file|engine::FileUtils -> file) not found \[(logos/logo_(dev|KV|smartfox)\.png|loading/(welcome_0[1-5]\.jpg|loading_bar(_cover)?\.png)|music/glorius\.ogg)\])"));
+    LogCapture::expect("playMusic() -> file 'music/glorius.ogg' not found");
+}
+
+inline void expectNoLogoResources() { expectNoStartScreenImages(); }
+
+// The loading screen's status request when no update location answers, and its
+// connection-error dialog without the button atlas.
+inline void expectNoLoadingResources() {
+    expectNoStartScreenImages();
+    expectNoDialogResources();
+    LogCapture::expect(std::regex(R"(Error: can't get [a-z_]+ asset file! Network problem)"));
+    LogCapture::expect(std::regex(R"(AssetsManager\[[a-z_]+\]::onTaskError\(\) -> .*)"));
+}
+
 // Screens built on a package without the shared button atlas that every screen loads.
 inline void expectNoScreenResources() {
     LogCapture::expect("SpriteFrameCache::addSpriteFramesWithFile() -> file not found [menu/menu_buttons_def.plist]");

@@ -30,6 +30,15 @@ public class EngineActivity {
         nativeOnPause();
     }
 
+    /**
+     * Waits, at most the seconds given, until the engine's work on other threads (HTTP,
+     * downloads, unpacking) has handed its results to the engine thread. A desktop host
+     * playing fixed steps back to back calls it before each frame; a phone never waits.
+     */
+    public void awaitBackgroundWork(double seconds) {
+        nativeAwaitBackgroundWork(seconds);
+    }
+
     public void onResume() {
         nativeOnResume();
     }
@@ -61,6 +70,8 @@ public class EngineActivity {
     private native void nativeRender(float dt);
 
     private native void nativeOnPause();
+
+    private native boolean nativeAwaitBackgroundWork(double seconds);
 
     private native void nativeOnResume();
 
