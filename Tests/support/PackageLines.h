@@ -253,4 +253,19 @@ inline void expectNoDefenceWeaponScreenResources() {
         R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[(menu/menu_defence_land(_foam0[123])?|menu/menu_ShadowGradient_32X32|menu_defence_\w+|menu_bottom_info_(left|right)|menu_button_(back|chat|options)(_sel)?|menu_button_box_white_50h|menu_page_(on|off)|menu_progress_(bar|colb)_128|flag_button_\d+)\.png\])"));
 }
 
+// The random box popup built on a package without its atlases, prize pictures,
+// explosion and sound: each is looked up, logged as missing, and the popup goes on
+// with empty pictures.
+inline void expectNoRandomBoxResources() {
+    expectNoDialogResources();
+    LogCapture::expect(std::regex(
+        R"((SpriteFrameCache::addSpriteFramesWithFile\(\)|engine::FileUtils) -> file not found \[menu/(menu_items|m_port_flag)\.plist\])"));
+    LogCapture::expect(std::regex(
+        R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[(menu_item_[a-z]+|flag_port_\d+)\.png\])"));
+    LogCapture::expect(std::regex(
+        R"((ParticleSystem::initWithFile\(\)|engine::FileUtils) -> file not found \[pd_particle/ui_explosion\.plist\])"));
+    LogCapture::expect("preloadSound() -> file 'sounds/gun_fire/OMSE_001_01.ogg' not found");
+    LogCapture::expect("engine::FileUtils -> file not found [sounds/gun_fire/OMSE_001_01.ogg]");
+}
+
 } // namespace PackageLines
