@@ -1,15 +1,18 @@
 #include "screens/harbour/MenuQuests.h"
 
 #include "LogCapture.h"
+#include "PackageLines.h"
 #include "QuestsFixture.h"
 #include "engine/Label.h"
 #include "engine/UIButton.h"
 #include "engine/UIScale9Sprite.h"
 #include "engine/UIScrollView.h"
 #include "foundation/BackButtonHandler.h"
+#include "foundation/GameLogic.h"
 #include "foundation/Helper.h"
 #include "screens/harbour/QuestItem.h"
 #include "ui/ButtonSimple.h"
+#include "ui/MenuSceneLayer.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +20,20 @@
 #include <vector>
 
 namespace {
+
+// A screen of the stack that can show the tutorial's veil.
+class VeiledScreen : public MenuSceneLayer {
+public:
+    static VeiledScreen* create() {
+        auto* screen = new VeiledScreen();
+        screen->init();
+        screen->autorelease();
+        return screen;
+    }
+
+private:
+    VeiledScreen() : MenuSceneLayer(3) {}
+};
 
 class MenuQuestsTest : public QuestsFixture {
 protected:
@@ -185,6 +202,24 @@ TEST_F(MenuQuestsTest, GrowsInAndShrinksAwayOnTheBackKey) {
     frames(5, 1.0f / 60.0f);
     EXPECT_EQ(scene->getChildByName("quests"), nullptr);
     EXPECT_EQ(MenuQuests::_instance, nullptr);
+}
+
+TEST_F(MenuQuestsTest, ClosingLiftsTheTutorialVeilOfTheTopScreen) {
+    // The veil's shader and the arrow are not in this package.
+    PackageLines::expectNoHarbourResources();
+    VeiledScreen* screen = VeiledScreen::create();
+    GameLogic::getInstance()->pushSceneLayer(screen, false, false);
+    engine::ui::Widget* target = engine::ui::Widget::create();
+    target->setContentSize(engine::Size(60, 40));
+    screen->addChild(target);
+    screen->tutorialShouldGoTo("LS_HINT", target);
+    ASSERT_NE(screen->getTutorialLayerDark(), nullptr);
+
+    MenuQuests* window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_NE(screen->getTutorialLayerDark(), nullptr) << "opening leaves the veil";
+    window->close();
+    EXPECT_EQ(screen->getTutorialLayerDark(), nullptr);
 }
 
 TEST_F(MenuQuestsTest, ATapOutsideThePanelOrOnTheCloseButtonClosesOnce) {
