@@ -1,6 +1,7 @@
 #include "screens/harbour/MenuRandomBox.h"
 
 #include "../../ui/PriceFixture.h"
+#include "EffectsPlaying.h"
 #include "LogCapture.h"
 #include "NodeTexts.h"
 #include "PackageLines.h"
@@ -249,6 +250,18 @@ TEST_F(MenuRandomBoxTest, AReplyWithoutPrizesClosesThePopup) {
         frames(40, 1.0f / 30.0f);
         EXPECT_EQ(scene->getChildByName("randomBox"), nullptr);
     }
+}
+
+TEST_F(MenuRandomBoxTest, PrizesComeWithAShotAndAnEmptyReplyWithout) {
+    package.write(MenuRandomBox::kOpenSound, "OggS");
+    MenuRandomBox* popup = open();
+    ASSERT_NE(popup, nullptr);
+    popup->handleOpenRandomBox(reply(1, {}));
+    EXPECT_EQ(effectsPlaying(MenuRandomBox::kOpenSound), 0);
+    MenuRandomBox* next = open();
+    ASSERT_NE(next, nullptr);
+    next->handleOpenRandomBox(reply(1, {item("Gold", 5, 1)}));
+    EXPECT_EQ(effectsPlaying(MenuRandomBox::kOpenSound), 1);
 }
 
 TEST_F(MenuRandomBoxTest, APrizeBouncesInWithASmallExplosion) {
