@@ -10,6 +10,7 @@
 #include "community/MenuRatingRewardRoyal.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "engine/UIButton.h"
 #include "foundation/GameLogic.h"
 #include "foundation/Helper.h"
 #include "foundation/LocalizationSystem.h"
@@ -281,21 +282,28 @@ TEST_F(GamePlayerAccountCommandsTest, ReceivedGoldIsShownWhenThereIsSomeAndItsCo
 // ---- Random boxes.
 
 TEST_F(GamePlayerAccountCommandsTest, AnOpenedBoxCountsForTheAccountButItsResourcesOnlyForTheActiveNation) {
-    MenuRandomBox boxScreen;
+    PackageLines::expectNoRandomBoxResources();
+    engine::Scene* scene = runScene();
+    MenuRandomBox* boxScreen = MenuRandomBox::create();
+    ASSERT_NE(boxScreen, nullptr);
+    scene->addChild(boxScreen);
     MenuShipyard* shipyard = MenuShipyard::create();
     ASSERT_NE(shipyard, nullptr);
     player()->setGoldLocal(10);
     const VariantMap resources{{"gold", 7}, {"steel", 1200}, {"oil", 300},   {"debris", 5},
                                {"xp", 150}, {"level", 2},    {"crewXP", 40}, {"crewPoints", 60}};
+    const VariantVector items{VariantMap{{"Type", "Gold"}, {"Value", 7}, {"Quantity", 1}}};
 
     player()->openRandomBox();
-    reply("openRandomBox", VariantMap{{"randomBox", 4}, {"slot", 3}, {"resources", resources}});
+    reply("openRandomBox",
+          VariantMap{{"randomBox", 4}, {"slot", 3}, {"resources", resources}, {"items", Variant(items)}});
     EXPECT_EQ(player()->getRandomBox(), 4);
     EXPECT_EQ(player()->getGold(), 10);
-    EXPECT_EQ(boxScreen.getOpenCount(), 0);
+    EXPECT_FALSE(boxScreen->isOpened());
 
     player()->openRandomBox();
-    reply("openRandomBox", VariantMap{{"randomBox", 3}, {"slot", 0}, {"resources", resources}});
+    reply("openRandomBox",
+          VariantMap{{"randomBox", 3}, {"slot", 0}, {"resources", resources}, {"items", Variant(items)}});
     EXPECT_EQ(player()->getGold(), 7);
     EXPECT_EQ(player()->getSteel(), 1200);
     EXPECT_EQ(player()->getFuel(), 300);
@@ -305,8 +313,9 @@ TEST_F(GamePlayerAccountCommandsTest, AnOpenedBoxCountsForTheAccountButItsResour
     EXPECT_EQ(player()->getLevel(), 2);
     EXPECT_EQ(player()->getCrewXP(), 40);
     EXPECT_EQ(player()->getCrewPoints(), 60);
-    EXPECT_EQ(boxScreen.getOpenCount(), 1);
-    EXPECT_EQ(Helper::getMapInt(boxScreen.getOpened(), "randomBox"), 3);
+    EXPECT_TRUE(boxScreen->isOpened());
+    EXPECT_TRUE(boxScreen->hasMoreBoxes());
+    EXPECT_NE(boxScreen->getItemBoxes().front()->getChildByName("count"), nullptr);
     EXPECT_EQ(shipyard->getRandomBoxCount(), 3);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/Node.h"
 
 #include <string>
+#include <vector>
 
 // Whether `node` or a node under it is a label reading exactly `text`.
 inline bool showsText(engine::Node* node, const std::string& text) {
@@ -20,4 +21,17 @@ inline bool showsText(engine::Node* node, const std::string& text) {
         }
     }
     return false;
+}
+
+// Every label text under `node` (itself included), depth first.
+inline std::vector<std::string> labelTexts(engine::Node* node) {
+    std::vector<std::string> found;
+    if (auto* label = dynamic_cast<engine::Label*>(node)) {
+        found.push_back(label->getString());
+    }
+    for (engine::Node* child : node->getChildren()) {
+        const std::vector<std::string> below = labelTexts(child);
+        found.insert(found.end(), below.begin(), below.end());
+    }
+    return found;
 }

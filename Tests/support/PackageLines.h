@@ -279,4 +279,19 @@ inline void expectNoBuildingInfoResources() {
         R"((SpriteFrameCache::addSpriteFramesWithFile\(\)|engine::FileUtils) -> file not found \[menu/menu_building\.plist\])"));
 }
 
+// The random box popup built on a package without its atlases, prize pictures,
+// explosion and sound: each is looked up, logged as missing, and the popup goes on
+// with empty pictures.
+inline void expectNoRandomBoxResources() {
+    expectNoDialogResources();
+    LogCapture::expect(std::regex(
+        R"((SpriteFrameCache::addSpriteFramesWithFile\(\)|engine::FileUtils) -> file not found \[menu/(menu_items|m_port_flag)\.plist\])"));
+    LogCapture::expect(std::regex(
+        R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[(menu_item_[a-z]+|flag_port_\d+)\.png\])"));
+    LogCapture::expect(std::regex(
+        R"((ParticleSystem::initWithFile\(\)|engine::FileUtils) -> file not found \[pd_particle/ui_explosion\.plist\])"));
+    LogCapture::expect("preloadSound() -> file 'sounds/gun_fire/OMSE_001_01.ogg' not found");
+    LogCapture::expect("engine::FileUtils -> file not found [sounds/gun_fire/OMSE_001_01.ogg]");
+}
+
 } // namespace PackageLines

@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -517,6 +518,9 @@ TEST_F(MenuHarbourTest, TheColumnCountsReadyQuestsAndOpensTheQuestsAndRatingsOve
     harbour->updateUI(1.0f);
     EXPECT_EQ(harbour->getQuestsButton()->getLabelNumber(), 0);
 
+    // The quests window's own atlas is not in this package.
+    LogCapture::expect(std::regex(
+        R"((SpriteFrameCache::addSpriteFramesWithFile\(\)|engine::FileUtils) -> file not found \[menu/menu_achievements_def\.plist\])"));
     tap(harbour->getQuestsButton());
     ASSERT_NE(MenuQuests::_instance, nullptr);
     EXPECT_EQ(MenuQuests::_instance->getParent(), harbour);
