@@ -253,4 +253,19 @@ inline void expectNoDefenceWeaponScreenResources() {
         R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[(menu/menu_defence_land(_foam0[123])?|menu/menu_ShadowGradient_32X32|menu_defence_\w+|menu_bottom_info_(left|right)|menu_button_(back|chat|options)(_sel)?|menu_button_box_white_50h|menu_page_(on|off)|menu_progress_(bar|colb)_128|flag_button_\d+)\.png\])"));
 }
 
+// The operations screen and its details built on a package without their atlases,
+// pictures, leather backgrounds or tutorial veil: each is looked up and logged, and
+// the cards and pages are laid out from node sizes alone.
+inline void expectNoOperationScreenResources() {
+    expectNoScreenResources();
+    LogCapture::expect(std::regex(
+        R"((SpriteFrameCache::addSpriteFramesWithFile\(\) -> file|engine::FileUtils -> file) not found \[menu/menu_(class_select|details)_def\.plist\])"));
+    LogCapture::expect(std::regex(
+        R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[menu_(class_select_[a-z_]+|details_[a-z_]+|rounded_box|opacity_mask|page_(on|off)|mark_(steel|gold)|button_(back|chat|options|close|start)(_sel)?)\.png\])"));
+    LogCapture::expect(std::regex(
+        R"((Sprite::initWithFile\(\) -> image|TextureCache::addImage\(\) -> file|engine::FileUtils -> file) not found \[(pattern/menu_leather_(256|top_128)|tutorial/tutorial_arrow|admiral_\d+)\.png\])"));
+    LogCapture::expect(std::regex(
+        R"((MenuLayerDark::init\(\) -> cannot read shader|engine::FileUtils -> file not found) \[Shaders/menuLayerDark\.[fv]sh\])"));
+}
+
 } // namespace PackageLines
