@@ -23,7 +23,6 @@ constexpr int kCheckNations = 7;
 constexpr int kExportNations = 5;
 constexpr int kChapters = 8;
 constexpr int kExportMissions = 5;
-constexpr size_t kCheckTextLimit = 1024;
 
 std::string chapterPrefix(int nation, int chapter) {
     char text[64];
@@ -37,30 +36,13 @@ std::string missionPrefix(int nation, int chapter, int mission, const std::strin
     return text + map + "') -> ";
 }
 
-// A scene of its own builds each mission; the battle on screen stays the current one.
-VariantMap exportMission(int nation, int chapter, int mission) {
-    BattleScene* current = BattleScene::_instance;
-    const VariantMap params{{"nation", Variant(nation)}, {"chapter", Variant(chapter)}, {"mission", Variant(mission)}};
-    BattleScene* scene = BattleScene::create("MissionCampaignStage", params, false, true);
-    BattleScene::_instance = current;
-    if (!scene || !scene->missionStage) {
-        return VariantMap();
-    }
-    return scene->missionStage->exportData();
-}
-
-void checkShipRows(std::ostringstream& errors, const std::string& prefix, int nation, int chapter, int mission,
-                   const std::map<std::string, std::vector<SpawnPoint>>& groups) {
+// Rows of serial 0 need a ship of their class in their side's nation.
+void checkRandomShips(std::ostringstream& errors, const std::string& prefix, int nation,
+                      const std::vector<VariantMap>& rows) {
     Zarezaduv* data = Zarezaduv::getInstance();
     const int nations[2] = {nation, data->getNationEnemy(nation)};
-    std::map<std::string, size_t> required;
-    const std::vector<VariantMap> rows = data->getCampaignShipsData(nation, chapter, mission);
     for (size_t i = 0; i < rows.size(); ++i) {
         const VariantMap& row = rows[i];
-        const std::string group = Helper::getMapString(row, "SpawnGroupPoint");
-        if (!group.empty()) {
-            ++required[group];
-        }
         if (Helper::getMapInt(row, "TRVQ") != 0) {
             continue;
         }
@@ -73,36 +55,16 @@ void checkShipRows(std::ostringstream& errors, const std::string& prefix, int na
                    << "\n";
         }
     }
-    for (const auto& entry : required) {
-        auto found = groups.find(entry.first);
-        const size_t present = found == groups.end() ? 0 : found->second.size();
-        if (present < entry.second) {
-            errors << prefix << "group:'" << entry.first << "' -> insufficent spawn points (present:" << present
-                   << " required:" << entry.second << ")\n";
-        }
-    }
 }
 
 void checkMission(std::ostringstream& errors, BattleScene* scene, int nation, int chapter, const VariantMap& row) {
     const int mission = Helper::getMapInt(row, "Mission");
     const std::string map = Helper::getMapString(row, "Map");
     const std::string prefix = missionPrefix(nation, chapter, mission, map);
-    const std::string file = map + ".tmx";
-    if (map.empty() || !engine::FileUtils::getInstance()->isFileExist(file)) {
-        errors << prefix << "map '" << file << "' not found\n";
-        return;
+    const std::vector<VariantMap> rows = Zarezaduv::getInstance()->getCampaignShipsData(nation, chapter, mission);
+    if (MissionScriptedStage::checkMap(errors, scene, prefix, map, rows)) {
+        checkRandomShips(errors, prefix, nation, rows);
     }
-    LevelMap level(scene, map);
-    const std::map<std::string, std::vector<SpawnPoint>> groups = level.LoadSpawnPointsFromAllLayers();
-    if (groups.empty()) {
-        errors << prefix << "no point groups\n";
-    }
-    for (const auto& group : groups) {
-        if (group.second.empty()) {
-            errors << prefix << "point group '" << group.first << "' is empty\n";
-        }
-    }
-    checkShipRows(errors, prefix, nation, chapter, mission, groups);
 }
 
 void checkChapter(std::ostringstream& errors, BattleScene* scene, int nation, int chapter) {
@@ -139,7 +101,10 @@ VariantMap MissionCampaignStage::exportAllMissionsData() {
         for (int chapter = 1; chapter <= kChapters; ++chapter) {
             VariantVector missions;
             for (int mission = 1; mission <= kExportMissions; ++mission) {
-                missions.push_back(Variant(exportMission(nation, chapter, mission)));
+                missions.push_back(
+                    Variant(exportStage("MissionCampaignStage", VariantMap{{"nation", Variant(nation)},
+                                                                           {"chapter", Variant(chapter)},
+                                                                           {"mission", Variant(mission)}})));
             }
             chapters.push_back(Variant(VariantMap{{"chapter", Variant(chapter)}, {"missions", Variant(missions)}}));
         }
@@ -150,11 +115,8 @@ VariantMap MissionCampaignStage::exportAllMissionsData() {
 }
 
 void MissionCampaignStage::checkAllMissions() {
-    BattleScene* current = BattleScene::_instance;
-    BattleScene* scene = BattleScene::create(std::string(), VariantMap(), false, false);
-    BattleScene::_instance = current;
+    BattleScene* scene = createCheckScene("MissionCampaignStage::checkAllMissions()");
     if (!scene) {
-        KVLog("MissionCampaignStage::checkAllMissions() -> cannot build a scene for the maps");
         return;
     }
     std::ostringstream errors;
@@ -163,17 +125,5 @@ void MissionCampaignStage::checkAllMissions() {
             checkChapter(errors, scene, nation, chapter);
         }
     }
-    std::string text = errors.str();
-    GameLogic* logic = GameLogic::getInstance();
-    if (text.empty()) {
-        KVLog("Campaign missions is OK");
-        logic->showMenuMessage(std::string(), "Campaign missions OK");
-        return;
-    }
-    KVLog("Campaign missions has ERRORS:");
-    KVLog("%s", text.c_str());
-    if (text.size() > kCheckTextLimit) {
-        text.resize(kCheckTextLimit);
-    }
-    logic->showMenuMessage(text, "Campaign errors");
+    showCheckResult(errors, "Campaign", "Campaign missions OK", "Campaign errors");
 }

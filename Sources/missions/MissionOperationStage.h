@@ -1,32 +1,54 @@
-// The referee of an operation stage of a ship class ("class", "stage"). For now it loads nothing: its map name stays
-// empty, so the factory drops it as not valid and the battle runs without a stage, and
-// its part of the mission data export is empty; its data, ships, rules and results
-// come later. Owned by its battle scene; engine thread.
+// The referee of one stage of an operation: a chain of offline battles per basic ship
+// class ("class", "stage"), played with one of the player's ships of that class. It
+// plays as a campaign mission does, on the stage's own row and ships, but without
+// stars: a stage is won or lost. Critical ships of the player's side must reach the
+// escape zone; when there are none, sinking every critical enemy wins. A won stage
+// that was already won pays nothing and is not sent again. Also the developer's check
+// and export of all operation data. Owned by its battle scene; engine thread.
 #pragma once
 
 #include "foundation/Variant.h"
-#include "missions/MissionStage.h"
+#include "missions/MissionScriptedStage.h"
 
-class MissionOperationStage : public MissionStage {
+#include <string>
+#include <vector>
+
+class MissionOperationStage : public MissionScriptedStage {
 public:
+    // The stages the export builds per class; past a class's last it repeats that one.
+    static constexpr int kExportStages = 10;
+    static constexpr int kClassCount = 6;
+
+    // A stage index not below the class's stage count plays its last stage.
     MissionOperationStage(BattleScene* scene, int shipClass, int stage);
 
-    // Every mission of the kind as the export lists them.
+    // Every operation stage's export data, by class abbreviation.
     static VariantMap exportAllMissionsData();
+    // Developer check of all operation data; shows what it found.
+    static void checkAllMissions();
 
     int getShipClass() const { return _shipClass; }
     int getStage() const { return _stage; }
-
-    void shipHit(int shipID, int attackerID, int shellType, float damage) override;
-    void shipKilled(int shipID, int killerID, int shellType, bool byAircraft) override;
-    void shipUsedArmament(int shipID, int weaponClass) override;
-    void aircraftDamaged(int aircraftID, float damage, int attackerID) override;
-    void aircraftKilled(int aircraftID, int attackerID) override;
+    const VariantMap& getOperationData() const { return _operationData; }
+    // That side (0 the player's, 1 the enemy) started with a critical ship.
+    bool isCriticalPresent(int team) const { return _criticalPresent[teamIndex(team)]; }
 
 protected:
     void doGameFinish(bool victory, const std::string& reason) override;
+    std::vector<VariantMap> shipRows() const override;
+    std::string shipName(const VariantMap& row) const override;
+    void shipCreated(Ship* ship, const VariantMap& row) override;
+    void criticalShipKilled(Ship* ship, int level) override;
+    void criticalShipEscaped(Ship* ship, int level) override;
 
 private:
+    void payTutorialSteps();
+    // Some ship still in play has a critical level (of `team` only, when given).
+    bool hasCriticalShips() const;
+    bool hasCriticalShips(int team) const;
+
     int _shipClass;
+    VariantMap _operationData;
     int _stage;
+    bool _criticalPresent[2] = {false, false};
 };

@@ -106,6 +106,14 @@ protected:
         return nullptr;
     }
 
+    // The built stage of either kind, as its events and results are read.
+    MissionStage* anyStage() const { return scene ? scene->missionStage : nullptr; }
+    void sink(Ship* ship, int killerID) { anyStage()->shipKilled(ship->getLocalID(), killerID, 0, false); }
+    int playerID() const { return anyStage()->getPlayerShipID(); }
+    const VariantMap& results() const { return anyStage()->getResults(); }
+    std::string reason() const { return Helper::getMapString(results(), "reason"); }
+    int result(const char* key) const { return Helper::getMapInt(results(), key); }
+
     static bool waitsFor(const std::string& command) {
         return !GameServer::getInstance()->getResponses(command).empty();
     }

@@ -19,14 +19,7 @@
 
 namespace {
 
-class MissionCampaignStageTest : public CampaignFixture {
-protected:
-    void sink(Ship* ship, int killerID) { stage()->shipKilled(ship->getLocalID(), killerID, 0, false); }
-    int playerID() const { return stage()->getPlayerShipID(); }
-    const VariantMap& results() const { return stage()->getResults(); }
-    std::string reason() const { return Helper::getMapString(results(), "reason"); }
-    int result(const char* key) const { return Helper::getMapInt(results(), key); }
-};
+class MissionCampaignStageTest : public CampaignFixture {};
 
 TEST_F(MissionCampaignStageTest, TheRewardTablePaysOnlyForStarsNewlyReached) {
     const VariantMap data{{"XP", 100}, {"Steel", 40}, {"Gold", 6}};

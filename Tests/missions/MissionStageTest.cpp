@@ -70,9 +70,11 @@ TEST_F(MissionStageTest, TheFactoryBuildsTheKindOfAClassNameAndDropsInvalidStage
         engine::AutoreleasePool::getInstance()->clear();
         EXPECT_EQ(scene->missionStage != nullptr, c.built) << c.name;
     }
-    EXPECT_EQ(engine::MessageBox::getShown().size(), 2u) << "the two missions without a map";
+    ASSERT_EQ(engine::MessageBox::getShown().size(), 3u) << "the three missions without a map";
     EXPECT_EQ(engine::MessageBox::getShown()[0].message, "Map for campaign is empty (nation:1 chapter:5 mission:4)");
     EXPECT_EQ(engine::MessageBox::getShown()[0].title, "Error");
+    // The shared fixture's operations start at stage 1: stage 0 has no row.
+    EXPECT_EQ(engine::MessageBox::getShown()[2].message, "Map for operation is empty -> class:0 stageIndex:0");
 }
 
 TEST_F(MissionStageTest, ARegisteredTestKindIsFoundBeforeTheClassTable) {
@@ -194,6 +196,11 @@ TEST_F(MissionStageTest, TheDeveloperExportReplacesOnlyItsOwnFolderWithoutFollow
     LogCapture::expect("loadSpawnPoint() -> layer[objects] not found");
     LogCapture::expect("shipClassFromAbbr() -> invalid abbr: ");
     LogCapture::expect(std::regex(R"(MissionCampaignStage::createShips\(\) -> data error, .*)"));
+    // Its operation rows likewise: a map that is not there, a ship row without a class,
+    // and the classes and stages without a row.
+    LogCapture::expect(std::regex(R"(BattleScene::init\(\) -> mission not found \[MissionOperationStage\])"));
+    LogCapture::expect("map not found for level: [operation_0_1.tmx]");
+    LogCapture::expect(std::regex(R"(MissionOperationStage::createShips\(\) -> data error, .*)"));
     namespace fs = std::filesystem;
     const fs::path folder = fs::path(writable.path()) / "MissionsData";
     const fs::path elsewhere = fs::path(writable.path()) / "elsewhere";

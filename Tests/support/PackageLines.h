@@ -294,4 +294,19 @@ inline void expectNoRandomBoxResources() {
     LogCapture::expect("engine::FileUtils -> file not found [sounds/gun_fire/OMSE_001_01.ogg]");
 }
 
+// The operations screen and its details built on a package without their atlases,
+// pictures, leather backgrounds or tutorial veil: each is looked up and logged, and
+// the cards and pages are laid out from node sizes alone.
+inline void expectNoOperationScreenResources() {
+    expectNoScreenResources();
+    LogCapture::expect(std::regex(
+        R"((SpriteFrameCache::addSpriteFramesWithFile\(\) -> file|engine::FileUtils -> file) not found \[menu/menu_(class_select|details)_def\.plist\])"));
+    LogCapture::expect(std::regex(
+        R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[menu_(class_select_[a-z_]+|details_[a-z_]+|rounded_box|opacity_mask|page_(on|off)|mark_(steel|gold)|button_(back|chat|options|close|start)(_sel)?)\.png\])"));
+    LogCapture::expect(std::regex(
+        R"((Sprite::initWithFile\(\) -> image|TextureCache::addImage\(\) -> file|engine::FileUtils -> file) not found \[(pattern/menu_leather_(256|top_128)|tutorial/tutorial_arrow|admiral_\d+)\.png\])"));
+    LogCapture::expect(std::regex(
+        R"((MenuLayerDark::init\(\) -> cannot read shader|engine::FileUtils -> file not found) \[Shaders/menuLayerDark\.[fv]sh\])"));
+}
+
 } // namespace PackageLines

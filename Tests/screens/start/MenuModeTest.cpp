@@ -538,6 +538,7 @@ TEST_F(MenuModeTest, CampaignTapsOpenTheChapterMapOrTheNextChaptersMissions) {
     tap(screen->getSurvivalButton());
     EXPECT_EQ(GameLogic::getInstance()->getTopSceneLayer()->getType(), 10);
     screen = show();
+    PackageLines::expectNoOperationScreenResources();
     tap(screen->getOperationButton());
     EXPECT_EQ(GameLogic::getInstance()->getTopSceneLayer()->getType(), 11);
 }
