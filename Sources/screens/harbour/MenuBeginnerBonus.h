@@ -38,5 +38,8 @@ protected:
     engine::Node* createDayBonusInfo7th(const std::string& titleKey, int gold, const engine::Vec2& position);
 
 private:
+    // The seven checks on the back picture: the days taken shown, today's fading in.
+    void createChecks(engine::Node* back, int dayIndex);
+
     std::vector<engine::Sprite*> _checks;
 };

@@ -9,6 +9,11 @@
 class MenuDaily : public MenuPopupPsd {
 public:
     static constexpr const char* kLayout = "menu_psd/menu_daily.xml";
+    // The premium offer without premium, and the premium days left with it.
+    static constexpr const char* kButtonDisabled = "#button_DISABLED";
+    static constexpr const char* kButtonEnabled = "#button_ENABLED";
+    static constexpr const char* kButtonStore = "#button_store";
+    static constexpr const char* kButtonOK = "#buttonOK";
 
     // Autoreleased, or null when the layout cannot be loaded.
     static MenuDaily* create(int goldAmount);

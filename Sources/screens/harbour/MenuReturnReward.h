@@ -21,5 +21,8 @@ protected:
     MenuReturnReward() = default;
 
 private:
+    // The text and the gold on a rounded white panel.
+    engine::Node* createBody();
+
     int _goldAmount = 0;
 };
