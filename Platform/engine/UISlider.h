@@ -64,7 +64,8 @@ public:
     void onTouchCancelled(Touch* touch, Event* event) override;
 
 protected:
-    Slider() = default;
+    // Until a size is set, the bar's image gives the slider its size.
+    Slider() { _ignoreSize = true; }
 
 private:
     void setPercentFromWorld(const Vec2& worldPoint);

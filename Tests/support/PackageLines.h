@@ -309,4 +309,29 @@ inline void expectNoOperationScreenResources() {
         R"((MenuLayerDark::init\(\) -> cannot read shader|engine::FileUtils -> file not found) \[Shaders/menuLayerDark\.[fv]sh\])"));
 }
 
+// The resource transfer screen built on a package without its atlases and patterns:
+// each is looked up and logged as missing, and the screen lays out its widgets over
+// empty pictures.
+inline void expectNoTransferScreenResources() {
+    expectNoScreenResources();
+    LogCapture::expect(std::regex(
+        R"((SpriteFrameCache::addSpriteFramesWithFile\(\)|engine::FileUtils) -> file not found \[menu/m_button_flag\.plist\])"));
+    LogCapture::expect(std::regex(
+        R"((TextureCache::addImage\(\) -> file|engine::FileUtils -> file|Sprite::initWithFile\(\) -> image) not found \[pattern/(menu_check|m_top_blue_gradient)\.png\])"));
+    // The top bar's flag, level and gauges, and the corner buttons' faces.
+    LogCapture::expect(std::regex(
+        R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[(m_res_full_(back|progress|glass)|menu_mark_debris_top|menu_button_(back|chat|options)(_sel)?)\.png\])"));
+}
+
+// The bonus popups built on a package without their atlases: each is looked up and
+// logged as missing, and the popups lay out over empty pictures.
+inline void expectNoBonusPopupResources() {
+    expectNoDialogResources();
+    LogCapture::expect(std::regex(
+        R"((SpriteFrameCache::addSpriteFramesWithFile\(\)|engine::FileUtils) -> file not found \[menu/(menu_store|menu_beginner)\.plist\])"));
+    // The layouts' own atlases: the fixture layouts are groups and texts only.
+    LogCapture::expect(std::regex(
+        R"((SpriteFrameCache::addSpriteFramesWithFile\(\)|engine::FileUtils) -> file not found \[menu_psd/(menu_daily|menu_coupon)\.plist\])"));
+}
+
 } // namespace PackageLines
