@@ -253,4 +253,11 @@ inline void expectNoDefenceWeaponScreenResources() {
         R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[(menu/menu_defence_land(_foam0[123])?|menu/menu_ShadowGradient_32X32|menu_defence_\w+|menu_bottom_info_(left|right)|menu_button_(back|chat|options)(_sel)?|menu_button_box_white_50h|menu_page_(on|off)|menu_progress_(bar|colb)_128|flag_button_\d+)\.png\])"));
 }
 
+// The screen base's back, chat and options buttons built without the button atlas:
+// their faces are looked up, logged as missing, and the buttons go on without them.
+inline void expectNoCornerButtonFaces() {
+    LogCapture::expect(std::regex(
+        R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[menu_button_(back|chat|options)(_sel)?\.png\])"));
+}
+
 } // namespace PackageLines
