@@ -1,6 +1,7 @@
 #include "engine/Clock.h"
 
 #include <chrono>
+#include <ctime>
 #include <mutex>
 
 namespace engine {
@@ -16,6 +17,14 @@ std::function<int64_t()>& source() {
     static std::function<int64_t()> fn;
     return fn;
 }
+
+std::function<int(int64_t)>& zoneSource() {
+    static std::function<int(int64_t)> fn;
+    return fn;
+}
+
+// Room for any date text the program writes.
+constexpr size_t kFormatBufferSize = 256;
 
 int64_t systemMicroseconds() {
     using namespace std::chrono;
@@ -46,6 +55,34 @@ int64_t Clock::nowSeconds() {
 void Clock::setSource(std::function<int64_t()> microsecondsSource) {
     std::lock_guard<std::mutex> lock(sourceMutex());
     source() = std::move(microsecondsSource);
+}
+
+std::string Clock::formatLocalTime(int64_t unixSeconds, const char* format) {
+    std::function<int(int64_t)> offset;
+    {
+        std::lock_guard<std::mutex> lock(sourceMutex());
+        offset = zoneSource();
+    }
+    std::tm local{};
+    bool known = false;
+    if (offset) {
+        const std::time_t shifted = static_cast<std::time_t>(unixSeconds + offset(unixSeconds));
+        known = gmtime_r(&shifted, &local) != nullptr;
+    } else {
+        const std::time_t when = static_cast<std::time_t>(unixSeconds);
+        known = localtime_r(&when, &local) != nullptr;
+    }
+    if (!known || format == nullptr) {
+        return std::string();
+    }
+    char buffer[kFormatBufferSize];
+    const size_t length = std::strftime(buffer, sizeof(buffer), format, &local);
+    return std::string(buffer, length);
+}
+
+void Clock::setZoneOffsetSource(std::function<int(int64_t unixSeconds)> offsetSource) {
+    std::lock_guard<std::mutex> lock(sourceMutex());
+    zoneSource() = std::move(offsetSource);
 }
 
 } // namespace engine

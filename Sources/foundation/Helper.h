@@ -89,6 +89,10 @@ public:
     parseKeyValueText(const std::string& text, const std::string& separator, const std::string& lineDelimiter);
 
     // ---- Files and downloads.
+    // A file name from outside (the server, a replay) that stays inside the folder it
+    // is joined to: not empty, not absolute (no leading separator, no drive letter),
+    // no NUL and no ".." component between '/' or '\\' separators.
+    static bool isNameInsideFolder(const std::string& name);
     // Full paths of the folder's entries, folders with a trailing "/".
     static std::vector<std::string> listFiles(const std::string& folder);
     // A property-list dictionary found through the resource search paths (the product's

@@ -6,8 +6,10 @@
 #include "engine/Image.h"
 #include "foundation/KVLog.h"
 
+#include <cctype>
 #include <dirent.h>
 #include <memory>
+#include <sstream>
 #include <sys/stat.h>
 
 namespace {
@@ -34,6 +36,27 @@ bool Helper::readSettingsFile(const std::string& fileName, VariantMap& settings)
         settings.clear();
     }
     return ok;
+}
+
+bool Helper::isNameInsideFolder(const std::string& name) {
+    if (name.empty() || name[0] == '/' || name[0] == '\\' || name.find('\0') != std::string::npos) {
+        return false;
+    }
+    if (name.size() >= 2 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':') {
+        return false;
+    }
+    std::string component;
+    std::istringstream parts(name);
+    while (std::getline(parts, component, '/')) {
+        std::istringstream inner(component);
+        std::string piece;
+        while (std::getline(inner, piece, '\\')) {
+            if (piece == "..") {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 std::vector<std::string> Helper::listFiles(const std::string& folder) {

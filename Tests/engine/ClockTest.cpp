@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <string>
 
 namespace {
 
@@ -10,7 +11,10 @@ using engine::Clock;
 
 class ClockTest : public ::testing::Test {
 protected:
-    void TearDown() override { Clock::setSource(nullptr); }
+    void TearDown() override {
+        Clock::setSource(nullptr);
+        Clock::setZoneOffsetSource(nullptr);
+    }
 };
 
 TEST_F(ClockTest, SecondsComeFromTheInjectedMicroseconds) {
@@ -35,6 +39,36 @@ TEST_F(ClockTest, EmptySourceRestoresTheSystemClock) {
     const int64_t now = Clock::nowSeconds();
     EXPECT_GE(now, before);
     EXPECT_LE(now, before + 5);
+}
+
+TEST_F(ClockTest, LocalTimeIsWrittenInTheInjectedZone) {
+    struct Case {
+        int64_t seconds;
+        int offset;
+        const char* text;
+    };
+    // 1700000000 is 14 November 2023, 22:13:20 UTC.
+    const Case cases[] = {
+        {1700000000, 0, "14/11/2023 22:13"},
+        {1700000000, 3 * 3600, "15/11/2023 01:13"}, // past midnight east of UTC
+        {1700000000, -5 * 3600, "14/11/2023 17:13"},
+        {0, 0, "01/01/1970 00:00"},
+    };
+    for (const Case& row : cases) {
+        Clock::setZoneOffsetSource([&row](int64_t) { return row.offset; });
+        EXPECT_EQ(Clock::formatLocalTime(row.seconds, "%d/%m/%Y %H:%M"), row.text) << row.offset;
+    }
+}
+
+TEST_F(ClockTest, EmptyZoneSourceRestoresTheLibraryZone) {
+    Clock::setZoneOffsetSource([](int64_t) { return 3600; });
+    Clock::setZoneOffsetSource(nullptr);
+    const std::time_t when = 1700000000;
+    std::tm local{};
+    ASSERT_NE(localtime_r(&when, &local), nullptr);
+    char expected[64];
+    const size_t length = std::strftime(expected, sizeof(expected), "%d/%m/%Y %H:%M", &local);
+    EXPECT_EQ(Clock::formatLocalTime(1700000000, "%d/%m/%Y %H:%M"), std::string(expected, length));
 }
 
 } // namespace

@@ -312,6 +312,27 @@ TEST_F(HelperTest, ParsesKeyValueText) {
 
 // ---- Files ----
 
+TEST_F(HelperTest, OutsideNamesMustStayInsideTheirFolder) {
+    const std::pair<std::string, bool> cases[] = {
+        {"bb.png", true},
+        {"sub/bb.png", true},
+        {"a..b.png", true},
+        {"..png", true},
+        {"", false},
+        {"/etc/passwd", false},
+        {"\\share\\x", false},
+        {"C:\\x.png", false},
+        {"../x", false},
+        {"a/../../b", false},
+        {"a\\..\\b", false},
+        {"..", false},
+        {std::string("a\0b", 3), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Helper::isNameInsideFolder(c.first), c.second) << c.first;
+    }
+}
+
 TEST_F(HelperTest, ListsAFolderWithoutItselfAndItsParent) {
     LogCapture::expect("engine::FileUtils -> file not found [missing]");
     dir.write("packs/a.txt", "a");

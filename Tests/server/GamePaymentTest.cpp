@@ -6,13 +6,17 @@
 
 #include "LogCapture.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/GLView.h"
 #include "engine/Scene.h"
 #include "foundation/GameLogic.h"
+#include "foundation/Helper.h"
 #include "foundation/Zarezaduv.h"
 #include "player/GamePlayer.h"
 #include "screens/harbour/MenuStore.h"
 #include "server/GameServer.h"
 #include "server/android/GamePaymentImp.h"
+#include "ui/MenuLayoutBox.h"
 #include "ui/MenuShowReceivedGold.h"
 
 #include <gtest/gtest.h>
@@ -383,17 +387,32 @@ TEST_F(GamePaymentTest, ReplyWithAValueOfTheWrongKindChangesNothingAndFinishesNo
     }
 }
 
-TEST_F(GamePaymentTest, BoughtProductAndShipReachTheOpenStore) {
+TEST_F(GamePaymentTest, ABoughtProductReachesTheOpenStoresHistory) {
     LogCapture::expect("applyAchievements() -> achievements not found");
+    PackageLines::expectNoCornerButtonFaces();
+    PackageLines::expectNoPriceFrames();
     ready();
-    MenuStore store;
+    engine::Director::getInstance()->setOpenGLView(
+        engine::GLView::createWithRect("test", engine::Rect(0, 0, 1280, 720)));
+    runScene();
+    engine::FileUtils::getInstance()->setSearchPaths({std::string(KVR_FIXTURES_DIR) + "/ui/"});
+    GameServer::getInstance()->_loggedIn = true;
+    MenuStore* store = MenuStore::create(MenuStore::CATEGORY_PREMIUM);
+    ASSERT_NE(store, nullptr);
+    store->retain();
+    auto* history = Helper::findNodeByName<MenuLayoutBox>(store, "#layoutV");
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(history->getChildrenCount(), 0u);
     VariantMap reply = verifyReply({});
-    reply["product"] = VariantMap{{"Type", Variant("premium")}};
+    reply["product"] = VariantMap{{"ID", Variant(9)},
+                                  {"ProductID", Variant(1)},
+                                  {"Type", Variant("gold")},
+                                  {"Amount", Variant(100)},
+                                  {"Time", Variant(1700000000)}};
     payment->handleVerifyIAP(reply);
-    ASSERT_EQ(store.getPurchasedProducts().size(), 1u);
-    EXPECT_EQ(store.getPurchasedProducts()[0].at("Type").asString(), "premium");
-    EXPECT_EQ(store.getShipPurchases(), 0);
+    EXPECT_EQ(history->getChildrenCount(), 1u) << "the credited purchase is listed";
     EXPECT_EQ(GamePlayer::getInstance()->getProfile().count("PremiumDays"), 1u);
+    store->release();
 }
 
 // ---- Pending purchases at login

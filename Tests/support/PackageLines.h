@@ -334,4 +334,11 @@ inline void expectNoBonusPopupResources() {
         R"((SpriteFrameCache::addSpriteFramesWithFile\(\)|engine::FileUtils) -> file not found \[menu_psd/(menu_daily|menu_coupon)\.plist\])"));
 }
 
+// The screen base's back, chat and options buttons built without the button atlas:
+// their faces are looked up, logged as missing, and the buttons go on without them.
+inline void expectNoCornerButtonFaces() {
+    LogCapture::expect(std::regex(
+        R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[menu_button_(back|chat|options)(_sel)?\.png\])"));
+}
+
 } // namespace PackageLines

@@ -87,6 +87,7 @@ class TestEnvironmentListener : public ::testing::EmptyTestEventListener {
         engine::FileUtils::setDefaultWritablePath(currentFolder());
         engine::FileUtils::getInstance()->setWritablePath(currentFolder());
         engine::Clock::setSource({});
+        engine::Clock::setZoneOffsetSource({});
         engine::Random::presentation().seed(engine::Random::kDefaultSeed);
         engine::Random::simulation().seed(engine::Random::kDefaultSeed);
         {
@@ -111,6 +112,7 @@ class TestEnvironmentListener : public ::testing::EmptyTestEventListener {
         engine::SingletonRegistry::resetAll();
         engine::AutoreleasePool::getInstance()->clear();
         engine::Clock::setSource({});
+        engine::Clock::setZoneOffsetSource({});
         engine::setLogSink(std::move(_previousSink));
         reportUnexpectedLines();
         std::error_code ignored;

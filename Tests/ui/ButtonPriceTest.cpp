@@ -2,6 +2,8 @@
 // show for what the player has, the once-a-second check and where a tap leads.
 #include "ui/ButtonPrice.h"
 
+#include "HudLayouts.h"
+#include "PackageLines.h"
 #include "PriceFixture.h"
 #include "engine/Label.h"
 #include "foundation/Helper.h"
@@ -171,6 +173,8 @@ TEST_F(ButtonPriceTest, AFreePriceShowsTheIconBeforeTheCaptionAndNoAmount) {
 }
 
 TEST_F(ButtonPriceTest, AGoldPriceThePlayerLacksOpensTheStore) {
+    installHudLayouts(package, {"menu_store"});
+    PackageLines::expectNoCornerButtonFaces();
     setResources(0, 0, 10);
     int clicks = 0;
     ButtonPriceBlue* button = ButtonPriceBlue::create("LS_BUY", RESOURCE_GOLD, 50);
@@ -183,8 +187,9 @@ TEST_F(ButtonPriceTest, AGoldPriceThePlayerLacksOpensTheStore) {
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->getType(), MenuStore::kType);
     ASSERT_NE(dynamic_cast<MenuStore*>(store), nullptr);
-    EXPECT_EQ(static_cast<MenuStore*>(store)->getCategory(), ButtonPrice::kGoldStoreCategory) << "the gold page";
-    EXPECT_EQ(ButtonPrice::kGoldStoreCategory, 3);
+    ASSERT_NE(static_cast<MenuStore*>(store)->getCurrPage(), nullptr);
+    EXPECT_EQ(static_cast<MenuStore*>(store)->getCurrPage()->type, MenuStore::PAGE_GOLD) << "the gold page";
+    EXPECT_EQ(ButtonPrice::kGoldStoreCategory, MenuStore::CATEGORY_GOLD);
 }
 
 TEST_F(ButtonPriceTest, ChangesRebuildTheRowOnlyWhenAValueChanges) {

@@ -2,6 +2,8 @@
 // offer, what a tap sends and when it closes them.
 #include "ui/MenuPrice.h"
 
+#include "HudLayouts.h"
+#include "PackageLines.h"
 #include "PriceFixture.h"
 #include "engine/Label.h"
 #include "foundation/Helper.h"
@@ -62,6 +64,8 @@ TEST_F(MenuPriceTest, TheMissingSteelIsOfferedForGoldAndBoughtWithOneTap) {
 }
 
 TEST_F(MenuPriceTest, TooLittleGoldTurnsThePriceRedAndOpensTheStore) {
+    installHudLayouts(package, {"menu_store"});
+    PackageLines::expectNoCornerButtonFaces();
     setResources(0, 0, 0);
     MenuSteelForGold* dialog = show(MenuSteelForGold::create(300));
     ButtonPrice* price = dialog->getPriceButton();
@@ -72,7 +76,8 @@ TEST_F(MenuPriceTest, TooLittleGoldTurnsThePriceRedAndOpensTheStore) {
     ASSERT_NE(GameLogic::getInstance()->getTopSceneLayer(), nullptr);
     auto* store = dynamic_cast<MenuStore*>(GameLogic::getInstance()->getTopSceneLayer());
     ASSERT_NE(store, nullptr);
-    EXPECT_EQ(store->getCategory(), ButtonPrice::kGoldStoreCategory);
+    ASSERT_NE(store->getCurrPage(), nullptr);
+    EXPECT_EQ(store->getCurrPage()->type, MenuStore::PAGE_GOLD);
 }
 
 TEST_F(MenuPriceTest, EachDialogSendsItsOwnPurchase) {

@@ -161,7 +161,11 @@ TEST_F(MenuSceneLayerTest, TheFactoryBuildsEachScreenClassWithItsArguments) {
         EXPECT_EQ(screen->getDescription(), c.second) << c.first;
         EXPECT_EQ(screen->getType(), c.first) << c.second;
     }
-    EXPECT_EQ(static_cast<MenuStore*>(MenuSceneLayer::create(4))->getCategory(), 5);
+    GameServer::getInstance()->_loggedIn = true;
+    auto* store = static_cast<MenuStore*>(MenuSceneLayer::create(4));
+    GameServer::getInstance()->_loggedIn = false;
+    ASSERT_NE(store->getCurrPage(), nullptr);
+    EXPECT_EQ(store->getCurrPage()->type, MenuStore::PAGE_PREMIUM) << "the premium offers of an older account";
     EXPECT_EQ(static_cast<MenuHistory*>(MenuSceneLayer::create(14))->getIndex(), -1);
     EXPECT_EQ(static_cast<MenuCampaignChapter*>(MenuSceneLayer::create(12))->getNation(), 1);
     auto* defence = static_cast<MenuCWDefence*>(MenuSceneLayer::create(26));
@@ -193,7 +197,6 @@ TEST_F(MenuSceneLayerTest, TheStoreArrowWaitsForLevelSixWithoutBoughtGoldAndLeav
     EXPECT_TRUE(MenuSceneLayer::_arrowStore);
     EXPECT_EQ(screen->getButtonStore()->getChildByName("arrow"), nullptr);
     ASSERT_NE(MenuStore::_instance, nullptr) << "the tap opened the store";
-    EXPECT_EQ(MenuStore::_instance->getCategory(), 5);
     ProbeScreen* later = ProbeScreen::create();
     later->createButtonStore();
     later->onCurrent();

@@ -258,26 +258,7 @@ void BattleScene::addToWake(engine::Node* node, int z) {
 
 // Map names come from the server (start data, replays): they must stay inside the
 // map folders.
-bool BattleScene::isAllowedMapName(const std::string& name) {
-    if (name.empty() || name[0] == '/' || name[0] == '\\' || name.find('\0') != std::string::npos) {
-        return false;
-    }
-    if (name.size() >= 2 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':') {
-        return false;
-    }
-    std::string component;
-    std::istringstream parts(name);
-    while (std::getline(parts, component, '/')) {
-        std::istringstream inner(component);
-        std::string piece;
-        while (std::getline(inner, piece, '\\')) {
-            if (piece == "..") {
-                return false;
-            }
-        }
-    }
-    return true;
-}
+bool BattleScene::isAllowedMapName(const std::string& name) { return Helper::isNameInsideFolder(name); }
 
 void BattleScene::createMap(const std::string& name, bool weatherFlag) {
     KVLog("createMap [%s]", name.c_str());
