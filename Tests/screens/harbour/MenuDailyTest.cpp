@@ -1,6 +1,7 @@
 #include "screens/harbour/MenuDaily.h"
 
 #include "BonusPopupFixture.h"
+#include "HudLayouts.h"
 #include "engine/Label.h"
 #include "engine/UIWidget.h"
 #include "foundation/GameLogic.h"
@@ -71,6 +72,8 @@ TEST_F(MenuDailyTest, OnlyOkClosesThePopup) {
 }
 
 TEST_F(MenuDailyTest, EachPremiumButtonOpensTheStoresPremiumPageAndThePopupStays) {
+    installHudLayouts(package, {"menu_store"});
+    PackageLines::expectNoCornerButtonFaces();
     for (const char* name : {MenuDaily::kButtonDisabled, MenuDaily::kButtonEnabled, MenuDaily::kButtonStore}) {
         SCOPED_TRACE(name);
         MenuDaily* popup = shown(MenuDaily::create(10));
@@ -78,7 +81,10 @@ TEST_F(MenuDailyTest, EachPremiumButtonOpensTheStoresPremiumPageAndThePopupStays
         tap(node(popup, name));
         auto* store = dynamic_cast<MenuStore*>(GameLogic::getInstance()->getTopSceneLayer());
         ASSERT_NE(store, nullptr);
-        EXPECT_EQ(store->getCategory(), 5);
+        ASSERT_NE(store->getCurrPage(), nullptr);
+        EXPECT_TRUE(store->getCurrPage()->type == MenuStore::PAGE_PREMIUM ||
+                    store->getCurrPage()->type == MenuStore::PAGE_PREMIUM_BEGINNER)
+            << store->getCurrPage()->type;
         EXPECT_FALSE(popup->isClosing());
         EXPECT_FALSE(waitsFor("pickupDailyBonus"));
         GameLogic::getInstance()->popSceneLayer(false, false);
