@@ -253,4 +253,18 @@ inline void expectNoDefenceWeaponScreenResources() {
         R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[(menu/menu_defence_land(_foam0[123])?|menu/menu_ShadowGradient_32X32|menu_defence_\w+|menu_bottom_info_(left|right)|menu_button_(back|chat|options)(_sel)?|menu_button_box_white_50h|menu_page_(on|off)|menu_progress_(bar|colb)_128|flag_button_\d+)\.png\])"));
 }
 
+// The nation start, add-nation and hub screens built on a package without their
+// atlases, backgrounds, music and sounds: each is looked up, logged as missing, and
+// the screen goes on without it.
+inline void expectNoNationScreenResources() {
+    LogCapture::expect(std::regex(
+        R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[menu_button_(options|store|chat|back)(_sel)?\.png\])"));
+    LogCapture::expect("SpriteFrameCache::addSpriteFramesWithFile() -> file not found [menu/m_port_flag.plist]");
+    LogCapture::expect(
+        std::regex(R"(TextureCache::addImage\(\) -> file not found \[menu/menu_leather_(256|top_128)\.png\])"));
+    LogCapture::expect("playMusic() -> file 'music/glorius.ogg' not found");
+    LogCapture::expect(
+        std::regex(R"(preloadSound\(\) -> file 'sounds/ui/(button_scroll|light_typing)\.ogg' not found)"));
+}
+
 } // namespace PackageLines
