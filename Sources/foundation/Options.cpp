@@ -64,6 +64,9 @@ const std::string Options::STORE_RADAR_RIGHT_SIDE = "STORE_RADAR_RIGHT_SIDE";
 const std::string Options::STORE_FREE_CAMERA = "STORE_FREE_CAMERA";
 const std::string Options::STORE_SS_SALVO_MODE = "STORE_SS_SALVO_MODE";
 const std::string Options::STORE_SS_SALVO_BACK_MODE = "STORE_SS_SALVO_BACK_MODE";
+const std::string Options::KEY_DATA_DBASE_LOCAL_VERSION = "DATA_DBASE_LOCAL_VERSION";
+const std::string Options::KEY_DATA_ONLINE_MAP_LOCAL_VERSION = "DATA_ONLINE_MAP_LOCAL_VERSION";
+const std::string Options::KEY_DATA_LOCALIZABLE_LOCAL_VERSION = "DATA_LOCALIZABLE_LOCAL_VERSION";
 
 namespace {
 constexpr int kSecondsPerDay = 86400;

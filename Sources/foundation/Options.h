@@ -59,6 +59,11 @@ public:
     static const std::string STORE_FREE_CAMERA;
     static const std::string STORE_SS_SALVO_MODE;
     static const std::string STORE_SS_SALVO_BACK_MODE;
+    // The installed build numbers of the three downloadable data packs; 0 makes the
+    // next update fetch the pack in full.
+    static const std::string KEY_DATA_DBASE_LOCAL_VERSION;
+    static const std::string KEY_DATA_ONLINE_MAP_LOCAL_VERSION;
+    static const std::string KEY_DATA_LOCALIZABLE_LOCAL_VERSION;
 
     static constexpr const char* kFileName = "options.plist";
     // A file that cannot be read as a property list is kept beside the new one under this suffix.

@@ -3,6 +3,7 @@
 #include "ui/MenuTopInfoHarbourLevel.h"
 
 #include "AccountWidgetFixture.h"
+#include "HudLayouts.h"
 #include "foundation/GameLogic.h"
 #include "screens/start/MenuSelectNation.h"
 #include "ui/ButtonSimple.h"
@@ -46,6 +47,7 @@ TEST_F(MenuTopInfoHarbourLevelTest, APaidStateChangeRebuildsTheFlag) {
 }
 
 TEST_F(MenuTopInfoHarbourLevelTest, ATapOnTheFlagLeadsToTheNationSelection) {
+    installHudLayouts(package.file(""), {"menu_select_nation"});
     MenuTopInfoHarbourLevel* level = show(MenuTopInfoHarbourLevel::create());
     ASSERT_TRUE(level->getFlag()->isTouchEnabled());
     level->getFlag()->getClickCallback()(level->getFlag());
