@@ -60,6 +60,7 @@ protected:
         files->setSearchPaths({writable.path()});
         // The nation hub the start ends on.
         installHudLayouts(writable, {"menu_select_nation"});
+        PackageLines::expectNoNationScreenResources();
         engine::Director::getInstance()->setOpenGLView(
             engine::GLView::createWithRect("test", engine::Rect(0, 0, 1280, 720)));
         Options::GetInstance()->SetOption(Options::STORE_PUBLISHER, "QUORVANTIS");

@@ -10,6 +10,7 @@
 #include "screens/harbour/MenuReturnReward.h"
 #include "screens/start/MenuAddNation.h"
 #include "screens/start/MenuSelectCapName.h"
+#include "screens/start/MenuServers.h"
 #include "screens/start/MenuWhatsNew.h"
 #include "ui/ButtonSimple.h"
 #include "ui/MenuLayerDark.h"
@@ -286,6 +287,31 @@ TEST_F(MenuSelectNationTest, SocialButtonsStayOnlyForWebLinks) {
     MenuSelectNation* hub = open();
     ASSERT_NE(hub, nullptr);
     EXPECT_EQ(hub->getLayoutButton("#button_facebook"), nullptr);
+}
+
+TEST_F(MenuSelectNationTest, WithSeveralServersAndNoneSelectedTheServerChooserMustBeAnswered) {
+    std::filesystem::copy_file(std::string(KVR_FIXTURES_DIR) + "/manifest/game_manifest.plist",
+                               package.file("game_manifest.plist"));
+    Options* options = Options::GetInstance();
+    options->SetOption(Options::STORE_PUBLISHER, "QUORVANTIS");
+    options->SetOption(Options::STORE_SERVER_ID, "eu1");
+    GameServer::initPublisher();
+    restartSession();
+    // An id the manifest does not list selects no server.
+    for (const char* serverID : {"", "eu1"}) {
+        GameServer::getInstance()->setServerID(std::string(serverID).empty() ? "unlisted" : serverID);
+        GameServer::getInstance()->_loggedIn = true;
+        ASSERT_EQ(GameServer::getInstance()->getServerID(), serverID);
+        MenuSelectNation* hub = open();
+        ASSERT_NE(hub, nullptr);
+        const std::vector<MenuServers*> choosers = childrenOf<MenuServers>(hub);
+        ASSERT_EQ(choosers.size(), std::string(serverID).empty() ? 1u : 0u) << serverID;
+        if (!choosers.empty()) {
+            EXPECT_TRUE(choosers.front()->isBlockCancel());
+            EXPECT_EQ(choosers.front()->getLocalZOrder(), MenuSelectNation::kPopupZ);
+        }
+        hub->removeFromParent();
+    }
 }
 
 TEST_F(MenuSelectNationTest, AnAccountNotUpgradedIsOfferedTheProfileNameChoiceAndNoPopups) {
