@@ -1,6 +1,7 @@
 #include "engine/UIPageView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 namespace engine {
@@ -57,6 +58,18 @@ void PageView::scrollToPage(int index) {
     setCurrentPageIndex(index);
     if (_eventCallback) {
         _eventCallback(this, EventType::TURNING);
+    }
+}
+
+void PageView::onTouchEnded(Touch* touch, Event* event) {
+    Layout::onTouchEnded(touch, event);
+    const float dx = getTouchEndPosition().x - getTouchBeganPosition().x;
+    if (std::abs(dx) < kSwipeDistance) {
+        return;
+    }
+    const int next = _currentPageIndex + (dx < 0.0f ? 1 : -1);
+    if (next >= 0 && next < static_cast<int>(_pages.size())) {
+        scrollToPage(next);
     }
 }
 

@@ -1,6 +1,7 @@
 // A layout that shows one of its pages at a time, the pages standing side by side
-// at the view's size, and reports each page turn to its listener. Headless: a
-// turn moves the page container at once, with no scrolling animation.
+// at the view's size, and reports each page turn to its listener. A horizontal
+// swipe over the view turns to the neighbouring page. Headless: a turn moves the
+// page container at once, with no scrolling animation.
 // Reference counted; engine thread only.
 #pragma once
 
@@ -15,6 +16,8 @@ namespace ui {
 class PageView : public Layout {
 public:
     enum class EventType { TURNING };
+    // A touch that ends at least this far left or right of where it began is a swipe.
+    static constexpr float kSwipeDistance = 50.0f;
     using PageViewCallback = std::function<void(Ref*, EventType)>;
 
     // Autoreleased.
@@ -34,6 +37,9 @@ public:
     int getCurrentPageIndex() const { return _currentPageIndex; }
     // Turns to the page (clamped like setCurrentPageIndex) and tells the listener.
     void scrollToPage(int index);
+
+    // A swipe left shows the next page, a swipe right the previous one.
+    void onTouchEnded(Touch* touch, Event* event) override;
 
     void addEventListener(const PageViewCallback& callback) { _eventCallback = callback; }
     void setBounceEnabled(bool enabled) { _bounceEnabled = enabled; }

@@ -128,6 +128,14 @@ INSERT INTO NATION VALUES (6, 'LS_NATION_6', 'music_nation_6.ogg', 7, 'admiral_6
     'flag_port_6.png', 'sailor_6_0.png', 'sailor_6_1.png', 'sailor_6_2.png', 'sailor_6_3.png', 'sailor_6_4.png', 'sailor_6_5.png', 'sailor_6_6.png');
 INSERT INTO NATION VALUES (7, 'LS_NATION_7', 'music_nation_7.ogg', 1, 'admiral_7.png', 'flag_button_7.png',
     'flag_port_7.png', 'sailor_7_0.png', 'sailor_7_1.png', 'sailor_7_2.png', 'sailor_7_3.png', 'sailor_7_4.png', 'sailor_7_5.png', 'sailor_7_6.png');
+-- What the nation start and add-nation screens offer: every nation, the first three
+-- from the start, the others for gold.
+ALTER TABLE NATION ADD COLUMN Public INTEGER DEFAULT 1;
+ALTER TABLE NATION ADD COLUMN Start INTEGER DEFAULT 0;
+ALTER TABLE NATION ADD COLUMN Desc TEXT DEFAULT '';
+ALTER TABLE NATION ADD COLUMN CostGold INTEGER DEFAULT 0;
+UPDATE NATION SET Start = 1 WHERE ID <= 3;
+UPDATE NATION SET Desc = 'LS_NATION_DESC_' || ID, CostGold = 250 * ID;
 
 -- One row per ship grade F to S.
 INSERT INTO GACHA VALUES (0, 0, 10, 1.0, 1.0, 1.0);

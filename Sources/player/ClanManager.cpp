@@ -73,6 +73,7 @@ int ClanManager::getClanInt(const char* key) const { return Helper::getMapInt(ge
 
 int ClanManager::getClanID() const { return getClanInt("ID"); }
 std::string ClanManager::getClanName() const { return Helper::getMapString(getClan(), "Name"); }
+std::string ClanManager::getClanShortName() const { return Helper::getMapString(getClan(), "ShortName"); }
 int ClanManager::getClanIcon() const { return getClanInt("Icon"); }
 int ClanManager::getClanLevel() const { return getClanInt("Level"); }
 EClanLeague ClanManager::getClanLeague() const { return static_cast<EClanLeague>(getClanInt("League")); }

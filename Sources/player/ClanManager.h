@@ -50,6 +50,7 @@ public:
     const VariantMap& getClan() const;
     int getClanID() const;
     std::string getClanName() const;
+    std::string getClanShortName() const;
     int getClanIcon() const;
     int getClanLevel() const;
     EClanLeague getClanLeague() const;

@@ -1,5 +1,7 @@
 #include "engine/UIPageView.h"
 
+#include "engine/Touch.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -29,6 +31,15 @@ protected:
     }
 
     void TearDown() override { view->release(); }
+
+    // A finger put down at `from` and lifted at `to`, both inside the view.
+    void drag(const Vec2& from, const Vec2& to) {
+        engine::Touch* touch = engine::Touch::create(1, from, from);
+        ASSERT_TRUE(view->onTouchBegan(touch, nullptr));
+        touch->moveTo(to, to);
+        view->onTouchMoved(touch, nullptr);
+        view->onTouchEnded(touch, nullptr);
+    }
 
     PageView* view = nullptr;
     std::vector<int> turns;
@@ -60,6 +71,18 @@ TEST_F(UIPageViewTest, AnIndexOutsideThePagesIsClamped) {
     view->scrollToPage(7);
     view->scrollToPage(-2);
     EXPECT_EQ(turns, (std::vector<int>{2, 0}));
+}
+
+TEST_F(UIPageViewTest, ASwipeTurnsToTheNeighbouringPageAndAShortDragDoesNot) {
+    drag(Vec2(250.0f, 100.0f), Vec2(250.0f - PageView::kSwipeDistance + 1.0f, 100.0f));
+    EXPECT_TRUE(turns.empty()) << "shorter than a swipe";
+    drag(Vec2(250.0f, 100.0f), Vec2(100.0f, 120.0f));
+    drag(Vec2(250.0f, 100.0f), Vec2(100.0f, 80.0f));
+    drag(Vec2(250.0f, 100.0f), Vec2(100.0f, 100.0f));
+    EXPECT_EQ(turns, (std::vector<int>{1, 2})) << "a swipe left past the last page turns nothing";
+    drag(Vec2(50.0f, 100.0f), Vec2(200.0f, 100.0f));
+    EXPECT_EQ(turns, (std::vector<int>{1, 2, 1}));
+    EXPECT_EQ(view->getInnerContainer()->getPosition(), Vec2(-300.0f, 0.0f));
 }
 
 } // namespace

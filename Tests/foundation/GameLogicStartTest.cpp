@@ -74,7 +74,8 @@ protected:
         PackageLines::expectNoLoadingResources();
         LogCapture::expect("Sprite::initWithSpriteFrameName() -> frame not found []");
         resources.write("localizable/en/Localizable.strings", "\"LS_OK\" = \"OK\";\n");
-        installHudLayouts(resources, {"ui_top"});
+        installHudLayouts(resources, {"ui_top", "menu_select_nation"});
+        PackageLines::expectNoNationScreenResources();
         // The first start opens the tutorial's battle on its own map.
         tutorial_battle::writeMap(resources);
         clockSeconds = kNow;

@@ -7,6 +7,7 @@
 // in the process to load the product, and this one loads it in its set-up.
 #include "../foundation/GameLogicTestAccess.h"
 #include "HostDeviceKey.h"
+#include "HudLayouts.h"
 #include "JvmEnvironment.h"
 #include "JvmSessionFixture.h"
 #include "LogCapture.h"
@@ -62,6 +63,9 @@ protected:
         ASSERT_TRUE(
             files->writeValueMapToFile(VariantMap{{"QUORVANTIS", publisher}}, writable.file("game_manifest.plist")));
         files->setSearchPaths({writable.path()});
+        // The nation hub the start ends on.
+        installHudLayouts(writable, {"menu_select_nation"});
+        PackageLines::expectNoNationScreenResources();
         engine::Director::getInstance()->setOpenGLView(
             engine::GLView::createWithRect("test", engine::Rect(0, 0, 1280, 720)));
         Options::GetInstance()->SetOption(Options::STORE_PUBLISHER, "QUORVANTIS");

@@ -341,4 +341,23 @@ inline void expectNoCornerButtonFaces() {
         R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[menu_button_(back|chat|options)(_sel)?\.png\])"));
 }
 
+// The nation start, add-nation and hub screens built on a package without their
+// atlases, backgrounds, music and sounds: each is looked up, logged as missing, and
+// the screen goes on without it.
+inline void expectNoNationScreenResources() {
+    LogCapture::expect(std::regex(
+        R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[(menu_button_(options|store|chat|back)(_sel)?|menu_mark_gold)\.png\])"));
+    LogCapture::expect("SpriteFrameCache::addSpriteFramesWithFile() -> file not found [menu/m_port_flag.plist]");
+    LogCapture::expect(
+        std::regex(R"(TextureCache::addImage\(\) -> file not found \[menu/menu_leather_(256|top_128)\.png\])"));
+    LogCapture::expect("playMusic() -> file 'music/glorius.ogg' not found");
+    LogCapture::expect(
+        std::regex(R"(preloadSound\(\) -> file 'sounds/ui/(button_scroll|light_typing)\.ogg' not found)"));
+    // The hub's tutorial veil over the first port, for a new account.
+    LogCapture::expect(std::regex(
+        R"((Sprite::initWithFile\(\) -> image|TextureCache::addImage\(\) -> file) not found \[(tutorial/tutorial_arrow|admiral_\d+)\.png\])"));
+    LogCapture::expect("Sprite::initWithSpriteFrameName() -> frame not found [menu_opacity_mask.png]");
+    LogCapture::expect("MenuLayerDark::init() -> cannot read shader [Shaders/menuLayerDark.fsh]");
+}
+
 } // namespace PackageLines

@@ -155,6 +155,7 @@ TEST_F(MenuSceneLayerTest, TheFactoryBuildsEachScreenClassWithItsArguments) {
     seatCaptain(3, 0);
     PackageLines::expectNoDefenceWeaponScreenResources();
     PackageLines::expectNoOperationScreenResources();
+    PackageLines::expectNoNationScreenResources();
     for (const auto& c : cases) {
         MenuSceneLayer* screen = MenuSceneLayer::create(c.first);
         ASSERT_NE(screen, nullptr) << c.first;

@@ -3,6 +3,8 @@
 #include "ui/MenuTopInfoHarbourLevel.h"
 
 #include "AccountWidgetFixture.h"
+#include "HudLayouts.h"
+#include "PackageLines.h"
 #include "foundation/GameLogic.h"
 #include "screens/start/MenuSelectNation.h"
 #include "ui/ButtonSimple.h"
@@ -46,6 +48,8 @@ TEST_F(MenuTopInfoHarbourLevelTest, APaidStateChangeRebuildsTheFlag) {
 }
 
 TEST_F(MenuTopInfoHarbourLevelTest, ATapOnTheFlagLeadsToTheNationSelection) {
+    installHudLayouts(package.file(""), {"menu_select_nation"});
+    PackageLines::expectNoNationScreenResources();
     MenuTopInfoHarbourLevel* level = show(MenuTopInfoHarbourLevel::create());
     ASSERT_TRUE(level->getFlag()->isTouchEnabled());
     level->getFlag()->getClickCallback()(level->getFlag());

@@ -2,7 +2,9 @@
 
 #include "../BattleFixture.h"
 #include "../TickProbes.h"
+#include "HudLayouts.h"
 #include "LogCapture.h"
+#include "PackageLines.h"
 #include "PngWriter.h"
 #include "SfsEncoder.h"
 #include "battle/scene/BattleScene.h"
@@ -428,6 +430,9 @@ TEST_F(MenuReplayBattleTest, UndecodableAndEmptyRecordsAreSkipped) {
 }
 
 TEST_F(MenuReplayBattleTest, LeavingDeletesTheControllerAndReturnsToTheLeague) {
+    // The league screen stands on the nation hub.
+    installHudLayouts(resources, {"menu_select_nation"});
+    PackageLines::expectNoNationScreenResources();
     ASSERT_NE(open(replay(10, {frames(1, 5)})), nullptr);
     EXPECT_TRUE(screen->backButtonPressed());
     EXPECT_EQ(GameController::_instance, nullptr);

@@ -3,6 +3,7 @@
 #include "../../foundation/GameLogicTestAccess.h"
 #include "../../ui/PriceFixture.h"
 #include "EffectsPlaying.h"
+#include "HudLayouts.h"
 #include "LogCapture.h"
 #include "PackageLines.h"
 #include "PngWriter.h"
@@ -393,6 +394,8 @@ TEST_F(MenuResultTest, LeagueAndConquestResultsStayAfterTheClickAndStopTheirTime
 }
 
 TEST_F(MenuResultTest, TheTutorialResultLetsTheControllerChooseTheFirstScreenAgain) {
+    installHudLayouts(package.file(""), {"menu_select_nation"});
+    PackageLines::expectNoNationScreenResources();
     player()->getProfile()["TutorialMission"] = 1;
     GameLogicTestAccess::loadingScreenShown(GameLogic::getInstance()) = true;
     MenuResult* screen = show(GameLogic::Tutorial, VariantMap());
