@@ -253,4 +253,18 @@ inline void expectNoDefenceWeaponScreenResources() {
         R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[(menu/menu_defence_land(_foam0[123])?|menu/menu_ShadowGradient_32X32|menu_defence_\w+|menu_bottom_info_(left|right)|menu_button_(back|chat|options)(_sel)?|menu_button_box_white_50h|menu_page_(on|off)|menu_progress_(bar|colb)_128|flag_button_\d+)\.png\])"));
 }
 
+// The campaign's map screens built on a package without their leather patterns, the
+// tutorial's arrow and veil, and the flags' atlas of the experience icon: each is
+// looked up, logged as missing, and the screen goes on without it.
+inline void expectNoCampaignScreenResources() {
+    LogCapture::expect("SpriteFrameCache::addSpriteFramesWithFile() -> file not found [menu/m_button_flag.plist]");
+    LogCapture::expect("engine::FileUtils -> file not found [menu/m_button_flag.plist]");
+    LogCapture::expect(std::regex(
+        R"((SpriteFrameCache::getSpriteFrameByName\(\)|Sprite::initWithSpriteFrameName\(\)) -> frame not found \[flag_button_\d+\.png\])"));
+    LogCapture::expect(std::regex(
+        R"((TextureCache::addImage\(\) -> file|engine::FileUtils -> file|Sprite::initWithFile\(\) -> image) not found \[(pattern/menu_leather_(256|top_128)|tutorial/tutorial_arrow)\.png\])"));
+    LogCapture::expect(std::regex(
+        R"((MenuLayerDark::init\(\) -> cannot read shader|engine::FileUtils -> file not found) \[Shaders/menuLayerDark\.[fv]sh\])"));
+}
+
 } // namespace PackageLines
