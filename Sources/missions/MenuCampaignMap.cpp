@@ -9,7 +9,6 @@
 #include "foundation/GameLogic.h"
 #include "foundation/KVLog.h"
 #include "foundation/LocalizationSystem.h"
-#include "screens/harbour/MenuHarbour.h"
 #include "ui/ButtonBack.h"
 #include "ui/MenuLabelStyle.h"
 
@@ -18,6 +17,8 @@
 namespace {
 
 const engine::Color3B kWhite(255, 255, 255);
+// The harbour screen, built by the screen factory from its type.
+constexpr MenuSceneLayer::Type kHarbourScreenType = 16;
 
 } // namespace
 
@@ -106,7 +107,7 @@ void MenuCampaignMap::createTopLineButtons() {
         _harbourButton->setPosition(_buttonBack->getPosition() + engine::Vec2(kHarbourButtonOffset, 0.0f));
     }
     _harbourButton->addClickEventListener([](engine::Ref*) {
-        if (MenuHarbour* harbour = MenuHarbour::create()) {
+        if (MenuSceneLayer* harbour = MenuSceneLayer::create(kHarbourScreenType)) {
             GameLogic::getInstance()->transitionToSceneLayer(harbour, kHarbourFadeSeconds, kWhite);
         }
     });

@@ -267,4 +267,15 @@ inline void expectNoCampaignScreenResources() {
         R"((MenuLayerDark::init\(\) -> cannot read shader|engine::FileUtils -> file not found) \[Shaders/menuLayerDark\.[fv]sh\])"));
 }
 
+// The campaign's map screens opened on game data without their pictures: each map is
+// looked up and logged as missing, and the screen shows only its bars.
+inline void expectNoCampaignMaps() {
+    LogCapture::expect(std::regex(
+        R"(MenuCampaign(Chapter|Mission)::createBackgroundMap\(\) -> error loading \[Campaign_CSB/\w*\.csb\]\. File not exist\.)"));
+    LogCapture::expect(std::regex(R"(MenuCampaign(Chapter|Mission)::createBackgroundMap\(\) -> fullPath\[\])"));
+    LogCapture::expect(std::regex(R"(engine::FileUtils -> file not found \[Campaign_CSB/\w*\.csb\])"));
+    LogCapture::expect(
+        std::regex(R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[menu_button_harbour(_sel)?\.png\])"));
+}
+
 } // namespace PackageLines
