@@ -156,6 +156,8 @@ public:
     static void traverseNodeTree(engine::Node* node, const std::function<void(engine::Node*)>& function);
     static void setNodeGlobalZOrderRecursive(engine::Node* node, float z);
     static void disableButtonRecursive(engine::Node* node);
+    // Children fade with their parents all the way down (or no longer do).
+    static void setCascadeOpacityEnabledRecursive(engine::Node* node, bool enabled);
     // Re-registers the touch listener of every touch-enabled widget (above the
     // listeners registered since), keeping its swallow setting.
     static void resetTouchEventsRecursively(engine::Node* node);

@@ -213,6 +213,13 @@ void Helper::disableButtonRecursive(engine::Node* node) {
     });
 }
 
+void Helper::setCascadeOpacityEnabledRecursive(engine::Node* node, bool enabled) {
+    if (!node) {
+        return;
+    }
+    visitTreeSafely(node, [enabled](engine::Node* each) { each->setCascadeOpacityEnabled(enabled); });
+}
+
 void Helper::resetTouchEventsRecursively(engine::Node* node) {
     if (!node) {
         return;

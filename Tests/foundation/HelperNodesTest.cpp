@@ -185,6 +185,19 @@ TEST_F(HelperNodesTest, ButtonHelpersReachOnlyTheProgramsButtons) {
     EXPECT_FALSE(plain->isEnabled());
 }
 
+TEST_F(HelperNodesTest, CascadingOpacityIsSetDownTheWholeTree) {
+    Node* root = named(nullptr, "root");
+    Node* grandchild = named(named(root, "child"), "grandchild");
+    Helper::setCascadeOpacityEnabledRecursive(root, true);
+    root->setOpacity(0);
+    EXPECT_EQ(grandchild->getDisplayedOpacity(), 0) << "the fade reaches the leaves";
+    Helper::setCascadeOpacityEnabledRecursive(root, false);
+    root->setOpacity(100);
+    EXPECT_FALSE(grandchild->getParent()->isCascadeOpacityEnabled());
+    EXPECT_EQ(grandchild->getDisplayedOpacity(), 255);
+    Helper::setCascadeOpacityEnabledRecursive(nullptr, true);
+}
+
 TEST_F(HelperNodesTest, ReplaceChildLeavesOnlyTheNewChildCentred) {
     Node* root = named(nullptr, "root");
     Node* slot = named(root, "slot");

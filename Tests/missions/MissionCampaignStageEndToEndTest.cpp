@@ -177,6 +177,7 @@ protected:
 
 TEST_F(MissionCampaignStageEndToEndTest, SinkingTheEnemiesWinsThreeStarsAndPaysAFirstWin) {
     PackageLines::expectNoModeScreenResources();
+    PackageLines::expectNoCampaignMaps();
     launch(1);
     steerAndFire();
     const VariantMap results = winBySinkingTheEnemies();

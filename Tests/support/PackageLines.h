@@ -305,6 +305,18 @@ inline void expectNoOperationScreenResources() {
         R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[menu_(class_select_[a-z_]+|details_[a-z_]+|rounded_box|opacity_mask|page_(on|off)|mark_(steel|gold)|button_(back|chat|options|close|start)(_sel)?)\.png\])"));
     LogCapture::expect(std::regex(
         R"((Sprite::initWithFile\(\) -> image|TextureCache::addImage\(\) -> file|engine::FileUtils -> file) not found \[(pattern/menu_leather_(256|top_128)|tutorial/tutorial_arrow|admiral_\d+)\.png\])"));
+}
+
+// The campaign's map screens built on a package without their leather patterns, the
+// tutorial's arrow and veil, and the flags' atlas of the experience icon: each is
+// looked up, logged as missing, and the screen goes on without it.
+inline void expectNoCampaignScreenResources() {
+    LogCapture::expect("SpriteFrameCache::addSpriteFramesWithFile() -> file not found [menu/m_button_flag.plist]");
+    LogCapture::expect("engine::FileUtils -> file not found [menu/m_button_flag.plist]");
+    LogCapture::expect(std::regex(
+        R"((SpriteFrameCache::getSpriteFrameByName\(\)|Sprite::initWithSpriteFrameName\(\)) -> frame not found \[flag_button_\d+\.png\])"));
+    LogCapture::expect(std::regex(
+        R"((TextureCache::addImage\(\) -> file|engine::FileUtils -> file|Sprite::initWithFile\(\) -> image) not found \[(pattern/menu_leather_(256|top_128)|tutorial/tutorial_arrow)\.png\])"));
     LogCapture::expect(std::regex(
         R"((MenuLayerDark::init\(\) -> cannot read shader|engine::FileUtils -> file not found) \[Shaders/menuLayerDark\.[fv]sh\])"));
 }
@@ -358,6 +370,17 @@ inline void expectNoNationScreenResources() {
         R"((Sprite::initWithFile\(\) -> image|TextureCache::addImage\(\) -> file) not found \[(tutorial/tutorial_arrow|admiral_\d+)\.png\])"));
     LogCapture::expect("Sprite::initWithSpriteFrameName() -> frame not found [menu_opacity_mask.png]");
     LogCapture::expect("MenuLayerDark::init() -> cannot read shader [Shaders/menuLayerDark.fsh]");
+}
+
+// The campaign's map screens opened on game data without their pictures: each map is
+// looked up and logged as missing, and the screen shows only its bars.
+inline void expectNoCampaignMaps() {
+    LogCapture::expect(std::regex(
+        R"(MenuCampaign(Chapter|Mission)::createBackgroundMap\(\) -> error loading \[Campaign_CSB/\w*\.csb\]\. File not exist\.)"));
+    LogCapture::expect(std::regex(R"(MenuCampaign(Chapter|Mission)::createBackgroundMap\(\) -> fullPath\[\])"));
+    LogCapture::expect(std::regex(R"(engine::FileUtils -> file not found \[Campaign_CSB/\w*\.csb\])"));
+    LogCapture::expect(
+        std::regex(R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[menu_button_harbour(_sel)?\.png\])"));
 }
 
 } // namespace PackageLines

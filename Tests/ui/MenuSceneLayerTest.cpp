@@ -119,8 +119,10 @@ TEST_F(MenuSceneLayerTest, CreateBuildsOnlyTheTypesANumberIsEnoughFor) {
 }
 
 TEST_F(MenuSceneLayerTest, TheFactoryBuildsEachScreenClassWithItsArguments) {
-    // The harbour fleet screen builds its battle scene without their resources.
+    // The harbour fleet screen builds its battle scene without their resources, the
+    // chapter map without its picture.
     PackageLines::expectNoHarbourFleetResources();
+    PackageLines::expectNoCampaignMaps();
     const std::pair<int, const char*> cases[] = {
         {3, "MenuShipyard"},
         {4, "MenuStore"},

@@ -509,6 +509,7 @@ TEST_F(MenuModeTest, TheRoyalButtonNamesTheChampion) {
 }
 
 TEST_F(MenuModeTest, CampaignTapsOpenTheChapterMapOrTheNextChaptersMissions) {
+    PackageLines::expectNoCampaignMaps();
     struct Case {
         const char* name;
         std::vector<std::pair<int, int>> done;

@@ -319,6 +319,7 @@ TEST_F(MenuResultTest, AHarbourAssaultReturnsToTheListUnlessAUsedShipNeedsServic
 
 TEST_F(MenuResultTest, LeavingOpensTheNextScreenOfTheMode) {
     PackageLines::expectNoModeScreenResources();
+    PackageLines::expectNoCampaignMaps();
     struct Case {
         const char* name;
         GameLogic::BattleType type;
