@@ -37,16 +37,10 @@ std::string missionPrefix(int nation, int chapter, int mission, const std::strin
     return text + map + "') -> ";
 }
 
-// A scene of its own builds each mission; the battle on screen stays the current one.
 VariantMap exportMission(int nation, int chapter, int mission) {
-    BattleScene* current = BattleScene::_instance;
-    const VariantMap params{{"nation", Variant(nation)}, {"chapter", Variant(chapter)}, {"mission", Variant(mission)}};
-    BattleScene* scene = BattleScene::create("MissionCampaignStage", params, false, true);
-    BattleScene::_instance = current;
-    if (!scene || !scene->missionStage) {
-        return VariantMap();
-    }
-    return scene->missionStage->exportData();
+    return MissionStage::exportStageData(
+        "MissionCampaignStage",
+        VariantMap{{"nation", Variant(nation)}, {"chapter", Variant(chapter)}, {"mission", Variant(mission)}});
 }
 
 void checkShipRows(std::ostringstream& errors, const std::string& prefix, int nation, int chapter, int mission,
