@@ -154,6 +154,7 @@ TEST_F(MenuSceneLayerTest, TheFactoryBuildsEachScreenClassWithItsArguments) {
     MenuCWDefence::_lastCityID = 17;
     seatCaptain(3, 0);
     PackageLines::expectNoDefenceWeaponScreenResources();
+    PackageLines::expectNoSurvivalScreenResources();
     for (const auto& c : cases) {
         MenuSceneLayer* screen = MenuSceneLayer::create(c.first);
         ASSERT_NE(screen, nullptr) << c.first;
