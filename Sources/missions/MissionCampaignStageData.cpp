@@ -102,7 +102,7 @@ VariantMap MissionCampaignStage::exportAllMissionsData() {
             VariantVector missions;
             for (int mission = 1; mission <= kExportMissions; ++mission) {
                 missions.push_back(
-                    Variant(exportStage("MissionCampaignStage", VariantMap{{"nation", Variant(nation)},
+                    Variant(exportStageData("MissionCampaignStage", VariantMap{{"nation", Variant(nation)},
                                                                            {"chapter", Variant(chapter)},
                                                                            {"mission", Variant(mission)}})));
             }

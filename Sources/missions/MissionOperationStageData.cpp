@@ -54,7 +54,7 @@ VariantMap MissionOperationStage::exportAllMissionsData() {
     for (int shipClass = 0; shipClass < kClassCount; ++shipClass) {
         VariantVector stages;
         for (int stage = 0; stage < kExportStages; ++stage) {
-            stages.push_back(Variant(exportStage(
+            stages.push_back(Variant(exportStageData(
                 "MissionOperationStage", VariantMap{{"class", Variant(shipClass)}, {"stage", Variant(stage)}})));
         }
         classes[Ship::classToAbbr(static_cast<EShipClass>(shipClass))] = Variant(stages);

@@ -96,9 +96,6 @@ public:
     // ---- The developer's check and export of the kinds.
     // A scene without a mission to load maps in, or null (logged).
     static BattleScene* createCheckScene(const char* caller);
-    // The export data of one stage built by a scene of its own, the battle on screen
-    // staying the current one.
-    static VariantMap exportStage(const std::string& className, const VariantMap& params);
     // The map file, its point groups and, per spawn group of `rows`, enough points.
     // Returns false when the map is missing.
     static bool checkMap(std::ostringstream& errors, BattleScene* scene, const std::string& prefix,

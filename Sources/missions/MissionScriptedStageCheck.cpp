@@ -28,16 +28,6 @@ BattleScene* MissionScriptedStage::createCheckScene(const char* caller) {
     return scene;
 }
 
-VariantMap MissionScriptedStage::exportStage(const std::string& className, const VariantMap& params) {
-    BattleScene* current = BattleScene::_instance;
-    BattleScene* scene = BattleScene::create(className, params, false, true);
-    BattleScene::_instance = current;
-    if (!scene || !scene->missionStage) {
-        return VariantMap();
-    }
-    return scene->missionStage->exportData();
-}
-
 bool MissionScriptedStage::checkMap(std::ostringstream& errors, BattleScene* scene, const std::string& prefix,
                                     const std::string& map, const std::vector<VariantMap>& rows) {
     const std::string file = map + ".tmx";

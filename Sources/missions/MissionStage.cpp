@@ -248,6 +248,16 @@ void MissionStage::createMapAndPlayerShip(bool localWeather, float startSpeed) {
     }
 }
 
+VariantMap MissionStage::exportStageData(const std::string& className, const VariantMap& params) {
+    BattleScene* current = BattleScene::_instance;
+    BattleScene* scene = BattleScene::create(className, params, false, true);
+    BattleScene::_instance = current;
+    if (!scene || !scene->missionStage) {
+        return VariantMap();
+    }
+    return scene->missionStage->exportData();
+}
+
 void MissionStage::exportAllMissionTypesDataIntoJsons() {
     const std::string folder = engine::FileUtils::getInstance()->getWritablePath() + kExportFolder;
     KVLog("exportAllMissionTypesDataIntoJsons\n%s", folder.c_str());

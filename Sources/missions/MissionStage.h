@@ -41,6 +41,9 @@ public:
     // Developer export of every mission of every kind into the writable folder's
     // "MissionsData".
     static void exportAllMissionTypesDataIntoJsons();
+    // The export data of the stage of that class name, built in a scene of its own (the
+    // battle on screen stays the current one); empty when no stage is built.
+    static VariantMap exportStageData(const std::string& className, const VariantMap& params);
 
     virtual ~MissionStage() = default;
     MissionStage(const MissionStage&) = delete;

@@ -201,6 +201,10 @@ TEST_F(MissionStageTest, TheDeveloperExportReplacesOnlyItsOwnFolderWithoutFollow
     LogCapture::expect(std::regex(R"(BattleScene::init\(\) -> mission not found \[MissionOperationStage\])"));
     LogCapture::expect("map not found for level: [operation_0_1.tmx]");
     LogCapture::expect(std::regex(R"(MissionOperationStage::createShips\(\) -> data error, .*)"));
+    // Its survival rows: mode 1's waves counted from 1 on a map that is not there.
+    LogCapture::expect("BattleScene::init() -> mission not found [MissionSurvival]");
+    LogCapture::expect("map not found for level: [survival_1.tmx]");
+    LogCapture::expect(std::regex(R"(MissionSurvival::\w+\(\) -> .*)"));
     namespace fs = std::filesystem;
     const fs::path folder = fs::path(writable.path()) / "MissionsData";
     const fs::path elsewhere = fs::path(writable.path()) / "elsewhere";

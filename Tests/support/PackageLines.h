@@ -383,4 +383,14 @@ inline void expectNoCampaignMaps() {
         std::regex(R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[menu_button_harbour(_sel)?\.png\])"));
 }
 
+// The survival screen built on a package without its chart atlas and background: the
+// chart and its buttons are not built, the furniture buttons have no pictures.
+inline void expectNoSurvivalScreenResources() {
+    LogCapture::expect(std::regex(
+        R"((SpriteFrameCache::addSpriteFramesWithFile\(\)|engine::FileUtils) -> file not found \[menu/menu_map_def\.plist\])"));
+    LogCapture::expect(std::regex(R"(TextureCache::addImage\(\) -> file not found \[pattern/menu_metal1_128\.png\])"));
+    LogCapture::expect(std::regex(
+        R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[(menu_map_(back|btn|btn_on)|menu_button_(back|chat|options|harbour)(_sel)?)\.png\])"));
+}
+
 } // namespace PackageLines

@@ -158,6 +158,7 @@ TEST_F(MenuSceneLayerTest, TheFactoryBuildsEachScreenClassWithItsArguments) {
     PackageLines::expectNoDefenceWeaponScreenResources();
     PackageLines::expectNoOperationScreenResources();
     PackageLines::expectNoNationScreenResources();
+    PackageLines::expectNoSurvivalScreenResources();
     for (const auto& c : cases) {
         MenuSceneLayer* screen = MenuSceneLayer::create(c.first);
         ASSERT_NE(screen, nullptr) << c.first;

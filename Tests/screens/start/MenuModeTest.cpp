@@ -536,6 +536,7 @@ TEST_F(MenuModeTest, CampaignTapsOpenTheChapterMapOrTheNextChaptersMissions) {
         EXPECT_EQ(GameLogic::getInstance()->getTopSceneLayer()->getType(), c.type);
     }
     MenuMode* screen = show();
+    PackageLines::expectNoSurvivalScreenResources();
     tap(screen->getSurvivalButton());
     EXPECT_EQ(GameLogic::getInstance()->getTopSceneLayer()->getType(), 10);
     screen = show();
