@@ -103,8 +103,8 @@ VariantMap MissionCampaignStage::exportAllMissionsData() {
             for (int mission = 1; mission <= kExportMissions; ++mission) {
                 missions.push_back(
                     Variant(exportStageData("MissionCampaignStage", VariantMap{{"nation", Variant(nation)},
-                                                                           {"chapter", Variant(chapter)},
-                                                                           {"mission", Variant(mission)}})));
+                                                                               {"chapter", Variant(chapter)},
+                                                                               {"mission", Variant(mission)}})));
             }
             chapters.push_back(Variant(VariantMap{{"chapter", Variant(chapter)}, {"missions", Variant(missions)}}));
         }

@@ -305,6 +305,8 @@ inline void expectNoOperationScreenResources() {
         R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[menu_(class_select_[a-z_]+|details_[a-z_]+|rounded_box|opacity_mask|page_(on|off)|mark_(steel|gold)|button_(back|chat|options|close|start)(_sel)?)\.png\])"));
     LogCapture::expect(std::regex(
         R"((Sprite::initWithFile\(\) -> image|TextureCache::addImage\(\) -> file|engine::FileUtils -> file) not found \[(pattern/menu_leather_(256|top_128)|tutorial/tutorial_arrow|admiral_\d+)\.png\])"));
+    LogCapture::expect(std::regex(
+        R"((MenuLayerDark::init\(\) -> cannot read shader|engine::FileUtils -> file not found) \[Shaders/menuLayerDark\.[fv]sh\])"));
 }
 
 // The campaign's map screens built on a package without their leather patterns, the

@@ -3,6 +3,7 @@
 #include "../../foundation/GameLogicTestAccess.h"
 #include "../../ui/PriceFixture.h"
 #include "HttpTestServer.h"
+#include "HudLayouts.h"
 #include "LogCapture.h"
 #include "PackageLines.h"
 #include "ZipBuilder.h"
@@ -47,6 +48,9 @@ protected:
     void SetUp() override {
         PriceFixture::SetUp();
         PackageLines::expectNoLoadingResources();
+        // The hand-over opens the nation hub on its layout.
+        installHudLayouts(package, {"ui_top", "menu_select_nation"});
+        PackageLines::expectNoNationScreenResources();
         AssetsManager::resetReportedProgress();
         VariantMap publisher{{"servers", VariantVector{VariantMap{{"id", "local"}, {"urls", VariantVector{"x"}}}}},
                              {"updates", VariantVector{server.baseURL() + "a", server.baseURL() + "b/"}},

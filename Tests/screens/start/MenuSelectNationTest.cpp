@@ -1,6 +1,8 @@
 #include "screens/start/MenuSelectNation.h"
 
+#include "HudLayouts.h"
 #include "NationScreenFixture.h"
+#include "PackageLines.h"
 #include "engine/Application.h"
 #include "engine/Label.h"
 #include "fleets/MenuWof.h"
@@ -40,10 +42,9 @@ protected:
             return;
         }
         player()->getProfile()["TutorialStep"] = 20;
-        // The daily popup's layout: an empty document without an atlas.
-        package.write(MenuDaily::kLayout, "<plist version=\"1.0\"><dict><key>width</key><integer>400</integer>"
-                                          "<key>height</key><integer>300</integer><key>layers</key><array/>"
-                                          "</dict></plist>");
+        // The daily popup on its layout, without its atlases.
+        installHudLayouts(package, {"menu_daily"});
+        PackageLines::expectNoBonusPopupResources();
     }
 
     // The hub as the controller shows it: entered, with one frame run.
