@@ -17,7 +17,7 @@ public:
     ~MenuServers() override;
 
     using MenuSimple::init;
-    virtual bool init();
+    bool init() override;
     std::string getDescription() const override;
 
 protected:

@@ -16,7 +16,7 @@ public:
     ~MenuWhatsNew() override;
 
     using MenuSimple::init;
-    virtual bool init();
+    bool init() override;
     std::string getDescription() const override;
 
 protected:
