@@ -44,10 +44,12 @@ TEST_F(MenuCampaignChapterBriefingTest, TheOkButtonClosesIt) {
     scene->addChild(dialog);
     auto* ok = dynamic_cast<engine::ui::Widget*>(dialog->getBottom());
     ASSERT_NE(ok, nullptr);
+    dialog->retain();
     tap(ok);
     EXPECT_TRUE(dialog->isClosing());
     frames(30, 1.0f / 30.0f);
     EXPECT_EQ(dialog->getParent(), nullptr);
+    dialog->release();
 }
 
 } // namespace

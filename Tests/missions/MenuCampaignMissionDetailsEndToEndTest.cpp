@@ -13,6 +13,7 @@
 #include "PackageLines.h"
 #include "TorpedoHit.h"
 #include "battle/scene/GameControllerClient.h"
+#include "battle/world/ShipCache.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
@@ -31,6 +32,7 @@
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -163,10 +165,18 @@ TEST_F(MenuCampaignMissionDetailsEndToEndTest, AMissionStartedFromItsDetailsIsPl
     scene = battle;
     scene->retain();
     frames(2);
+    // Sunk ships are deleted by the ship cache while the frames run: each is looked up by id.
+    std::vector<int> enemies;
+    for (const auto& state : stage()->getShipStates()) {
+        if (state.ship->getTeam() == 1) {
+            enemies.push_back(state.ship->getLocalID());
+        }
+    }
     for (int round = 0; round < 4 && !stage()->isFinished(); ++round) {
-        for (const auto& state : stage()->getShipStates()) {
-            if (state.ship->getTeam() == 1 && state.ship->isAlive()) {
-                hitByTorpedo(state.ship, player(), state.ship->getTotalHealth() * 10.0f);
+        for (int id : enemies) {
+            Ship* ship = ShipCache::_instance ? ShipCache::_instance->getShipByID(id) : nullptr;
+            if (ship && ship->isAlive()) {
+                hitByTorpedo(ship, player(), ship->getTotalHealth() * 10.0f);
                 frames(4);
             }
         }
