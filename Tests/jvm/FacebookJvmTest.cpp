@@ -8,7 +8,9 @@
 
 #include "SocialJvmFixture.h"
 
+#include "AccountPopupLayout.h"
 #include "screens/start/MenuAccount.h"
+#include "ui/ButtonToggle.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +75,11 @@ TEST_F(FacebookTest, ALinkSignsInThenSendsTheNewTokenAndTheNameBecomesTheNicknam
     frame();
     ScriptedGameServer::answer("cmd_profile", "socialLinkProfile",
                                VariantMap{{"result", 0}, {"socialType", 1}, {"socialID", "f-3"}}, 0.0);
-    MenuAccount popup;
+    installAccountPopupLayout(writable.path());
+    MenuAccount* popup = MenuAccount::create();
+    ASSERT_NE(popup, nullptr);
+    scene->addChild(popup);
+    ASSERT_TRUE(popup->getRestoreGroup()->isVisible());
     JvmEnvironment::clearRecordedCalls();
     LogCapture log;
 
@@ -93,7 +99,9 @@ TEST_F(FacebookTest, ALinkSignsInThenSendsTheNewTokenAndTheNameBecomesTheNicknam
     EXPECT_EQ(facebook()->getProfile().name, "Ann Lee");
     EXPECT_EQ(facebook()->getProfile().imageUrl, "https://img.example/f-3.png");
     EXPECT_EQ(GamePlayer::getInstance()->getSocialID(1), "f-3");
-    EXPECT_EQ(popup.getInfoUpdates(), 1);
+    EXPECT_TRUE(popup->getRemoveGroup()->isVisible()) << "the open popup shows the link";
+    EXPECT_FALSE(popup->getRestoreGroup()->isVisible());
+    EXPECT_TRUE(popup->getLinkToggles()[0]->getToggleState());
     EXPECT_EQ(social->getlinkedSocialClientType(1), 1);
     EXPECT_EQ(social->getLinkedSocialClient(1), facebook());
     EXPECT_EQ(social->getSocialNickName(), "Ann Lee");

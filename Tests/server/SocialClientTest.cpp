@@ -9,6 +9,7 @@
 #include "screens/start/MenuAccount.h"
 #include "server/Facebook.h"
 #include "server/GooglePlay.h"
+#include "ui/ButtonToggle.h"
 
 #include <gtest/gtest.h>
 
@@ -353,7 +354,9 @@ TEST_F(SocialClientTest, TheLinkAnswerStoresTheIdWhateverTheResult) {
         for (MenuMessage* message : messages()) {
             message->removeFromParent();
         }
-        MenuAccount popup;
+        MenuAccount* popup = openAccountPopup();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_FALSE(popup->getRemoveGroup()->isVisible());
 
         client->linkProfile();
         LogCapture log;
@@ -370,9 +373,12 @@ TEST_F(SocialClientTest, TheLinkAnswerStoresTheIdWhateverTheResult) {
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(texts(shown[0]), c.dialog);
         const bool linked = c.result == 0;
-        EXPECT_EQ(popup.getInfoUpdates(), linked ? 1 : 0);
+        // Only a link refreshes the open popup, although the id is kept either way.
+        EXPECT_EQ(popup->getRemoveGroup()->isVisible(), linked);
+        EXPECT_EQ(popup->getLinkToggles()[1]->getToggleState(), linked);
         EXPECT_EQ(Options::GetInstance()->GetOption(Options::STORE_SOCIAL_NICKNAME).asString(),
                   linked ? "Captain Ann" : "");
+        popup->removeFromParent();
     }
 }
 

@@ -1,9 +1,11 @@
 // A running scene, a fresh account and a session logged in (or not, per test), and no
 // social manager yet, for the tests of the social sign-in. No Java here: the Facebook
 // and Google clients the manager makes have no Java object and stay signed out.
-// messages() lists the social dialogs shown on the scene; tap() presses a button.
+// messages() lists the social dialogs shown on the scene; tap() presses a button;
+// openAccountPopup() shows the account popup that the results refresh.
 #pragma once
 
+#include "AccountPopupLayout.h"
 #include "LogCapture.h"
 #include "PackageLines.h"
 #include "SocialServices.h"
@@ -19,6 +21,7 @@
 #include "foundation/LocalizationSystem.h"
 #include "foundation/Options.h"
 #include "player/GamePlayer.h"
+#include "screens/start/MenuAccount.h"
 #include "server/GameServer.h"
 #include "server/SocialManager.h"
 #include "ui/MenuMessage.h"
@@ -78,6 +81,17 @@ protected:
         const auto responses = GameServer::getInstance()->getResponses(command);
         ASSERT_EQ(responses.size(), 1u) << command;
         responses[0].callback(params);
+    }
+
+    // The account popup from its fixture layout, open on the running scene.
+    MenuAccount* openAccountPopup() {
+        installAccountPopupLayout(resources.path());
+        MenuAccount* popup = MenuAccount::create();
+        EXPECT_NE(popup, nullptr);
+        if (popup) {
+            scene->addChild(popup);
+        }
+        return popup;
     }
 
     // The message boxes on the running scene, oldest first.

@@ -162,7 +162,9 @@ TEST_F(SocialManagerTest, ARestoreOrLinkWaitsForTheProvidersSignIn) {
 
 TEST_F(SocialManagerTest, UnlinkingClearsEveryIdRefreshesThePopupAndTells) {
     storeSocialIDs({{1, "f-3"}, {2, "g-7"}, {3, "gc-1"}, {4, "w-1"}, {5, "q-1"}});
-    MenuAccount popup;
+    MenuAccount* popup = openAccountPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->getRemoveGroup()->isVisible());
     manager()->socialUnlinkProfile();
     ASSERT_TRUE(waitsFor("socialUnlinkProfile"));
     EXPECT_EQ(player()->getSocialID(1), "f-3") << "only the answer unties";
@@ -171,7 +173,8 @@ TEST_F(SocialManagerTest, UnlinkingClearsEveryIdRefreshesThePopupAndTells) {
     for (int type = 1; type <= 5; ++type) {
         EXPECT_EQ(player()->getSocialID(type), "") << type;
     }
-    EXPECT_EQ(popup.getInfoUpdates(), 1);
+    EXPECT_TRUE(popup->getRestoreGroup()->isVisible()) << "the open popup shows the unlinked account";
+    EXPECT_FALSE(popup->getRemoveGroup()->isVisible());
     const auto shown = messages();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(texts(shown[0]), (Lines{"LS_ATTENTION", "LS_PROFILE_UNLINKED", "Okay"}));
