@@ -25,6 +25,7 @@
 #include "foundation/PlatformHelper.h"
 #include "missions/MissionStage.h"
 #include "missions/MissionTutorialStage.h"
+#include "missions/MissionTutorialStage1.h"
 #include "player/GamePlayer.h"
 #include "screens/start/MenuAccount.h"
 #include "screens/start/MenuDeveloper.h"
@@ -382,6 +383,24 @@ TEST_F(MenuOptionsTest, SkippingTheTutorialReportsTheFirstBattleOnlyUpToStepOne)
     }
 }
 
+TEST_F(MenuOptionsTest, TheTutorialButtonPutsTheFirstTutorialBattleInPlaceOfTheScreens) {
+    // The package has no tutorial map: the battle stands on an empty sea.
+    LogCapture::expect("map not found for level: [tutorial_1]");
+    LogCapture::expect("loadSpawnPoint() -> layer[objects] not found");
+    player()->getProfile()["Caps"] = VariantMap{{"0", Variant(GamePlayer::createCaptainImp(0))}};
+    player()->setActiveCaptain(0);
+    openBattle([](BattleScene* s) { return new MissionTutorialStage(s, 1); });
+    BattleScene* current = scene;
+    ASSERT_NE(open(), nullptr);
+    tap("#button_tutorial");
+    EXPECT_EQ(player()->getSlot(), -1);
+    ASSERT_NE(BattleScene::_instance, nullptr);
+    EXPECT_NE(BattleScene::_instance, current);
+    EXPECT_EQ(GameLogic::getInstance()->getTopmost(), BattleScene::_instance) << "the scene taking the place";
+    EXPECT_NE(dynamic_cast<MissionTutorialStage1*>(BattleScene::_instance->missionStage), nullptr);
+    EXPECT_FALSE(popup->isClosing());
+}
+
 TEST_F(MenuOptionsTest, TheCreditsRollAtAHundredPointsASecondAndGoByThemselves) {
     ASSERT_NE(open(), nullptr);
     tap("#button_credits");
@@ -436,6 +455,33 @@ TEST_F(MenuOptionsTest, SurrenderInAnOfflineBattleCancelsTheMission) {
     tap("#button_surrender");
     EXPECT_TRUE(scene->missionStage->isBattleCancelled());
     EXPECT_TRUE(popup->isClosing());
+}
+
+TEST_F(MenuOptionsTest, ALayoutMissingGroupsAndLabelsIsLoggedAndStillOpens) {
+    resources.write("menu_psd/menu_options.xml", R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0">
+<dict>
+    <key>name</key><string>menu_options</string>
+    <key>width</key><integer>1280</integer>
+    <key>height</key><integer>720</integer>
+    <key>layers</key>
+    <array>
+        <dict><key>name</key><string>MAIN</string><key>type</key><integer>0</integer><key>left</key><integer>320</integer><key>bottom</key><integer>60</integer><key>right</key><integer>960</integer><key>top</key><integer>600</integer><key>width</key><integer>640</integer><key>height</key><integer>540</integer><key>visible</key><false/><key>opacity</key><integer>255</integer><key>layers</key><array></array></dict>
+    </array>
+</dict>
+</plist>
+)");
+    LogCapture log;
+    ASSERT_NE(open(), nullptr);
+    for (const char* line : {"MenuOptions::init() -> layout node not found [REPLAY]",
+                             "MenuOptions::init() -> layout node not found [BATTLE]",
+                             "MenuOptions::init() -> layout node not found [TUTORIAL]",
+                             "MenuOptions::init() -> layout node not found [MAIN/#button_developer]",
+                             "MenuOptions::init() -> layout node not found [MAIN/VERSION]",
+                             "MenuOptions::init() -> layout node not found [MAIN/SUPPORTID]"}) {
+        EXPECT_TRUE(log.contains(line)) << line;
+    }
+    EXPECT_TRUE(inLayout(MenuOptions::kGroupMain)->isVisible());
 }
 
 TEST_F(MenuOptionsTest, WithoutItsLayoutThereIsNoPopup) {
