@@ -16,12 +16,11 @@ MenuSelectLanguage* MenuSelectLanguage::create(const std::string& currentCode) {
 
 MenuSelectLanguage::~MenuSelectLanguage() { KVLog("MenuSelectLanguage destroy (%p)", static_cast<void*>(this)); }
 
-bool MenuSelectLanguage::init(const std::string& currentCode) {
+bool MenuSelectLanguage::init(const std::string& /*currentCode*/) {
     if (!MenuSimple::init(engine::Size(kWidth, kHeight))) {
         return false;
     }
     KVLog("MenuSelectLanguage create (%p)", static_cast<void*>(this));
-    _currentCode = currentCode;
     createHeaderWithText("LS_LANGUAGE");
     return true;
 }

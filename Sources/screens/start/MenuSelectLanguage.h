@@ -1,7 +1,7 @@
 // The list of the languages the localisation service knows, with the current one
 // marked; the chosen code goes to the caller's callback. For now an empty dialog
-// under its title that keeps the current code and the callback: the language buttons
-// come with the language list. Engine thread; reference-counted node owned by the
+// under its title with the callback: the language buttons come with the language
+// list. Engine thread; reference-counted node owned by the
 // scene graph.
 #pragma once
 
@@ -25,14 +25,9 @@ public:
     bool init(const std::string& currentCode);
     std::string getDescription() const override;
 
-    const std::string& getCurrentCode() const { return _currentCode; }
-
-    // Gets the chosen language code; empty at construction.
-    SelectCallback _selectCallback;
+    // Run with the chosen code; nothing runs while it is empty.
+    SelectCallback _callback;
 
 protected:
     MenuSelectLanguage() = default;
-
-private:
-    std::string _currentCode;
 };

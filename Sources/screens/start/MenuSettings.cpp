@@ -185,7 +185,7 @@ void MenuSettings::btnLanguageTouched(engine::Ref* /*sender*/) {
     if (!topmost || !list) {
         return;
     }
-    list->_selectCallback = currentLanguageSelected;
+    list->_callback = currentLanguageSelected;
     topmost->addChild(list, kLanguageListZ);
 }
 

@@ -159,7 +159,7 @@ TEST_F(MenuSettingsTest, WaterDetailStoresTheAnimatedAndAdvancedWaterAsAPair) {
     EXPECT_FALSE(option(Options::STORE_ADVANCED_WATER));
 }
 
-TEST_F(MenuSettingsTest, TheLanguageButtonOpensTheListOnTheCurrentLanguage) {
+TEST_F(MenuSettingsTest, TheLanguageButtonOpensTheListWhoseChoiceChangesTheLanguage) {
     LocalizationSystem* localization = LocalizationSystem::getInstance();
     ASSERT_NE(open(), nullptr);
     engine::Node* language = section(dialog, "LS_SETTINGS_LANGUAGE");
@@ -176,8 +176,18 @@ TEST_F(MenuSettingsTest, TheLanguageButtonOpensTheListOnTheCurrentLanguage) {
     }
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->getLocalZOrder(), MenuSettings::kLanguageListZ);
-    EXPECT_EQ(list->getCurrentCode(), localization->getLanguage());
-    ASSERT_TRUE(static_cast<bool>(list->_selectCallback));
+    ASSERT_TRUE(static_cast<bool>(list->_callback));
+    // The choice goes to the language change: a code past the tutorial rebuilds the screens.
+    PackageLines::expectNoLoadingResources();
+    PackageLines::expectNoNationScreenResources();
+    PackageLines::expectLanguagePackProbe();
+    GamePlayer::getInstance()->getProfile()["TutorialMission"] = Variant(1);
+    std::string other;
+    for (const std::string& code : localization->getLanguageCodes()) {
+        other = other.empty() && code != localization->getLanguage() ? code : other;
+    }
+    list->_callback(other);
+    EXPECT_TRUE(log.contains("set new language code [" + other + "]"));
 }
 
 TEST_F(MenuSettingsTest, TheCurrentLanguageAgainChangesNothing) {
