@@ -567,6 +567,11 @@ TEST_F(GameLogicTest, BackKeyInBattlePressesTheNewestOptionsButton) {
     for (const char* frame : {"menu_button_options.png", "menu_button_options_sel.png"}) {
         expectedErrors.push_back(std::string("Sprite::initWithSpriteFrameName() -> frame not found [") + frame + "]");
     }
+    // The options menu is built from its layout.
+    std::filesystem::create_directories(resources.file("menu_psd"));
+    std::filesystem::copy_file(std::string(KVR_FIXTURES_DIR) + "/ui/menu_psd/menu_options.xml",
+                               resources.file("menu_psd/menu_options.xml"));
+    LogCapture::expect("SpriteFrameCache::addSpriteFramesWithFile() -> file not found [menu_psd/menu_options.plist]");
     ButtonOptions* older = ButtonOptions::create();
     ButtonOptions* newer = ButtonOptions::create();
     scene->addChild(older);

@@ -2,7 +2,7 @@
 // session through the JVM, logged in and in a game room of the scripted game server,
 // the screen with its embedded battle under the online controller, the assault's
 // pushes arriving from the server.
-#include "GameRoomFixture.h"
+#include "HarbourAssaultRoomFixture.h"
 #include "LogCapture.h"
 #include "ShipStates.h"
 
@@ -15,28 +15,13 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr const char* kSeaMap = R"(<?xml version="1.0"?>
-<map width="20" height="10" tilewidth="100" tileheight="50">
- <layer name="islands" width="1" height="1"><data encoding="csv">0</data></layer>
-</map>
-)";
-
-class MenuHarbourBattleTest : public GameRoomFixture {
+class MenuHarbourBattleTest : public HarbourAssaultRoomFixture {
 protected:
-    void installResources() override {
-        LogCapture::expect(std::regex(R"(.* -> (file|frame) not found \[.*\])"));
-        LogCapture::expect(std::regex(R"(SpriteFrameCache::addSpriteFramesWithFile\(\).*)"));
-        // The package has none of the assault's effects.
-        LogCapture::expect(std::regex(R"(createAndRunEffectCSB\(\) -> effect \[.*\] not found)"));
-        writable.write("sea.tmx", kSeaMap);
-    }
-
     // One frame of the server, the session and the engine (the screen's actions).
     void step(float dt) {
         frame(dt);

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 namespace {
 
 class ButtonOptionsTest : public PriceFixture {
@@ -16,6 +19,10 @@ protected:
             return;
         }
         addFrames({ButtonOptions::kImage, ButtonOptions::kSelectedImage});
+        // The menu it opens is built from its layout.
+        std::filesystem::create_directories(package.file("menu_psd"));
+        std::filesystem::copy_file(std::string(KVR_FIXTURES_DIR) + "/ui/menu_psd/menu_options.xml",
+                                   package.file("menu_psd/menu_options.xml"));
     }
 
     int optionMenus() const {
