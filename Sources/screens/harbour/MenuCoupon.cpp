@@ -1,9 +1,7 @@
 #include "screens/harbour/MenuCoupon.h"
 
-#include "engine/Application.h"
-#include "foundation/Helper.h"
 #include "foundation/KVLog.h"
-#include "server/GameServer.h"
+#include "server/ProductSite.h"
 
 #include <new>
 #include <string>
@@ -24,16 +22,7 @@ std::string MenuCoupon::getDescription() const { return "MenuCoupon"; }
 
 bool MenuCoupon::init() { return MenuPopupPsd::init(kLayout, true); }
 
-std::string MenuCoupon::getCouponURL() {
-    std::string site = Helper::getMapString(GameServer::getCurrPublisherInfo(), GameServer::kSiteURLKey);
-    if (site.empty()) {
-        return site;
-    }
-    if (site.back() != '/') {
-        site += '/';
-    }
-    return site + kCouponPage;
-}
+std::string MenuCoupon::getCouponURL() { return ProductSite::getPageURL(kCouponPage); }
 
 void MenuCoupon::buttonPsdTapped(engine::Ref* sender) {
     MenuPopupPsd::buttonPsdTapped(sender);
@@ -42,12 +31,6 @@ void MenuCoupon::buttonPsdTapped(engine::Ref* sender) {
     if (name != "#button_activate" && name != "#button_gold" && name != "#buttonOK") {
         return;
     }
-    const std::string url = getCouponURL();
-    engine::Application* application = engine::Application::getInstance();
-    if (url.empty()) {
-        KVLog("MenuCoupon::buttonPsdTapped() -> no product site configured [%s]", GameServer::_publisher.c_str());
-    } else if (application) {
-        application->openURL(url);
-    }
+    ProductSite::openPage(getCouponURL(), "MenuCoupon::buttonPsdTapped()");
     close();
 }

@@ -10,7 +10,7 @@ class MenuCoupon : public MenuPopupPsd {
 public:
     static constexpr const char* kLayout = "menu_psd/menu_coupon.xml";
     // The page on the product's site, after the publisher's site address.
-    static constexpr const char* kCouponPage = "main.aspx#Coupon";
+    static constexpr const char* kCouponPage = "/main.aspx#Coupon";
 
     // Autoreleased, or null when the layout cannot be loaded.
     static MenuCoupon* create();

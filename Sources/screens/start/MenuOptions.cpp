@@ -25,7 +25,7 @@
 #include "screens/start/MenuWhatsNew.h"
 #include "server/GameAnalytics.h"
 #include "server/GameServer.h"
-#include "server/SignInUrl.h"
+#include "server/ProductSite.h"
 #include "ui/MenuLayoutBox.h"
 #include "ui/PsdScene.h"
 
@@ -37,6 +37,7 @@ namespace {
 const engine::Color4B kCreditsBackground(25, 25, 25, 225);
 const engine::Color3B kWhite(255, 255, 255);
 constexpr float kNationTransitionSeconds = 1.0f;
+constexpr const char* kPageCaller = "MenuOptions::buttonPsdTapped()";
 constexpr const char* kCreditsFont = "Roboto-Bold";
 // The analytics milestones of the tutorial's first battle, which a skip before it
 // reports as passed.
@@ -146,41 +147,14 @@ std::string MenuOptions::getVersionString() const {
     return text;
 }
 
-std::string MenuOptions::getSiteURL(const std::string& path) {
-    std::string site = Helper::getMapString(GameServer::getCurrPublisherInfo(), GameServer::kSiteURLKey);
-    if (site.empty()) {
-        return site;
-    }
-    while (!site.empty() && site.back() == '/') {
-        site.pop_back();
-    }
-    return site + path;
-}
-
-// The id is the server's text: encoded, an id with "&" or "#" cannot add to the query.
 std::string MenuOptions::getContactURL() {
-    std::string url = getSiteURL(kContactPath);
-    const std::string id = GamePlayer::getInstance()->getSupportIDPure();
-    if (!url.empty() && !id.empty()) {
-        url += "?SID=" + SignInUrl::percentEncoded(id);
-    }
-    return url;
+    return ProductSite::getContactPageURL(GamePlayer::getInstance()->getSupportIDPure());
 }
 
 void MenuOptions::openDialog(engine::Node* dialog) {
     engine::Node* topmost = GameLogic::getInstance()->getTopmost();
     if (dialog && topmost) {
         topmost->addChild(dialog, kDialogZ);
-    }
-}
-
-void MenuOptions::openPage(const std::string& url) {
-    if (url.empty()) {
-        KVLog("MenuOptions::buttonPsdTapped() -> no site address configured [%s]", GameServer::_publisher.c_str());
-        return;
-    }
-    if (engine::Application* application = engine::Application::getInstance()) {
-        application->openURL(url);
     }
 }
 
@@ -205,13 +179,13 @@ void MenuOptions::buttonPsdTapped(engine::Ref* sender) {
     } else if (name == "#button_advanced") {
         openDialog(MenuSettingAdvanced::create());
     } else if (name == "#button_shipinfo") {
-        openPage(getSiteURL(kShipInfoPath));
+        ProductSite::openPage(ProductSite::getPageURL(kShipInfoPath), kPageCaller);
     } else if (name == "#button_forum") {
-        openPage(Helper::getMapString(GameServer::getCurrPublisherInfo(), kForumURLKey));
+        ProductSite::openPage(Helper::getMapString(GameServer::getCurrPublisherInfo(), kForumURLKey), kPageCaller);
     } else if (name == "#button_credits") {
         showCredits();
     } else if (name == "#button_help") {
-        openPage(getContactURL());
+        ProductSite::openPage(getContactURL(), kPageCaller);
     } else if (name == kDeveloperButton) {
         openDialog(MenuDeveloper::create());
     } else if (name == "#button_surrender") {

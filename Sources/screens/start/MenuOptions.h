@@ -33,7 +33,6 @@ public:
     static constexpr float kCreditsSpacing = 10.0f;
     // Paths on the product's site; the site's address is the publisher's.
     static constexpr const char* kShipInfoPath = "/Info/Ship/";
-    static constexpr const char* kContactPath = "/FAQ/Contactus.aspx";
     // The publisher's manifest key of the forum's address.
     static constexpr const char* kForumURLKey = "forumURL";
 
@@ -52,9 +51,6 @@ public:
     // it goes by itself at the end, or at once on a tap.
     void showCredits();
 
-    // The page of that path on the selected publisher's product site; empty when the
-    // publisher names no site.
-    static std::string getSiteURL(const std::string& path);
     // The support contact page, carrying the account's support id (percent-encoded)
     // when it has one; empty without a product site.
     static std::string getContactURL();
@@ -68,7 +64,6 @@ private:
     engine::Node* findInGroup(engine::Node* group, const std::string& name) const;
     void showGroup(const std::string& chosen);
     static void openDialog(engine::Node* dialog);
-    static void openPage(const std::string& url);
     static void startTutorial();
     static void skipTutorial();
     static void surrender();

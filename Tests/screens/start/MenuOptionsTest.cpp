@@ -5,6 +5,7 @@
 
 #include "../../battle/BattleFixture.h"
 #include "../../battle/ReplayWriter.h"
+#include "AccountPopupLayout.h"
 #include "LogCapture.h"
 #include "PngWriter.h"
 #include "battle/scene/BattleScene.h"
@@ -329,12 +330,13 @@ TEST_F(MenuOptionsTest, TheSitePagesOpenInTheBrowserAndWithoutASiteNothingOpens)
     tap("#button_help");
     EXPECT_EQ(application.getLastOpenedURL(), "");
     EXPECT_TRUE(
-        log.contains("MenuOptions::buttonPsdTapped() -> no site address configured [" + GameServer::_publisher + "]"));
+        log.contains("MenuOptions::buttonPsdTapped() -> no product site configured [" + GameServer::_publisher + "]"));
     EXPECT_TRUE(popup->isClosing());
 }
 
 TEST_F(MenuOptionsTest, TheDialogButtonsOpenTheirDialogOnTheTopmostNodeAndClose) {
     player()->getProfile()["Status"] = Variant(100);
+    installAccountPopupLayout(std::filesystem::path(resources.file("menu_psd")).parent_path().string());
     const struct {
         const char* button;
         std::function<size_t(MenuOptionsTest*)> opened;
