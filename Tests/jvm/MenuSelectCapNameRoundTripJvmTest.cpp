@@ -20,6 +20,9 @@ protected:
     void SetUp() override {
         AccountRoundTripFixture::SetUp();
         LogCapture::expect(std::regex(R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[.*\])"));
+        // The answer opens the nation hub, whose layout the package does not have.
+        LogCapture::expect("PsdScene::init() -> cannot load 'menu_psd/menu_select_nation.xml'");
+        LogCapture::expect("MenuPsdSceneLayer::init('menu_psd/menu_select_nation.xml') -> cannot create PsdScene");
     }
 
     static VariantMap namedAccount() {
@@ -47,15 +50,15 @@ TEST_F(MenuSelectCapNameRoundTripTest, TheTappedCaptainsNameGoesOutAndTheAnswerL
     MenuSelectCapName* dialog = MenuSelectCapName::create();
     ASSERT_NE(dialog, nullptr);
     GameLogic::getInstance()->getTopmost()->addChild(dialog, 15);
+    VariantMap converted = freshAccount();
+    converted["Name"] = "Sea Wolf";
+    answer("upgradeProfile", VariantMap{{"profile", converted}});
     ButtonSimple* button = nameButton(dialog, kOtherNation);
     ASSERT_NE(button, nullptr);
     button->getClickCallback()(button);
     EXPECT_EQ(sent(),
               (Lines{R"(cmd_profile room=none {cmd: UTF_STRING "upgradeProfile", name: UTF_STRING "Sea Wolf"})"}));
 
-    VariantMap converted = freshAccount();
-    converted["Name"] = "Sea Wolf";
-    answer("upgradeProfile", VariantMap{{"profile", converted}});
     frame();
     frame();
     EXPECT_TRUE(player->isProfileUpgraded());
