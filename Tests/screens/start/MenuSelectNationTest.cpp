@@ -352,6 +352,20 @@ TEST_F(MenuSelectNationTest, WithSeveralServersAndNoneSelectedTheServerChooserMu
     }
 }
 
+TEST_F(MenuSelectNationTest, APublisherWithASingleServerNeverShowsTheServerChooserByItself) {
+    std::filesystem::copy_file(std::string(KVR_FIXTURES_DIR) + "/manifest/game_manifest.plist",
+                               package.file("game_manifest.plist"));
+    Options::GetInstance()->SetOption(Options::STORE_PUBLISHER, "TEST");
+    GameServer::initPublisher();
+    restartSession();
+    GameServer::getInstance()->setServerID("");
+    GameServer::getInstance()->_loggedIn = true;
+    MenuSelectNation* hub = open();
+    ASSERT_NE(hub, nullptr);
+    frames(3, 0.1f);
+    EXPECT_TRUE(childrenOf<MenuServers>(hub).empty());
+}
+
 TEST_F(MenuSelectNationTest, AnAccountNotUpgradedIsOfferedTheProfileNameChoiceAndNoPopups) {
     captain(0)["Name"] = "Old Captain";
     player()->getProfile()["DailyBonusDays"] = 1;
