@@ -98,6 +98,10 @@ public:
     // A property-list dictionary found through the resource search paths (the product's
     // settings files); false, with `settings` empty, when it is missing or unreadable.
     static bool readSettingsFile(const std::string& fileName, VariantMap& settings);
+    // An address that opens a web page: it begins with "http://" or "https://". Texts
+    // from data packs and pages could name any other scheme (a script, a local file,
+    // another app), which nothing we open may follow.
+    static bool isWebAddress(const std::string& url);
     // A new image the caller owns (one reference), or null.
     static engine::Image* createImage(const std::string& path);
     // One GET through the engine's HTTP client; the callback runs once, on the engine

@@ -38,6 +38,10 @@ bool Helper::readSettingsFile(const std::string& fileName, VariantMap& settings)
     return ok;
 }
 
+bool Helper::isWebAddress(const std::string& url) {
+    return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+}
+
 bool Helper::isNameInsideFolder(const std::string& name) {
     if (name.empty() || name[0] == '/' || name[0] == '\\' || name.find('\0') != std::string::npos) {
         return false;

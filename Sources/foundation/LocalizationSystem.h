@@ -34,6 +34,8 @@ public:
     bool containsBadWord(const std::string& text) const;
 
 private:
+    friend class LocalizationSystemTestAccess;
+
     LocalizationSystem();
     ~LocalizationSystem() = default;
 

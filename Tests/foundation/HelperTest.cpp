@@ -333,6 +333,25 @@ TEST_F(HelperTest, OutsideNamesMustStayInsideTheirFolder) {
     }
 }
 
+TEST_F(HelperTest, OnlyHttpAndHttpsAddressesAreWebAddresses) {
+    const std::pair<const char*, bool> cases[] = {
+        {"https://any.example/news?lang=en", true},
+        {"http://10.0.0.7:8080/", true},
+        {"javascript:alert(document.cookie)", false},
+        {"file:///data/data/app/options.plist", false},
+        {"intent://scan/#Intent;scheme=zxing;end", false},
+        {"data:text/html,<script>x</script>", false},
+        {"market://details?id=x", false},
+        {" https://lead.example", false},
+        {"http:host.example", false},
+        {"httpsx://host.example", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Helper::isWebAddress(c.first), c.second) << c.first;
+    }
+}
+
 TEST_F(HelperTest, ListsAFolderWithoutItselfAndItsParent) {
     LogCapture::expect("engine::FileUtils -> file not found [missing]");
     dir.write("packs/a.txt", "a");

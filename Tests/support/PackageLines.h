@@ -23,7 +23,7 @@ inline void expectNoDialogResources() {
     LogCapture::expect("SpriteFrameCache::addSpriteFramesWithFile() -> file not found [menu/menu_buttons_def.plist]");
     LogCapture::expect("engine::FileUtils -> file not found [menu/menu_buttons_def.plist]");
     LogCapture::expect(std::regex(
-        R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[menu_(panel_back_dark|button_close|button_close_sel|button_previous|button_previous_sel|button_blick|button_white|button_yellow|rounded_white)\.png\])"));
+        R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[menu_(panel_back_dark|panel_back_black|button_close|button_close_sel|button_previous|button_previous_sel|button_blick|button_white|button_yellow|rounded_white)\.png\])"));
 }
 
 // No package at all: no game database, crew table, name filters or string tables.

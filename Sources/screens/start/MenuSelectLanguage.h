@@ -1,15 +1,19 @@
-// The list of the languages the localisation service knows, with the current one
-// marked; the chosen language code goes to a callback. The settings dialogs open it
-// for the interface, translation and chat languages. For now the dialog under its
-// header, the callback and the tap that hands a language code to it: the language
-// buttons and the mark of the current one come with the language list. Engine thread; reference-counted node owned
-// by the scene graph.
+// The list of the languages the localisation offers, in its order, each under its
+// own name, the current one on the green face; a tap hands the language code to the
+// callback (the current one too) and closes. The settings dialogs open it for the
+// interface, translation and chat languages, set the callback and add it to the
+// topmost node. Engine thread; reference-counted node owned by the scene graph.
 #pragma once
 
+#include "engine/Types.h"
 #include "ui/MenuSimple.h"
 
 #include <functional>
 #include <string>
+
+namespace engine {
+class Ref;
+}
 
 class MenuSelectLanguage : public MenuSimple {
 public:
@@ -17,8 +21,15 @@ public:
 
     static constexpr float kWidth = 300.0f;
     static constexpr float kHeight = 120.0f;
+    // A new row starts where the next button would pass this length.
+    static constexpr float kRowLength = 760.0f;
+    static constexpr float kButtonMinWidth = 180.0f;
+    static constexpr float kButtonWidth = 240.0f;
+    static constexpr float kBorderMargin = 40.0f;
+    // Every other shown button is tinted, so the rows read as columns.
+    static const engine::Color3B kTintEven;
 
-    // Autoreleased, or null. The caller sets the callback and shows the list.
+    // Autoreleased, or null.
     static MenuSelectLanguage* create(const std::string& currentCode);
     ~MenuSelectLanguage() override;
 
@@ -26,8 +37,7 @@ public:
     bool init(const std::string& currentCode);
     std::string getDescription() const override;
 
-    // The callback with the tapped button's name (a language code), when there is
-    // one; then closes.
+    // The tapped button's name is the language code.
     void btnItemTouched(engine::Ref* sender);
 
     // Run with the chosen code; nothing runs while it is empty.

@@ -52,11 +52,6 @@ const std::pair<int, const char*> kRankMarks[] = {
 
 std::string localised(const std::string& key) { return LocalizationSystem::getInstance()->getLocalizedString(key); }
 
-bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
-
-// Only web addresses are opened: a localised text could name any other scheme.
-bool isWebLink(const std::string& link) { return startsWith(link, "http://") || startsWith(link, "https://"); }
-
 std::string pairOfNumbers(int value, int best) {
     return Helper::IntToThousandString(value) + " / " + Helper::IntToThousandString(best);
 }
@@ -126,7 +121,7 @@ bool MenuSelectNation::init() {
     if (ButtonSimple* site = getLayoutButton("#button_site")) {
         site->addClickEventListener([](engine::Ref*) {
             const std::string url = Helper::getMapString(GameServer::getCurrPublisherInfo(), GameServer::kSiteURLKey);
-            if (isWebLink(url)) {
+            if (Helper::isWebAddress(url)) {
                 openLink(url);
             } else {
                 KVLog("MenuSelectNation::init() -> no site address [%s]", url.c_str());
@@ -338,7 +333,7 @@ void MenuSelectNation::updateSocialButton(const std::string& link, const std::st
     if (!button) {
         return;
     }
-    if (!isWebLink(link)) {
+    if (!Helper::isWebAddress(link)) {
         button->removeFromParent();
         return;
     }

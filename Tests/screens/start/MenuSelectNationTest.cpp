@@ -5,6 +5,8 @@
 #include "PackageLines.h"
 #include "engine/Application.h"
 #include "engine/Label.h"
+#include "engine/UIButton.h"
+#include "engine/UIWebView.h"
 #include "fleets/MenuWof.h"
 #include "foundation/Options.h"
 #include "player/ClanManager.h"
@@ -187,7 +189,10 @@ TEST_F(MenuSelectNationTest, WhatsNewShowsOnlyForAnEventNumberTheOptionDoesNotHo
         int seen;
         bool shown;
     };
-    for (const Case& c : {Case{3, 3, false}, Case{3, 2, true}, Case{0, 0, false}}) {
+    // The package's strings have no page address: the page is refused.
+    LogCapture::expect("MenuWhatsNew::onWebViewShouldStartLoading() -> not a web address [LS_WHATS_NEW_LINK]");
+    // Only inequality counts: a lower number, as after a server reset, shows it too.
+    for (const Case& c : {Case{3, 3, false}, Case{3, 2, true}, Case{0, 0, false}, Case{4, 5, true}}) {
         GameServer::getInstance()->_showEventInfo = c.event;
         Options::GetInstance()->SetOption(Options::STORE_SHOW_EVENT_INFO, c.seen);
         MenuSelectNation* hub = open();
@@ -200,6 +205,38 @@ TEST_F(MenuSelectNationTest, WhatsNewShowsOnlyForAnEventNumberTheOptionDoesNotHo
         }
         hub->removeFromParent();
     }
+}
+
+TEST_F(MenuSelectNationTest, WhatsNewShowsOnceAndNoMoreAfterItsCloseTillNextButton) {
+    writeStrings("\"LS_WHATS_NEW_LINK\" = \"https://news.example/\";\n");
+    GameServer::getInstance()->_showEventInfo = 6;
+    Options::GetInstance()->SetOption(Options::STORE_SHOW_EVENT_INFO, 5);
+    MenuSelectNation* hub = open();
+    ASSERT_NE(hub, nullptr);
+    frames(5, 0.1f);
+    MenuWhatsNew* news = topChild<MenuWhatsNew>();
+    ASSERT_NE(news, nullptr);
+    news->removeFromParent();
+    frames(5, 0.1f);
+    EXPECT_EQ(topChild<MenuWhatsNew>(), nullptr) << "once per hub";
+    hub->removeFromParent();
+
+    hub = open();
+    ASSERT_NE(hub, nullptr);
+    frames(5, 0.1f);
+    news = topChild<MenuWhatsNew>();
+    ASSERT_NE(news, nullptr) << "not seen yet: a new hub shows it again";
+    news->getWebView()->finishLoading();
+    ASSERT_TRUE(news->getBottomButton()->isEnabled());
+    tap(dynamic_cast<engine::ui::Widget*>(news->getBottomButton()));
+    EXPECT_EQ(Options::GetInstance()->GetOption(Options::STORE_SHOW_EVENT_INFO).asInt(), 6);
+    frames(6, 0.1f);
+    hub->removeFromParent();
+
+    hub = open();
+    ASSERT_NE(hub, nullptr);
+    frames(5, 0.1f);
+    EXPECT_EQ(topChild<MenuWhatsNew>(), nullptr);
 }
 
 TEST_F(MenuSelectNationTest, WithoutAFleetTheFleetCardIsHiddenAndTheInventoryDisabled) {
@@ -313,6 +350,20 @@ TEST_F(MenuSelectNationTest, WithSeveralServersAndNoneSelectedTheServerChooserMu
         }
         hub->removeFromParent();
     }
+}
+
+TEST_F(MenuSelectNationTest, APublisherWithASingleServerNeverShowsTheServerChooserByItself) {
+    std::filesystem::copy_file(std::string(KVR_FIXTURES_DIR) + "/manifest/game_manifest.plist",
+                               package.file("game_manifest.plist"));
+    Options::GetInstance()->SetOption(Options::STORE_PUBLISHER, "TEST");
+    GameServer::initPublisher();
+    restartSession();
+    GameServer::getInstance()->setServerID("");
+    GameServer::getInstance()->_loggedIn = true;
+    MenuSelectNation* hub = open();
+    ASSERT_NE(hub, nullptr);
+    frames(3, 0.1f);
+    EXPECT_TRUE(childrenOf<MenuServers>(hub).empty());
 }
 
 TEST_F(MenuSelectNationTest, AnAccountNotUpgradedIsOfferedTheProfileNameChoiceAndNoPopups) {
