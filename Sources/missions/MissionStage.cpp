@@ -18,6 +18,9 @@
 #include "missions/MissionBismarkStage.h"
 #include "missions/MissionCampaignStage.h"
 #include "missions/MissionOperationStage.h"
+#include "missions/MissionScapaFlowStage1.h"
+#include "missions/MissionScapaFlowStage2.h"
+#include "missions/MissionScapaFlowStage3.h"
 #include "missions/MissionSurvival.h"
 #include "missions/MissionTutorialStage1.h"
 #include "player/GamePlayer.h"
@@ -45,8 +48,7 @@ std::map<std::string, MissionStage::Factory>& registeredStages() {
 
 int param(const VariantMap& params, const char* key) { return Helper::getMapInt(params, key); }
 
-// The kinds by class name. For now the Scapa Flow stages are not built: their names give
-// no stage yet, as an unknown name does.
+// The kinds by class name.
 MissionStage* createByClassName(BattleScene* scene, const std::string& name, const VariantMap& params) {
     if (name == "MissionCampaignStage") {
         return new MissionCampaignStage(scene, param(params, "nation"), param(params, "chapter"),
@@ -63,6 +65,15 @@ MissionStage* createByClassName(BattleScene* scene, const std::string& name, con
     }
     if (name == MissionTutorialStage1::kClassName) {
         return new MissionTutorialStage1(scene);
+    }
+    if (name == MissionScapaFlowStage1::kClassName) {
+        return new MissionScapaFlowStage1(scene);
+    }
+    if (name == MissionScapaFlowStage2::kClassName) {
+        return new MissionScapaFlowStage2(scene);
+    }
+    if (name == MissionScapaFlowStage3::kClassName) {
+        return new MissionScapaFlowStage3(scene);
     }
     return nullptr;
 }
