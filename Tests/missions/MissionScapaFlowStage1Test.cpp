@@ -7,6 +7,7 @@
 #include "battle/scene/Bullet.h"
 #include "battle/world/CheckPointController.h"
 #include "battle/world/Shape.h"
+#include "engine/DrawNode.h"
 #include "missions/ShipTrigger.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,32 @@ TEST_F(MissionScapaFlowStage1Test, TheBoatsSinkingGoesOnUntilTheExitCancelsTheBa
     EXPECT_FALSE(victory());
     EXPECT_EQ(reason(), "LS_PLAY_BATTLE_CANCEL");
     EXPECT_EQ(historyStage(), 0);
+}
+
+TEST_F(MissionScapaFlowStage1Test, TheDeveloperLinesShowTheWinZoneByWhetherItListens) {
+    ASSERT_NE(startStage(), nullptr);
+    engine::DrawNode* node = engine::DrawNode::create();
+    stage()->drawOnGui(node);
+    EXPECT_TRUE(node->getShapes().empty()) << "the lines are off";
+    Options::GetInstance()->SetOption(Options::STORE_RENDER_LINES, true);
+    struct Case {
+        bool enabled;
+        engine::Color4F colour;
+    };
+    for (const Case& c :
+         {Case{true, engine::Color4F(0.0f, 0.5f, 1.0f, 0.75f)}, Case{false, engine::Color4F(1.0f, 1.0f, 0.0f, 0.5f)}}) {
+        SCOPED_TRACE(c.enabled);
+        stage()->getWinTrigger()->_enabled = c.enabled;
+        node->clear();
+        stage()->drawOnGui(node);
+        ASSERT_FALSE(node->getShapes().empty());
+        const engine::DrawNode::Shape& zone = node->getShapes().back();
+        EXPECT_EQ(zone.kind, engine::DrawNode::Kind::SOLID_RECT);
+        EXPECT_FLOAT_EQ(zone.fillColor.r, c.colour.r);
+        EXPECT_FLOAT_EQ(zone.fillColor.g, c.colour.g);
+        EXPECT_FLOAT_EQ(zone.fillColor.b, c.colour.b);
+        EXPECT_FLOAT_EQ(zone.fillColor.a, c.colour.a);
+    }
 }
 
 } // namespace

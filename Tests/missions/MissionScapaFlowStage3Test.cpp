@@ -8,6 +8,7 @@
 #include "battle/scene/BulletCache.h"
 #include "battle/view/GameCamera.h"
 #include "battle/world/Shape.h"
+#include "engine/DrawNode.h"
 #include "missions/ShipTrigger.h"
 
 #include <gtest/gtest.h>
@@ -207,6 +208,27 @@ TEST_F(MissionScapaFlowStage3Test, TheMineAlertFollowsTheNearestMine) {
     boat()->setWorldPosition(stage()->getMinePositions()[1] - Vec2(0.0f, 200.0f));
     stage()->update(0.0f);
     EXPECT_FALSE(stage()->isMineAlert());
+}
+
+TEST_F(MissionScapaFlowStage3Test, TheDeveloperLinesRingEveryMineAndShowTheWinZone) {
+    ASSERT_NE(startStage(), nullptr);
+    Options::GetInstance()->SetOption(Options::STORE_RENDER_LINES, true);
+    engine::DrawNode* node = engine::DrawNode::create();
+    stage()->drawOnGui(node);
+    int rings = 0;
+    for (const engine::DrawNode::Shape& shape : node->getShapes()) {
+        if (shape.kind == engine::DrawNode::Kind::CIRCLE) {
+            ++rings;
+            EXPECT_FLOAT_EQ(shape.radius, 20.0f);
+            EXPECT_EQ(shape.segments, 20u);
+            EXPECT_FLOAT_EQ(shape.borderColor.r, 1.0f);
+            EXPECT_FLOAT_EQ(shape.borderColor.g, 0.0f);
+            EXPECT_FLOAT_EQ(shape.borderColor.a, 0.5f);
+        }
+    }
+    EXPECT_EQ(rings, 2);
+    ASSERT_FALSE(node->getShapes().empty());
+    EXPECT_EQ(node->getShapes().back().kind, engine::DrawNode::Kind::SOLID_RECT) << "the win zone last";
 }
 
 TEST_F(MissionScapaFlowStage3Test, UnloadingForgetsTheLevel) {
