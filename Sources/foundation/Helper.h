@@ -23,6 +23,7 @@ class AudioComponent;
 class EffectFrame;
 class Image;
 class ProgressTimer;
+class Random;
 namespace ui {
 class ScrollView;
 }
@@ -208,9 +209,13 @@ public:
                                   engine::Vec2& out);
     // Radians into [-pi, pi].
     static float NormalizeAngle(float angle);
+    // Drawn from the presentation stream; the forms with a stream serve the battle's
+    // own draws, which must come from the simulation stream.
     static engine::Vec2 GetRandomPointOnCircle(const engine::Vec2& centre, float radius);
+    static engine::Vec2 GetRandomPointOnCircle(const engine::Vec2& centre, float radius, engine::Random& random);
     // The radius is drawn uniformly, so points gather toward the centre.
     static engine::Vec2 GetRandomPointOnDisk(const engine::Vec2& centre, float radius);
+    static engine::Vec2 GetRandomPointOnDisk(const engine::Vec2& centre, float radius, engine::Random& random);
     static int FloorInt(float x);
 
     // Degrees; pitch is measured from the +z axis.

@@ -75,12 +75,19 @@ float Helper::NormalizeAngle(float angle) {
 }
 
 engine::Vec2 Helper::GetRandomPointOnCircle(const engine::Vec2& centre, float radius) {
-    const float theta = engine::Random::presentation().nextFloat01() * kTwoPi;
+    return GetRandomPointOnCircle(centre, radius, engine::Random::presentation());
+}
+
+engine::Vec2 Helper::GetRandomPointOnCircle(const engine::Vec2& centre, float radius, engine::Random& random) {
+    const float theta = random.nextFloat01() * kTwoPi;
     return centre + engine::Vec2(std::cos(theta), std::sin(theta)) * radius;
 }
 
 engine::Vec2 Helper::GetRandomPointOnDisk(const engine::Vec2& centre, float radius) {
-    engine::Random& random = engine::Random::presentation();
+    return GetRandomPointOnDisk(centre, radius, engine::Random::presentation());
+}
+
+engine::Vec2 Helper::GetRandomPointOnDisk(const engine::Vec2& centre, float radius, engine::Random& random) {
     const float theta = random.nextFloat01() * kTwoPi;
     const float distance = random.nextFloat01() * radius;
     return centre + engine::Vec2(std::cos(theta), std::sin(theta)) * distance;

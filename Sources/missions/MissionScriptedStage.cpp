@@ -336,22 +336,14 @@ void MissionScriptedStage::updateTargetShip(Ship* ship, Ship* target) {
 // ---- Events.
 
 void MissionScriptedStage::shipHit(int /*shipID*/, int attackerID, int /*shellType*/, float damage) {
-    if (attackerID == _playerShipID) {
-        _damageToShips += damage;
-    }
+    countPlayerShipHit(attackerID, damage);
 }
 
 void MissionScriptedStage::aircraftDamaged(int /*aircraftID*/, float damage, int attackerID) {
-    if (attackerID == _playerShipID) {
-        _damageToAircraft += damage;
-    }
+    countPlayerAircraftHit(attackerID, damage);
 }
 
-void MissionScriptedStage::aircraftKilled(int /*aircraftID*/, int attackerID) {
-    if (attackerID == _playerShipID) {
-        ++_aircraftDownedByPlayer;
-    }
-}
+void MissionScriptedStage::aircraftKilled(int /*aircraftID*/, int attackerID) { countPlayerAircraftKill(attackerID); }
 
 void MissionScriptedStage::shipUsedArmament(int /*shipID*/, int /*weaponClass*/) {}
 
@@ -360,9 +352,7 @@ void MissionScriptedStage::shipKilled(int shipID, int killerID, int /*shellType*
         gameFinish(false, localized("LS_PLAYER_SUNK"));
         return;
     }
-    if (killerID == _playerShipID) {
-        ++_sunkByPlayer;
-    }
+    countPlayerShipKill(killerID);
     Ship* ship = _scene->shipCache->getShipByID(shipID);
     if (!ship) {
         return;
@@ -405,19 +395,14 @@ void MissionScriptedStage::finishResults(GameLogic::BattleType type, bool victor
         rewards.steel *= 2;
         rewards.sailorsXP *= 2;
     }
-    setResults(type, VariantMap{{"playerShipID", Variant(activeShip)},
-                                {"playerShipType", Variant(_playerShipSerial)},
-                                {"victory", Variant(victory)},
-                                {"reason", Variant(reason)},
-                                {"playTime", Variant(static_cast<int>(_scene->clockTime))},
-                                {"mapName", Variant(_mapName)},
-                                {"totalDamage", Variant(static_cast<int>(_damageToShips + _damageToAircraft))},
-                                {"sunkenEnemyShips", Variant(_sunkByPlayer)},
-                                {"rewardGold", Variant(rewards.gold)},
-                                {"rewardSteel", Variant(rewards.steel)},
-                                {"rewardXP", Variant(rewards.xp)},
-                                {"rewardSailorsXP", Variant(rewards.sailorsXP)},
-                                {"extra", Variant(extra)}});
+    VariantMap results = playerResults(victory, reason);
+    results["playerShipID"] = Variant(activeShip);
+    results["rewardGold"] = Variant(rewards.gold);
+    results["rewardSteel"] = Variant(rewards.steel);
+    results["rewardXP"] = Variant(rewards.xp);
+    results["rewardSailorsXP"] = Variant(rewards.sailorsXP);
+    results["extra"] = Variant(extra);
+    setResults(type, results);
 }
 
 VariantMap MissionScriptedStage::exportData() const {

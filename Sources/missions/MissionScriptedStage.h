@@ -87,10 +87,6 @@ public:
     float getTimer() const { return _timer; }
     const ShipTrigger* getEscapeTrigger() const { return _escapeTrigger.get(); }
     engine::Node* getEscapeMarker() const { return _escapeMarker; }
-    int getSunkByPlayer() const { return _sunkByPlayer; }
-    int getAircraftDownedByPlayer() const { return _aircraftDownedByPlayer; }
-    float getDamageToShips() const { return _damageToShips; }
-    float getDamageToAircraft() const { return _damageToAircraft; }
     int getXPBonus() const { return _xpBonus; }
 
     // ---- The developer's check and export of the kinds.
@@ -136,10 +132,6 @@ protected:
     std::unique_ptr<ShipTrigger> _escapeTrigger;
     engine::Node* _escapeMarker = nullptr;
     std::vector<ShipState> _shipStates;
-    int _sunkByPlayer = 0;
-    int _aircraftDownedByPlayer = 0;
-    float _damageToShips = 0.0f;
-    float _damageToAircraft = 0.0f;
     int _xpBonus = 0;
 
 private:

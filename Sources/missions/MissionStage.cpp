@@ -15,8 +15,12 @@
 #include "foundation/KVLog.h"
 #include "foundation/LocalizationSystem.h"
 #include "foundation/Options.h"
+#include "missions/MissionBismarkStage.h"
 #include "missions/MissionCampaignStage.h"
 #include "missions/MissionOperationStage.h"
+#include "missions/MissionScapaFlowStage1.h"
+#include "missions/MissionScapaFlowStage2.h"
+#include "missions/MissionScapaFlowStage3.h"
 #include "missions/MissionSurvival.h"
 #include "missions/MissionTutorialStage1.h"
 #include "player/GamePlayer.h"
@@ -44,8 +48,7 @@ std::map<std::string, MissionStage::Factory>& registeredStages() {
 
 int param(const VariantMap& params, const char* key) { return Helper::getMapInt(params, key); }
 
-// The kinds by class name. For now the Bismarck chase and the Scapa Flow stages are not
-// built: their names give no stage yet, as an unknown name does.
+// The kinds by class name.
 MissionStage* createByClassName(BattleScene* scene, const std::string& name, const VariantMap& params) {
     if (name == "MissionCampaignStage") {
         return new MissionCampaignStage(scene, param(params, "nation"), param(params, "chapter"),
@@ -57,8 +60,20 @@ MissionStage* createByClassName(BattleScene* scene, const std::string& name, con
     if (name == "MissionSurvival") {
         return new MissionSurvival(scene, param(params, "mode"), param(params, "wave"));
     }
+    if (name == MissionBismarkStage::kClassName) {
+        return new MissionBismarkStage(scene);
+    }
     if (name == MissionTutorialStage1::kClassName) {
         return new MissionTutorialStage1(scene);
+    }
+    if (name == MissionScapaFlowStage1::kClassName) {
+        return new MissionScapaFlowStage1(scene);
+    }
+    if (name == MissionScapaFlowStage2::kClassName) {
+        return new MissionScapaFlowStage2(scene);
+    }
+    if (name == MissionScapaFlowStage3::kClassName) {
+        return new MissionScapaFlowStage3(scene);
     }
     return nullptr;
 }
@@ -246,6 +261,42 @@ void MissionStage::createMapAndPlayerShip(bool localWeather, float startSpeed) {
         _scene->guiLayer->showScreenMessage(localized("LS_MISSION_STARTED"), engine::Color3B(255, 255, 255),
                                             kMissionStartedFontSize);
     }
+}
+
+void MissionStage::countPlayerShipHit(int attackerID, float damage) {
+    if (attackerID == _playerShipID) {
+        _damageToShips += damage;
+    }
+}
+
+bool MissionStage::countPlayerShipKill(int killerID) {
+    if (killerID != _playerShipID) {
+        return false;
+    }
+    ++_sunkByPlayer;
+    return true;
+}
+
+void MissionStage::countPlayerAircraftHit(int attackerID, float damage) {
+    if (attackerID == _playerShipID) {
+        _damageToAircraft += damage;
+    }
+}
+
+void MissionStage::countPlayerAircraftKill(int attackerID) {
+    if (attackerID == _playerShipID) {
+        ++_aircraftDownedByPlayer;
+    }
+}
+
+VariantMap MissionStage::playerResults(bool victory, const std::string& reason) const {
+    return VariantMap{{"playerShipType", Variant(_playerShipSerial)},
+                      {"victory", Variant(victory)},
+                      {"reason", Variant(reason)},
+                      {"playTime", Variant(static_cast<int>(_scene->clockTime))},
+                      {"mapName", Variant(_mapName)},
+                      {"totalDamage", Variant(static_cast<int>(_damageToShips + _damageToAircraft))},
+                      {"sunkenEnemyShips", Variant(_sunkByPlayer)}};
 }
 
 VariantMap MissionStage::exportStageData(const std::string& className, const VariantMap& params) {

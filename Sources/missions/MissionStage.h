@@ -80,6 +80,11 @@ public:
     GameLogic::BattleType getResultType() const { return _resultType; }
     const VariantMap& getResults() const { return _results; }
     const SpawnGroups& getSpawnGroups() const { return _spawnGroups; }
+    // What the player's own ship did, for the result map.
+    int getSunkByPlayer() const { return _sunkByPlayer; }
+    int getAircraftDownedByPlayer() const { return _aircraftDownedByPlayer; }
+    float getDamageToShips() const { return _damageToShips; }
+    float getDamageToAircraft() const { return _damageToAircraft; }
 
 protected:
     explicit MissionStage(BattleScene* scene) : _scene(scene) {}
@@ -90,6 +95,16 @@ protected:
     void createMap(bool localWeather);
     void createPlayerShip(const SpawnPoint& point, float startSpeed);
     void createMapAndPlayerShip(bool localWeather, float startSpeed);
+
+    // The player's figures: each counts only when the player's ship did it. The kill
+    // count says whether it was the player's.
+    void countPlayerShipHit(int attackerID, float damage);
+    bool countPlayerShipKill(int killerID);
+    void countPlayerAircraftHit(int attackerID, float damage);
+    void countPlayerAircraftKill(int attackerID);
+    // The result entries of every kind: the ship, the outcome, the battle time, the map
+    // and the player's figures.
+    VariantMap playerResults(bool victory, const std::string& reason) const;
 
     BattleScene* _scene;
     std::string _mapName;
@@ -103,4 +118,8 @@ protected:
     VariantMap _results;
     bool _battleCancel = false;
     SpawnGroups _spawnGroups;
+    int _sunkByPlayer = 0;
+    int _aircraftDownedByPlayer = 0;
+    float _damageToShips = 0.0f;
+    float _damageToAircraft = 0.0f;
 };

@@ -235,22 +235,14 @@ void MissionSurvival::updateBots(float /*dt*/) {
 // ---- Events.
 
 void MissionSurvival::shipHit(int /*shipID*/, int attackerID, int /*shellType*/, float damage) {
-    if (attackerID == _playerShipID) {
-        _damageToShips += damage;
-    }
+    countPlayerShipHit(attackerID, damage);
 }
 
 void MissionSurvival::aircraftDamaged(int /*aircraftID*/, float damage, int attackerID) {
-    if (attackerID == _playerShipID) {
-        _damageToAircraft += damage;
-    }
+    countPlayerAircraftHit(attackerID, damage);
 }
 
-void MissionSurvival::aircraftKilled(int /*aircraftID*/, int attackerID) {
-    if (attackerID == _playerShipID) {
-        ++_aircraftDownedByPlayer;
-    }
-}
+void MissionSurvival::aircraftKilled(int /*aircraftID*/, int attackerID) { countPlayerAircraftKill(attackerID); }
 
 void MissionSurvival::shipUsedArmament(int /*shipID*/, int /*weaponClass*/) {}
 
@@ -259,10 +251,9 @@ void MissionSurvival::shipKilled(int shipID, int killerID, int shellType, bool b
         gameFinish(false, localized("LS_PLAYER_SUNK"));
         return;
     }
-    if (killerID != _playerShipID) {
+    if (!countPlayerShipKill(killerID)) {
         return;
     }
-    ++_sunkByPlayer;
     KillRecord record;
     if (const Ship* ship = _scene->shipCache->getShipByID(shipID)) {
         record.shipClass = ship->getShipClass();
@@ -291,21 +282,14 @@ void MissionSurvival::doGameFinish(bool victory, const std::string& reason) {
         _rewardSailorsXP *= 2;
         _rewardSteel *= 2;
     }
-    const VariantMap extra{{"mode", Variant(_mode)}, {"wave", Variant(_wave)}};
-    setResults(GameLogic::Survival,
-               VariantMap{{"playerShipID", Variant(activeShip)},
-                          {"playerShipType", Variant(_playerShipSerial)},
-                          {"victory", Variant(victory)},
-                          {"reason", Variant(reason)},
-                          {"playTime", Variant(static_cast<int>(_scene->clockTime))},
-                          {"mapName", Variant(_mapName)},
-                          {"totalDamage", Variant(static_cast<int>(_damageToShips + _damageToAircraft))},
-                          {"sunkenEnemyShips", Variant(_sunkByPlayer)},
-                          {"rewardGold", Variant(victory ? _rewardGold : 0)},
-                          {"rewardSteel", Variant(victory ? _rewardSteel : 0)},
-                          {"rewardXP", Variant(victory ? _rewardXP : 0)},
-                          {"rewardSailorsXP", Variant(victory ? _rewardSailorsXP : 0)},
-                          {"extra", Variant(extra)}});
+    VariantMap results = playerResults(victory, reason);
+    results["playerShipID"] = Variant(activeShip);
+    results["rewardGold"] = Variant(victory ? _rewardGold : 0);
+    results["rewardSteel"] = Variant(victory ? _rewardSteel : 0);
+    results["rewardXP"] = Variant(victory ? _rewardXP : 0);
+    results["rewardSailorsXP"] = Variant(victory ? _rewardSailorsXP : 0);
+    results["extra"] = Variant(VariantMap{{"mode", Variant(_mode)}, {"wave", Variant(_wave)}});
+    setResults(GameLogic::Survival, results);
 }
 
 // ---- Developer export.

@@ -61,10 +61,6 @@ public:
     const std::vector<SpawnPoint>& getWaypoints() const { return _waypoints; }
     const std::vector<SpawnPoint>& getTeamPoints(int team) const { return _teamPoints[team == 0 ? 0 : 1]; }
     const std::vector<KillRecord>& getKillRecords() const { return _killRecords; }
-    int getSunkByPlayer() const { return _sunkByPlayer; }
-    int getAircraftDownedByPlayer() const { return _aircraftDownedByPlayer; }
-    float getDamageToShips() const { return _damageToShips; }
-    float getDamageToAircraft() const { return _damageToAircraft; }
     int getXPBonus() const { return _xpBonus; }
     int getRewardXP() const { return _rewardXP; }
     int getRewardSteel() const { return _rewardSteel; }
@@ -89,10 +85,6 @@ private:
     std::vector<SpawnPoint> _waypoints;
     std::vector<SpawnPoint> _teamPoints[2];
     std::vector<KillRecord> _killRecords;
-    int _sunkByPlayer = 0;
-    int _aircraftDownedByPlayer = 0;
-    float _damageToShips = 0.0f;
-    float _damageToAircraft = 0.0f;
     int _rewardSailorsXP = 0;
     int _rewardXP = 0;
     int _xpBonus = 0;

@@ -102,6 +102,23 @@ TEST(HelperGeometryTest, RandomPointsLieOnTheCircleAndInTheDisk) {
     EXPECT_NEAR(point.y, std::sin(theta) * radius, 1e-5f);
 }
 
+TEST(HelperGeometryTest, RandomPointsOfAGivenStreamLeaveThePresentationStreamAlone) {
+    engine::Random::presentation().seed(5);
+    engine::Random stream(9);
+    engine::Random copy(9);
+    const Vec2 onCircle = Helper::GetRandomPointOnCircle(Vec2(1, 2), 7, stream);
+    const float theta = copy.nextFloat01() * 2 * kPi;
+    EXPECT_NEAR(onCircle.x, 1 + std::cos(theta) * 7, 1e-5f);
+    EXPECT_NEAR(onCircle.y, 2 + std::sin(theta) * 7, 1e-5f);
+    const Vec2 inDisk = Helper::GetRandomPointOnDisk(Vec2(), 4, stream);
+    const float diskTheta = copy.nextFloat01() * 2 * kPi;
+    const float radius = copy.nextFloat01() * 4;
+    EXPECT_NEAR(inDisk.x, std::cos(diskTheta) * radius, 1e-5f);
+    EXPECT_NEAR(inDisk.y, std::sin(diskTheta) * radius, 1e-5f);
+    engine::Random untouched(5);
+    EXPECT_EQ(engine::Random::presentation().nextFloat01(), untouched.nextFloat01());
+}
+
 TEST(HelperGeometryTest, SegmentAgainstBox) {
     const Vec3 min(0, 0, 0);
     const Vec3 max(1, 1, 1);
