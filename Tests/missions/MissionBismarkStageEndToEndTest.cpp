@@ -9,14 +9,18 @@
 #include "LogCapture.h"
 #include "PackageLines.h"
 #include "TorpedoHit.h"
+#include "battle/scene/Bullet.h"
+#include "battle/scene/BulletCache.h"
 #include "battle/scene/GameController.h"
 #include "battle/view/GameCamera.h"
+#include "battle/world/ComponentFireControl.h"
 #include "battle/world/Ship.h"
 #include "battle/world/ShipCache.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "foundation/EWeaponClass.h"
 #include "foundation/GameLogic.h"
 #include "foundation/Helper.h"
 #include "missions/MissionBismarkStage.h"
@@ -138,6 +142,28 @@ TEST_F(MissionBismarkStageEndToEndTest, LeavingTheBattleIsADefeatThatLeavesTheHi
     EXPECT_EQ(Helper::getMapString(results, "reason"), "LS_PLAY_BATTLE_CANCEL");
     EXPECT_EQ(Helper::getMapInt(results, "sunkenEnemyShips"), 0);
     EXPECT_EQ(historyStage(), 0);
+}
+
+TEST_F(MissionBismarkStageEndToEndTest, EscortsFiringOnASeenBismarckDoItNoHarm) {
+    launch();
+    frames(30);
+    Ship* escort = stage()->getEscorts().front();
+    Ship* bismarck = stage()->getBismarck();
+    const float health = bismarck->getHealth();
+    // The Bismarck comes out of the distance, close ahead of the escort.
+    bismarck->setWorldPosition(escort->getPosition() + escort->getDirection() * 400.0f);
+    bool fired = false;
+    for (int i = 0; i < 150 && !fired; ++i) {
+        frames(1);
+        for (const Bullet* bullet : scene->bulletCache->getBulletsInUse()) {
+            fired = fired || bullet->getShooterID() == escort->getLocalID();
+        }
+    }
+    EXPECT_TRUE(fired) << "the escort fires at the Bismarck";
+    EXPECT_EQ(escort->getFireControl()->getTargetShipID(WEAPON_CLASS_PRIMARY_GUN), bismarck->getLocalID());
+    frames(90);
+    EXPECT_FLOAT_EQ(bismarck->getHealth(), health) << "shells do it no harm";
+    EXPECT_FALSE(stage()->isFinished());
 }
 
 } // namespace

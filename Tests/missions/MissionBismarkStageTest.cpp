@@ -9,6 +9,7 @@
 #include "battle/scene/Bullet.h"
 #include "battle/view/GameCamera.h"
 #include "battle/world/ComponentFireControl.h"
+#include "battle/world/ComponentTurret.h"
 #include "battle/world/LevelMap.h"
 #include "battle/world/Ship.h"
 #include "battle/world/ShipCache.h"
@@ -24,7 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -244,6 +247,32 @@ TEST_F(MissionBismarkStageTest, AnEscortAimsItsPrimaryGunsAtTheBismarckOnlyWhenI
     EXPECT_EQ(fire->getTargetShipID(WEAPON_CLASS_PRIMARY_GUN), before) << "never at itself";
     stage()->checkShipGuns(ship, bismarck());
     EXPECT_EQ(fire->getTargetShipID(WEAPON_CLASS_PRIMARY_GUN), bismarck()->getLocalID());
+}
+
+TEST_F(MissionBismarkStageTest, AnEscortFiresItsPrimaryGunsThatReachTheSeenBismarck) {
+    // The guns' sounds are not in the test resources.
+    LogCapture::expect(std::regex(R"(preloadSound\(\) -> file 'sounds/[A-Za-z0-9_/]+\.ogg' not found)"));
+    ASSERT_NE(start(), nullptr);
+    Ship* ship = escort(0);
+    ComponentFireControl* fire = ship->getFireControl();
+    const std::vector<ComponentTurret*>& guns = fire->getTurretGroup(WEAPON_CLASS_PRIMARY_GUN);
+    ASSERT_FALSE(guns.empty());
+    bismarck()->setWorldPosition(ship->getPosition() + ship->getDirection() * 400.0f);
+    stage()->checkShipGuns(ship, bismarck());
+    // The mounts load and turn onto their target.
+    const auto ready = [&guns] {
+        return std::all_of(guns.begin(), guns.end(), [](const ComponentTurret* gun) {
+            return gun->isReloaded() && gun->isInRange() && gun->isOnTarget();
+        });
+    };
+    for (int i = 0; i < 600 && !ready(); ++i) {
+        fire->update(0.1f);
+    }
+    ASSERT_TRUE(ready());
+    stage()->checkShipGuns(ship, bismarck());
+    for (const ComponentTurret* gun : guns) {
+        EXPECT_FALSE(gun->isReloaded()) << "mount " << gun->getIndex() << " fired";
+    }
 }
 
 TEST_F(MissionBismarkStageTest, EachSinkingEndsTheBattleAsItsSideSays) {
