@@ -1,10 +1,13 @@
-// The Bismarck chase played end to end, headless, as the history briefing launches it:
-// the offline controller, the battle scene of "MissionBismarkStage" and a one-second
-// white fade, then the director at 1/30 s with the real HUD. The camera pans over the
+// The Bismarck chase played end to end, headless, launched by the history briefing of
+// the active mission's first stage (no messages: it launches after the first 4 s step,
+// then half a second of the loading screen, the offline controller, the battle scene of
+// "MissionBismarkStage" and a one-second white fade), then the director at 1/30 s with
+// the real HUD. The camera pans over the
 // battle and back while the fleet sails; the player's torpedoes wear the Bismarck down
 // until it sinks (a victory that advances the history), or the player leaves through the
 // battle's exit (a defeat that leaves it). Either way the result screen shows the stage's
 // historical results.
+#include "../foundation/GameLogicTestAccess.h"
 #include "BismarkFixture.h"
 #include "LogCapture.h"
 #include "PackageLines.h"
@@ -12,6 +15,7 @@
 #include "battle/scene/Bullet.h"
 #include "battle/scene/BulletCache.h"
 #include "battle/scene/GameController.h"
+#include "battle/scene/GameControllerClient.h"
 #include "battle/view/GameCamera.h"
 #include "battle/world/ComponentFireControl.h"
 #include "battle/world/Ship.h"
@@ -23,6 +27,7 @@
 #include "foundation/EWeaponClass.h"
 #include "foundation/GameLogic.h"
 #include "foundation/Helper.h"
+#include "missions/MenuHistoryBriefing.h"
 #include "missions/MissionBismarkStage.h"
 #include "screens/start/MenuResult.h"
 
@@ -39,6 +44,8 @@ constexpr uint32_t kSeed = 20261230u;
 // The scene's game-over delay and the transition to the result screen, and a little.
 constexpr int kFramesToResults = 90;
 constexpr int kFramesOfTransition = 40;
+// The briefing's first 4 s step, the half second before the launch, and a little.
+constexpr int kFramesToLaunch = 150;
 // More torpedoes than the Bismarck can take, each keeping a fifth of its health.
 constexpr int kMaxTorpedoes = 20;
 
@@ -49,20 +56,37 @@ protected:
         // The battle's and the guns' sounds are not in the test resources.
         LogCapture::expect(std::regex(R"(preloadSound\(\) -> file 'sounds/[A-Za-z0-9_/]+\.ogg' not found)"));
         installResultLayout();
+        // The briefing's picture is not in the test resources.
+        LogCapture::expect(
+            std::regex(R"(.* -> (file not found|briefing unreadable) \[(briefings/)?MissionBismarkStage(\.ccb)?\])"));
         // The result screen's avatar frame and ship picture are not in the test resources.
         LogCapture::expect("Sprite::initWithSpriteFrameName() -> frame not found [menu_avatar_back.png]");
         LogCapture::expect("TextureCache::addImage() -> file not found [Image400.png]");
         LogCapture::expect("Sprite::initWithFile() -> image not found [Image400.png]");
         LogCapture::expect(std::regex(R"(createShipImage\(\) -> ship image not found for ship \(TRVQ:[0-9]+\))"));
-        engine::Director::getInstance()->runWithScene(engine::Scene::create());
+        engine::Scene* menu = engine::Scene::create();
+        engine::Director::getInstance()->runWithScene(menu);
+        GameLogic::getInstance()->replaceScene(menu);
         frames(1);
     }
 
-    // As the briefing's launch does it: the controller, the scene, a white fade.
+    // The briefing on the controller's stack, played until its battle is on screen.
     void launch() {
         engine::Random::presentation().seed(kSeed);
-        ASSERT_NE(start(kSeed), nullptr);
-        GameLogic::getInstance()->transitionToScene(scene, 1.0f, engine::Color3B(255, 255, 255));
+        engine::Random::simulation().seed(kSeed);
+        GameLogic* logic = GameLogic::getInstance();
+        MenuHistoryBriefing* briefing = MenuHistoryBriefing::create();
+        ASSERT_NE(briefing, nullptr);
+        logic->pushSceneLayer(briefing, false, false);
+        frames(1);
+        ASSERT_EQ(briefing->getStageIndex(), 0);
+        for (int i = 0; i < kFramesToLaunch && !scene; ++i) {
+            frames(1);
+            scene = dynamic_cast<BattleScene*>(GameLogicTestAccess::shownOrPendingScene(logic));
+        }
+        ASSERT_NE(scene, nullptr) << "the briefing launches the battle";
+        scene->retain();
+        ASSERT_NE(dynamic_cast<GameControllerClient*>(GameController::_instance), nullptr) << "the offline controller";
         frames(45);
         ASSERT_EQ(engine::Director::getInstance()->getRunningScene(), scene) << "the fade has ended";
         ASSERT_NE(stage(), nullptr);
