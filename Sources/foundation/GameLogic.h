@@ -226,7 +226,11 @@ public:
     // Null for an index outside "Missions" or an entry that is not a mission map.
     VariantMap* getHistoryMission(int index);
     VariantMap* getActiveHistoryMission() { return getHistoryMission(_activeHistoryMission); }
+    // The mission the player sets sail in, chosen on the history screen.
+    void setActiveHistoryMission(int index) { _activeHistoryMission = index; }
+    int getActiveHistoryMissionIndex() const { return _activeHistoryMission; }
     bool isHistoryMissionCompleted(int index);
+    int getHistoryMissionCount() const;
     // The first mission not completed; when all are, the last index (-1 for none).
     int getFirstIncompletedHistoryMissionNumber();
     // The active mission has won one more stage (never more than it has); the whole

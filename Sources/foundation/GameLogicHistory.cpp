@@ -70,8 +70,12 @@ bool GameLogic::isHistoryMissionCompleted(int index) {
     return mission != nullptr && isCompleted(*mission);
 }
 
+int GameLogic::getHistoryMissionCount() const {
+    return static_cast<int>(Helper::getMapVector(_history, "Missions").size());
+}
+
 int GameLogic::getFirstIncompletedHistoryMissionNumber() {
-    const int count = static_cast<int>(Helper::getMapVector(_history, "Missions").size());
+    const int count = getHistoryMissionCount();
     for (int index = 0; index < count; ++index) {
         const VariantMap* mission = getHistoryMission(index);
         if (mission != nullptr && !isCompleted(*mission)) {

@@ -11,7 +11,6 @@
 #include "engine/ActionEase.h"
 #include "engine/ActionInterval.h"
 #include "engine/DrawNode.h"
-#include "engine/Random.h"
 #include "foundation/EWeaponClass.h"
 #include "foundation/KVLog.h"
 #include "foundation/LocalizationSystem.h"
@@ -82,13 +81,11 @@ void MissionBismarkStage::createEscorts() {
     std::vector<SpawnPoint> points =
         _scene->levelMap ? _scene->levelMap->loadSpawnPoints("team0") : std::vector<SpawnPoint>();
     for (const EscortRow& row : kEscorts) {
-        if (points.empty()) {
+        SpawnPoint point;
+        if (!takeRandomPoint(points, point)) {
             KVLog("MissionBismarkStage::createEscorts() -> no \"team0\" point left, escort not created [%s]", row.name);
             continue;
         }
-        const int index = engine::Random::simulation().nextInt(0, static_cast<int>(points.size()) - 1);
-        const SpawnPoint point = points[static_cast<size_t>(index)];
-        points.erase(points.begin() + index);
         Ship* escort = _scene->createShip(row.serial, 0, localized(row.name), point);
         if (!escort) {
             KVLog("MissionBismarkStage::createEscorts() -> ship not created [%i]", row.serial);

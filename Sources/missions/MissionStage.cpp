@@ -185,9 +185,15 @@ bool MissionStage::takeRandomSpawnPoint(const std::string& group, SpawnPoint& po
     if (found == _spawnGroups.end()) {
         return true;
     }
-    std::vector<SpawnPoint>& points = found->second;
-    if (points.empty()) {
+    if (!takeRandomPoint(found->second, point)) {
         engine::MessageBox::show(group, "Warning! not enough spawn points!");
+        return false;
+    }
+    return true;
+}
+
+bool MissionStage::takeRandomPoint(std::vector<SpawnPoint>& points, SpawnPoint& point) {
+    if (points.empty()) {
         return false;
     }
     const int index = engine::Random::simulation().nextInt(0, static_cast<int>(points.size()) - 1);

@@ -95,6 +95,9 @@ protected:
     void createMap(bool localWeather);
     void createPlayerShip(const SpawnPoint& point, float startSpeed);
     void createMapAndPlayerShip(bool localWeather, float startSpeed);
+    // A random point of the list from the battle stream, used up unless the export runs;
+    // false, leaving `point` as it was, for an empty list.
+    static bool takeRandomPoint(std::vector<SpawnPoint>& points, SpawnPoint& point);
 
     // The player's figures: each counts only when the player's ship did it. The kill
     // count says whether it was the player's.

@@ -153,15 +153,8 @@ bool MissionSurvival::hasPointForShip(int team) const {
 }
 
 SpawnPoint MissionSurvival::takeNextRandomSpawnPoint(int team) {
-    std::vector<SpawnPoint>& points = teamPoints(team);
-    if (points.empty()) {
-        return SpawnPoint();
-    }
-    const int index = engine::Random::simulation().nextInt(0, static_cast<int>(points.size()) - 1);
-    const SpawnPoint point = points[static_cast<size_t>(index)];
-    if (!_exporting) {
-        points.erase(points.begin() + index);
-    }
+    SpawnPoint point;
+    takeRandomPoint(teamPoints(team), point);
     return point;
 }
 

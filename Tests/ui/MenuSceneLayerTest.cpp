@@ -159,6 +159,9 @@ TEST_F(MenuSceneLayerTest, TheFactoryBuildsEachScreenClassWithItsArguments) {
     PackageLines::expectNoOperationScreenResources();
     PackageLines::expectNoNationScreenResources();
     PackageLines::expectNoSurvivalScreenResources();
+    // The briefing's opening sound.
+    LogCapture::expect("engine::FileUtils -> file not found [sounds/ui/briefing.ogg]");
+    LogCapture::expect("preloadSound() -> file 'sounds/ui/briefing.ogg' not found");
     for (const auto& c : cases) {
         MenuSceneLayer* screen = MenuSceneLayer::create(c.first);
         ASSERT_NE(screen, nullptr) << c.first;
