@@ -5,6 +5,7 @@
 #include "FuzzSupport.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Node.h"
 #include "missions/BriefingReader.h"
 
 #include <cstddef>
