@@ -14,11 +14,6 @@
 #include <string>
 
 class MenuLayoutBox;
-namespace engine {
-namespace ui {
-class Scale9Sprite;
-}
-} // namespace engine
 
 class MenuBottomInfo : public engine::Node {
 public:
@@ -49,8 +44,9 @@ public:
     int getCompareShipType() const { return _compareShipType; }
     EShipClass getShipClass() const { return _shipClass; }
     const ShipParameterTable& getTable() const { return _table; }
-    // Null until a ship was shown.
-    engine::ui::Scale9Sprite* getBackground() const { return _background; }
+    // The nine-slice panel behind the rows (a plain node when its picture is missing);
+    // null until a ship was shown.
+    engine::Node* getBackground() const { return _background; }
     MenuLayoutBox* getColumns() const { return _columns; }
 
 protected:
@@ -61,11 +57,14 @@ private:
     void calculateValues();
     void doLayout();
     void doLayoutRows(const std::vector<ShipParameterTable::Row>& rows);
+    engine::Node* createBackground(const engine::Size& size) const;
 
     void addLine(const std::string& nameKey, const std::string& dataKey, bool higherIsBetter);
     void addLineFloat(const std::string& nameKey, float value, float difference, bool higherIsBetter);
     engine::Node* createLine(const std::string& nameKey, int value, int difference, bool higherIsBetter);
     engine::Node* createLineFloat(const std::string& nameKey, float value, float difference, bool higherIsBetter);
+    // An empty value text leaves the row without numbers, an empty difference text
+    // without the bracket.
     engine::Node* createRow(const std::string& nameKey, const std::string& valueText, const std::string& differenceText,
                             bool improvement);
     // Null is a column break.
@@ -78,7 +77,7 @@ private:
     VariantMap _shipData;
     VariantMap _compareData;
     ShipParameterTable _table;
-    engine::ui::Scale9Sprite* _background = nullptr;
+    engine::Node* _background = nullptr;
     MenuLayoutBox* _columns = nullptr;
     MenuLayoutBox* _column = nullptr;
 };
