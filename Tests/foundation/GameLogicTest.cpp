@@ -480,6 +480,7 @@ TEST_F(GameLogicTest, ASecondFadeReplacesThePendingSceneWhichIsNeverShown) {
 }
 
 TEST_F(GameLogicTest, AParentChainGivesThreeLayersWithOnlyTheTopVisible) {
+    PackageLines::expectNoShipStoreResources();
     MenuSceneLayer* shop = MenuSceneLayer::create(5); // below it: harbour 16, shipyard 3
     logic->replaceSceneLayer(shop);
     frame(0.0f);

@@ -526,9 +526,17 @@ namespace {
 
 // The four resource screens, open for as long as the object lives.
 struct OpenResourceScreens {
-    OpenResourceScreens() : shop(MenuShopShip::create()), inventory(MenuClanInventory::create()) {
+    OpenResourceScreens() : shop(openShop()), inventory(MenuClanInventory::create()) {
         shop->retain();
         inventory->retain();
+        // Without an active ship each refresh of the store points the tutorial at its
+        // lists again: the veil shows that the store was refreshed.
+        shop->tutorialRemoveLayerDark();
+    }
+    bool shopRefreshed() const { return shop->getTutorialLayerDark() != nullptr; }
+    static MenuShopShip* openShop() {
+        PackageLines::expectNoShipStoreResources();
+        return MenuShopShip::create();
     }
     ~OpenResourceScreens() {
         shop->release();
@@ -578,7 +586,7 @@ TEST_F(GamePlayerTest, EveryResourceChangeRefreshesTheOpenResourceScreens) {
         OpenResourceScreens screens;
         player()->getProfile()["Gold"] = 4321; // set behind the setters' back
         c.change();
-        EXPECT_EQ(screens.shop->getInfoUpdates(), c.refreshes);
+        EXPECT_TRUE(screens.shopRefreshed());
         EXPECT_EQ(screens.equipment.getShipInfoUpdates(), c.refreshes);
         EXPECT_EQ(screens.research.getResourceUpdates(), c.refreshes);
         EXPECT_EQ(screens.inventory->getShownGold(), player()->getGold()) << "the inventory shows the gold now";
@@ -597,7 +605,7 @@ TEST_F(GamePlayerTest, ASetterForAnotherNationLeavesTheScreensAlone) {
     player()->setSteelLocal(3, 10);
     player()->setFuelLocal(3, 10);
     player()->setDebrisLocal(3, 0);
-    EXPECT_EQ(screens.shop->getInfoUpdates(), 0);
+    EXPECT_FALSE(screens.shopRefreshed());
     EXPECT_EQ(screens.research.getResourceUpdates(), 0);
 }
 

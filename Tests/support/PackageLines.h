@@ -395,4 +395,34 @@ inline void expectNoSurvivalScreenResources() {
         R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[(menu_map_(back|btn|btn_on)|menu_button_(back|chat|options|harbour)(_sel)?)\.png\])"));
 }
 
+// The ship store built on a package without its atlases, leather, water, top bar
+// widgets and tutorial veil: each is looked up, logged as missing, and the store goes
+// on with empty pictures.
+inline void expectNoShipStoreResources() {
+    expectNoScreenResources();
+    expectNoWaterResources();
+    expectNoPriceFrames();
+    LogCapture::expect(std::regex(
+        R"((SpriteFrameCache::addSpriteFramesWithFile\(\)|engine::FileUtils) -> file not found \[menu/(menu_create_def|m_button_flag)\.plist\])"));
+    LogCapture::expect(std::regex(
+        R"((TextureCache::addImage\(\) -> file|Sprite::initWithFile\(\) -> image|engine::FileUtils -> file) not found \[(menu/menu_leather_(256|top_128)|tutorial/tutorial_arrow|admiral_\d+)\.png\])"));
+    LogCapture::expect(std::regex(
+        R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[(flag_button_\d+|menu_button_(back|chat|options)(_sel)?|menu_opacity_mask|m_res_full_(back|progress|glass)|menu_mark_grade)\.png\])"));
+    LogCapture::expect(
+        std::regex(R"(SpriteFrameCache::getSpriteFrameByName\(\) -> frame not found \[flag_button_\d+\.png\])"));
+    LogCapture::expect(std::regex(
+        R"((MenuLayerDark::init\(\) -> cannot read shader|engine::FileUtils -> file not found) \[Shaders/menuLayerDark\.fsh\])"));
+    LogCapture::expect(
+        std::regex(R"(preloadSound\(\) -> file 'sounds/ui/(light_typing|heavy_button_click)\.ogg' not found)"));
+    LogCapture::expect(
+        std::regex(R"(engine::FileUtils -> file not found \[sounds/ui/(light_typing|heavy_button_click)\.ogg\])"));
+    // The cards: their frames, and the ship pictures, without which a card is its frame.
+    LogCapture::expect(std::regex(
+        R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[menu_(rounded_white|button_box(_cover|_opacity_50h)?|progress_(bar|colb)_256)\.png\])"));
+    LogCapture::expect(std::regex(
+        R"((TextureCache::addImage\(\) -> file|Sprite::initWithFile\(\) -> image|engine::FileUtils -> file) not found \[([\w/]+/)?Image400\.png\])"));
+    LogCapture::expect(std::regex(
+        R"(MenuPlayerShipInfo::runScene\(\) -> ERROR! Cannot load ship image \(TRVQ\[\d+\] path\[([\w/]+/)?Image400\.png\]\))"));
+}
+
 } // namespace PackageLines

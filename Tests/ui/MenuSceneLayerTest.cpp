@@ -120,9 +120,10 @@ TEST_F(MenuSceneLayerTest, CreateBuildsOnlyTheTypesANumberIsEnoughFor) {
 
 TEST_F(MenuSceneLayerTest, TheFactoryBuildsEachScreenClassWithItsArguments) {
     // The harbour fleet screen builds its battle scene without their resources, the
-    // chapter map without its picture.
+    // chapter map without its picture, the ship store without its atlases and pictures.
     PackageLines::expectNoHarbourFleetResources();
     PackageLines::expectNoCampaignMaps();
+    PackageLines::expectNoShipStoreResources();
     const std::pair<int, const char*> cases[] = {
         {3, "MenuShipyard"},
         {4, "MenuStore"},
