@@ -1,11 +1,13 @@
 #include "screens/fleet_development/MenuShipUI.h"
 
+#include "PngWriter.h"
 #include "ShipyardFixture.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -135,6 +137,40 @@ TEST_F(MenuShipUITest, AShipTheGameDataLacksHasNoClassAndStillMakesAPage) {
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->getShipClass(), SHIP_CLASS_MAX);
     EXPECT_TRUE(shown->getShipData().empty());
+}
+
+// Ship type 302 has its pictures in "ships/dd_302/"; 301 has no picture folder.
+TEST_F(MenuShipUITest, TheTwoFoamPicturesTakeTurnsEveryHalfSecond) {
+    patchDatabase("INSERT INTO ASSET_SHIP VALUES (302, 'ships/dd_302', 'qv/dd_302', 'NO');");
+    for (const char* picture : {"Image.png", "Foam01.png", "Foam02.png"}) {
+        const std::string path = package.file(std::string("ships/dd_302/") + picture);
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        ASSERT_TRUE(writeFile(path, writeRgbaPng(40, 20, std::vector<uint16_t>(40 * 20 * 4, 255))));
+    }
+    giveReadyShip(11, 302);
+    MenuShipUI* shown = page(11);
+    ASSERT_NE(shown, nullptr);
+    const auto& foam = shown->getShipSprite()->getChildren();
+    ASSERT_EQ(foam.size(), 2u);
+    const struct {
+        float seconds;
+        bool firstShown;
+    } steps[] = {{0.0f, true}, {0.6f, false}, {0.5f, true}, {0.5f, false}};
+    for (const auto& step : steps) {
+        frames(1, step.seconds);
+        EXPECT_EQ(foam[0]->isVisible(), step.firstShown) << "after " << step.seconds << " s";
+        EXPECT_NE(foam[1]->isVisible(), step.firstShown) << "after " << step.seconds << " s";
+    }
+}
+
+TEST_F(MenuShipUITest, AMissingFoamPictureIsToldAndThePageHasNoFoam) {
+    giveReadyShip(11);
+    LogCapture log;
+    MenuShipUI* shown = page(11);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(log.contains("Foam texture not found for ship (TRVQ[301])"));
+    EXPECT_TRUE(shown->getShipSprite()->getChildren().empty());
+    EXPECT_TRUE(GameLogic::getInstance()->_keepSessionOnResume) << "the platform message box was asked for";
 }
 
 } // namespace
