@@ -65,6 +65,12 @@ void ScrollView::jumpToBottom() { _innerContainer->setPosition(_innerContainer->
 
 void ScrollView::jumpToLeft() { _innerContainer->setPosition(0.0f, _innerContainer->getPositionY()); }
 
+void ScrollView::jumpToPercentHorizontal(float percent) {
+    const float room = getInnerContainerSize().width - getContentSize().width;
+    const float x = -room * std::clamp(percent, 0.0f, 100.0f) / 100.0f;
+    _innerContainer->setPosition(x, _innerContainer->getPositionY());
+}
+
 void ScrollView::onSizeChanged() {
     if (_innerContainer) {
         setInnerContainerSize(getInnerContainerSize());

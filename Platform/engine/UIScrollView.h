@@ -44,6 +44,8 @@ public:
     void jumpToTop();
     void jumpToBottom();
     void jumpToLeft();
+    // 0 puts the container's left edge at the view's, 100 its right edge (clamped).
+    void jumpToPercentHorizontal(float percent);
 
 protected:
     ScrollView() = default;

@@ -44,6 +44,40 @@ bool ConquerManager::isCityDefenderPlayerShip(int shipID) const {
            }) != nullptr;
 }
 
+// Any entry counts here, not only the player's own: the caller asks where a ship id
+// stands guard. Countries are walked in the order the war state lists them.
+bool ConquerManager::findCityDefenderShipCountryAndCity(int shipID, int& countryID, int& cityID) const {
+    countryID = 0;
+    cityID = 0;
+    for (const Variant& country : _countries) {
+        if (country.getType() != Variant::Type::MAP) {
+            continue;
+        }
+        for (const Variant& city : Helper::getMapVector(country.asValueMap(), "Cities")) {
+            if (city.getType() != Variant::Type::MAP || !hasDefenderShip(city.asValueMap(), shipID)) {
+                continue;
+            }
+            countryID = Helper::getMapInt(country.asValueMap(), "ID");
+            cityID = Helper::getMapInt(city.asValueMap(), "ID");
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ConquerManager::hasDefenderShip(const VariantMap& city, int shipID) {
+    for (const Variant& defender : Helper::getMapVector(city, "DefenderShips")) {
+        if (defender.getType() == Variant::Type::MAP && Helper::getMapInt(defender.asValueMap(), "ShipID") == shipID) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void ConquerManager::setCityDefenderPlayerShip(int countryID, int cityID, int shipID) {
+    _lastCityDefenderRequest = CityDefenderRequest{countryID, cityID, shipID};
+}
+
 void ConquerManager::onConquerWarState(const VariantMap& reply) {
     _countries = Helper::getMapVector(reply, "countries");
     _wars = Helper::getMapVector(reply, "wars");
@@ -66,6 +100,18 @@ void ConquerManager::updateClan(const VariantMap& clan) {
 bool ConquerManager::isClanInWar(int clanID) const { return isClanIn(_wars, clanID); }
 
 bool ConquerManager::isClanInPillage(int clanID) const { return isClanIn(_pillages, clanID); }
+
+bool ConquerManager::isCityInWar(int cityID) const {
+    if (cityID == 0) {
+        return false;
+    }
+    for (const Variant& war : _wars) {
+        if (war.getType() == Variant::Type::MAP && Helper::getMapInt(war.asValueMap(), "DefenderCityID") == cityID) {
+            return true;
+        }
+    }
+    return false;
+}
 
 int ConquerManager::getTimeToSoonerWar(int clanID) const {
     if (clanID == 0) {

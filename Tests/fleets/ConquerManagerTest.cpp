@@ -102,3 +102,50 @@ TEST_F(ConquerManagerTest, TheSoonestPendingWarOfAFleetCountsWhetherItAttacksOrD
         EXPECT_EQ(conquer()->getTimeToSoonerWar(c.clanID), c.seconds) << "fleet " << c.clanID;
     }
 }
+
+TEST_F(ConquerManagerTest, BeforeTheFirstStateNoCityIsAtWarAndNoShipGuardsOne) {
+    int country = -1;
+    int cityID = -1;
+    EXPECT_FALSE(conquer()->findCityDefenderShipCountryAndCity(5, country, cityID));
+    EXPECT_EQ(country, 0);
+    EXPECT_EQ(cityID, 0);
+    EXPECT_FALSE(conquer()->isCityInWar(11));
+    EXPECT_EQ(conquer()->getLastCityDefenderPlayerShip().cityID, 0);
+}
+
+// Country 1 holds city 11 guarded by member 42's ship 6; country 2 holds city 21,
+// guarded by ship 5, which a war attacks.
+TEST_F(ConquerManagerTest, AShipIsFoundInTheCityItGuardsWhoeverOwnsTheEntry) {
+    const auto guarded = [](int id, int shipID) {
+        VariantMap map = city(id, 7).asValueMap();
+        map["DefenderShips"] =
+            VariantVector{Variant(3), Variant(VariantMap{{"PlayerID", 42}, {"ShipID", shipID}, {"Stage", 1}})};
+        return Variant(map);
+    };
+    conquer()->onConquerWarState(VariantMap{
+        {"countries", VariantVector{Variant(VariantMap{{"ID", 1}, {"Cities", VariantVector{guarded(11, 6)}}}),
+                                    Variant(VariantMap{{"ID", 2}, {"Cities", VariantVector{guarded(21, 5)}}})}},
+        {"wars", VariantVector{Variant(VariantMap{{"ID", 1}, {"AttackerClanID", 8}, {"DefenderCityID", 21}})}},
+        {"pillages", VariantVector{Variant(VariantMap{{"ID", 2}, {"AttackerClanID", 9}, {"DefenderCityID", 11}})}}});
+    const struct {
+        int shipID;
+        bool found;
+        int country;
+        int city;
+    } cases[] = {{6, true, 1, 11}, {5, true, 2, 21}, {7, false, 0, 0}};
+    for (const auto& c : cases) {
+        int country = -1;
+        int cityID = -1;
+        EXPECT_EQ(conquer()->findCityDefenderShipCountryAndCity(c.shipID, country, cityID), c.found) << c.shipID;
+        EXPECT_EQ(country, c.country) << c.shipID;
+        EXPECT_EQ(cityID, c.city) << c.shipID;
+    }
+    EXPECT_TRUE(conquer()->isCityInWar(21));
+    EXPECT_FALSE(conquer()->isCityInWar(11)) << "a pillage is no war";
+    EXPECT_FALSE(conquer()->isCityInWar(0));
+
+    conquer()->setCityDefenderPlayerShip(2, 21, 0);
+    EXPECT_EQ(conquer()->getLastCityDefenderPlayerShip().countryID, 2);
+    EXPECT_EQ(conquer()->getLastCityDefenderPlayerShip().cityID, 21);
+    EXPECT_EQ(conquer()->getLastCityDefenderPlayerShip().shipID, 0);
+}

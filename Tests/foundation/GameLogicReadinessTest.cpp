@@ -191,6 +191,7 @@ TEST_F(GameLogicReadinessTest, AWornShipGetsTheRepairPopupAndSailsAfterTheRepair
 }
 
 TEST_F(GameLogicReadinessTest, TheCheckAfterARepairOffersTheRefuelUnlessTheShipyardIsOnTop) {
+    PackageLines::expectNoShipyardResources();
     LogCapture::expect("Sprite::initWithSpriteFrameName() -> frame not found [menu_button_white.png]");
     LogCapture::expect("SpriteFrameCache::addSpriteFramesWithFile() -> file not found [menu/menu_buttons_def.plist]");
     LogCapture::expect("SpriteFrameCache::getSpriteFrameByName() -> frame not found [menu_eq_icon_repair.png]");

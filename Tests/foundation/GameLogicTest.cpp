@@ -124,6 +124,9 @@ protected:
         expectedPatterns.emplace_back(
             R"((Sprite::initWithSpriteFrameName\(\)|SpriteFrameCache::addSpriteFramesWithFile\(\)|Sprite::initWithFile\(\)|TextureCache::addImage\(\)) -> (frame|file|image) not found \[.*\])");
         expectedPatterns.emplace_back(R"(Zarezaduv::getBuildingData\(\) -> no rows for type \[\d\])");
+        // The shipyard some stacks hold plays the dock's sound, not in the package either.
+        PackageLines::expectNoShipyardResources();
+        expectedPatterns.emplace_back(R"(preloadSound\(\) -> file 'sounds/dock/[A-Za-z0-9_]+\.ogg' not found)");
         expectedPatterns.emplace_back(
             R"((MenuLayerDark::init\(\) -> cannot read shader|WaterSprite::reloadShader\(\) -> ERROR! Cannot create shader|PureSQLite::open\(\) -> database not found|Zarezaduv::loadSailorTypeInfo\(\) -> file not found|createAndRunEffectCSB\(\) -> effect) \[.*)");
         resources.write("localizable/en/Localizable.strings", "\"LS_OK\" = \"OK\";\n");

@@ -309,6 +309,7 @@ TEST_F(OptionsTest, BattleSwitchesReachTheRunningBattle) {
 
 TEST_F(OptionsTest, LagChartOutsideBattlesGoesToTheTopScreen) {
     PackageLines::expectNoModeScreenResources();
+    PackageLines::expectNoShipyardResources();
     Options* options = Options::GetInstance();
     // No battle and no screen: nothing happens.
     options->SetOption(Options::STORE_LAG_CHART, true);

@@ -4,6 +4,7 @@
 // server's answer.
 #include "AccountRoundTripFixture.h"
 #include "LogCapture.h"
+#include "PackageLines.h"
 
 #include "foundation/GameServerDelegate.h"
 #include "foundation/Helper.h"
@@ -76,6 +77,8 @@ TEST_F(GamePlayerCommandsRoundTripTest, ARenameCostsTenGoldTheFirstTimeAndTheSer
 TEST_F(GamePlayerCommandsRoundTripTest, ABoughtShipArrivesUnbuiltAndDismantlingTheActiveOneFallsBackToAFreeShip) {
     LogCapture::expect("applyAchievements() -> achievements not found");
     LogCapture::expect("disassemblyShip() -> Ship cannot be disassembled shipID[11]");
+    // The reply of the dismantling opens a new shipyard.
+    PackageLines::expectNoShipyardResources();
     logIn();
     answer("buyShip", VariantMap{{"slot", kNation},
                                  {"gold", 40},

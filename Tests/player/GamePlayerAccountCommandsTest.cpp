@@ -283,6 +283,7 @@ TEST_F(GamePlayerAccountCommandsTest, ReceivedGoldIsShownWhenThereIsSomeAndItsCo
 
 TEST_F(GamePlayerAccountCommandsTest, AnOpenedBoxCountsForTheAccountButItsResourcesOnlyForTheActiveNation) {
     PackageLines::expectNoRandomBoxResources();
+    PackageLines::expectNoShipyardResources();
     engine::Scene* scene = runScene();
     MenuRandomBox* boxScreen = MenuRandomBox::create();
     ASSERT_NE(boxScreen, nullptr);
@@ -316,7 +317,8 @@ TEST_F(GamePlayerAccountCommandsTest, AnOpenedBoxCountsForTheAccountButItsResour
     EXPECT_TRUE(boxScreen->isOpened());
     EXPECT_TRUE(boxScreen->hasMoreBoxes());
     EXPECT_NE(boxScreen->getItemBoxes().front()->getChildByName("count"), nullptr);
-    EXPECT_EQ(shipyard->getRandomBoxCount(), 3);
+    ASSERT_NE(shipyard->getRandomBoxButton(), nullptr);
+    EXPECT_EQ(shipyard->getRandomBoxButton()->getLabelNumber(), 3);
 }
 
 // ---- Resources for gold.

@@ -169,6 +169,7 @@ TEST_F(GamePlayerGameEventsTest, OffTheHarbourBannersStillShowWhileTheirEffectsW
     LogCapture::expect("TextureCache::addImage() -> file not found [ships/bb_40/ImageSmall.png]");
     LogCapture::expect("Sprite::initWithFile() -> image not found [ships/bb_40/ImageSmall.png]");
     PackageLines::expectNoModeScreenResources();
+    PackageLines::expectNoShipyardResources();
     // Past the tutorial, so the mode screen points at none of its buttons.
     player()->getProfile()["TutorialStep"] = 20;
     MenuSceneLayer* mode = showScreen(MenuSceneLayer::create(kModeScreen));

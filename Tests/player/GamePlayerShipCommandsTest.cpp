@@ -271,6 +271,7 @@ TEST_F(GamePlayerShipCommandsTest, DismantlingNeedsTwoBuiltFreeShipsAndAValueBey
 }
 
 TEST_F(GamePlayerShipCommandsTest, TheDismantleReplyMovesTheActiveShipAndWritesOnlyListedPositions) {
+    PackageLines::expectNoShipyardResources();
     giveBuiltShip(0, 11, kDestroyer);
     giveBuiltShip(0, 12, kDestroyer)["RepairTime"] = 20;
     giveBuiltShip(0, 13, kDestroyer);

@@ -425,4 +425,26 @@ inline void expectNoShipStoreResources() {
         R"(MenuPlayerShipInfo::runScene\(\) -> ERROR! Cannot load ship image \(TRVQ\[\d+\] path\[([\w/]+/)?Image400\.png\]\))"));
 }
 
+// The shipyard built on a package without its atlas, dock, ship pictures, water or
+// sounds: each is looked up and logged as missing (a ship without foam pictures also
+// says so), and the pages and buttons go on with empty sprites.
+inline void expectNoShipyardResources() {
+    expectNoScreenResources();
+    expectNoWaterResources();
+    expectNoPriceFrames();
+    LogCapture::expect(std::regex(R"(playMusic\(\) -> file 'music_nation_\d+\.ogg' not found)"));
+    LogCapture::expect(std::regex(R"(engine::FileUtils -> file not found \[music_nation_\d+\.ogg\])"));
+    LogCapture::expect(std::regex(R"(Foam texture not found for ship \(TRVQ\[-?\d+\]\))"));
+    LogCapture::expect(std::regex(
+        R"((Sprite::initWithFile\(\) -> image|TextureCache::addImage\(\) -> file|engine::FileUtils -> file) not found \[(menu/menu_shipyard_tiled\.png|([a-z0-9_/]*/)?(Image|Foam0[12])\.png|tutorial/tutorial_arrow\.png|admiral_\d+\.png)\])"));
+    LogCapture::expect(std::regex(
+        R"((Sprite::initWithSpriteFrameName\(\)|SpriteFrameCache::getSpriteFrameByName\(\)) -> frame not found \[(menu_[a-z0-9_]+|m_res_full_(back|progress|glass)|flag_button_\d+)\.png\])"));
+    LogCapture::expect(std::regex(
+        R"((SpriteFrameCache::addSpriteFramesWithFile\(\) -> file|engine::FileUtils -> file) not found \[menu/m_button_flag\.plist\])"));
+    LogCapture::expect(std::regex(R"(preloadSound\(\) -> file 'sounds/[a-z_/]+/[A-Za-z0-9_]+\.ogg' not found)"));
+    LogCapture::expect(std::regex(R"(engine::FileUtils -> file not found \[sounds/[a-z_/]+/[A-Za-z0-9_]+\.ogg\])"));
+    LogCapture::expect(std::regex(
+        R"((MenuLayerDark::init\(\) -> cannot read shader|engine::FileUtils -> file not found) \[Shaders/menuLayerDark\.[fv]sh\])"));
+}
+
 } // namespace PackageLines

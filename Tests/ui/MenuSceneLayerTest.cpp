@@ -124,6 +124,7 @@ TEST_F(MenuSceneLayerTest, TheFactoryBuildsEachScreenClassWithItsArguments) {
     PackageLines::expectNoHarbourFleetResources();
     PackageLines::expectNoCampaignMaps();
     PackageLines::expectNoShipStoreResources();
+    PackageLines::expectNoShipyardResources();
     const std::pair<int, const char*> cases[] = {
         {3, "MenuShipyard"},
         {4, "MenuStore"},
@@ -308,6 +309,7 @@ TEST_F(MenuSceneLayerTest, TheUpgradeNoticeAndTheQueueTimerFollowTheSession) {
 }
 
 TEST_F(MenuSceneLayerTest, TheBackKeyPopsOnlyWithTwoScreensAndNothingSliding) {
+    PackageLines::expectNoShipyardResources();
     GameLogic* logic = GameLogic::getInstance();
     MenuSceneLayer* bottom = MenuSceneLayer::create(16);
     logic->pushSceneLayer(bottom, false, false);
@@ -323,6 +325,7 @@ TEST_F(MenuSceneLayerTest, TheBackKeyPopsOnlyWithTwoScreensAndNothingSliding) {
 }
 
 TEST_F(MenuSceneLayerTest, TheLagChartIsAddedOnceAtTheTopOfTheWorkArea) {
+    PackageLines::expectNoShipyardResources();
     MenuSceneLayer* layer = MenuSceneLayer::create(3);
     EXPECT_FALSE(layer->hasLagChart());
     layer->createLagChart();
@@ -335,6 +338,7 @@ TEST_F(MenuSceneLayerTest, TheLagChartIsAddedOnceAtTheTopOfTheWorkArea) {
 }
 
 TEST_F(MenuSceneLayerTest, TheSafeAreaShrinksTheWorkAreaTheFurnitureUses) {
+    PackageLines::expectNoShipyardResources();
     director()->setSafeAreaRect(engine::Rect(44, 0, kWidth - 44 - 20, kHeight - 10));
     const engine::Rect area = GameLogic::getScreenWorkArea();
     EXPECT_EQ(area, engine::Rect(44, 10, kWidth - 88, kHeight - 20));

@@ -593,6 +593,7 @@ TEST_F(GameControllerServerTest, ARoyalGameOverAlwaysEndsWithTheResultScreen) {
 }
 
 TEST_F(GameControllerServerTest, ARefusedBattleReturnsToTheShipyardAndExplainsLater) {
+    PackageLines::expectNoShipyardResources();
     LogCapture log;
     controller->handleServerCommand("battleNotReady", VariantMap());
     EXPECT_TRUE(log.contains("handleBattleNotReady()"));

@@ -320,6 +320,7 @@ TEST_F(MenuResultTest, AHarbourAssaultReturnsToTheListUnlessAUsedShipNeedsServic
 TEST_F(MenuResultTest, LeavingOpensTheNextScreenOfTheMode) {
     PackageLines::expectNoModeScreenResources();
     PackageLines::expectNoCampaignMaps();
+    PackageLines::expectNoShipyardResources();
     struct Case {
         const char* name;
         GameLogic::BattleType type;
@@ -368,6 +369,7 @@ TEST_F(MenuResultTest, TwoTapsOnCloseOpenOneNextScreen) {
 }
 
 TEST_F(MenuResultTest, TheScreenLeavesByItselfAfterTwentySeconds) {
+    PackageLines::expectNoShipyardResources();
     MenuResult* screen = show(GameLogic::Survival, VariantMap());
     ASSERT_NE(screen, nullptr);
     frames(199, 0.1f);
