@@ -337,6 +337,8 @@ TEST_F(MenuOptionsTest, TheSitePagesOpenInTheBrowserAndWithoutASiteNothingOpens)
 TEST_F(MenuOptionsTest, TheDialogButtonsOpenTheirDialogOnTheTopmostNodeAndClose) {
     player()->getProfile()["Status"] = Variant(100);
     installAccountPopupLayout(std::filesystem::path(resources.file("menu_psd")).parent_path().string());
+    // The what's-new page's link is not translated here, so it is no address to load.
+    LogCapture::expect("MenuWhatsNew::onWebViewShouldStartLoading() -> not a web address [LS_WHATS_NEW_LINK]");
     const struct {
         const char* button;
         std::function<size_t(MenuOptionsTest*)> opened;
