@@ -17,6 +17,7 @@
 #include "ui/MenuLayoutBoxVerticalReverse.h"
 
 #include <cstdio>
+#include <memory>
 #include <new>
 
 namespace {
@@ -200,7 +201,10 @@ void MenuSettingAdvanced::openLanguageList(const std::string& current,
     if (!list || !top) {
         return;
     }
-    list->_callback = [this, selected](const std::string& code) { (this->*selected)(code); };
+    // The list may outlive this dialog on the topmost node: its callback keeps the dialog alive.
+    retain();
+    const std::shared_ptr<MenuSettingAdvanced> dialog(this, [](MenuSettingAdvanced* held) { held->release(); });
+    list->_callback = [dialog, selected](const std::string& code) { (dialog.get()->*selected)(code); };
     top->addChild(list, kLanguageListZ);
 }
 

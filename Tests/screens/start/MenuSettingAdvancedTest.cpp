@@ -327,4 +327,22 @@ TEST_F(MenuSettingAdvancedTest, AReplyAfterTheDialogClosedIsDroppedWithIt) {
     EXPECT_EQ(player()->getTranslateLang(), "fr");
 }
 
+TEST_F(MenuSettingAdvancedTest, AListOpenedByAClosedDialogStillSetsTheLanguage) {
+    player()->getProfile()["ChatLang"] = "en";
+    MenuSettingAdvanced* dialog = shown();
+    ASSERT_NE(dialog, nullptr);
+    ButtonText* language = button(dialog, "LS_SETTINGS_CHAT_LANG");
+    ASSERT_NE(language, nullptr);
+    tapButton(language);
+    MenuSelectLanguage* list = onTop<MenuSelectLanguage>();
+    ASSERT_NE(list, nullptr);
+    dialog->removeFromParent();
+    ASSERT_TRUE(list->_callback);
+    list->_callback("de");
+    ASSERT_TRUE(waitsFor("setChatLang"));
+    deliverReply("setChatLang", VariantMap{{"chatLang", Variant("de")}});
+    EXPECT_EQ(player()->getChatLang(), "de");
+    list->removeFromParent();
+}
+
 } // namespace
