@@ -4,6 +4,7 @@
 #include "engine/AutoreleasePool.h"
 #include "engine/EventDispatcher.h"
 #include "engine/GLView.h"
+#include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
@@ -66,6 +67,7 @@ Director::~Director() {
     delete _actionManager;
     delete _eventDispatcher;
     delete _textureCache;
+    HttpClient::forgetScheduler(_scheduler);
     delete _scheduler;
 }
 

@@ -67,6 +67,21 @@ HttpClient::~HttpClient() {
     }
 }
 
+void HttpClient::forgetScheduler(Scheduler* scheduler) {
+    if (_instance == nullptr || scheduler == nullptr) {
+        return;
+    }
+    std::lock_guard<std::mutex> lock(_instance->_mutex);
+    for (Request& request : _instance->_queue) {
+        if (request.scheduler == scheduler) {
+            request.scheduler = nullptr;
+        }
+    }
+    if (_instance->_runningScheduler == scheduler) {
+        _instance->_runningScheduler = nullptr;
+    }
+}
+
 void HttpClient::setTimeoutForConnect(int seconds) {
     std::lock_guard<std::mutex> lock(_mutex);
     _connectTimeout = seconds;
@@ -104,17 +119,25 @@ void HttpClient::run() {
             }
             request = std::move(_queue.front());
             _queue.pop_front();
+            _runningScheduler = request.scheduler;
             settings.connectTimeout = _connectTimeout;
             settings.readTimeout = _readTimeout;
             settings.caFile = _caFile;
         }
         std::shared_ptr<HttpResponse> response = perform(request.url, settings);
         Callback callback = std::move(request.callback);
-        request.scheduler->performFunctionInEngineThread([callback, response] {
-            if (callback) {
-                callback(response.get());
+        {
+            // Under the lock, so the scheduler cannot be deleted while the answer is posted.
+            std::lock_guard<std::mutex> lock(_mutex);
+            if (_runningScheduler) {
+                _runningScheduler->performFunctionInEngineThread([callback, response] {
+                    if (callback) {
+                        callback(response.get());
+                    }
+                });
             }
-        });
+            _runningScheduler = nullptr;
+        }
         BackgroundWork::end();
     }
 }

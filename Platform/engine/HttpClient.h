@@ -46,8 +46,13 @@ public:
     // always verified, whatever file is set.
     void setCaFile(const std::string& path);
 
-    // Engine thread. The callback runs once, on the engine thread.
+    // Engine thread. The callback runs once, on the engine thread, unless that
+    // thread's scheduler goes away first.
     void get(const std::string& url, Callback callback);
+
+    // Engine thread, before the scheduler is deleted: requests started on it, queued
+    // or running, are answered nowhere, so the worker never reaches a deleted scheduler.
+    static void forgetScheduler(Scheduler* scheduler);
 
 private:
     struct Request {
@@ -73,6 +78,8 @@ private:
     std::mutex _mutex;
     std::condition_variable _wake;
     std::deque<Request> _queue;
+    // The scheduler of the request the worker runs; cleared when it goes away.
+    Scheduler* _runningScheduler = nullptr;
     bool _stopping = false;
     int _connectTimeout = 30;
     int _readTimeout = 60;

@@ -40,6 +40,19 @@ TEST_F(BackgroundWorkTest, AnHttpRequestIsPendingUntilItsAnswerIsPostedAndRunsOn
     EXPECT_EQ(body, "alpha");
 }
 
+TEST_F(BackgroundWorkTest, ARequestWhoseEngineWentAwayEndsWithoutAnAnswer) {
+    server.put("/b.txt", "beta");
+    bool answered = false;
+    engine::HttpClient::getInstance()->get(server.baseURL() + "b.txt",
+                                           [&answered](const engine::HttpResponse*) { answered = true; });
+    // The scheduler the answer was meant for is deleted while the request is queued or running.
+    engine::Director::destroyInstance();
+    EXPECT_TRUE(BackgroundWork::waitUntilIdle(10.0));
+    EXPECT_EQ(BackgroundWork::pending(), 0);
+    engine::Director::getInstance()->mainLoop(0.0f);
+    EXPECT_FALSE(answered);
+}
+
 TEST_F(BackgroundWorkTest, DownloadsCountUntilTheirOutcomeAndADestroyedDownloaderLeavesNothingPending) {
     TempDir storage;
     server.put("/b.bin", "beta");

@@ -160,8 +160,9 @@ TEST_F(MenuSettingsTest, WaterDetailStoresTheAnimatedAndAdvancedWaterAsAPair) {
 }
 
 TEST_F(MenuSettingsTest, TheLanguageButtonOpensTheListWhoseChoiceChangesTheLanguage) {
-    LocalizationSystem* localization = LocalizationSystem::getInstance();
     ASSERT_NE(open(), nullptr);
+    // The controller, made by the first screen, restarts the localisation: read it after.
+    LocalizationSystem* localization = LocalizationSystem::getInstance();
     engine::Node* language = section(dialog, "LS_SETTINGS_LANGUAGE");
     ASSERT_NE(language, nullptr);
     auto* button = dynamic_cast<ButtonSimple*>(language->getChildByName(MenuSettings::kControlName));
