@@ -96,6 +96,7 @@ VariantMap nestedRecord(int id, int depth) {
 TEST_F(ChatMessageDataTest, AHistoryRecordBuildsTheCardsTranslationAndTime) {
     LogCapture::expect("reloadLocaleTable() -> cannot parse: 'this line has no separator'");
     engine::Clock::setSource([] { return int64_t{1'700'000'000} * 1'000'000; });
+    engine::Clock::setZoneOffsetSource([](int64_t) { return 0; });
     GamePlayer::getInstance()->getProfile()["TranslateLang"] = "de";
     const VariantMap sender{{"PlayerID", 41},    {"Name", "Ada"},  {"Icon", 6},     {"Paid", 1},
                             {"ClanName", "Sea"}, {"ClanIcon", 12}, {"ClanRole", 2}, {"ClanJoinUnlockTime", 99}};
@@ -149,9 +150,11 @@ TEST_F(ChatMessageDataTest, AHistoryRecordBuildsTheCardsTranslationAndTime) {
         EXPECT_EQ(message->getDeleted(), 1);
         EXPECT_EQ(message->getTranslatedText(), row.translation);
         EXPECT_EQ(message->getTime(), row.time);
+        EXPECT_EQ(message->getLocalTime().tm_hour, row.time == 1'700'000'000 ? 22 : 21) << "kept beside the time";
         EXPECT_EQ(message->getQuote(), nullptr);
     }
     engine::Clock::setSource({});
+    engine::Clock::setZoneOffsetSource({});
 }
 
 TEST_F(ChatMessageDataTest, QuotesNestAtMostFourLevelsBelowAMessage) {
