@@ -2,7 +2,7 @@
 // opens the chat panel or closes it, the badge counts the unread messages, and a long
 // touch switches chat notifications on or off. It refreshes itself once a second and
 // hides for an account without chat. Every live instance is kept in a static list
-// (oldest first); the chat store refreshes the first one and the harbour's tutorial
+// (oldest first); the chat store refreshes the newest one and the harbour's tutorial
 // shows the newest. Engine thread; reference-counted node owned by the scene graph.
 #pragma once
 

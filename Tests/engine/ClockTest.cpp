@@ -60,6 +60,16 @@ TEST_F(ClockTest, LocalTimeIsWrittenInTheInjectedZone) {
     }
 }
 
+TEST_F(ClockTest, TheLocalBreakdownFollowsTheInjectedZone) {
+    std::tm local{};
+    Clock::setZoneOffsetSource([](int64_t) { return 3 * 3600; });
+    ASSERT_TRUE(Clock::localTime(1700000000, local));
+    EXPECT_EQ(local.tm_year, 123);
+    EXPECT_EQ(local.tm_yday, 318) << "15 November, past midnight east of UTC";
+    EXPECT_EQ(local.tm_hour, 1);
+    EXPECT_EQ(local.tm_min, 13);
+}
+
 TEST_F(ClockTest, EmptyZoneSourceRestoresTheLibraryZone) {
     Clock::setZoneOffsetSource([](int64_t) { return 3600; });
     Clock::setZoneOffsetSource(nullptr);
