@@ -282,6 +282,8 @@ public:
     VariantMap getOperationData(int shipClass, int stage);
     std::vector<VariantMap> getOperationShips(int shipClass, int stage);
     const VariantMap& getCWCountryData(int id) const;
+    // The conquest-war country IDs, ascending.
+    std::vector<int> getCWCountryIDs() const;
     const std::vector<VariantMap>& getCWCitiesData(int country) const;
     // A city row without an ID column answers city 0.
     const VariantMap& getCWCityData(int country, int city) const;

@@ -72,6 +72,15 @@ const VariantMap& Zarezaduv::getCWCountryData(int id) const {
     return it == _cwCountries.end() ? engine::ValueMapNull : it->second;
 }
 
+std::vector<int> Zarezaduv::getCWCountryIDs() const {
+    std::vector<int> ids;
+    ids.reserve(_cwCountries.size());
+    for (const auto& country : _cwCountries) {
+        ids.push_back(country.first);
+    }
+    return ids;
+}
+
 const std::vector<VariantMap>& Zarezaduv::getCWCitiesData(int country) const {
     auto it = _cwCities.find(country);
     return it == _cwCities.end() ? emptyRows() : it->second;

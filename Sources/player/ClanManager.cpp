@@ -82,6 +82,7 @@ int ClanManager::getClanIcon() const { return getClanInt("Icon"); }
 int ClanManager::getClanLevel() const { return getClanInt("Level"); }
 EClanLeague ClanManager::getClanLeague() const { return static_cast<EClanLeague>(getClanInt("League")); }
 int ClanManager::getClanGold() const { return getClanInt("Gold"); }
+int ClanManager::getClanSteel() const { return getClanInt("Steel"); }
 
 int ClanManager::getClanRatingValue(EClanLeague league) const {
     const std::string suffix = toRatingFieldSuffix(league);

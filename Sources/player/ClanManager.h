@@ -58,6 +58,7 @@ public:
     int getClanLevel() const;
     EClanLeague getClanLeague() const;
     int getClanGold() const;
+    int getClanSteel() const;
     // "Rating" followed by the league's suffix; 0 for a league without rating.
     int getClanRatingValue(EClanLeague league) const;
     static std::string toRatingFieldSuffix(EClanLeague league);

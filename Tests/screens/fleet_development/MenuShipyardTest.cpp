@@ -260,21 +260,27 @@ TEST_F(MenuShipyardTest, TheFinishPanelOfARestoringShipFinishesTheRepair) {
     EXPECT_EQ(player()->getShipRepairTime(11), 0) << "cleared at once";
 }
 
-TEST_F(MenuShipyardTest, RecallingACityGuardWhileItsCityIsAtWarShowsWhyAndSendsNothing) {
+// The withdrawal is the server's to make: the page follows its answer.
+TEST_F(MenuShipyardTest, RecallingACityGuardWhileItsCityIsAtWarShowsWhyAndOtherwiseFollowsTheWithdrawal) {
     giveReadyShip(11);
     guardCity(11, true);
     ASSERT_NE(open(), nullptr);
     ASSERT_NE(screen->getRecallButton(), nullptr);
     screen->btnRecallTapped();
     ASSERT_NE(message(), nullptr);
-    EXPECT_EQ(ConquerManager::getInstance()->getLastCityDefenderPlayerShip().cityID, 0);
+    message()->removeFromParent();
 
     guardCity(11, false);
     screen->btnRecallTapped();
-    const ConquerManager::CityDefenderRequest& request = ConquerManager::getInstance()->getLastCityDefenderPlayerShip();
-    EXPECT_EQ(request.countryID, 5);
-    EXPECT_EQ(request.cityID, 35);
-    EXPECT_EQ(request.shipID, 0);
+    EXPECT_EQ(message(), nullptr);
+    frames(2, 0.5f);
+    EXPECT_EQ(screen->getShownStatus(), SHIP_STATUS_IN_GUARD_CWCITY) << "nothing changes before the answer";
+    deliverReply("setCityDefenderPlayerShip",
+                 VariantMap{{"senderID", kPlayerID}, {"cityID", 35}, {"cityDefenderShips", VariantVector()}});
+    frames(2, 0.5f);
+    EXPECT_FALSE(ConquerManager::getInstance()->isCityDefenderPlayerShip(11));
+    EXPECT_EQ(screen->getShownStatus(), SHIP_STATUS_NONE);
+    EXPECT_EQ(screen->getRecallButton(), nullptr);
 }
 
 // The page changes once the server's fleet answer has reached the account.

@@ -37,6 +37,7 @@ INSERT INTO SHIP (Serial_TRVQ, FrameName, Class, Grade, Nation, Type, Shop, Buil
            (303, 'ship_dd_303', 0, 3, 1, 0, 1, 100, 200, 100, 100),
            (304, 'ship_cl_304', 1, 1, 1, 0, 1, 100, 200, 100, 100),
            (305, 'unit_lga_305', 7, 0, 1, 0, 0, 100, 200, 100, 100);
+INSERT INTO CW_CITY VALUES (35, 5, 2, 'LS_CW_CITY_35');
 )");
         ConquerManager::destroyInstance();
         player()->getProfile()["ID"] = kPlayerID;

@@ -498,6 +498,7 @@ TEST_F(MenuHarbourTest, TheWarCountdownShowsOnlyBeforeAPendingWarOfThePlayersFle
     player()->getProfile()["Clan"] = VariantMap{{"ID", Variant(7)}};
     const int now = GameServer::getInstance()->getServerTime();
     ConquerManager::getInstance()->onConquerWarState(VariantMap{
+        {"countries", VariantVector()},
         {"wars",
          VariantVector{
              VariantMap{{"AttackerClanID", Variant(7)}, {"State", Variant(1)}, {"BattleTime", Variant(now + 60)}},
