@@ -116,6 +116,10 @@ void Helper::findNodeByNameSetText(engine::Node* root, const std::string& name, 
     if (engine::Label* label = findNodeByName<engine::Label>(root, name)) {
         label->setString(text);
         relayoutParentBox(label);
+    } else if (auto* widget = findNodeByName<engine::ui::Text>(root, name)) {
+        // Effect files bring their texts as text widgets.
+        widget->setString(text);
+        relayoutParentBox(widget);
     }
 }
 

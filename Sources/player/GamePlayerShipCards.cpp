@@ -62,8 +62,9 @@ void showNewShipCard(int shipType) {
             }
             AudioManager::getInstance()->playEffect(kNewCardSound);
         }
-        if (auto* name = Helper::findNodeByName<engine::Label>(effect, "LS_SHIPNAME")) {
-            name->setString(LocalizationSystem::getInstance()->getLocalizedString(data->getShipName(shipType)));
+        Helper::findNodeByNameSetText(
+            effect, "LS_SHIPNAME", LocalizationSystem::getInstance()->getLocalizedString(data->getShipName(shipType)));
+        if (engine::Node* name = Helper::findNodeByName(effect, "LS_SHIPNAME")) {
             if (MenuGrade* grade = MenuGrade::create(data->getShipGrade(shipType))) {
                 grade->setPosition(kGradeOffsetX, name->getContentSize().height / 2.0f);
                 name->addChild(grade);

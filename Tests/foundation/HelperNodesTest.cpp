@@ -164,6 +164,17 @@ TEST_F(HelperNodesTest, SettingTextInALayoutBoxLaysTheBoxOutAgain) {
     EXPECT_FALSE(label->isVisible());
 }
 
+TEST_F(HelperNodesTest, SettingTextReachesTheTextWidgetsOfEffectFiles) {
+    Node* root = named(nullptr, "root");
+    engine::ui::Text* text = engine::ui::Text::create("LS_TITLE", "Roboto-Regular", 20);
+    text->setName("title");
+    root->addChild(text);
+    Helper::findNodeByNameSetText(root, "title", "A new ship");
+    EXPECT_EQ(text->getString(), "A new ship");
+    Helper::findNodeByNameSetText(root, "missing", "nothing");
+    EXPECT_EQ(text->getString(), "A new ship");
+}
+
 TEST_F(HelperNodesTest, ButtonHelpersReachOnlyTheProgramsButtons) {
     Node* root = named(nullptr, "root");
     ButtonSimple* button = ButtonSimple::create();

@@ -7,6 +7,7 @@
 // borders, the immortality rule, the end of the battle and its results; then a replay.
 #include "../missions/TutorialBattleFixture.h"
 #include "JvmEnvironment.h"
+#include "PackageLines.h"
 #include "TorpedoHit.h"
 #include "battle/view/EnginePadSimple.h"
 #include "battle/view/GuiTopInfo.h"
@@ -50,6 +51,8 @@ protected:
         JvmEnvironment::env()->DeleteLocalRef(activity);
         GameAnalytics::resetInstance();
         installResultLayout();
+        // The radio girl speaks without her picture.
+        PackageLines::expectNoRadioResources();
         // The result screen's avatar frame and ship picture are not in the test resources.
         LogCapture::expect("Sprite::initWithSpriteFrameName() -> frame not found [menu_avatar_back.png]");
         LogCapture::expect("TextureCache::addImage() -> file not found [Image400.png]");

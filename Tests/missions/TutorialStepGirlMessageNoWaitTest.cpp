@@ -2,9 +2,12 @@
 // later while the message stays posted on the radio panel for its show time.
 #include "missions/TutorialStepGirlMessageNoWait.h"
 
+#include "NodeTexts.h"
+#include "PackageLines.h"
 #include "ScriptedTutorialFixture.h"
 #include "battle/view/GuiLayer.h"
 #include "community/MenuRadio.h"
+#include "engine/UIButton.h"
 #include "missions/TutorialStepFunc.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +17,7 @@ namespace {
 class TutorialStepGirlMessageNoWaitTest : public ScriptedTutorialFixture {};
 
 TEST_F(TutorialStepGirlMessageNoWaitTest, TheNextStepStartsAFrameLaterWhileTheMessageStays) {
+    PackageLines::expectNoRadioResources();
     int nextStarted = 0;
     ScriptedTutorialStage* tutorial = startTutorial([&nextStarted](ScriptedTutorialStage* owner) {
         owner->addTutorialStep(new TutorialStepGirlMessageNoWait(owner->getScene(), "LS_TUT_GIRL_TRY_TORPEDOES", 5.0f));
@@ -23,13 +27,11 @@ TEST_F(TutorialStepGirlMessageNoWaitTest, TheNextStepStartsAFrameLaterWhileTheMe
     ASSERT_NE(tutorial, nullptr);
     MenuRadio* radio = scene->guiLayer->radio;
     ASSERT_NE(radio, nullptr);
-    // The girl message's own post for the step's zero time, then the one for the show
-    // time, which is the one shown.
-    ASSERT_EQ(radio->getMessages().size(), 2u);
-    EXPECT_FLOAT_EQ(radio->getMessages()[0].seconds, 0.0f);
-    EXPECT_EQ(radio->getMessages()[1].image, "menu/girl/girl_radio.png");
-    EXPECT_EQ(radio->getMessages()[1].text, "LS_TUT_GIRL_TRY_TORPEDOES");
-    EXPECT_FLOAT_EQ(radio->getMessages()[1].seconds, 5.0f);
+    // The girl message's own post for the step's zero time is replaced at once by the
+    // one for the show time.
+    ASSERT_NE(radio->getCurrentMessage(), nullptr);
+    EXPECT_EQ(radio->getChildren().size(), 1u);
+    EXPECT_TRUE(showsText(radio->getCurrentMessage(), "LS_TUT_GIRL_TRY_TORPEDOES"));
     EXPECT_EQ(nextStarted, 0);
 
     // The battle's first frame only starts its clock; the next one runs the step.
@@ -38,8 +40,8 @@ TEST_F(TutorialStepGirlMessageNoWaitTest, TheNextStepStartsAFrameLaterWhileTheMe
     frames(1);
     EXPECT_EQ(tutorial->getCurrTutorialStepIndex(), 1);
     EXPECT_EQ(nextStarted, 1);
-    EXPECT_EQ(radio->getMessages().size(), 2u) << "nothing takes the message back";
-    EXPECT_EQ(radio->getMessages().back().text, "LS_TUT_GIRL_TRY_TORPEDOES");
+    ASSERT_NE(radio->getCurrentMessage(), nullptr) << "nothing takes the message back";
+    EXPECT_TRUE(showsText(radio->getCurrentMessage(), "LS_TUT_GIRL_TRY_TORPEDOES"));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include "../battle/HudMessages.h"
 #include "LogCapture.h"
+#include "NodeTexts.h"
+#include "PackageLines.h"
 #include "ScriptedTutorialFixture.h"
 #include "battle/view/GameCamera.h"
 #include "battle/view/GuiLayer.h"
@@ -12,6 +14,7 @@
 #include "community/MenuRadio.h"
 #include "engine/Layer.h"
 #include "engine/Sprite.h"
+#include "engine/UIButton.h"
 #include "missions/TutorialStepDelay.h"
 #include "missions/TutorialStepEvent.h"
 #include "missions/TutorialStepFadeIn.h"
@@ -182,6 +185,8 @@ TEST_F(TutorialStepTest, TheCourseOnTheSeaTurnsAtMostTwentyDegreesADotAndFadesAw
 // Every kind with the update on which it ends when nothing else happens, at frames of
 // a quarter second.
 TEST_F(TutorialStepTest, EverySimpleKindEndsOnItsOwnCondition) {
+    // The girl messages among them speak without her picture and the radio's sound.
+    PackageLines::expectNoRadioResources();
     Ship* enemy = stage()->enemy;
     const engine::Vec2 seen = player()->getPosition();
     const engine::Vec2 unseen = scene->levelMap->loadSpawnPoint("objects", "far_point").getPosition();
@@ -235,27 +240,27 @@ TEST_F(TutorialStepTest, ADelayWithATextShowsItAsAScreenMessage) {
 }
 
 TEST_F(TutorialStepTest, GirlMessagesGoToTheRadioPanelAndWaitWithoutOne) {
+    PackageLines::expectNoRadioResources();
     ASSERT_NE(hud->radio, nullptr);
     TutorialStepGirlMessage message(scene, "LS_TUT_GIRL_GOOD_JOB", 3.0f);
     message.start();
-    ASSERT_EQ(hud->radio->getMessages().size(), 1u);
-    EXPECT_EQ(hud->radio->getMessages()[0].image, "menu/girl/girl_radio.png");
-    EXPECT_EQ(hud->radio->getMessages()[0].text, "LS_TUT_GIRL_GOOD_JOB");
-    EXPECT_FLOAT_EQ(hud->radio->getMessages()[0].seconds, 3.0f);
+    engine::Node* shown = hud->radio->getCurrentMessage();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(showsText(shown, "LS_TUT_GIRL_GOOD_JOB"));
 
     TutorialStepGirlMessage empty(scene, "", 3.0f);
     empty.start();
-    EXPECT_EQ(hud->radio->getMessages().size(), 1u) << "no key, no message";
+    EXPECT_EQ(hud->radio->getCurrentMessage(), shown) << "no key, no message";
 
     // Without a radio panel the step posts nothing and still waits its time.
     MenuRadio* radio = hud->radio;
     radio->retain();
     radio->removeFromParent();
     hud->radio = nullptr;
-    TutorialStepGirlMessage alone(scene, "LS_TUT_GIRL_GOOD_JOB", 1.0f);
+    TutorialStepGirlMessage alone(scene, "LS_TUT_GIRL_OTHER", 1.0f);
     alone.start();
     EXPECT_EQ(updatesUntilEnd(alone, kQuarter), 5);
-    EXPECT_EQ(radio->getMessages().size(), 1u);
+    EXPECT_EQ(radio->getCurrentMessage(), shown);
     hud->radio = radio;
     hud->addChild(radio);
     radio->release();

@@ -2,12 +2,14 @@
 #include "player/GamePlayer.h"
 
 #include "LogCapture.h"
+#include "PackageLines.h"
 #include "PlayerFixture.h"
 #include "foundation/Helper.h"
 #include "screens/fleet_development/MenuResearch.h"
 #include "screens/fleet_development/MenuResearchCollection.h"
 #include "screens/fleet_development/MenuResearchList.h"
 #include "server/GameServer.h"
+#include "ui/ButtonSimple.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +48,34 @@ protected:
     }
 
     static VariantMap& captain() { return *player()->getCaptain(2); }
+
+    // A screen the account reaches while the test holds it.
+    template <class Screen> struct Open {
+        explicit Open(Screen* opened) : screen(opened) {
+            if (screen) {
+                screen->retain();
+            }
+        }
+        ~Open() {
+            if (screen) {
+                screen->release();
+            }
+        }
+        Open(const Open&) = delete;
+        Open& operator=(const Open&) = delete;
+        Screen* operator->() const { return screen; }
+        Screen* screen;
+    };
+
+    // The research screen, its new-card badge set apart so that a refresh shows.
+    static MenuResearch* openResearch() {
+        PackageLines::expectNoResearchResources();
+        MenuResearch* research = MenuResearch::create();
+        if (research) {
+            research->getListButton()->setLabelNumber(99);
+        }
+        return research;
+    }
 
     static VariantMap card(int id, int type, int time) {
         return VariantMap{{"ID", Variant(id)}, {"Type", Variant(type)}, {"Time", Variant(time)}};
@@ -180,7 +210,8 @@ TEST_F(GamePlayerShipCardsTest, TheResearchReplySetsResourcesAndCardsAndTellsThe
     LogCapture::expect("engine::FileUtils -> file not found [QVHarbour/NewShip_effect.csb]");
     LogCapture::expect("createAndRunEffectCSB() -> effect [QVHarbour/NewShip_effect.csb] not found");
     setStock(50, 30000, 3000, 20);
-    MenuResearch research;
+    Open<MenuResearch> research(openResearch());
+    ASSERT_NE(research.screen, nullptr);
     player()->obtainShipCard(10, 10, 10);
     const VariantVector cards{card(9, kCarrier, kNow)};
     LogCapture log;
@@ -197,7 +228,7 @@ TEST_F(GamePlayerShipCardsTest, TheResearchReplySetsResourcesAndCardsAndTellsThe
     EXPECT_EQ(player()->getDebris(), 1);
     EXPECT_EQ(Helper::getMapVector(captain(), "ShipCards"), cards);
     EXPECT_TRUE(log.contains("handleObtainShipCard() -> shipType:103 name:Carrier 103"));
-    EXPECT_EQ(research.getObtainedCards(), 1);
+    EXPECT_EQ(research->getListButton()->getLabelNumber(), 1) << "the screen counts the new card";
 }
 
 TEST_F(GamePlayerShipCardsTest, RepliesForAnotherNationChangeNothing) {
@@ -227,15 +258,20 @@ TEST_F(GamePlayerShipCardsTest, SellingNeedsACardAndTheReplyUpdatesTheScreens) {
     EXPECT_EQ(waiting("sellShipCard"), 0u);
 
     setCards({card(1, kCarrier, kNow), card(2, kBattleship, kNow)});
-    MenuResearch research;
-    MenuResearchList list;
+    Open<MenuResearch> research(openResearch());
+    Open<MenuResearchList> list(MenuResearchList::create());
+    ASSERT_NE(research.screen, nullptr);
+    ASSERT_NE(list.screen, nullptr);
+    ASSERT_NE(list->getCardButton(MenuResearchList::kNewList, kCarrier), nullptr);
+    research->getListButton()->setLabelNumber(99);
     player()->sellShipCard(kCarrier);
     const VariantVector left{card(2, kBattleship, kNow)};
     reply("sellShipCard", VariantMap{{"slot", 2}, {"debris", 15}, {"shipCards", left}, {"shipType", kCarrier}});
     EXPECT_EQ(player()->getDebris(), 15);
     EXPECT_EQ(Helper::getMapVector(captain(), "ShipCards"), left);
-    EXPECT_EQ(list.getDeletedCardTypes(), (std::vector<int>{kCarrier}));
-    EXPECT_EQ(research.getResourceUpdates(), 2) << "once by the debris setter, once by the reply";
+    EXPECT_EQ(list->getCardButton(MenuResearchList::kNewList, kCarrier), nullptr);
+    EXPECT_NE(list->getCardButton(MenuResearchList::kNewList, kBattleship), nullptr);
+    EXPECT_EQ(research->getListButton()->getLabelNumber(), 1) << "the research screen counts the card left";
 }
 
 // ---- Collections.
@@ -293,14 +329,22 @@ TEST_F(GamePlayerShipCardsTest, OnlyACompletedCollectionOfTheNationNotYetRewarde
     }
 
     captain()["RewardCollections"] = VariantVector();
-    MenuResearchCollection screen;
+    PackageLines::expectNoResearchResources();
+    Open<MenuResearchCollection> screen(MenuResearchCollection::create());
+    ASSERT_NE(screen.screen, nullptr);
+    ASSERT_NE(screen->getPanel(32), nullptr);
+    EXPECT_TRUE(screen->getPanel(32)->getChildByName("layout")->getChildByName("btnReward")->isVisible());
+    LogCapture log;
     player()->rewardCollection(32);
     const VariantVector rewarded{VariantMap{{"CollectionID", 32}}};
     reply("rewardCollection",
           VariantMap{{"slot", 2}, {"rewardCollections", rewarded}, {"gold", 120}, {"collectionID", 32}});
     EXPECT_EQ(*player()->getRewardCollections(), rewarded);
     EXPECT_EQ(player()->getGold(), 120);
-    EXPECT_EQ(screen.getRewardedCollections(), (std::vector<int>{32}));
+    EXPECT_TRUE(log.contains("MenuResearchCollection::handleRewardCollection() -> id[32]"));
+    engine::Node* content = screen->getPanel(32)->getChildByName("layout");
+    EXPECT_FALSE(content->getChildByName("btnReward")->isVisible());
+    EXPECT_TRUE(content->getChildByName("priceGold")->isVisible());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "player/GamePlayer.h"
 
 #include "LogCapture.h"
+#include "PackageLines.h"
 #include "PlayerFixture.h"
 #include "RecordingGameService.h"
 #include "community/ChatChannel.h"
@@ -19,6 +20,7 @@
 #include "server/GameServer.h"
 #include "server/SocialClient.h"
 #include "server/SocialManager.h"
+#include "ui/ButtonSimple.h"
 
 #include <gtest/gtest.h>
 #include <regex>
@@ -527,14 +529,24 @@ namespace {
 
 // The four resource screens, open for as long as the object lives.
 struct OpenResourceScreens {
-    OpenResourceScreens() : shop(openShop()), inventory(MenuClanInventory::create()) {
+    OpenResourceScreens() : shop(openShop()), inventory(MenuClanInventory::create()), research(openResearch()) {
         shop->retain();
         inventory->retain();
+        research->retain();
         // Without an active ship each refresh of the store points the tutorial at its
         // lists again: the veil shows that the store was refreshed.
         shop->tutorialRemoveLayerDark();
     }
     bool shopRefreshed() const { return shop->getTutorialLayerDark() != nullptr; }
+    // The research screen's new-card badge is set apart: a refresh counts the cards again.
+    bool researchRefreshed() const { return research->getListButton()->getLabelNumber() != kBadgeApart; }
+    static constexpr int kBadgeApart = 99;
+    static MenuResearch* openResearch() {
+        PackageLines::expectNoResearchResources();
+        MenuResearch* research = MenuResearch::create();
+        research->getListButton()->setLabelNumber(kBadgeApart);
+        return research;
+    }
     static MenuShopShip* openShop() {
         PackageLines::expectNoShipStoreResources();
         return MenuShopShip::create();
@@ -542,6 +554,7 @@ struct OpenResourceScreens {
     ~OpenResourceScreens() {
         shop->release();
         inventory->release();
+        research->release();
     }
     OpenResourceScreens(const OpenResourceScreens&) = delete;
     OpenResourceScreens& operator=(const OpenResourceScreens&) = delete;
@@ -549,7 +562,7 @@ struct OpenResourceScreens {
     MenuShopShip* shop;
     MenuClanInventory* inventory;
     MenuEquipment equipment;
-    MenuResearch research;
+    MenuResearch* research;
 };
 
 TEST_F(GamePlayerTest, EveryResourceChangeRefreshesTheOpenResourceScreens) {
@@ -589,7 +602,7 @@ TEST_F(GamePlayerTest, EveryResourceChangeRefreshesTheOpenResourceScreens) {
         c.change();
         EXPECT_TRUE(screens.shopRefreshed());
         EXPECT_EQ(screens.equipment.getShipInfoUpdates(), c.refreshes);
-        EXPECT_EQ(screens.research.getResourceUpdates(), c.refreshes);
+        EXPECT_TRUE(screens.researchRefreshed());
         EXPECT_EQ(screens.inventory->getShownGold(), player()->getGold()) << "the inventory shows the gold now";
     }
     // Nothing is open: nothing to tell, nothing breaks.
@@ -607,7 +620,7 @@ TEST_F(GamePlayerTest, ASetterForAnotherNationLeavesTheScreensAlone) {
     player()->setFuelLocal(3, 10);
     player()->setDebrisLocal(3, 0);
     EXPECT_FALSE(screens.shopRefreshed());
-    EXPECT_EQ(screens.research.getResourceUpdates(), 0);
+    EXPECT_FALSE(screens.researchRefreshed());
 }
 
 TEST_F(GamePlayerTest, TheChatStoreLearnsWhoThePlayerIsAndWhenChatOpens) {

@@ -447,4 +447,32 @@ inline void expectNoShipyardResources() {
         R"((MenuLayerDark::init\(\) -> cannot read shader|engine::FileUtils -> file not found) \[Shaders/menuLayerDark\.[fv]sh\])"));
 }
 
+// The research screens built on a package without their atlases, patterns, ship card
+// pictures, sliders, flags, top bar widgets and tutorial veil: each is looked up and
+// logged as missing, and the screens go on with empty pictures.
+inline void expectNoResearchResources() {
+    expectNoScreenResources();
+    expectNoPriceFrames();
+    expectNoWaterResources();
+    LogCapture::expect(std::regex(
+        R"((SpriteFrameCache::addSpriteFramesWithFile\(\) -> file|engine::FileUtils -> file) not found \[menu/(m_research|m_button_flag)\.plist\])"));
+    LogCapture::expect(std::regex(
+        R"((Sprite::initWithFile\(\) -> image|TextureCache::addImage\(\) -> file|engine::FileUtils -> file) not found \[(pattern/(menu_check|m_top_blue_gradient)|menu/decoration/menu_research_background|tutorial/tutorial_arrow|admiral_\d+|([\w/]*/)?Image(Small|400))\.png\])"));
+    LogCapture::expect(std::regex(
+        R"((Sprite::initWithSpriteFrameName\(\)|SpriteFrameCache::getSpriteFrameByName\(\)) -> frame not found \[(m_research_[a-z0-9_]+|menu_[a-z0-9_]+|m_res_full_(back|progress|glass)|flag_button_\d+)\.png\])"));
+    LogCapture::expect(std::regex(
+        R"(MenuResearchList::createShipCard -> ERROR! Cannot load ship image \(TRVQ\[\d+\] path\[([\w/]*/)?ImageSmall\.png\]\))"));
+    LogCapture::expect(std::regex(
+        R"((MenuLayerDark::init\(\) -> cannot read shader|engine::FileUtils -> file not found) \[Shaders/menuLayerDark\.[fv]sh\])"));
+}
+
+// Radio messages on a package without the radio operator's and admirals' pictures or
+// the radio's sound: each is looked up and logged, and the message shows its text.
+inline void expectNoRadioResources() {
+    LogCapture::expect(std::regex(
+        R"((TextureCache::addImage\(\) -> file|Sprite::initWithFile\(\) -> image|engine::FileUtils -> file) not found \[(menu/girl/girl_radio|([\w/]*/)?admiral_\d+)\.png\])"));
+    LogCapture::expect(std::regex(R"((preloadSound|playEffect)\(\) -> file 'sounds/ui/UISE_000\.ogg' not found)"));
+    LogCapture::expect("engine::FileUtils -> file not found [sounds/ui/UISE_000.ogg]");
+}
+
 } // namespace PackageLines

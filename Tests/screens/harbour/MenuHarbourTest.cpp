@@ -3,6 +3,7 @@
 #include "../../foundation/GameLogicTestAccess.h"
 #include "../../ui/PriceFixture.h"
 #include "LogCapture.h"
+#include "NodeTexts.h"
 #include "PackageLines.h"
 #include "community/MenuRadio.h"
 #include "community/MenuRating.h"
@@ -247,6 +248,8 @@ TEST_F(MenuHarbourTest, ThePictureCoversTheScreenAndCarriesTheNationsCommandCent
 }
 
 TEST_F(MenuHarbourTest, ResearchWaitsForLevelTwentyFive) {
+    // The research screen it opens, without its pictures.
+    PackageLines::expectNoResearchResources();
     for (int level : {24, 25}) {
         setLevel(level);
         MenuHarbour* harbour = open();
@@ -449,6 +452,7 @@ TEST_F(MenuHarbourTest, TheAchievementStepEndsOnceNoRewardIsLeft) {
 }
 
 TEST_F(MenuHarbourTest, TheFinalStepShowsTheAdmiralOnlyWhileTheHarbourStaysOpen) {
+    PackageLines::expectNoRadioResources();
     giveActiveShip();
     setTutorialStep(16);
     {
@@ -469,8 +473,9 @@ TEST_F(MenuHarbourTest, TheFinalStepShowsTheAdmiralOnlyWhileTheHarbourStaysOpen)
     frames(1, 0.0f);
     frames(3, 0.5f);
     ASSERT_NE(MenuRadio::_instance, nullptr);
-    EXPECT_EQ(MenuRadio::_instance->getAdmiralMessage(), "LS_TUT_FINAL_MESSAGE");
-    EXPECT_FLOAT_EQ(MenuRadio::_instance->getAdmiralMessageSeconds(), 15.0f);
+    engine::Node* admiral = MenuRadio::_instance->getChildByName("admiralMessage");
+    ASSERT_NE(admiral, nullptr);
+    EXPECT_TRUE(showsText(admiral, "LS_TUT_FINAL_MESSAGE"));
     EXPECT_EQ(player()->getTutorialStep(), 17);
     EXPECT_EQ(MenuHarbour::_instance, harbour);
 }
