@@ -232,6 +232,9 @@ TEST_F(GameControllerClientTest, TheViewersControllerLeavesThroughTheViewer) {
     std::filesystem::copy_file(std::string(KVR_FIXTURES_DIR) + "/ui/menu_psd/menu_viewer.xml",
                                resources.file("menu_psd/menu_viewer.xml"));
     LogCapture::expect(std::regex(R"(.* -> file not found \[menu_psd/(menu_viewer|ui_top)\.plist\])"));
+    PackageLines::expectNoViewerResources();
+    LogCapture::expect(std::regex(
+        R"((Sprite::initWithFile\(\) -> image|TextureCache::addImage\(\) -> file) not found \[menu/ui_shadow_gradient_64\.png\])"));
     viewer->exit();
     EXPECT_TRUE(log.contains("GameControllerClientViewer exit (" + address + ")"));
     EXPECT_TRUE(log.contains("ViewerLogic::btnBackClick()"));
