@@ -22,6 +22,7 @@
 #include "foundation/GameLogic.h"
 #include "foundation/Helper.h"
 #include "foundation/Options.h"
+#include "missions/MissionStage.h"
 
 #include <regex>
 #include <string>

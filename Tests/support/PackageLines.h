@@ -475,4 +475,15 @@ inline void expectNoRadioResources() {
     LogCapture::expect("engine::FileUtils -> file not found [sounds/ui/UISE_000.ogg]");
 }
 
+// The developer and viewer screens built on a package without the button and
+// equipment atlases: their faces, marks, icons and bars are looked up, logged as
+// missing, and the widgets go on without them.
+inline void expectNoViewerResources() {
+    expectNoScreenResources();
+    LogCapture::expect(std::regex(
+        R"((SpriteFrameCache::addSpriteFramesWithFile\(\) -> file|engine::FileUtils -> file) not found \[menu/menu_equip_small_items\.plist\])"));
+    LogCapture::expect(std::regex(
+        R"((Sprite::initWithSpriteFrameName\(\)|SpriteFrameCache::getSpriteFrameByName\(\)) -> frame not found \[menu_[a-z0-9_]+\.png\])"));
+}
+
 } // namespace PackageLines

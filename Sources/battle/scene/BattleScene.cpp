@@ -260,6 +260,8 @@ void BattleScene::addToWake(engine::Node* node, int z) {
 // map folders.
 bool BattleScene::isAllowedMapName(const std::string& name) { return Helper::isNameInsideFolder(name); }
 
+bool BattleScene::hasLevelMap() const { return levelMap && !levelMap->getName().empty(); }
+
 void BattleScene::createMap(const std::string& name, bool weatherFlag) {
     KVLog("createMap [%s]", name.c_str());
     delete levelMap;

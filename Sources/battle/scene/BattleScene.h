@@ -113,6 +113,8 @@ public:
 
     // World.
     void createMap(const std::string& name, bool weatherFlag);
+    // A level map whose name is not empty.
+    bool hasLevelMap() const;
     void updateWorldBounds();
     bool getCollision(const engine::Vec2& point) const;
     bool findIntersectWithMap(const engine::Vec2& from, const engine::Vec2& to, engine::Vec2& out) const;

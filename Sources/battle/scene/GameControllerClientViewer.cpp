@@ -7,7 +7,8 @@ GameControllerClientViewer::GameControllerClientViewer() : GameControllerClient(
     KVLog("GameControllerClientViewer create (%p)", static_cast<void*>(this));
 }
 
+// The viewer may delete this controller on the way back: nothing follows the call.
 void GameControllerClientViewer::exit() {
     KVLog("GameControllerClientViewer exit (%p)", static_cast<void*>(this));
-    ViewerLogic::btnBackClick(nullptr);
+    ViewerLogic::getInstance()->btnBackClick(nullptr);
 }

@@ -226,6 +226,8 @@ public:
     // Only the registry changes a team (ShipCache::setShipTeam).
     void setTeam(int team) { _team = team; }
     const std::string& getName() const { return _name; }
+    // The name shown over the ship and on its indicator.
+    void setName(const std::string& name) { _name = name; }
     const std::string& getTypeName() const { return _typeName; }
     const std::string& getPlayerName() const { return _playerName; }
     int getClanIcon() const { return _clanIcon; }

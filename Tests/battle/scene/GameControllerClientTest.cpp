@@ -12,11 +12,14 @@
 #include "battle/world/ComponentTurret.h"
 #include "battle/world/Ship.h"
 #include "battle/world/SpawnPoint.h"
+#include "foundation/GameLogic.h"
+#include "screens/start/MenuViewer.h"
 #include "screens/start/ViewerLogic.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <regex>
@@ -224,10 +227,19 @@ TEST_F(GameControllerClientTest, TheViewersControllerLeavesThroughTheViewer) {
     EXPECT_TRUE(log.contains("GameControllerClientViewer create (" + address + ")"));
     viewer->setShipAngle(30.0f);
     EXPECT_FLOAT_EQ(ship->getDesiredAngle(), 30.0f) << "its orders are the offline ones";
-    const int before = ViewerLogic::getBackClicks();
+    // The viewer screen it goes back to, on a layout without its atlas.
+    std::filesystem::create_directories(resources.file("menu_psd"));
+    std::filesystem::copy_file(std::string(KVR_FIXTURES_DIR) + "/ui/menu_psd/menu_viewer.xml",
+                               resources.file("menu_psd/menu_viewer.xml"));
+    LogCapture::expect(std::regex(R"(.* -> file not found \[menu_psd/(menu_viewer|ui_top)\.plist\])"));
+    PackageLines::expectNoViewerResources();
+    LogCapture::expect(std::regex(
+        R"((Sprite::initWithFile\(\) -> image|TextureCache::addImage\(\) -> file) not found \[menu/ui_shadow_gradient_64\.png\])"));
     viewer->exit();
     EXPECT_TRUE(log.contains("GameControllerClientViewer exit (" + address + ")"));
-    EXPECT_EQ(ViewerLogic::getBackClicks(), before + 1);
+    EXPECT_TRUE(log.contains("ViewerLogic::btnBackClick()"));
+    ASSERT_NE(MenuViewer::_instance, nullptr);
+    EXPECT_EQ(GameLogic::getInstance()->getTopSceneLayer(), MenuViewer::_instance);
     viewer.reset();
     for (const std::string& line : log.lines()) {
         EXPECT_EQ(line.find("GameControllerClient "), std::string::npos) << "neither create nor destroy: " << line;
