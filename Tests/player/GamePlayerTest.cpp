@@ -1,5 +1,6 @@
 #include "player/GamePlayer.h"
 
+#include "EquipmentScreenLayout.h"
 #include "LogCapture.h"
 #include "PlayerFixture.h"
 #include "RecordingGameService.h"
@@ -527,6 +528,10 @@ namespace {
 // The four resource screens, open for as long as the object lives.
 struct OpenResourceScreens {
     OpenResourceScreens() : shop(openShop()), inventory(MenuClanInventory::create()) {
+        // Each refresh of the equipment screen writes the ship's name over this one.
+        if (equipment.screen) {
+            Helper::findNodeByNameSetText(equipment.screen->getPsdScene(), "SHIPNAME", kStaleName);
+        }
         shop->retain();
         inventory->retain();
         // Without an active ship each refresh of the store points the tutorial at its
@@ -534,6 +539,8 @@ struct OpenResourceScreens {
         shop->tutorialRemoveLayerDark();
     }
     bool shopRefreshed() const { return shop->getTutorialLayerDark() != nullptr; }
+    bool equipmentRefreshed() const { return equipment.text("#button_name", "SHIPNAME") != kStaleName; }
+    static constexpr const char* kStaleName = "stale";
     static MenuShopShip* openShop() {
         PackageLines::expectNoShipStoreResources();
         return MenuShopShip::create();
@@ -547,11 +554,12 @@ struct OpenResourceScreens {
 
     MenuShopShip* shop;
     MenuClanInventory* inventory;
-    MenuEquipment equipment;
+    OpenEquipmentScreen equipment;
     MenuResearch research;
 };
 
 TEST_F(GamePlayerTest, EveryResourceChangeRefreshesTheOpenResourceScreens) {
+    installEquipmentLayout(package);
     addCaptain(player()->getProfile(), 0, 2, 1);
     player()->setActiveCaptain(0);
     const VariantMap boxResources{{"gold", 9}, {"steel", 10}, {"oil", 10},   {"debris", 0},
@@ -587,7 +595,7 @@ TEST_F(GamePlayerTest, EveryResourceChangeRefreshesTheOpenResourceScreens) {
         player()->getProfile()["Gold"] = 4321; // set behind the setters' back
         c.change();
         EXPECT_TRUE(screens.shopRefreshed());
-        EXPECT_EQ(screens.equipment.getShipInfoUpdates(), c.refreshes);
+        EXPECT_TRUE(screens.equipmentRefreshed());
         EXPECT_EQ(screens.research.getResourceUpdates(), c.refreshes);
         EXPECT_EQ(screens.inventory->getShownGold(), player()->getGold()) << "the inventory shows the gold now";
     }
@@ -598,6 +606,7 @@ TEST_F(GamePlayerTest, EveryResourceChangeRefreshesTheOpenResourceScreens) {
 }
 
 TEST_F(GamePlayerTest, ASetterForAnotherNationLeavesTheScreensAlone) {
+    installEquipmentLayout(package);
     addCaptain(player()->getProfile(), 0, 2, 1);
     addCaptain(player()->getProfile(), 3, 2, 2);
     player()->setActiveCaptain(0);
@@ -606,6 +615,7 @@ TEST_F(GamePlayerTest, ASetterForAnotherNationLeavesTheScreensAlone) {
     player()->setFuelLocal(3, 10);
     player()->setDebrisLocal(3, 0);
     EXPECT_FALSE(screens.shopRefreshed());
+    EXPECT_FALSE(screens.equipmentRefreshed());
     EXPECT_EQ(screens.research.getResourceUpdates(), 0);
 }
 
