@@ -41,8 +41,7 @@ public:
 
     // The control for a level of a line; `upgrading` says whether any line of the
     // ship is being upgraded now.
-    static BottomControl chooseBottomControl(int level, int lineLevel, int currentLevel, int freeSlots,
-                                             bool upgrading);
+    static BottomControl chooseBottomControl(int level, int lineLevel, int currentLevel, int freeSlots, bool upgrading);
     // Slots the mounting of `level` over `currentLevel` takes.
     static int slotsToSet(int level, int currentLevel) { return level - currentLevel; }
 
@@ -55,6 +54,9 @@ public:
     void btnSetTapped();
     // Buys the steel still missing for the price.
     void buyMissingSteelRequest();
+    // The same for any steel price; what the offer of the missing steel runs, as it
+    // outlives the dialog.
+    static void buyMissingSteel(int price);
 
     int getLine() const { return _line; }
     int getLevel() const { return _level; }
@@ -76,6 +78,9 @@ private:
     engine::Node* createPicture(int lineLevel);
     engine::Node* createInstallTime();
     void createBottom(int lineLevel, int currentLevel, int freeSlots);
+    // A message when the depot cannot hold the price, else the offer of the missing
+    // steel for gold.
+    void showMissingSteel(int price, int steel);
     void fillItemParameters(MenuLayoutBox* box, int currentLevel);
     int compareTRVQ(int currentLevel) const;
 
@@ -83,7 +88,7 @@ private:
     int _level = 0;
     int _shipID = 0;
     VariantMap _shipData;
-    VariantMap _lines;
+    VariantVector _lines;
     VariantMap _item;
     int _itemType = 0;
     int _itemTRVQ = 0;

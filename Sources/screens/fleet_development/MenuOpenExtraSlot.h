@@ -7,6 +7,7 @@
 
 #include "ui/MenuPopupPsd.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,17 @@ public:
 
     // Sends the purchase with the chosen cards and closes.
     void btnOpenTapped();
+
+    // ---- Shared with the hull strength popup.
+    // The node a path of names leads to: each step takes a direct child of that name,
+    // else the first one further down; null when a step finds nothing.
+    static engine::Node* findPath(engine::Node* root, std::initializer_list<const char*> names);
+    static void setPathText(engine::Node* root, std::initializer_list<const char*> names, const std::string& text);
+    // Fills a copy of a card template with the ship of `shipType` and the card's grade.
+    static void fillShipCard(engine::Node* card, int shipType, int grade);
+    // Lays the box out and centres it in the scroll view's content, which is as wide
+    // as the box or the view, whichever is wider, and as high as the view.
+    static void placeInScroll(engine::ui::ScrollView* scroll, MenuLayoutBox* box);
 
     int getCardsNeeded() const { return _cardsNeeded; }
     const std::vector<int>& getChosenCardIDs() const { return _chosenIDs; }

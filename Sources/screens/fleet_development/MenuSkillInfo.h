@@ -60,13 +60,20 @@ protected:
 private:
     engine::Node* createSkillInfo();
     engine::ui::Button* createSkillButton(const VariantMap& skill);
-    engine::Node* createEquipmentInfo();
-    void markLines(const VariantMap& skill, const VariantMap& mounted);
+    engine::Node* createEquipmentInfo(int shipType);
+    void updateEquipmentStates(const std::vector<int>& built, const std::vector<int>& mounted);
+    // Marks and joins the levels the skill needs.
+    void markRequirements(const VariantMap& skill, const std::vector<int>& mounted);
     void showCurrentSkills(const VariantMap& mountedByTypes);
     int getFirstSatisfiedSkillType(const VariantMap& mountedByTypes) const;
+    // The first skill of the type the mounted equipment does not meet, else its last;
+    // null for a type without skills.
     const VariantMap* getNextSkill(int type, const VariantMap& mountedByTypes) const;
+    // The last skill before the first unmet one; null when the first is unmet.
     const VariantMap* getCurrSkill(int type, const VariantMap& mountedByTypes) const;
-    engine::Vec2 positionInBox(engine::Node* node) const;
+    engine::ui::Button* findSkillButton(int type) const;
+    // The node's position in the box of both columns, from the box's centre.
+    engine::Vec2 getNodePositionAtLayoutButtonsSpace(engine::Node* node) const;
 
     int _shipID = 0;
     int _skillType = kNoSkillType;
