@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -231,6 +232,8 @@ TEST_F(MenuEquipmentTest, ARunningUpgradeShowsItsProgressAndTurnsBuiltWhenDone) 
 }
 
 TEST_F(MenuEquipmentTest, OfflineOnlyOwnedLevelsOpenTheItemPopup) {
+    // The item popup's picture is not in the package.
+    LogCapture::expect(std::regex(R"(ERROR! Not found image menu_eq_popup_img_[a-z_]+\.png)"));
     giveActiveShip(kDestroyer);
     setLine(0, 1, 1);
     ASSERT_NE(open(), nullptr);
