@@ -66,6 +66,29 @@ bool sixLevels(const VariantVector& values, std::vector<int>& levels) {
     return true;
 }
 
+// Whether a level of a line is none or one of the items the game data gives the line.
+bool levelOnLine(const VariantVector& lines, int line, int level) {
+    return level == 0 || !Zarezaduv::getEquipmentItemFromLines(lines, line, level).empty();
+}
+
+VariantVector shipLines(const VariantMap& ship) {
+    return Zarezaduv::getInstance()->getEquipmentItemLines(Helper::getMapInt(ship, "Type"));
+}
+
+// Whether each of the six levels in use lies within its line's items; logs the first
+// that does not.
+bool levelsOnLines(const VariantMap& ship, const std::vector<int>& levels, const char* handler) {
+    const VariantVector lines = shipLines(ship);
+    for (int line = 0; line < GamePlayer::kEquipmentLineCount; ++line) {
+        const int level = levels[static_cast<size_t>(line)];
+        if (!levelOnLine(lines, line, level)) {
+            KVLog("%s -> levels in use ignored, %i outside the items of line [%i]", handler, level, line);
+            return false;
+        }
+    }
+    return true;
+}
+
 void writeCurrentLevels(VariantMap& ship, const std::vector<int>& levels) {
     for (int line = 0; line < GamePlayer::kEquipmentLineCount; ++line) {
         ship[lineKey(line, "_Current")] = levels[static_cast<size_t>(line)];
@@ -259,14 +282,19 @@ void GamePlayer::handleFinishShipUpgrade(const VariantMap& reply) {
     VariantMap* ship = getPlayerShip(Helper::getMapInt(reply, "shipID"));
     if (ship != nullptr && ServerReply::hasKeys("finishShipUpgrade", reply, {"upgradeLine"})) {
         const int line = Helper::getMapInt(reply, "upgradeLine");
-        if (isLine(line)) {
-            const int level = Helper::getMapInt(reply, "upgradeLevel", lineInt(ship, line));
-            const int current = Helper::getMapInt(reply, "currentLevel", level);
+        const int level = Helper::getMapInt(reply, "upgradeLevel", lineInt(ship, line));
+        const int current = Helper::getMapInt(reply, "currentLevel", level);
+        const VariantVector lines = shipLines(*ship);
+        if (isLine(line) && (!levelOnLine(lines, line, level) || !levelOnLine(lines, line, current))) {
+            KVLog("GamePlayer::handleFinishShipUpgrade() -> level %i in use %i outside the items of line [%i]", level,
+                  current, line);
+        } else if (isLine(line)) {
             (*ship)[lineKey(line)] = level;
             (*ship)[lineKey(line, "_Current")] = current;
             (*ship)[lineKey(line, "_Built")] = true;
             std::vector<int> levels;
-            if (sixLevels(Helper::getMapVector(reply, "currentLevels"), levels)) {
+            if (sixLevels(Helper::getMapVector(reply, "currentLevels"), levels) &&
+                levelsOnLines(*ship, levels, "GamePlayer::handleFinishShipUpgrade()")) {
                 writeCurrentLevels(*ship, levels);
             }
             addEquipmentLevelUpEvent(getSlot(), Helper::getMapInt(*ship, "Type"), line, level);
@@ -310,13 +338,18 @@ void GamePlayer::handleSetShipCurrentUpgrade(const VariantMap& reply) {
     }
     if (VariantMap* ship = getPlayerShip(Helper::getMapInt(reply, "shipID"))) {
         const int line = Helper::getMapInt(reply, "upgradeLine");
-        if (isLine(line)) {
-            (*ship)[lineKey(line, "_Current")] = Helper::getMapInt(reply, "currentLevel");
-        } else {
+        const int current = Helper::getMapInt(reply, "currentLevel");
+        if (!isLine(line)) {
             KVLog("GamePlayer::handleSetShipCurrentUpgrade() -> invalid line [%i]", line);
+        } else if (!levelOnLine(shipLines(*ship), line, current)) {
+            KVLog("GamePlayer::handleSetShipCurrentUpgrade() -> level in use %i outside the items of line [%i]",
+                  current, line);
+        } else {
+            (*ship)[lineKey(line, "_Current")] = current;
         }
         std::vector<int> levels;
-        if (sixLevels(Helper::getMapVector(reply, "currentLevels"), levels)) {
+        if (sixLevels(Helper::getMapVector(reply, "currentLevels"), levels) &&
+            levelsOnLines(*ship, levels, "GamePlayer::handleSetShipCurrentUpgrade()")) {
             writeCurrentLevels(*ship, levels);
         }
     }

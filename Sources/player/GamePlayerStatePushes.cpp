@@ -8,6 +8,7 @@
 #include "foundation/GameLogic.h"
 #include "foundation/Helper.h"
 #include "foundation/KVLog.h"
+#include "foundation/Zarezaduv.h"
 #include "screens/harbour/MenuHarbour.h"
 #include "screens/harbour/MenuHarbourBattle.h"
 #include "screens/harbour/MenuHarbourFleet.h"
@@ -160,11 +161,24 @@ void GamePlayer::handleEquipmentUpdateState(const VariantMap& state, bool withEv
         KVLog("handleEquipmentUpdateState() -> line[%i] out of range", line);
         return;
     }
+    const std::string prefix = getEquipmentLinePrefix(line);
+    const int level = Helper::getMapInt(state, "Level", Helper::getMapInt(*ship, prefix));
+    const int current = Helper::getMapInt(state, "CurrentLevel", Helper::getMapInt(*ship, prefix + "_Current"));
+    // Only the levels the push brings are checked against the game data.
+    const bool levelGiven = state.find("Level") != state.end();
+    const bool currentGiven = state.find("CurrentLevel") != state.end();
+    const VariantVector lines = Zarezaduv::getInstance()->getEquipmentItemLines(Helper::getMapInt(*ship, "Type"));
+    const auto onLine = [&lines, line](int value) {
+        return value == 0 || !Zarezaduv::getEquipmentItemFromLines(lines, line, value).empty();
+    };
+    if ((levelGiven && !onLine(level)) || (currentGiven && !onLine(current))) {
+        KVLog("GamePlayer::handleEquipmentUpdateState() -> level %i in use %i outside the items of line [%i]", level,
+              current, line);
+        return;
+    }
     applyWithEvents(*this, withEvents, [&](int) {
-        const std::string prefix = getEquipmentLinePrefix(line);
-        (*ship)[prefix] = Variant(Helper::getMapInt(state, "Level", Helper::getMapInt(*ship, prefix)));
-        (*ship)[prefix + "_Current"] =
-            Variant(Helper::getMapInt(state, "CurrentLevel", Helper::getMapInt(*ship, prefix + "_Current")));
+        (*ship)[prefix] = Variant(level);
+        (*ship)[prefix + "_Current"] = Variant(current);
         (*ship)[prefix + "_BuildTime"] = Variant(mapInt(state, "BuildTime"));
         (*ship)[prefix + "_TimeLeft"] = Variant(mapInt(state, "TimeLeft"));
         (*ship)[prefix + "_Built"] = Variant(Helper::getMapBool(state, "Built"));

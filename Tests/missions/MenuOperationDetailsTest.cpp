@@ -6,6 +6,7 @@
 
 #include "../foundation/GameLogicTestAccess.h"
 #include "OperationScreenFixture.h"
+#include "PackageLines.h"
 #include "battle/scene/BattleScene.h"
 #include "battle/scene/GameControllerClient.h"
 #include "engine/UIButton.h"
@@ -229,6 +230,7 @@ TEST_F(MenuOperationDetailsTest, TheOnlyShipOfTheClassSailsAndBecomesActive) {
 }
 
 TEST_F(MenuOperationDetailsTest, SeveralShipsOfTheClassAreOfferedAndThePickedOneSails) {
+    PackageLines::expectNoShipPickerResources();
     addShip(kDestroyerShipID, 1001);
     addShip(kSecondCruiserShipID, kPlayerSerial);
     GamePlayer::getInstance()->setActiveShip(kDestroyerShipID);

@@ -1,10 +1,10 @@
 #include "player/GamePlayer.h"
 
+#include "EquipmentScreenLayout.h"
 #include "LogCapture.h"
 #include "LoggedInPlayerFixture.h"
 #include "foundation/GameServerDelegate.h"
 #include "foundation/Helper.h"
-#include "screens/fleet_development/MenuEquipment.h"
 #include "server/GameServer.h"
 
 #include <gtest/gtest.h>
@@ -130,7 +130,10 @@ TEST_F(GamePlayerConsumablesTest, ConsumablesCostMoreThanNineGold) {
     EXPECT_TRUE(log.contains("buyShipRepairs() -> insufficient gold"));
     EXPECT_EQ(waiting("buyShipSmokes") + waiting("buyShipRepairs"), 0u);
 
-    MenuEquipment equipment;
+    player()->setActiveShip(11);
+    installEquipmentLayout(package);
+    OpenEquipmentScreen equipment;
+    ASSERT_NE(equipment.screen, nullptr);
     player()->setGoldLocal(10);
     player()->buyShipSmokes(11);
     playReplyToAll("buyShipSmokes", VariantMap{{"slot", 0}, {"gold", 10}, {"smokes", 15}, {"shipID", 11}});
@@ -138,7 +141,8 @@ TEST_F(GamePlayerConsumablesTest, ConsumablesCostMoreThanNineGold) {
     playReplyToAll("buyShipRepairs", VariantMap{{"slot", 0}, {"gold", 0}, {"repairs", 4}, {"shipID", 11}});
     EXPECT_EQ(player()->getGold(), 0);
     EXPECT_EQ(player()->getPlayerShipItems(11), (VariantMap{{"Smokes", 15}, {"Repairs", 4}}));
-    EXPECT_EQ(equipment.getInfoUpdates(), 2);
+    EXPECT_EQ(equipment.text("#button_smoke", "VALUE"), "15") << "the open screen is refreshed";
+    EXPECT_EQ(equipment.text("#button_repair", "VALUE"), "4");
 }
 
 TEST_F(GamePlayerConsumablesTest, UsingAConsumableNeedsOneAndTheReplyBringsTheCount) {

@@ -1,13 +1,16 @@
 #include "player/GamePlayer.h"
 
+#include "EquipmentScreenLayout.h"
 #include "LogCapture.h"
 #include "LoggedInPlayerFixture.h"
 #include "foundation/Helper.h"
 #include "screens/fleet_development/MenuEquipment.h"
 #include "server/GameServer.h"
+#include "ui/ButtonEquipmentUpgrade.h"
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -167,9 +170,11 @@ TEST_F(GamePlayerEquipmentTest, TheUpgradeReplySetsSteelAndGoldForTheActiveSlotO
     LogCapture::expect("ServerReply::hasKeys() -> [EquipmentUpdateState] ignored, missing key [Line]");
     LogCapture::expect("applyAchievements() -> achievements not found");
     giveBuiltShip(0, kShipID, kDestroyer);
-    MenuEquipment equipment;
     (*player()->getCaptain(0))["Steel"] = 900;
     player()->setGoldLocal(50);
+    installEquipmentLayout(package);
+    OpenEquipmentScreen equipment;
+    ASSERT_NE(equipment.screen, nullptr);
     const VariantMap params{{"equipmentState", VariantMap{{"ShipID", kShipID}}}, {"steel", 100}, {"gold", 40}};
 
     player()->upgradeShip(kShipID, 0);
@@ -177,7 +182,7 @@ TEST_F(GamePlayerEquipmentTest, TheUpgradeReplySetsSteelAndGoldForTheActiveSlotO
     other["slot"] = 3;
     playReply("upgradeShip", other);
     EXPECT_EQ(player()->getGold(), 50);
-    EXPECT_EQ(equipment.getInfoUpdates(), 0);
+    EXPECT_EQ(equipment.text("storeSteel", "VALUE"), "900") << "the open screen is not refreshed";
 
     player()->upgradeShip(kShipID, 0);
     VariantMap own = params;
@@ -185,7 +190,7 @@ TEST_F(GamePlayerEquipmentTest, TheUpgradeReplySetsSteelAndGoldForTheActiveSlotO
     playReply("upgradeShip", own);
     EXPECT_EQ(player()->getSteel(), 100);
     EXPECT_EQ(player()->getGold(), 40);
-    EXPECT_EQ(equipment.getInfoUpdates(), 1);
+    EXPECT_EQ(equipment.text("storeSteel", "VALUE"), "100") << "the open screen is refreshed";
 }
 
 // ---- Finishing with gold.
@@ -202,7 +207,11 @@ TEST_F(GamePlayerEquipmentTest, AFinishReplyWithoutLevelsKeepsTheLevelAndPutsItA
     VariantMap& ship = giveBuiltShip(0, kShipID, kDestroyer);
     setLine(ship, 0, 2, 1, false);
     ship["UpgradeA_TimeLeft"] = 30;
-    MenuEquipment equipment;
+    player()->setActiveShip(kShipID);
+    installEquipmentLayout(package);
+    OpenEquipmentScreen equipment;
+    ASSERT_NE(equipment.screen, nullptr);
+    ASSERT_EQ(equipment.screen->getLineButtons(0)[1]->getState(), ButtonEquipmentUpgrade::Building);
     ASSERT_TRUE(player()->finishShipUpgrade(kShipID, 0));
     playReply("finishShipUpgrade", VariantMap{{"slot", 0}, {"gold", 20}, {"shipID", kShipID}, {"upgradeLine", 0}});
     EXPECT_EQ(player()->getShipUpgrade(kShipID, 0), 2);
@@ -210,7 +219,8 @@ TEST_F(GamePlayerEquipmentTest, AFinishReplyWithoutLevelsKeepsTheLevelAndPutsItA
     EXPECT_TRUE(player()->isShipUpgradeBuilt(kShipID, 0));
     EXPECT_EQ(player()->getShipUpgradeTimeLeft(kShipID, 0), 30) << "the reply leaves the time as it is";
     EXPECT_EQ(player()->getGold(), 20);
-    EXPECT_EQ(equipment.getInfoUpdates(), 1);
+    EXPECT_EQ(equipment.screen->getLineButtons(0)[1]->getState(), ButtonEquipmentUpgrade::Installed)
+        << "the open screen is refreshed";
     ASSERT_EQ(events().size(), 1u);
     EXPECT_EQ(events()[0].asValueMap(), (VariantMap{{"type", 3}, {"shipType", kDestroyer}, {"line", 0}, {"level", 2}}));
 }
@@ -241,6 +251,50 @@ TEST_F(GamePlayerEquipmentTest, FinishRepliesTakeSixCurrentLevelsAndNothingElse)
                                                   {"currentLevels", c.currentLevels}});
         EXPECT_EQ(player()->getShipCurrentUpgrades(kShipID), c.expected);
     }
+}
+
+// The destroyer's line A has three items, line C one.
+TEST_F(GamePlayerEquipmentTest, ReplyLevelsOutsideTheLinesItemsChangeNoLevel) {
+    const char* finishLog = "GamePlayer::handleFinishShipUpgrade() -> level 4 in use 4 outside the items of line [0]";
+    const char* sixLog =
+        "GamePlayer::handleFinishShipUpgrade() -> levels in use ignored, 2 outside the items of line [2]";
+    const char* setLog = "GamePlayer::handleSetShipCurrentUpgrade() -> level in use 2 outside the items of line [2]";
+    LogCapture::expect(
+        std::regex(R"(Zarezaduv::getEquipmentItemFromLines\(\) -> no item at level \[line \d level -?\d items \d\])"));
+    for (const char* line : {finishLog, sixLog, setLog}) {
+        LogCapture::expect(line);
+    }
+    VariantMap& ship = giveBuiltShip(0, kShipID, kDestroyer);
+    setLine(ship, 0, 3, 2, false);
+    LogCapture log;
+    ASSERT_TRUE(player()->finishShipUpgrade(kShipID, 0));
+    playReply("finishShipUpgrade", VariantMap{{"slot", 0},
+                                              {"gold", 20},
+                                              {"shipID", kShipID},
+                                              {"upgradeLine", 0},
+                                              {"upgradeLevel", 4},
+                                              {"currentLevel", 4}});
+    EXPECT_TRUE(log.contains(finishLog));
+    EXPECT_EQ(player()->getShipUpgrade(kShipID, 0), 3);
+    EXPECT_FALSE(player()->isShipUpgradeBuilt(kShipID, 0));
+    EXPECT_EQ(player()->getGold(), 20) << "the gold the server took is still shown";
+
+    restartSession();
+    ASSERT_TRUE(player()->finishShipUpgrade(kShipID, 0));
+    playReply("finishShipUpgrade", VariantMap{{"slot", 0},
+                                              {"gold", 20},
+                                              {"shipID", kShipID},
+                                              {"upgradeLine", 0},
+                                              {"upgradeLevel", 3},
+                                              {"currentLevel", 3},
+                                              {"currentLevels", VariantVector{3, 0, 2, 0, 0, 0}}});
+    EXPECT_TRUE(log.contains(sixLog));
+    EXPECT_EQ(player()->getShipCurrentUpgrades(kShipID), (std::vector<int>{3, 0, 0, 0, 0, 0}));
+
+    player()->handleSetShipCurrentUpgrade(
+        VariantMap{{"slot", 0}, {"shipID", kShipID}, {"upgradeLine", 2}, {"currentLevel", 2}});
+    EXPECT_TRUE(log.contains(setLog));
+    EXPECT_EQ(player()->getShipCurrentUpgrade(kShipID, 2), 0);
 }
 
 TEST_F(GamePlayerEquipmentTest, AFinishReplyForAShipThatIsGoneStillSetsTheGold) {
@@ -358,7 +412,11 @@ TEST_F(GamePlayerEquipmentTest, TheExtraSlotReplyCountsTheSlotAndUsesUpTheCardsW
     giveBuiltShip(0, kShipID, kGachaCarrier);
     giveCards({5, 6, 7});
     player()->setGoldLocal(3000);
-    MenuEquipment equipment;
+    player()->setActiveShip(kShipID);
+    installEquipmentLayout(package);
+    OpenEquipmentScreen equipment;
+    ASSERT_NE(equipment.screen, nullptr);
+    ASSERT_EQ(equipment.text("MOUNT", "VALUE"), "8");
     player()->buyShipExtraSlot(kShipID, {5});
     playReply(
         "buyShipExtraSlot",
@@ -367,7 +425,7 @@ TEST_F(GamePlayerEquipmentTest, TheExtraSlotReplyCountsTheSlotAndUsesUpTheCardsW
     EXPECT_EQ(player()->getShipExtraSlots(kShipID), 1);
     EXPECT_EQ(cardIDs(), std::vector<int>{6});
     EXPECT_EQ(player()->getGold(), 1000);
-    EXPECT_EQ(equipment.getInfoUpdates(), 1);
+    EXPECT_EQ(equipment.text("MOUNT", "VALUE"), "9") << "the open screen is refreshed";
 
     restartSession();
     player()->setGoldLocal(4000);

@@ -1,11 +1,11 @@
 #include "player/GamePlayer.h"
 
+#include "EquipmentScreenLayout.h"
 #include "LogCapture.h"
 #include "LoggedInPlayerFixture.h"
 #include "PackageLines.h"
 #include "engine/Clock.h"
 #include "foundation/Helper.h"
-#include "screens/fleet_development/MenuEquipment.h"
 #include "screens/fleet_development/MenuShipyard.h"
 #include "screens/harbour/MenuHarbour.h"
 #include "server/GameServer.h"
@@ -116,14 +116,16 @@ TEST_F(GamePlayerShipCommandsTest, TheRenameReplyStoresTheNameTheFlagAndTheGold)
     giveBuiltShip(0, 11, kCarrier);
     player()->setActiveShip(11);
     player()->setGoldLocal(50);
-    MenuEquipment equipment;
+    installEquipmentLayout(package);
+    OpenEquipmentScreen equipment;
+    ASSERT_NE(equipment.screen, nullptr);
     ASSERT_TRUE(player()->renameActiveShip("Hornet"));
     playReply("renameShip", VariantMap{{"slot", 0}, {"gold", 40}, {"shipID", 11}, {"shipName", "Hornet"}});
     EXPECT_EQ(player()->getActiveShipName(), "Hornet");
     EXPECT_EQ(Helper::getMapInt(*player()->getActiveShip(), "Renamed"), 1);
     EXPECT_TRUE(player()->isActiveShipRenamed());
     EXPECT_EQ(player()->getGold(), 40);
-    EXPECT_EQ(equipment.getShipInfoUpdates(), 2) << "once by the reply, once by the gold setter";
+    EXPECT_EQ(equipment.text("#button_name", "SHIPNAME"), "Hornet") << "the open screen shows the new name";
 }
 
 // ---- Buying and finishing.

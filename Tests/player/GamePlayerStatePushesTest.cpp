@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <string>
 
 namespace {
@@ -109,23 +110,57 @@ TEST_F(GamePlayerStatePushesTest, AShipStateRestartsTheShipsClockAndDefaultsOnly
     EXPECT_EQ(Helper::getMapInt(ship(), "UpgradeA"), 2);
 }
 
+// Line A of the ship type has three items.
 TEST_F(GamePlayerStatePushesTest, AnEquipmentStateWithoutLevelsKeepsThemAndOverwritesTheRest) {
-    ship()["UpgradeB"] = 2;
-    ship()["UpgradeB_Current"] = 1;
+    ship()["UpgradeA"] = 2;
+    ship()["UpgradeA_Current"] = 1;
     player()->handleEquipmentUpdateState(
-        VariantMap{{"ShipID", kShipID}, {"Line", 1}, {"TimeLeft", 30}, {"BuildTime", 90}, {"Built", false}}, false);
-    EXPECT_EQ(Helper::getMapInt(ship(), "UpgradeB"), 2);
-    EXPECT_EQ(Helper::getMapInt(ship(), "UpgradeB_Current"), 1);
-    EXPECT_EQ(Helper::getMapInt(ship(), "UpgradeB_TimeLeft"), 30);
-    EXPECT_EQ(Helper::getMapInt(ship(), "UpgradeB_BuildTime"), 90);
-    EXPECT_FALSE(Helper::getMapBool(ship(), "UpgradeB_Built"));
+        VariantMap{{"ShipID", kShipID}, {"Line", 0}, {"TimeLeft", 30}, {"BuildTime", 90}, {"Built", false}}, false);
+    EXPECT_EQ(Helper::getMapInt(ship(), "UpgradeA"), 2);
+    EXPECT_EQ(Helper::getMapInt(ship(), "UpgradeA_Current"), 1);
+    EXPECT_EQ(Helper::getMapInt(ship(), "UpgradeA_TimeLeft"), 30);
+    EXPECT_EQ(Helper::getMapInt(ship(), "UpgradeA_BuildTime"), 90);
+    EXPECT_FALSE(Helper::getMapBool(ship(), "UpgradeA_Built"));
     player()->handleEquipmentUpdateState(
         VariantMap{
-            {"ShipID", kShipID}, {"Line", 1}, {"TimeLeft", 0}, {"Built", true}, {"Level", 3}, {"CurrentLevel", 3}},
+            {"ShipID", kShipID}, {"Line", 0}, {"TimeLeft", 0}, {"Built", true}, {"Level", 3}, {"CurrentLevel", 3}},
         false);
-    EXPECT_EQ(Helper::getMapInt(ship(), "UpgradeB"), 3);
-    EXPECT_EQ(Helper::getMapInt(ship(), "UpgradeB_Current"), 3);
-    EXPECT_EQ(Helper::getMapInt(ship(), "UpgradeB_BuildTime"), 0);
+    EXPECT_EQ(Helper::getMapInt(ship(), "UpgradeA"), 3);
+    EXPECT_EQ(Helper::getMapInt(ship(), "UpgradeA_Current"), 3);
+    EXPECT_EQ(Helper::getMapInt(ship(), "UpgradeA_BuildTime"), 0);
+}
+
+// Line A has three items, line B none: a level the game data does not give the line
+// changes nothing.
+TEST_F(GamePlayerStatePushesTest, AnEquipmentStateWithALevelOutsideTheLinesItemsIsDropped) {
+    const struct {
+        int line;
+        int level;
+        int current;
+        const char* log;
+    } cases[] = {
+        {0, 4, 3, "GamePlayer::handleEquipmentUpdateState() -> level 4 in use 3 outside the items of line [0]"},
+        {0, 3, -1, "GamePlayer::handleEquipmentUpdateState() -> level 3 in use -1 outside the items of line [0]"},
+        {1, 1, 0, "GamePlayer::handleEquipmentUpdateState() -> level 1 in use 0 outside the items of line [1]"},
+    };
+    LogCapture::expect(
+        std::regex(R"(Zarezaduv::getEquipmentItemFromLines\(\) -> no item at level \[line \d level -?\d items \d\])"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.log);
+        LogCapture::expect(c.log);
+        LogCapture log;
+        player()->handleEquipmentUpdateState(VariantMap{{"ShipID", kShipID},
+                                                        {"Line", c.line},
+                                                        {"TimeLeft", 0},
+                                                        {"Built", true},
+                                                        {"Level", c.level},
+                                                        {"CurrentLevel", c.current}},
+                                             false);
+        EXPECT_TRUE(log.contains(c.log));
+        const std::string prefix = GamePlayer::getEquipmentLinePrefix(c.line);
+        EXPECT_EQ(Helper::getMapInt(ship(), prefix), 0);
+        EXPECT_EQ(Helper::getMapInt(ship(), prefix + "_Current"), 0);
+    }
 }
 
 TEST_F(GamePlayerStatePushesTest, ASailorStateDefaultsTheMasterTimeButKeepsBattleXPAndLevel) {

@@ -1,5 +1,6 @@
 #include "player/GamePlayer.h"
 
+#include "EquipmentScreenLayout.h"
 #include "LogCapture.h"
 #include "PackageLines.h"
 #include "PlayerFixture.h"
@@ -530,6 +531,10 @@ namespace {
 // The four resource screens, open for as long as the object lives.
 struct OpenResourceScreens {
     OpenResourceScreens() : shop(openShop()), inventory(MenuClanInventory::create()), research(openResearch()) {
+        // Each refresh of the equipment screen writes the ship's name over this one.
+        if (equipment.screen) {
+            Helper::findNodeByNameSetText(equipment.screen->getPsdScene(), "SHIPNAME", kStaleName);
+        }
         shop->retain();
         inventory->retain();
         research->retain();
@@ -547,6 +552,8 @@ struct OpenResourceScreens {
         research->getListButton()->setLabelNumber(kBadgeApart);
         return research;
     }
+    bool equipmentRefreshed() const { return equipment.text("#button_name", "SHIPNAME") != kStaleName; }
+    static constexpr const char* kStaleName = "stale";
     static MenuShopShip* openShop() {
         PackageLines::expectNoShipStoreResources();
         return MenuShopShip::create();
@@ -561,11 +568,12 @@ struct OpenResourceScreens {
 
     MenuShopShip* shop;
     MenuClanInventory* inventory;
-    MenuEquipment equipment;
+    OpenEquipmentScreen equipment;
     MenuResearch* research;
 };
 
 TEST_F(GamePlayerTest, EveryResourceChangeRefreshesTheOpenResourceScreens) {
+    installEquipmentLayout(package);
     addCaptain(player()->getProfile(), 0, 2, 1);
     player()->setActiveCaptain(0);
     const VariantMap boxResources{{"gold", 9}, {"steel", 10}, {"oil", 10},   {"debris", 0},
@@ -601,7 +609,7 @@ TEST_F(GamePlayerTest, EveryResourceChangeRefreshesTheOpenResourceScreens) {
         player()->getProfile()["Gold"] = 4321; // set behind the setters' back
         c.change();
         EXPECT_TRUE(screens.shopRefreshed());
-        EXPECT_EQ(screens.equipment.getShipInfoUpdates(), c.refreshes);
+        EXPECT_TRUE(screens.equipmentRefreshed());
         EXPECT_TRUE(screens.researchRefreshed());
         EXPECT_EQ(screens.inventory->getShownGold(), player()->getGold()) << "the inventory shows the gold now";
     }
@@ -612,6 +620,7 @@ TEST_F(GamePlayerTest, EveryResourceChangeRefreshesTheOpenResourceScreens) {
 }
 
 TEST_F(GamePlayerTest, ASetterForAnotherNationLeavesTheScreensAlone) {
+    installEquipmentLayout(package);
     addCaptain(player()->getProfile(), 0, 2, 1);
     addCaptain(player()->getProfile(), 3, 2, 2);
     player()->setActiveCaptain(0);
@@ -621,6 +630,7 @@ TEST_F(GamePlayerTest, ASetterForAnotherNationLeavesTheScreensAlone) {
     player()->setDebrisLocal(3, 0);
     EXPECT_FALSE(screens.shopRefreshed());
     EXPECT_FALSE(screens.researchRefreshed());
+    EXPECT_FALSE(screens.equipmentRefreshed());
 }
 
 TEST_F(GamePlayerTest, TheChatStoreLearnsWhoThePlayerIsAndWhenChatOpens) {

@@ -486,4 +486,18 @@ inline void expectNoViewerResources() {
         R"((Sprite::initWithSpriteFrameName\(\)|SpriteFrameCache::getSpriteFrameByName\(\)) -> frame not found \[menu_[a-z0-9_]+\.png\])"));
 }
 
+// The ship picker built on a package without its atlases, frames, ship pictures,
+// water or sound: each is looked up and logged, and the buttons go on empty.
+inline void expectNoShipPickerResources() {
+    expectNoWaterResources();
+    LogCapture::expect(std::regex(
+        R"((SpriteFrameCache::addSpriteFramesWithFile\(\) -> file|engine::FileUtils -> file) not found \[menu/menu_(options|buttons)_def\.plist\])"));
+    LogCapture::expect(std::regex(
+        R"((Sprite::initWithSpriteFrameName\(\)|SpriteFrameCache::getSpriteFrameByName\(\)) -> frame not found \[(menu_[a-z0-9_]+|mark_grade_\w+)\.png\])"));
+    LogCapture::expect(std::regex(
+        R"((TextureCache::addImage\(\) -> file|Sprite::initWithFile\(\) -> image|engine::FileUtils -> file) not found \[([\w/]*/)?ImageSmall\.png\])"));
+    LogCapture::expect(std::regex(R"(preloadSound\(\) -> file 'sounds/ui/light_typing\.ogg' not found)"));
+    LogCapture::expect(std::regex(R"(engine::FileUtils -> file not found \[sounds/ui/light_typing\.ogg\])"));
+}
+
 } // namespace PackageLines

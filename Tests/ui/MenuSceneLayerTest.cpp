@@ -1,5 +1,6 @@
 #include "ui/MenuSceneLayer.h"
 
+#include "EquipmentScreenLayout.h"
 #include "LogCapture.h"
 #include "PackageLines.h"
 #include "ScreenTestFixture.h"
@@ -125,6 +126,7 @@ TEST_F(MenuSceneLayerTest, TheFactoryBuildsEachScreenClassWithItsArguments) {
     PackageLines::expectNoCampaignMaps();
     PackageLines::expectNoShipStoreResources();
     PackageLines::expectNoShipyardResources();
+    expectNoEquipmentResources();
     const std::pair<int, const char*> cases[] = {
         {3, "MenuShipyard"},
         {4, "MenuStore"},
