@@ -1,5 +1,6 @@
 #include "community/ChatView.h"
 
+#include "community/ChatMessageCache.h"
 #include "foundation/GameLogic.h"
 #include "ui/ButtonChat.h"
 
@@ -46,3 +47,5 @@ std::string ChatView::getDescription() const { return "ChatView"; }
 void ChatView::open(bool opened) { _closed = !opened; }
 
 void ChatView::reloadAllChannels() { ++_reloadCount; }
+
+int ChatView::getShownChannel() const { return ChatMessageCache::getInstance()->getChannel(); }

@@ -2,15 +2,16 @@
 // opens the chat panel or closes it, the badge counts the unread messages, and a long
 // touch switches chat notifications on or off. It refreshes itself once a second and
 // hides for an account without chat. Every live instance is kept in a static list
-// (oldest first); the chat store refreshes the first one and the harbour's tutorial
+// (oldest first); the chat store refreshes the newest one and the harbour's tutorial
 // shows the newest. Engine thread; reference-counted node owned by the scene graph.
 #pragma once
 
+#include "community/ChatButtonListener.h"
 #include "ui/ButtonToggle.h"
 
 #include <vector>
 
-class ButtonChat : public ButtonToggle {
+class ButtonChat : public ButtonToggle, public ChatButtonListener {
 public:
     static constexpr const char* kOffImage = "menu_button_chat.png";
     static constexpr const char* kOnImage = "menu_button_chat_sel.png";
@@ -34,6 +35,8 @@ public:
 
     // Badge, visibility and toggle state from the chat store and the panel.
     void updateState(float dt);
+    bool isChatButtonShown() const override { return isVisible(); }
+    void chatStoreChanged() override { updateState(0.0f); }
     void btnChatTapped(engine::Ref* sender);
     void btnChatLongTapped(ButtonSimple* sender);
 
