@@ -57,21 +57,30 @@ void Clock::setSource(std::function<int64_t()> microsecondsSource) {
     source() = std::move(microsecondsSource);
 }
 
-std::string Clock::formatLocalTime(int64_t unixSeconds, const char* format) {
+bool Clock::localTime(int64_t unixSeconds, std::tm& out) {
     std::function<int(int64_t)> offset;
     {
         std::lock_guard<std::mutex> lock(sourceMutex());
         offset = zoneSource();
     }
-    std::tm local{};
+    out = std::tm{};
     bool known = false;
     if (offset) {
         const std::time_t shifted = static_cast<std::time_t>(unixSeconds + offset(unixSeconds));
-        known = gmtime_r(&shifted, &local) != nullptr;
+        known = gmtime_r(&shifted, &out) != nullptr;
     } else {
         const std::time_t when = static_cast<std::time_t>(unixSeconds);
-        known = localtime_r(&when, &local) != nullptr;
+        known = localtime_r(&when, &out) != nullptr;
     }
+    if (!known) {
+        out = std::tm{};
+    }
+    return known;
+}
+
+std::string Clock::formatLocalTime(int64_t unixSeconds, const char* format) {
+    std::tm local{};
+    const bool known = localTime(unixSeconds, local);
     if (!known || format == nullptr) {
         return std::string();
     }

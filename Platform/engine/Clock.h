@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <string>
 
@@ -22,6 +23,9 @@ public:
     // function restores the real clock.
     static void setSource(std::function<int64_t()> microsecondsSource);
 
+    // The calendar breakdown of `unixSeconds` in the local zone; false (and `out`
+    // zeroed) when the time has no calendar date.
+    static bool localTime(int64_t unixSeconds, std::tm& out);
     // The local calendar time of `unixSeconds`, written with the strftime `format`;
     // empty when the time has no calendar date or the text would not fit 256 bytes.
     static std::string formatLocalTime(int64_t unixSeconds, const char* format);

@@ -1,120 +1,157 @@
-// The chat message store: the messages of the five channels as they arrive (each
-// held by one reference), the channel the chat shows, the unread counts, the ignore
-// list, whether chat is open to the player and which of the admin and fleet channels
-// the account has, and the translation switches that make an open chat view reload
-// its channels. It owns the history requests it sends. For now the history answers
-// are only counted, a translation from the server is kept only as the last one, the
-// fleet messages kept in the account are not loaded into the fleet channel, and there
-// is no notification strip to refresh: they come with the chat screens. Its updates
-// refresh the first live chat button (badge, visibility). One instance, created on
-// first use; engine thread.
+// The chat message store: the messages of the five channels (each held by one
+// reference of the store), the channel the chat shows, per-channel unread counts
+// against the read marks kept in the options, the history requests, the name colours
+// of senders and the ignore list, and whether chat is open to the player and which
+// of the admin and fleet channels the account has. It talks to the chat panel, the
+// notification strip and the newest chat button only through ChatStoreLinks, and
+// reads the engine's clock and presentation random stream, so it runs without a
+// scene graph. One instance, created on first use, alive until the process ends;
+// engine thread only.
 #pragma once
 
+#include "engine/Types.h"
 #include "foundation/GameServerDelegate.h"
 #include "foundation/Variant.h"
 
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class ChatMessageData;
+class ChatPanel;
+class ChatStoreLinks;
 
 class ChatMessageCache : public GameServerDelegate {
 public:
-    static ChatMessageCache* getInstance();
-
-    // Makes an open chat view reload all its channels.
-    void showTranslateChanged();
-
-    // ---- The account.
-    // Another account (or the same one anew): the messages go, chat and the admin and
-    // fleet channels are evaluated again and an open chat view reloads.
-    void playerChanged();
-    // Chat is open once any captain is above level 2; when it closes, an open chat
-    // view is put away.
-    void updateEnabled();
-    bool isEnabled() const { return _enabled; }
-    bool isAdminChannelEnabled() const { return _adminChannelEnabled; }
-    bool isClanChannelEnabled() const { return _clanChannelEnabled; }
-
-    // Asks the server for the channel's messages after `lastMsgID`; a channel outside 0 to 4
-    // asks nothing.
-    void requestMessages(int channel, int lastMsgID);
-    int getHistoryAnswers(int channel) const;
-
-    int getTranslateChangedCount() const { return _translateChangedCount; }
-
-    // The translation or chat language changed: the cached messages are dropped and an
-    // open chat view reloads (a new translation language also re-reads the channels).
-    void translateLangChanged();
-    void chatLangChanged();
-    // A translation the server sent for one message of a channel (fleet: channel 2).
-    void handleTranslateChatMessage(int channel, int msgID, const std::string& langKey, const std::string& text);
-    void handleTranslateClanMessage(int msgID, const std::string& langKey, const std::string& text);
-
-    int getTranslateLangChangedCount() const { return _translateLangChangedCount; }
-    int getChatLangChangedCount() const { return _chatLangChangedCount; }
-    // The last translation handed in: channel, message id, key and text.
-    int getLastTranslatedChannel() const { return _lastTranslatedChannel; }
-    int getLastTranslatedID() const { return _lastTranslatedID; }
-    const std::string& getLastTranslatedKey() const { return _lastTranslatedKey; }
-    const std::string& getLastTranslatedText() const { return _lastTranslatedText; }
-
-    // ---- Messages that arrive live.
     static constexpr int kChannelCount = 5;
-    // Files the message under its own channel; the store keeps a reference to it.
-    void pushMessage(ChatMessageData* message);
-    // The channel's messages, oldest first; empty for a channel outside 0 to 4.
-    const std::vector<ChatMessageData*>& getMessages(int channel) const;
-    // Drops the channel's messages; none of them is unread any more.
-    void clearMessages(int channel);
+    // History requests of one channel are at least this far apart.
+    static constexpr int kRequestGapSeconds = 2;
 
+    static ChatMessageCache* getInstance();
     // Test only: drops the store and its references (the next getInstance() makes a new one).
     static void destroyInstance();
+    ~ChatMessageCache() override;
 
-    // The channel the chat shows; kept in the options while the app is in the background.
-    void setChannel(int channel) { _channel = channel; }
-    int getChannel() const { return _channel; }
-    // Removes the channel's message with that id; an id not held changes nothing.
+    // Where the store finds the panel, the strip and the chat button; null gives back
+    // the scene's. The store does not own them.
+    void setLinks(ChatStoreLinks* links);
+
+    // ---- The account.
+    // Another account (or the same one anew): everything goes, chat and the admin and
+    // fleet channels are evaluated again, the account's fleet chat is loaded, history
+    // requests still out are forgotten and an open panel reloads.
+    void playerChanged();
+    // Chat is open once any captain is above level 2; when it closes, the panel is put away.
+    void updateEnabled();
+    // The translation language changed: the messages go, the channels are evaluated
+    // again and the panel reloads. Name colours and the ignore list stay.
+    void translateLangChanged();
+    // The chat language changed: the messages go and the panel reloads.
+    void chatLangChanged();
+    // The switch for showing translations changed: the panel reloads.
+    void showTranslateChanged();
+    bool isEnabled() const { return _chatEnabled; }
+    // Global, language and private always; admin for staff, fleet for fleet members.
+    bool isChannelEnabled(int channel) const;
+
+    // ---- Messages.
+    // Files a live message under its own channel, or under `channel`; a message of an
+    // ignored sender is dropped. May raise a notice on the strip.
+    void pushMessage(ChatMessageData* message);
+    void pushMessage(int channel, ChatMessageData* message);
+    // History records (newest first) become messages, filed oldest first at the end or
+    // in front of the channel's messages.
+    void addChatMessages(int channel, const VariantVector& list, bool atEnd);
+    // Files the messages (oldest first); read at once when the open panel shows the channel.
+    void addMessages(int channel, const std::vector<ChatMessageData*>& messages, bool atEnd);
+    // The channel's messages, oldest first; empty for a channel outside 0 to 4.
+    const std::vector<ChatMessageData*>& getMessages(int channel) const;
+
+    // ---- History.
+    // Asks for the newest page (0) or the page older than `lastMsgID`: one request of a
+    // channel at a time, at least kRequestGapSeconds apart, and only when it can be sent.
+    void requestMessages(int channel, int lastMsgID);
+    // A reply's page: the newest page replaces the channel, an older one goes in front.
+    void handleMessagesReceived(int channel, const VariantVector& list);
+    // The page the channel waits for: 0 the newest, an id the older page; -1 none.
+    int getRequestedLastMsgID(int channel) const;
+
+    // ---- Moderation and translation.
+    // Marks the message with that id (and quotes of it) deleted.
     void handleDeleteMessage(int channel, int msgID);
-    // Messages from an ignored sender are dropped on arrival.
-    bool isPlayerIgnored(int playerID) const { return _ignoredPlayers.count(playerID) != 0; }
-    void setPlayerIgnored(int playerID, bool ignored);
-    // Messages that arrived above the channel's last read id while it was not shown.
-    int getUnreadCount(int channel) const;
-    void setUnreadedCount(int channel, int count);
+    // A translation for the player's translation language, of the messages (and quotes)
+    // with that id; another language's is ignored.
+    void handleTranslateChatMessage(int channel, int msgID, const std::string& langKey, const std::string& langValue);
+    void handleTranslateClanMessage(int msgID, const std::string& langKey, const std::string& langValue);
+
+    // ---- Clearing.
+    void clearMessages(int channel);
+    void clearAllMessages();
+    // Every channel cleared, the name colours and the ignore list forgotten.
+    void reset();
+
+    // ---- Unread counts and read marks.
     // The unread messages of the channels the account has: the chat button's badge.
     int getUnreadedCount() const;
-    int getLastReadID(int channel) const;
+    int getUnreadCount(int channel) const;
+    void setUnreadedCount(int channel, int count);
+    void addUnreadedCount(int channel, int count);
+    // The newest message with an id becomes the channel's read mark; nothing is unread.
+    void updateLastReadMsgID(int channel);
+    int getLastReadMsgID(int channel) const;
+    void setLastReadMsgID(int channel, int msgID);
+
+    // The channel the panel shows; kept in the options while the app is in the background.
+    void setChannel(int channel);
+    int getChannel() const { return _currentChannel; }
+
+    // The same colour for a player until reset().
+    engine::Color4B getPlayerNameColor(int playerID);
+    bool isPlayerIgnored(int playerID) const { return _ignoredPlayers.count(playerID) != 0; }
+    void addPlayerToIgnore(int playerID) { _ignoredPlayers.insert(playerID); }
 
 private:
+    struct Channel {
+        bool enabled = true;
+        std::vector<ChatMessageData*> messages;
+        int unreadCount = 0;
+        // The page waited for, -1 none. Behind a stale request it waits to be sent.
+        int requestedLastMsgID = -1;
+        int64_t requestTime = 0;
+        // A request sent before the channel was cleared is still unanswered; its reply
+        // is dropped, and no other request of the channel goes out until it came.
+        bool staleRequestOut = false;
+    };
+
     // Opens on the channel that was shown when the application last went to the background.
     ChatMessageCache();
 
-    void clearAllMessages();
-    void releaseMessages(int channel);
-    bool isChannelEnabled(int channel) const;
-    static void refreshChatButton();
+    Channel* channelAt(int channel, const char* method);
+    const Channel* channelAt(int channel) const;
+    ChatPanel* findPanel();
+    void refreshChatButton();
     void updateChannels();
-    static void reloadOpenView();
-    void handleRequestMessages(int channel, const VariantMap& reply);
+    void loadClanChat();
+    void reloadPanel();
+    void forgetRequests();
+    bool sendRequest(int channel, int lastMsgID);
+    void handleRequestReply(int channel, const VariantMap& reply);
+    void dropMessages(int channel);
+    void notify(int channel, const ChatMessageData* message);
+    void updateMessages(int channel, int msgID, void (*apply)(ChatMessageData*, const std::string&),
+                        const std::string& value);
+    bool translationMatches(const char* method, const std::string& langKey) const;
 
     static ChatMessageCache* _instance;
-    int _translateChangedCount = 0;
-    int _translateLangChangedCount = 0;
-    int _chatLangChangedCount = 0;
-    int _lastTranslatedChannel = -1;
-    int _lastTranslatedID = 0;
-    std::string _lastTranslatedKey;
-    std::string _lastTranslatedText;
-    std::array<std::vector<ChatMessageData*>, kChannelCount> _messages;
-    int _channel = 0;
+    std::unique_ptr<ChatStoreLinks> _sceneLinks;
+    ChatStoreLinks* _links = nullptr;
+    bool _chatEnabled = false;
+    std::array<Channel, kChannelCount> _channels;
+    int _currentChannel = 0;
+    std::unordered_map<int, engine::Color4B> _playerNameColors;
     std::set<int> _ignoredPlayers;
-    std::array<int, kChannelCount> _unreadCount{};
-    std::array<int, kChannelCount> _lastReadID{};
-    std::array<int, kChannelCount> _historyAnswers{};
-    bool _enabled = false;
-    bool _adminChannelEnabled = false;
-    bool _clanChannelEnabled = false;
 };

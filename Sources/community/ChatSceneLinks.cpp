@@ -10,5 +10,17 @@ ChatPanel* ChatSceneLinks::getOrCreatePanel() { return ChatView::getOrCreateInst
 ChatNoticeStrip* ChatSceneLinks::getOrCreateStrip() { return nullptr; }
 
 ChatButtonListener* ChatSceneLinks::findNewestButton() {
-    return ButtonChat::_instances.empty() ? nullptr : ButtonChat::_instances.back();
+    if (ButtonChat::_instances.empty()) {
+        return nullptr;
+    }
+    _newestButton.button = ButtonChat::_instances.back();
+    return &_newestButton;
+}
+
+bool ChatSceneLinks::ButtonLink::isChatButtonShown() const { return button && button->isVisible(); }
+
+void ChatSceneLinks::ButtonLink::chatStoreChanged() {
+    if (button) {
+        button->updateState(0.0f);
+    }
 }

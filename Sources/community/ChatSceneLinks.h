@@ -1,9 +1,12 @@
 // The chat store's links to the scene: the chat panel (ChatView), the notification
 // strip and the newest chat button (ButtonChat). For now there is no strip: the links
-// give none until the strip is built. Stateless; engine thread only.
+// give none until the strip is built. Engine thread only.
 #pragma once
 
+#include "community/ChatButtonListener.h"
 #include "community/ChatStoreLinks.h"
+
+class ButtonChat;
 
 class ChatSceneLinks : public ChatStoreLinks {
 public:
@@ -11,4 +14,15 @@ public:
     ChatPanel* getOrCreatePanel() override;
     ChatNoticeStrip* getOrCreateStrip() override;
     ChatButtonListener* findNewestButton() override;
+
+private:
+    // The chat button seen through the store's interface.
+    class ButtonLink : public ChatButtonListener {
+    public:
+        ButtonChat* button = nullptr;
+        bool isChatButtonShown() const override;
+        void chatStoreChanged() override;
+    };
+
+    ButtonLink _newestButton;
 };

@@ -72,6 +72,10 @@ const VariantMap& ClanManager::getClan() const { return Helper::getMapMap(getPro
 int ClanManager::getClanInt(const char* key) const { return Helper::getMapInt(getClan(), key); }
 
 int ClanManager::getClanID() const { return getClanInt("ID"); }
+
+const VariantVector& ClanManager::getClanChatMessages() const {
+    return Helper::getMapVector(getProfile(), "ClanChatMessages");
+}
 std::string ClanManager::getClanName() const { return Helper::getMapString(getClan(), "Name"); }
 std::string ClanManager::getClanShortName() const { return Helper::getMapString(getClan(), "ShortName"); }
 int ClanManager::getClanIcon() const { return getClanInt("Icon"); }

@@ -49,6 +49,9 @@ public:
     VariantMap& getClan();
     const VariantMap& getClan() const;
     int getClanID() const;
+    // The fleet chat kept in the account ("ClanChatMessages": history records, newest
+    // first); empty when the account keeps none.
+    const VariantVector& getClanChatMessages() const;
     std::string getClanName() const;
     std::string getClanShortName() const;
     int getClanIcon() const;

@@ -6,12 +6,11 @@
 // shows the newest. Engine thread; reference-counted node owned by the scene graph.
 #pragma once
 
-#include "community/ChatButtonListener.h"
 #include "ui/ButtonToggle.h"
 
 #include <vector>
 
-class ButtonChat : public ButtonToggle, public ChatButtonListener {
+class ButtonChat : public ButtonToggle {
 public:
     static constexpr const char* kOffImage = "menu_button_chat.png";
     static constexpr const char* kOnImage = "menu_button_chat_sel.png";
@@ -35,8 +34,6 @@ public:
 
     // Badge, visibility and toggle state from the chat store and the panel.
     void updateState(float dt);
-    bool isChatButtonShown() const override { return isVisible(); }
-    void chatStoreChanged() override { updateState(0.0f); }
     void btnChatTapped(engine::Ref* sender);
     void btnChatLongTapped(ButtonSimple* sender);
 

@@ -3,6 +3,7 @@
 
 #include "HudLayouts.h"
 #include "LogCapture.h"
+#include "RecordingChatLinks.h"
 #include "TempDir.h"
 #include "battle/scene/BattleScene.h"
 #include "battle/view/GuiLayer.h"
@@ -256,17 +257,20 @@ TEST_F(OptionsTest, AudioSwitchesReachTheAudioManager) {
 
 TEST_F(OptionsTest, ChatAndFleetSwitchesReachTheirServices) {
     Options* options = Options::GetInstance();
-    const int reloads = ChatMessageCache::getInstance()->getTranslateChangedCount();
+    RecordingChatLinks chat;
+    chat.hasPanel = true;
+    chat.install();
     LogCapture log;
     options->SetOption(Options::STORE_SHOW_TRANSLATE, false);
     options->SetOption(Options::STORE_CLAN_NOTIFICATIONS, false);
-    EXPECT_EQ(ChatMessageCache::getInstance()->getTranslateChangedCount(), reloads + 1);
+    EXPECT_EQ(chat.panel.reloads, 1) << "the chat panel shows translations again or not";
     EXPECT_TRUE(log.contains("enableClanNotifications() -> enable[0]"));
     // Other booleans have no side effect.
     log.clear();
     options->SetOption(Options::STORE_CHAT_NOTIFY, false);
-    EXPECT_EQ(ChatMessageCache::getInstance()->getTranslateChangedCount(), reloads + 1);
+    EXPECT_EQ(chat.panel.reloads, 1);
     EXPECT_FALSE(log.contains("enableClanNotifications() -> enable[0]"));
+    ChatMessageCache::destroyInstance();
 }
 
 TEST_F(OptionsTest, BattleSwitchesReachTheRunningBattle) {

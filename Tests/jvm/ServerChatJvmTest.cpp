@@ -211,6 +211,48 @@ TEST_F(ServerChatTest, AMessageSentComesBackAsAPushIntoTheChatStore) {
     EXPECT_EQ(global[0]->getSender().getName(), "Me");
 }
 
+TEST_F(ServerChatTest, TheChatStoreAsksEveryChannelsNewestPageAndFilesTheReply) {
+    const struct {
+        int channel;
+        const char* extension;
+        const char* command;
+        const char* listKey;
+        const char* wire;
+    } rows[] = {
+        {0, "cmd_chat", "requestGlobalMessages", "Messages",
+         "cmd_chat {cmd: UTF_STRING \"requestGlobalMessages\", lastMsgID: INT 0}"},
+        {1, "cmd_chat", "requestLanguageMessages", "Messages",
+         "cmd_chat {chatLang: UTF_STRING \"de\", cmd: UTF_STRING \"requestLanguageMessages\", lastMsgID: INT 0}"},
+        {2, "cmd_profile", "requestClanMessages", "messages",
+         "cmd_profile {cmd: UTF_STRING \"requestClanMessages\", lastMsgID: INT 0}"},
+        {3, "cmd_chat", "requestAdminMessages", "Messages",
+         "cmd_chat {cmd: UTF_STRING \"requestAdminMessages\", lastMsgID: INT 0}"},
+        {4, "cmd_chat", "requestPrivateMessages", "Messages",
+         "cmd_chat {cmd: UTF_STRING \"requestPrivateMessages\", lastMsgID: INT 0}"},
+    };
+    ChatMessageCache* store = ChatMessageCache::getInstance();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.command);
+        const int newest = row.channel * 10 + 2;
+        VariantVector page;
+        for (int id = newest; id > newest - 2; --id) {
+            page.push_back(Variant(VariantMap{{"ID", id}, {"PlayerID", 52}, {"Name", "Bo"}, {"Message", "old"}}));
+        }
+        ScriptedGameServer::answer(row.extension, row.command, VariantMap{{row.listKey, Variant(page)}}, 0.0);
+        ScriptedGameServer::clearRecordedRequests();
+        store->requestMessages(row.channel, 0);
+        EXPECT_EQ(sent(), (Lines{row.wire}));
+        frame();
+        frame();
+        const std::vector<ChatMessageData*>& filed = store->getMessages(row.channel);
+        ASSERT_EQ(filed.size(), 2u);
+        EXPECT_EQ(filed[0]->getMessageID(), newest - 1) << "oldest first";
+        EXPECT_EQ(filed[1]->getMessageID(), newest);
+        EXPECT_EQ(filed[1]->getSender().getName(), "Bo");
+        EXPECT_EQ(store->getRequestedLastMsgID(row.channel), -1);
+    }
+}
+
 TEST_F(ServerChatTest, AJoinAnsweredByTheServerSetsTheWaitAndMaintenanceCountsDown) {
     ScriptedGameServer::answer("cmd_profile", "battleJoin", VariantMap{{"onlineBattleType", 2}, {"timer", 15000}}, 0.0);
     ScriptedGameServer::pushAt(ScriptedGameServer::getTime() + 0.5, "serverMaintenance",

@@ -4,6 +4,7 @@
 #include "LoggedInPlayerFixture.h"
 #include "PackageLines.h"
 #include "community/ChatMessageCache.h"
+#include "community/ChatMessageData.h"
 #include "community/MenuChangeName.h"
 #include "community/MenuProfile.h"
 #include "community/MenuRatingReward.h"
@@ -140,6 +141,11 @@ TEST_F(GamePlayerAccountCommandsTest, AReplyWithoutARequiredKeyIsLoggedAndChange
 
 // ---- Languages.
 
+ChatMessageData* chatMessage(ChatChannel channel, int id) {
+    return ChatMessageData::createRegular(channel, channel, id, "text", false, ChatPlayer(5, "P", 0, 0, "", -1, 0, 0),
+                                          ChatPlayer(), 0, 0);
+}
+
 TEST_F(GamePlayerAccountCommandsTest, TheChatLanguageIsFixedToTheInterfaceLanguageAtTheFirstQuestion) {
     LogCapture::expect("engine::FileUtils -> file not found [localizable/ru/Localizable.strings]");
     LocalizationSystem::getInstance()->setLanguage("en");
@@ -153,43 +159,43 @@ TEST_F(GamePlayerAccountCommandsTest, TheChatLanguageIsFixedToTheInterfaceLangua
 
 TEST_F(GamePlayerAccountCommandsTest, LanguageRepliesStoreTheCodeMergeThePatchAndResetTheChat) {
     ChatMessageCache* chat = ChatMessageCache::getInstance();
-    const int translateChanges = chat->getTranslateLangChangedCount();
-    const int chatChanges = chat->getChatLangChangedCount();
+    chat->pushMessage(chatMessage(CHAT_CHANNEL_GLOBAL, 3));
     player()->getProfile()["Icon"] = 3;
     player()->setTranslateLang("de", nullptr, {});
     reply("setTranslateLang", VariantMap{{"langCode", "de"}, {"profilePatch", VariantMap{{"Icon", 9}}}});
     EXPECT_EQ(player()->getTranslateLang(), "de");
     EXPECT_EQ(player()->getIcon(), 9);
-    EXPECT_EQ(chat->getTranslateLangChangedCount(), translateChanges + 1);
+    EXPECT_TRUE(chat->getMessages(CHAT_CHANNEL_GLOBAL).empty()) << "the chat is read again in the new language";
 
+    chat->pushMessage(chatMessage(CHAT_CHANNEL_LANGUAGE, 4));
     player()->setChatLang("fr", nullptr, {});
     EXPECT_EQ(player()->getChatLang(), "fr");
     reply("setChatLang", VariantMap());
     EXPECT_EQ(Helper::getMapString(player()->getProfile(), "ChatLang"), "");
-    EXPECT_EQ(chat->getChatLangChangedCount(), chatChanges + 1);
+    EXPECT_TRUE(chat->getMessages(CHAT_CHANNEL_LANGUAGE).empty());
 }
 
 TEST_F(GamePlayerAccountCommandsTest, AFleetTranslationIsKeptWithTheFirstMatchingMessage) {
+    player()->getProfile()["TranslateLang"] = "de";
     player()->getProfile()["ClanChatMessages"] =
         VariantVector{Variant(VariantMap{{"ID", 4}}), Variant(VariantMap{{"ID", 7}}), Variant(VariantMap{{"ID", 7}})};
+    ChatMessageCache* chat = ChatMessageCache::getInstance();
+    chat->pushMessage(chatMessage(CHAT_CHANNEL_CLAN, 7));
+    chat->pushMessage(chatMessage(CHAT_CHANNEL_LANGUAGE, 8));
     player()->translateClanMessage(7);
     reply("translateClanMessage", VariantMap{{"msgID", 7}, {"langKey", "Lang_de"}, {"langValue", "Hallo"}});
     const VariantVector& messages = Helper::getMapVector(player()->getProfile(), "ClanChatMessages");
     EXPECT_EQ(Helper::getMapString(messages[1].asValueMap(), "Lang_de"), "Hallo");
     EXPECT_EQ(messages[2].asValueMap().count("Lang_de"), 0u);
-    ChatMessageCache* chat = ChatMessageCache::getInstance();
-    EXPECT_EQ(chat->getLastTranslatedChannel(), 2);
-    EXPECT_EQ(chat->getLastTranslatedID(), 7);
-    EXPECT_EQ(chat->getLastTranslatedText(), "Hallo");
+    EXPECT_EQ(chat->getMessages(CHAT_CHANNEL_CLAN)[0]->getTranslatedText(), "Hallo");
 
     // An empty key is no translation.
-    player()->translateChatMessage(0, 8);
-    reply("translateChatMessage", VariantMap{{"msgID", 8}, {"langKey", ""}, {"langValue", "x"}});
-    EXPECT_EQ(chat->getLastTranslatedID(), 7);
     player()->translateChatMessage(1, 8);
-    reply("translateChatMessage", VariantMap{{"msgID", 8}, {"langKey", "Lang_ru"}, {"langValue", "Privet"}});
-    EXPECT_EQ(chat->getLastTranslatedChannel(), 1);
-    EXPECT_EQ(chat->getLastTranslatedKey(), "Lang_ru");
+    reply("translateChatMessage", VariantMap{{"msgID", 8}, {"langKey", ""}, {"langValue", "x"}});
+    EXPECT_EQ(chat->getMessages(CHAT_CHANNEL_LANGUAGE)[0]->getTranslatedText(), "");
+    player()->translateChatMessage(1, 8);
+    reply("translateChatMessage", VariantMap{{"msgID", 8}, {"langKey", "Lang_de"}, {"langValue", "Gruss"}});
+    EXPECT_EQ(chat->getMessages(CHAT_CHANNEL_LANGUAGE)[0]->getTranslatedText(), "Gruss");
 }
 
 // ---- Bonuses, rating rewards and received gold.

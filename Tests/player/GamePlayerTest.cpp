@@ -3,6 +3,7 @@
 #include "LogCapture.h"
 #include "PlayerFixture.h"
 #include "RecordingGameService.h"
+#include "community/ChatChannel.h"
 #include "community/ChatMessageCache.h"
 #include "community/ChatView.h"
 #include "engine/Clock.h"
@@ -617,14 +618,14 @@ TEST_F(GamePlayerTest, TheChatStoreLearnsWhoThePlayerIsAndWhenChatOpens) {
     player()->loadProfile(profile);
     ChatMessageCache* chat = ChatMessageCache::getInstance();
     EXPECT_TRUE(chat->isEnabled()) << "a captain above level 2";
-    EXPECT_TRUE(chat->isAdminChannelEnabled());
-    EXPECT_TRUE(chat->isClanChannelEnabled());
+    EXPECT_TRUE(chat->isChannelEnabled(CHAT_CHANNEL_ADMIN));
+    EXPECT_TRUE(chat->isChannelEnabled(CHAT_CHANNEL_CLAN));
 
     // Without a cache file the profile at start is nobody's.
     player()->resetProfile(false);
     EXPECT_FALSE(chat->isEnabled());
-    EXPECT_FALSE(chat->isAdminChannelEnabled());
-    EXPECT_FALSE(chat->isClanChannelEnabled());
+    EXPECT_FALSE(chat->isChannelEnabled(CHAT_CHANNEL_ADMIN));
+    EXPECT_FALSE(chat->isChannelEnabled(CHAT_CHANNEL_CLAN));
     ChatMessageCache::destroyInstance();
 }
 

@@ -295,7 +295,7 @@ TEST_F(GameServerChatTest, AServerMessageReachesTheAdminChannelOnlyForStaff) {
 
 // ---- Deletion pushes.
 
-TEST_F(GameServerChatTest, EachDeletionPushRemovesFromItsOwnChannel) {
+TEST_F(GameServerChatTest, EachDeletionPushMarksTheMessageOfItsOwnChannel) {
     const struct {
         const char* command;
         ChatChannel channel;
@@ -312,7 +312,8 @@ TEST_F(GameServerChatTest, EachDeletionPushRemovesFromItsOwnChannel) {
         }
         push(row.command, VariantMap{{"id", 9}});
         for (int channel = 0; channel < ChatMessageCache::kChannelCount; ++channel) {
-            EXPECT_EQ(messages(channel).size(), channel == row.channel ? 0u : 1u) << "channel " << channel;
+            ASSERT_EQ(messages(channel).size(), 1u) << "channel " << channel;
+            EXPECT_EQ(messages(channel)[0]->getDeleted(), channel == row.channel ? 1 : 0) << "channel " << channel;
         }
         LogCapture log;
         push(row.command, VariantMap());
