@@ -1,13 +1,14 @@
 #include "community/ChatSceneLinks.h"
 
 #include "community/ChatView.h"
+#include "community/MenuNotify.h"
 #include "ui/ButtonChat.h"
 
 ChatPanel* ChatSceneLinks::findPanel() { return ChatView::_instance; }
 
 ChatPanel* ChatSceneLinks::getOrCreatePanel() { return ChatView::getOrCreateInstance(); }
 
-ChatNoticeStrip* ChatSceneLinks::getOrCreateStrip() { return nullptr; }
+ChatNoticeStrip* ChatSceneLinks::getOrCreateStrip() { return MenuNotify::getOrCreateInstance(); }
 
 ChatButtonListener* ChatSceneLinks::findNewestButton() {
     if (ButtonChat::_instances.empty()) {

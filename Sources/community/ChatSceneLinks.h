@@ -1,6 +1,5 @@
 // The chat store's links to the scene: the chat panel (ChatView), the notification
-// strip and the newest chat button (ButtonChat). For now there is no strip: the links
-// give none until the strip is built. Engine thread only.
+// strip (MenuNotify) and the newest chat button (ButtonChat). Engine thread only.
 #pragma once
 
 #include "community/ChatButtonListener.h"

@@ -135,8 +135,9 @@ void LocalizationSystem::setLanguage(const std::string& code) {
         }
     }
     reloadLocaleTable(tablePath(_language));
-    // The channel names are texts of the table.
-    if (ChatView::_instance) {
+    // The channel names are texts of the table. Not while the service is being made: the
+    // panel's reload would ask for the service, and make another.
+    if (ChatView::_instance && _instance == this) {
         ChatView::_instance->reloadAllChannels();
     }
 }

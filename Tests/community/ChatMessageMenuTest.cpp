@@ -29,6 +29,7 @@ class ChatMessageMenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
         PackageLines::expectNoPackage();
+        PackageLines::expectNoChatResources();
         engine::FileUtils::getInstance()->setWritablePath(writable.path());
         micros() = int64_t{1700000000} * 1000000;
         engine::Clock::setSource([] { return micros(); });

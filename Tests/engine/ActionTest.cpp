@@ -2,6 +2,7 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/ActionManager.h"
+#include "engine/ActionTween.h"
 #include "engine/JumpBy.h"
 #include "engine/Repeat.h"
 #include "engine/RepeatForever.h"
@@ -393,4 +394,53 @@ TEST_F(ActionTest, JumpByHopsAboveTheStraightLineAndLandsOnTheDelta) {
     EXPECT_FLOAT_EQ(twice->getPositionY(), 50.0f);
     frame(1.0f);
     EXPECT_NEAR(twice->getPositionY(), 0.0f, 1e-4);
+}
+
+namespace {
+
+// A node that takes tweens and keeps what it was told, key by key.
+class TweenTarget : public engine::Node, public engine::ActionTweenDelegate {
+public:
+    static TweenTarget* create() {
+        auto* node = new TweenTarget();
+        node->autorelease();
+        return node;
+    }
+    void updateTweenAction(float value, const std::string& key) override { values.emplace_back(key, value); }
+
+    std::vector<std::pair<std::string, float>> values;
+};
+
+} // namespace
+
+TEST_F(ActionTest, ATweenHandsEveryStepsValueWithItsKeyAndEndsOnTheEnd) {
+    auto* node = TweenTarget::create();
+    scene->addChild(node);
+    node->runAction(engine::EaseInOut::create(engine::ActionTween::create(1.0f, "KFactor", 0.2f, 1.0f), 4.0f));
+    frame(0.25f);
+    ASSERT_EQ(node->values.size(), 1u);
+    EXPECT_EQ(node->values[0].first, "KFactor");
+    // Ease in-out rate 4 at a quarter: 0.03125 of the way from 0.2 to 1.
+    EXPECT_NEAR(node->values[0].second, 0.2f + 0.8f * 0.03125f, 1e-5f);
+    frame(1.0f);
+    ASSERT_EQ(node->values.size(), 2u);
+    EXPECT_EQ(node->values[1].second, 1.0f);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+// A target that takes no tweens is a mistake of the caller: it is told, and nothing moves.
+TEST(ActionTweenTest, ANodeThatTakesNoTweensIsToldAndKeepsItsState) {
+    engine::Director::destroyInstance();
+    LogCapture log;
+    engine::Scene* scene = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(scene);
+    engine::Node* node = engine::Node::create();
+    scene->addChild(node);
+    node->runAction(engine::ActionTween::create(0.5f, "AnchorPointX", 1.0f, 0.0f));
+    engine::Director::getInstance()->mainLoop(0.25f);
+    engine::Director::getInstance()->mainLoop(0.25f);
+    EXPECT_TRUE(log.contains("ActionTween::startWithTarget() -> target ignored, it takes no tweens [AnchorPointX]"));
+    EXPECT_EQ(node->getAnchorPoint(), engine::Vec2());
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    engine::Director::destroyInstance();
 }

@@ -396,13 +396,15 @@ TEST_F(GameLogicTest, SwipeIsRefusedWithOneLayerAnOpenChatOrAMovingLayer) {
 
     logic->pushSceneLayer(MenuSceneLayer::create(3), false, false);
     frame(0.0f);
+    PackageLines::expectNoChatResources();
+    expectedPatterns.emplace_back(R"(preloadSound\(\) -> file 'sounds/ui/button_scroll\.ogg' not found)");
     ChatView* chat = ChatView::create();
     scene->addChild(chat);
     chat->open();
     touch(0, 5, 100);
     EXPECT_FALSE(GameLogicTestAccess::swipeActive(logic));
     touch(2, 5, 100);
-    chat->close();
+    chat->show(false);
     touch(0, 5, 100);
     EXPECT_TRUE(GameLogicTestAccess::swipeActive(logic));
     touch(2, 5, 100);

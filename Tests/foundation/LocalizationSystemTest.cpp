@@ -3,11 +3,13 @@
 
 #include "LogCapture.h"
 #include "TempDir.h"
+#include "community/ChatChannel.h"
 #include "community/ChatView.h"
 #include "engine/Application.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/FileUtils.h"
 #include "foundation/android/LocalizationSystemImp.h"
+#include "ui/ButtonToggle.h"
 
 #include <gtest/gtest.h>
 
@@ -177,17 +179,34 @@ TEST_F(LocalizationSystemTest, SettingTheCurrentLanguageAgainDoesNotReload) {
 TEST_F(LocalizationSystemTest, ANewPackagedTableReloadsAnOpenChatView) {
     PackageLines::expectNoPackage();
     LogCapture::expect("reloadLocaleTable() -> cannot parse: 'this line has no separator'");
+    PackageLines::expectNoChatResources();
     ls();
     ChatView* view = ChatView::create();
+    // A reload builds the tabs anew: the tab taken before it has left the tab bar.
+    ButtonToggle* tab = nullptr;
+    auto takeTab = [&]() {
+        if (tab) {
+            tab->release();
+        }
+        tab = view->getTab(CHAT_CHANNEL_GLOBAL);
+        ASSERT_NE(tab, nullptr);
+        tab->retain();
+    };
+    auto reloaded = [&]() { return tab->getParent() == nullptr; };
+    takeTab();
     ls()->setLanguage("de");
-    EXPECT_EQ(view->getReloadCount(), 1);
+    EXPECT_TRUE(reloaded());
+    takeTab();
     ls()->setLanguage("de");
-    EXPECT_EQ(view->getReloadCount(), 1) << "the same language changes nothing";
+    EXPECT_FALSE(reloaded()) << "the same language changes nothing";
     engine::FileUtils::getInstance()->setSearchPaths({kFixtures + "pack/"});
     ls()->setLanguage("en");
+    EXPECT_TRUE(reloaded()) << "English reloaded it";
+    takeTab();
     ls()->setLanguage("de");
     EXPECT_EQ(text("LS_ATTENTION"), "Achtung (Paket)");
-    EXPECT_EQ(view->getReloadCount(), 2) << "English reloaded it, the pack's German table does not";
+    EXPECT_FALSE(reloaded()) << "the pack's German table does not";
+    tab->release();
     engine::AutoreleasePool::getInstance()->clear();
     EXPECT_EQ(ChatView::_instance, nullptr);
     ls()->setLanguage("en");

@@ -157,6 +157,8 @@ inline void expectNoHarbourFleetResources() {
     // The picker's sliding sound.
     LogCapture::expect("preloadSound() -> file 'sounds/ui/button_scroll.ogg' not found");
     LogCapture::expect("engine::FileUtils -> file not found [sounds/ui/button_scroll.ogg]");
+    LogCapture::expect(std::regex(
+        R"((Sprite::initWithFile\(\) -> image|TextureCache::addImage\(\) -> file|engine::FileUtils -> file) not found \[avatar_[0-9]+\.png\])"));
 }
 
 // The logo and loading screens on a package without their music, logos, backgrounds
@@ -498,6 +500,21 @@ inline void expectNoShipPickerResources() {
         R"((TextureCache::addImage\(\) -> file|Sprite::initWithFile\(\) -> image|engine::FileUtils -> file) not found \[([\w/]*/)?ImageSmall\.png\])"));
     LogCapture::expect(std::regex(R"(preloadSound\(\) -> file 'sounds/ui/light_typing\.ogg' not found)"));
     LogCapture::expect(std::regex(R"(engine::FileUtils -> file not found \[sounds/ui/light_typing\.ogg\])"));
+}
+
+// The chat panel and the chat notification strip built without the button atlas and
+// the panel's slide sound: the atlas, the panel's background and tab frames, the
+// notices' bubbles and avatar backgrounds and the sound are looked up and logged as
+// missing; both are laid out from node sizes and slide silently.
+inline void expectNoChatResources() {
+    LogCapture::expect("SpriteFrameCache::addSpriteFramesWithFile() -> file not found [menu/menu_buttons_def.plist]");
+    LogCapture::expect("engine::FileUtils -> file not found [menu/menu_buttons_def.plist]");
+    LogCapture::expect(std::regex(
+        R"((Sprite::initWithSpriteFrameName|SpriteFrameCache::getSpriteFrameByName)\(\) -> frame not found \[menu_(rounded_box_shadow|rounded_chat|rounded_chat_sel|message_white_shadow|avatar_back|button_label)\.png\])"));
+    LogCapture::expect("preloadSound() -> file 'sounds/ui/button_scroll.ogg' not found");
+    LogCapture::expect("engine::FileUtils -> file not found [sounds/ui/button_scroll.ogg]");
+    LogCapture::expect(std::regex(
+        R"((Sprite::initWithFile\(\) -> image|TextureCache::addImage\(\) -> file|engine::FileUtils -> file) not found \[avatar_[0-9]+\.png\])"));
 }
 
 } // namespace PackageLines

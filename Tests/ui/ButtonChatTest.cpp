@@ -30,6 +30,7 @@ protected:
             R"((Sprite::initWithSpriteFrameName|SpriteFrameCache::getSpriteFrameByName)\(\) -> frame not found \[menu_button_label\.png\])"));
         LogCapture::expect(std::regex(
             R"(SpriteFrameCache::addSpriteFramesWithFile\(\) -> file not found \[menu/menu_buttons_def\.plist\])"));
+        PackageLines::expectNoChatResources();
     }
     void TearDown() override {
         ChatMessageCache::destroyInstance();
@@ -109,13 +110,16 @@ TEST_F(ButtonChatTest, ATapOpensThePanelOnTheTopmostNodeAndTheNextClosesIt) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->getParent(), top());
     EXPECT_EQ(view->getLocalZOrder(), ChatView::kZ);
-    EXPECT_TRUE(view->isOpened());
+    EXPECT_EQ(view->getMode(), ChatView::kModeBarIn) << "it slides in";
     EXPECT_FALSE(button->getToggleState()) << "the tap itself does not flip the toggle";
     frames(11, 0.1f);
+    EXPECT_TRUE(view->isOpened());
     EXPECT_TRUE(button->getToggleState()) << "the next refresh follows the panel";
 
     tap(button);
     EXPECT_EQ(ChatView::_instance, view) << "the same panel";
+    EXPECT_EQ(view->getMode(), ChatView::kModeCollapsing);
+    frames(11, 0.1f);
     EXPECT_TRUE(view->isClosed());
     frames(11, 0.1f);
     EXPECT_FALSE(button->getToggleState());

@@ -5,6 +5,7 @@
 #include "../../ui/PriceFixture.h"
 #include "LogCapture.h"
 #include "battle/scene/ReplayCache.h"
+#include "community/ChatChannel.h"
 #include "community/ChatView.h"
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
@@ -247,9 +248,14 @@ TEST_F(MenuSettingAdvancedTest, TheFontDialogMarksTheStoredSizeAndStoresTheChose
 
 TEST_F(MenuSettingAdvancedTest, TheStoredFontSizeAgainLeavesTheOptionsFileButReloadsTheChat) {
     options()->SetOption(Options::STORE_CHAT_FONT_SIZE, 1);
+    PackageLines::expectNoChatResources();
     ChatView* chat = ChatView::create();
     ASSERT_NE(chat, nullptr);
     top()->addChild(chat);
+    // A reload builds the tabs anew: the tab taken before it leaves the tab bar.
+    ButtonToggle* tab = chat->getTab(CHAT_CHANNEL_GLOBAL);
+    ASSERT_NE(tab, nullptr);
+    tab->retain();
     MenuSettingAdvanced* dialog = shown();
     ASSERT_NE(dialog, nullptr);
     tapButton(button(dialog, "LS_SETTINGS_CHAT_FONT_SIZE"));
@@ -259,7 +265,8 @@ TEST_F(MenuSettingAdvancedTest, TheStoredFontSizeAgainLeavesTheOptionsFileButRel
     std::filesystem::remove(file);
     tapButton(fontButtons(dialogs[0])[1]);
     EXPECT_FALSE(std::filesystem::exists(file)) << "nothing changed, nothing written";
-    EXPECT_EQ(chat->getReloadCount(), 1);
+    EXPECT_EQ(tab->getParent(), nullptr) << "the chat was reloaded";
+    tab->release();
     EXPECT_TRUE(dialogs[0]->isClosing());
 }
 
