@@ -125,6 +125,7 @@ TEST_F(MenuSceneLayerTest, TheFactoryBuildsEachScreenClassWithItsArguments) {
     PackageLines::expectNoCampaignMaps();
     PackageLines::expectNoShipStoreResources();
     PackageLines::expectNoShipyardResources();
+    PackageLines::expectNoCrewScreenResources();
     const std::pair<int, const char*> cases[] = {
         {3, "MenuShipyard"},
         {4, "MenuStore"},
