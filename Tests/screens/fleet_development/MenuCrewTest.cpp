@@ -6,14 +6,17 @@
 #include "CrewFixture.h"
 #include "engine/Label.h"
 #include "foundation/GameLogic.h"
+#include "foundation/Helper.h"
 #include "screens/fleet_development/MenuCrewPanel.h"
 #include "screens/fleet_development/MenuSailorCrewXP.h"
 #include "screens/fleet_development/MenuSailorInfo.h"
 #include "screens/fleet_development/MenuSailorMaster.h"
+#include "ui/ButtonBack.h"
 #include "ui/ButtonPrice.h"
 #include "ui/ButtonSailor.h"
 #include "ui/ButtonSimple.h"
 #include "ui/ButtonTextWhite.h"
+#include "ui/MenuLayerDark.h"
 #include "ui/MenuMessage.h"
 #include "ui/MenuPrice.h"
 #include "ui/MenuPriceTextFuel.h"
@@ -273,6 +276,54 @@ TEST_F(MenuCrewTest, TheButtonsOpenTheirDialogsOnTheScreenOnceEach) {
         masters += dynamic_cast<MenuSailorMaster*>(child) != nullptr ? 1 : 0;
     }
     EXPECT_EQ(masters, 1) << "a second tap replaces the dialog";
+}
+
+} // namespace
+
+namespace {
+
+class MenuCrewTutorialTest : public MenuCrewTest {
+protected:
+    void SetUp() override {
+        MenuCrewTest::SetUp();
+        // The veil's hint shows the nation's admiral, whose picture the package lacks.
+        LogCapture::expect(std::regex(
+            R"((TextureCache::addImage\(\) -> file|Sprite::initWithFile\(\) -> image) not found \[admiral_\d+\.png\])"));
+    }
+
+    engine::ui::Widget* veiledWidget() const {
+        MenuLayerDark* veil = screen->getTutorialLayerDark();
+        return veil && !veil->getExcludeWidgets().empty() ? veil->getExcludeWidgets().front() : nullptr;
+    }
+};
+
+TEST_F(MenuCrewTutorialTest, TheCrewStepsPointAtTheFirstReadySlotAndThenAtItsTrainButton) {
+    player()->getProfile()["TutorialStep"] = 5;
+    setSailor(3, 0, kXPLevel0);
+    setSailor(4, 0, kXPLevel0);
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(veiledWidget(), screen->getSlots()[3]) << "LS_TUT_CREW_START_TRAINING on the first ready slot";
+    select(3);
+    ASSERT_NE(screen->getTrainButton(), nullptr);
+    EXPECT_EQ(veiledWidget(), screen->getTrainButton());
+}
+
+TEST_F(MenuCrewTutorialTest, ACrewStepWithoutReadyTeamsMovesOnAndPointsBack) {
+    player()->getProfile()["TutorialStep"] = 13;
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(player()->getTutorialStep(), 14);
+    EXPECT_EQ(veiledWidget(), static_cast<engine::ui::Widget*>(screen->getButtonBack()));
+}
+
+TEST_F(MenuCrewTutorialTest, AfterTheTutorialAnArrowShowsTheFirstReadyRecruit) {
+    setSailor(2, 1, kXPLevel1);
+    setSailor(5, 0, kXPLevel0);
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(screen->getTutorialLayerDark(), nullptr);
+    ASSERT_NE(screen->getTutorialArrow(), nullptr);
+    const engine::Vec2 slot = Helper::getNodePosOnScene(screen->getSlots()[5]);
+    EXPECT_FLOAT_EQ(screen->getTutorialArrow()->getPositionX(), slot.x)
+        << "above the level-0 slot, not the level-1 one";
 }
 
 } // namespace
