@@ -341,6 +341,8 @@ public:
     static float getSailorLevelEfficiency(int level);
     // The crew team's default ability value as a fraction.
     float getSailorAbilityDefault(int shipClass, int type, int ability) const;
+    // The localisation key of a ship ability's name; empty outside 0 to 17.
+    std::string getAbilityTextKey(int ability) const;
     // The factors of a crew whose every team is at the highest level.
     std::vector<float> getShipAbilityFactorsMaximum(int serial);
     // The icon of a sailor type in the NATION row at position `nation` (from 0).

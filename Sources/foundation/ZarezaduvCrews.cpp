@@ -70,6 +70,14 @@ float Zarezaduv::getSailorAbilityDefault(int shipClass, int type, int ability) c
     return Helper::getMapFloat(row->second.asValueMap(), _abilityColumns[static_cast<size_t>(ability)]) * kPercent;
 }
 
+std::string Zarezaduv::getAbilityTextKey(int ability) const {
+    if (ability < 0 || ability >= static_cast<int>(_abilityTextKeys.size())) {
+        KVLog("Zarezaduv::getAbilityTextKey() -> ability out of range [%d]", ability);
+        return std::string();
+    }
+    return _abilityTextKeys[static_cast<size_t>(ability)];
+}
+
 std::vector<float> Zarezaduv::getShipAbilityFactorsMaximum(int serial) {
     std::vector<float> factors(kAbilityCount, 0.0f);
     if (serial == 0) {

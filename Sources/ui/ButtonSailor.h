@@ -67,6 +67,8 @@ public:
     int upgradeStep = 1;
     int upgradeSlot = 0;
     int upgradeCost = 0;
+    int promotionCost = 0;
+    int masterCost = 0;
 
 protected:
     ButtonSailor() = default;

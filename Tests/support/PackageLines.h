@@ -464,6 +464,26 @@ inline void expectNoResearchResources() {
         R"((Sprite::initWithSpriteFrameName\(\)|SpriteFrameCache::getSpriteFrameByName\(\)) -> frame not found \[(m_research_[a-z0-9_]+|menu_[a-z0-9_]+|m_res_full_(back|progress|glass)|flag_button_\d+)\.png\])"));
     LogCapture::expect(std::regex(
         R"(MenuResearchList::createShipCard -> ERROR! Cannot load ship image \(TRVQ\[\d+\] path\[([\w/]*/)?ImageSmall\.png\]\))"));
+}
+
+// The crew screen and its sailor dialogs built without the crew atlas, the panel
+// picture, the background pattern and the slide sound: each is looked up and logged
+// as missing, and the slots, panels and dialogs lay out from node sizes alone. Without
+// the sailor type info the welcome panel's icon is not found either.
+inline void expectNoCrewScreenResources() {
+    expectNoScreenResources();
+    LogCapture::expect(std::regex(R"(Zarezaduv::getSailorTypeIcon\(\) -> sailor type out of range \[\d+\])"));
+    expectNoPriceFrames();
+    LogCapture::expect(std::regex(
+        R"((SpriteFrameCache::addSpriteFramesWithFile\(\) -> file|engine::FileUtils -> file) not found \[menu/(menu_crew|m_button_flag)\.plist\])"));
+    LogCapture::expect(std::regex(
+        R"((Sprite::initWithFile\(\) -> image|TextureCache::addImage\(\) -> file|engine::FileUtils -> file) not found \[(menu/crew_panel_background|pattern/menu_metal1_128|tutorial/tutorial_arrow)\.png\])"));
+    LogCapture::expect(std::regex(
+        R"((Sprite::initWithSpriteFrameName\(\)|SpriteFrameCache::getSpriteFrameByName\(\)) -> frame not found \[(menu_[a-z0-9_]+|ui_sailor_[a-z_]+|m_res_full_(back|progress|glass)|flag_button_\d+|[A-Za-z0-9_]*sailor[A-Za-z0-9_]*)\.png\])"));
+    LogCapture::expect(
+        std::regex(R"(preloadSound\(\) -> file 'sounds/ui/(button_scroll|light_typing)\.ogg' not found)"));
+    LogCapture::expect(
+        std::regex(R"(engine::FileUtils -> file not found \[sounds/ui/(button_scroll|light_typing)\.ogg\])"));
     LogCapture::expect(std::regex(
         R"((MenuLayerDark::init\(\) -> cannot read shader|engine::FileUtils -> file not found) \[Shaders/menuLayerDark\.[fv]sh\])"));
 }
@@ -515,6 +535,7 @@ inline void expectNoChatResources() {
     LogCapture::expect("engine::FileUtils -> file not found [sounds/ui/button_scroll.ogg]");
     LogCapture::expect(std::regex(
         R"((Sprite::initWithFile\(\) -> image|TextureCache::addImage\(\) -> file|engine::FileUtils -> file) not found \[avatar_[0-9]+\.png\])"));
+}
 }
 
 } // namespace PackageLines

@@ -127,6 +127,7 @@ TEST_F(MenuSceneLayerTest, TheFactoryBuildsEachScreenClassWithItsArguments) {
     PackageLines::expectNoShipStoreResources();
     PackageLines::expectNoShipyardResources();
     expectNoEquipmentResources();
+    PackageLines::expectNoCrewScreenResources();
     const std::pair<int, const char*> cases[] = {
         {3, "MenuShipyard"},
         {4, "MenuStore"},
