@@ -536,6 +536,5 @@ inline void expectNoChatResources() {
     LogCapture::expect(std::regex(
         R"((Sprite::initWithFile\(\) -> image|TextureCache::addImage\(\) -> file|engine::FileUtils -> file) not found \[avatar_[0-9]+\.png\])"));
 }
-}
 
 } // namespace PackageLines
