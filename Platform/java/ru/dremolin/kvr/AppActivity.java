@@ -273,13 +273,11 @@ public class AppActivity extends EngineActivity {
         }
     }
 
-    /** Tries a connection; `timeout` is in seconds. */
+    /** Tries a connection; `timeout` is in seconds. Empty on success, else what went wrong. */
     public static String checkPortOpen(String host, int port, int timeout) {
-        long start = System.nanoTime();
         try (Socket socket = new Socket()) {
             socket.connect(new InetSocketAddress(host, port), Math.max(1, timeout) * 1000);
-            long millis = (System.nanoTime() - start) / 1_000_000;
-            return "open " + host + ":" + port + " in " + millis + " ms";
+            return "";
         } catch (Exception e) {
             return "closed " + host + ":" + port + " (" + e.getClass().getSimpleName() + ": " + e.getMessage() + ")";
         }
