@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -209,6 +210,9 @@ TEST_F(GamePlayerShipCardsTest, ResearchStopsAtTheCardCapacity) {
 TEST_F(GamePlayerShipCardsTest, TheResearchReplySetsResourcesAndCardsAndTellsTheScreen) {
     LogCapture::expect("engine::FileUtils -> file not found [QVHarbour/NewShip_effect.csb]");
     LogCapture::expect("createAndRunEffectCSB() -> effect [QVHarbour/NewShip_effect.csb] not found");
+    // After the new card the research tutorial points back to the harbour over its veil.
+    LogCapture::expect(std::regex(
+        R"((MenuLayerDark::init\(\) -> cannot read shader|engine::FileUtils -> file not found) \[Shaders/menuLayerDark\.[fv]sh\])"));
     setStock(50, 30000, 3000, 20);
     Open<MenuResearch> research(openResearch());
     ASSERT_NE(research.screen, nullptr);
