@@ -1,6 +1,6 @@
-// The input for a private message to one player, optionally quoting a message. For
-// now it records the recipient and quote; the edit box and sending come with the chat
-// input. Engine thread; node on the topmost node.
+// The input for a private message to one player, optionally quoting a message.
+// For now it records the recipient and quote; the edit box and sending come with the
+// chat input. Engine thread; node on the topmost node.
 #pragma once
 
 #include "community/ChatInput.h"

@@ -1,6 +1,6 @@
-// The banner that tells the player they joined a fleet, with its name and emblem. For
-// now the node alone, keeping what it was made for; the fleet model adds it to the
-// topmost node. Engine thread; a reference-counted node of the scene graph.
+// The banner that tells the player they joined a fleet, with its name and emblem.
+// For now the node alone, keeping what it was made for; the fleet model adds it to
+// the topmost node. Engine thread; a reference-counted node of the scene graph.
 #pragma once
 
 #include "community/MenuInviteTopGameEvent.h"
