@@ -31,7 +31,7 @@ public:
     std::string getDescription() const override;
 
     using MenuPopupPsd::init;
-    virtual bool init();
+    bool init() override;
 
     // Sends the purchase with the chosen cards and closes.
     void btnOpenTapped();

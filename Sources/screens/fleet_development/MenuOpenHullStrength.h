@@ -32,7 +32,7 @@ public:
     std::string getDescription() const override;
 
     using MenuPopupPsd::init;
-    virtual bool init();
+    bool init() override;
 
     // A tap on a card toggle: off selects it while fewer than needed are selected,
     // on deselects it.

@@ -38,7 +38,7 @@ public:
     std::string getDescription() const override;
 
     using MenuSimple::init;
-    virtual bool init();
+    bool init() override;
 
     // Selects a skill type (kNoSkillType when no button has it) and refreshes.
     void setSkillType(int type);
