@@ -56,6 +56,36 @@ void Camera::setPosition3D(const Vec3& position) {
 void Camera::lookAt(const Vec3& target, const Vec3& up) {
     _lookAtTarget = target;
     _upVector = up;
+    _lookDirection = target - _position3D;
+}
+
+namespace {
+
+Vec3 crossOf(const Vec3& u, const Vec3& v) {
+    return Vec3(u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x);
+}
+
+Vec3 unit(const Vec3& v) {
+    const float length = v.length();
+    return length > 0.0f ? v * (1.0f / length) : Vec3();
+}
+
+} // namespace
+
+AffineTransform Camera::getPlaneToWindowTransform() const {
+    const Vec3 forward = unit(_lookDirection);
+    const Vec3 right = unit(crossOf(forward, _upVector));
+    const Vec3 up = crossOf(right, forward);
+    const Size window = Director::getInstance()->getWinSize();
+    const float zoom = getScaleX();
+    if (_type != Type::ORTHOGRAPHIC || zoom == 0.0f || _viewSize.width <= 0.0f || _viewSize.height <= 0.0f ||
+        right.length() == 0.0f) {
+        return AffineTransform::identity();
+    }
+    const float kx = window.width / _viewSize.width / zoom;
+    const float ky = window.height / _viewSize.height / zoom;
+    return AffineTransform(right.x * kx, up.x * ky, right.y * kx, up.y * ky, -_position3D.dot(right) * kx,
+                           -_position3D.dot(up) * ky);
 }
 
 // Nothing is drawn here, so no frame is ever being drawn.

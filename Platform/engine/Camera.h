@@ -47,6 +47,13 @@ public:
     const Vec3& getLookAtTarget() const { return _lookAtTarget; }
     const Vec3& getUpVector() const { return _upVector; }
 
+    // Points of the z = 0 plane of the scene to the window's design points as an
+    // orthographic camera shows them: its position is the view's bottom left
+    // corner, its look and up directions orient the view, its scale zooms out and
+    // its view size spans the window. A perspective camera (a scene's default)
+    // shows the window as it is: the identity.
+    AffineTransform getPlaneToWindowTransform() const;
+
 protected:
     Camera() = default;
 
@@ -60,6 +67,8 @@ private:
     Vec3 _position3D;
     Vec3 _lookAtTarget{0.0f, 0.0f, -1.0f};
     Vec3 _upVector{0.0f, 1.0f, 0.0f};
+    // Where the camera looked when last aimed; moving it keeps the direction.
+    Vec3 _lookDirection{0.0f, 0.0f, -1.0f};
 };
 
 } // namespace engine

@@ -1,6 +1,8 @@
 // A node that draws shapes given in its own space: dots, circles, lines, segments,
 // rectangles and polygons, outlined or filled. Headless: the shapes are recorded in
-// order so tests and tools can read what would be drawn; clear() forgets them.
+// order so tests and tools can read what would be drawn; clear() forgets them. A
+// whole-scene picture draws them as filled triangles (polygons as fans, lines as
+// thin quads, circles with their segments).
 // Reference counted; engine thread only.
 #pragma once
 
@@ -56,6 +58,9 @@ public:
     float getLineWidth() const { return _lineWidth; }
 
     const std::vector<Shape>& getShapes() const { return _shapes; }
+
+    // Queues the shapes while a whole-scene picture is drawn.
+    void draw(Renderer* renderer, const AffineTransform& transform, uint32_t flags) override;
 
 protected:
     DrawNode() = default;

@@ -6,6 +6,7 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Log.h"
+#include "engine/Renderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -341,7 +342,9 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentTransform, uin
     for (; i < ordered.size() && ordered[i]->_localZOrder < 0; ++i) {
         ordered[i]->visit(renderer, transform, flags);
     }
-    draw(renderer, transform, flags);
+    if (!renderer || renderer->drawsCameraMask(_cameraMask)) {
+        draw(renderer, transform, flags);
+    }
     for (; i < ordered.size(); ++i) {
         ordered[i]->visit(renderer, transform, flags);
     }

@@ -1,6 +1,7 @@
 // A node that shows part of a sprite: a radial sweep or a bar growing from a
 // midpoint along the directions of its change rate, by a percentage 0..100.
-// Headless: the sprite and the progress settings are kept, nothing is cut.
+// Headless: the sprite and the progress settings are kept; only a whole-scene
+// picture draws the part of the sprite the percentage shows.
 // Reference counted; engine thread only.
 #pragma once
 
@@ -35,6 +36,8 @@ public:
     const Vec2& getBarChangeRate() const { return _barChangeRate; }
     void setReverseDirection(bool reverse) { _reverseDirection = reverse; }
     bool isReverseDirection() const { return _reverseDirection; }
+
+    void draw(Renderer* renderer, const AffineTransform& transform, uint32_t flags) override;
 
 protected:
     ProgressTimer() = default;

@@ -102,6 +102,12 @@ void RenderTexture::rasteriseKept() const {
         case TargetCommand::Kind::MASK:
             Rasterizer::drawMask(*self, command.mask);
             break;
+        case TargetCommand::Kind::TRIANGLE:
+            Rasterizer::drawTriangle(*self, command.triangle);
+            break;
+        case TargetCommand::Kind::BOX:
+            Rasterizer::drawBox(*self, command.box);
+            break;
         }
     }
     releaseKept(commands);

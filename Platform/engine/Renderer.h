@@ -1,5 +1,6 @@
 // The drawing queue. Nodes visited between a render target's begin and end queue
-// their pictures here (sprite quads, text coverage masks); render() hands every
+// their pictures here (sprite quads, text coverage masks, and while a whole-scene
+// picture is drawn also coloured triangles and placeholder boxes); render() hands every
 // queued command to its target in the order queued and empties the queue, and the
 // target rasterises what it was handed only when its pixels are read. Only render
 // targets have pixels: a picture queued outside any target is dropped, since
@@ -46,6 +47,31 @@ struct SpriteQuad {
     AffineTransform transform;
     Color3B color{255, 255, 255};
     uint8_t opacity = 255;
+    // Added to what is there instead of blended over it.
+    bool additive = false;
+    // Only this part of the content is drawn (node space; a zero size: all of it),
+    // and of that only the sweep's fraction around `sweepCentre`, clockwise from
+    // straight up (anticlockwise when reversed); a sweep of 1 or more is whole.
+    Rect clip;
+    float sweep = 1.0f;
+    Vec2 sweepCentre;
+    bool sweepReversed = false;
+};
+
+// A filled triangle in target pixels with a colour at each corner, interpolated
+// between them.
+struct ColouredTriangle {
+    Vec2 points[3];
+    Color4B colors[3];
+    bool additive = false;
+};
+
+// A flat box standing for a picture whose art is absent, its name written in it.
+struct PlaceholderBox {
+    Size size;                 // node space, from the origin
+    AffineTransform transform; // node space to target pixels
+    Color4B color{255, 0, 255, 160};
+    std::string name;
 };
 
 // An 8-bit coverage picture (glyphs) filled with one colour.
@@ -62,10 +88,12 @@ struct CoverageMask {
 // A picture queued for a render target, kept by the target until its pixels are
 // read.
 struct TargetCommand {
-    enum class Kind { CLEAR, QUAD, MASK } kind = Kind::CLEAR;
+    enum class Kind { CLEAR, QUAD, MASK, TRIANGLE, BOX } kind = Kind::CLEAR;
     Color4B clearColor;
     SpriteQuad quad; // its texture retained while kept
     CoverageMask mask;
+    ColouredTriangle triangle;
+    PlaceholderBox box;
 };
 
 class Renderer {
@@ -84,11 +112,24 @@ public:
     void addClear(const Color4B& color);
     void addQuad(const SpriteQuad& quad);
     void addMask(CoverageMask&& mask);
+    void addTriangle(const ColouredTriangle& triangle);
+    void addBox(PlaceholderBox&& box);
     size_t getQueuedCount() const { return _commands.size(); }
 
-    // Custom primitives are recorded, not rasterised: what each frame drew stays
-    // readable until clearPrimitiveCommands.
-    void addPrimitiveCommand(const PrimitiveCommand& command) { _primitiveCommands.push_back(command); }
+    // While a whole-scene picture is drawn, nodes that are otherwise only recorded
+    // (shapes, triangles, pictures without art) queue what they show too.
+    void setDrawingScene(bool drawing) { _drawingScene = drawing; }
+    bool isDrawingScene() const { return _drawingScene; }
+    // The flag of the camera a whole-scene picture is being drawn through: only the
+    // nodes whose camera mask shares a bit with it draw (their children are still
+    // visited). Outside a picture every visited node draws.
+    void setSceneCameraFlag(unsigned short flag) { _sceneCameraFlag = flag; }
+    bool drawsCameraMask(unsigned short mask) const { return !_drawingScene || (mask & _sceneCameraFlag) != 0; }
+
+    // Custom primitives are recorded: what each frame drew stays readable until
+    // clearPrimitiveCommands. A whole-scene picture also draws the triangle ones by
+    // their "position" and "color" streams; line strips are not drawn.
+    void addPrimitiveCommand(const PrimitiveCommand& command);
     const std::vector<PrimitiveCommand>& getPrimitiveCommands() const { return _primitiveCommands; }
     void clearPrimitiveCommands() { _primitiveCommands.clear(); }
 
@@ -153,6 +194,8 @@ private:
     Renderer() = default;
     ~Renderer();
     Command* newCommand(TargetCommand::Kind kind);
+    void queueTriangles(const RecordedTriangles& recorded);
+    void queuePrimitive(const PrimitiveCommand& command);
     static void releaseCommand(Command& command);
 
     std::vector<RenderTexture*> _targets;
@@ -163,6 +206,8 @@ private:
     std::vector<JournalEntry> _journal;
     RenderState _graphicsState;
     RenderState _defaultState;
+    bool _drawingScene = false;
+    unsigned short _sceneCameraFlag = 0xFFFF;
 };
 
 } // namespace engine

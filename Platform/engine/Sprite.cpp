@@ -10,6 +10,7 @@
 #include "engine/TextureCache.h"
 
 #include <new>
+#include <utility>
 
 namespace engine {
 
@@ -147,6 +148,9 @@ bool Sprite::initWithSpriteFrameName(const std::string& frameName) {
 }
 
 void Sprite::retainTexture(Texture2D* texture) {
+    if (texture) {
+        _missingArtName.clear();
+    }
     if (texture == _texture) {
         return;
     }
@@ -163,6 +167,7 @@ void Sprite::setTexture(const std::string& filename) {
     Texture2D* texture = loadTexture(filename);
     if (!texture) {
         log("Sprite::setTexture() -> image not found [%s]", filename.c_str());
+        _missingArtName = filename;
         return;
     }
     setTexture(texture);
@@ -206,6 +211,7 @@ void Sprite::setSpriteFrame(const std::string& frameName) {
     SpriteFrame* frame = SpriteFrameCache::getInstance()->findSpriteFrame(frameName);
     if (!frame) {
         log("Sprite::setSpriteFrame() -> frame not found [%s]", frameName.c_str());
+        _missingArtName = frameName;
         return;
     }
     setSpriteFrame(frame);
@@ -219,9 +225,21 @@ bool Sprite::isFrameDisplayed(SpriteFrame* frame) const {
 std::string Sprite::getDescription() const { return "Sprite"; }
 
 void Sprite::draw(Renderer* renderer, const AffineTransform& transform, uint32_t) {
+    if (renderer && !_texture && !_missingArtName.empty() && renderer->isDrawingScene()) {
+        PlaceholderBox box;
+        box.size = getContentSize();
+        box.transform = transform;
+        box.name = _missingArtName;
+        renderer->addBox(std::move(box));
+        return;
+    }
     if (!renderer || !_texture) {
         return;
     }
+    renderer->addQuad(makeQuad(transform));
+}
+
+SpriteQuad Sprite::makeQuad(const AffineTransform& transform) const {
     SpriteQuad quad;
     quad.texture = _texture;
     quad.textureRect = _rect;
@@ -240,7 +258,8 @@ void Sprite::draw(Renderer* renderer, const AffineTransform& transform, uint32_t
     }
     quad.color = getDisplayedColor();
     quad.opacity = getDisplayedOpacity();
-    renderer->addQuad(quad);
+    quad.additive = _blendFunc.dst == BlendFunc::ONE;
+    return quad;
 }
 
 } // namespace engine

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+struct SpriteQuad;
+
 class GLProgram;
 class SpriteFrame;
 class Texture2D;
@@ -69,6 +71,9 @@ public:
     bool isFrameDisplayed(SpriteFrame* frame) const;
     // The name of the frame last set by name ("" otherwise).
     const std::string& getSpriteFrameName() const { return _spriteFrameName; }
+    // The file or frame name last asked for and not found, until a picture is set;
+    // a whole-scene picture shows a placeholder box with it in the sprite's place.
+    const std::string& getMissingArtName() const { return _missingArtName; }
 
     void setFlippedX(bool flipped) { _flippedX = flipped; }
     void setFlippedY(bool flipped) { _flippedY = flipped; }
@@ -98,8 +103,13 @@ public:
     void setGLProgram(GLProgram* program);
     GLProgram* getGLProgram() const { return _glProgram; }
 
-    // Queues the picture for the current render target.
+    // Queues the picture for the current render target (a placeholder for missing
+    // art while a whole-scene picture is drawn).
     void draw(Renderer* renderer, const AffineTransform& transform, uint32_t flags) override;
+
+    // The quad that shows the picture through `transform`; its texture is null
+    // when the sprite has none.
+    SpriteQuad makeQuad(const AffineTransform& transform) const;
 
     std::string getDescription() const override;
 
@@ -112,6 +122,7 @@ private:
     Texture2D* _texture = nullptr;
     SpriteFrame* _spriteFrame = nullptr;
     std::string _spriteFrameName;
+    std::string _missingArtName;
     Rect _rect;
     bool _rectRotated = false;
     Vec2 _offsetPosition;

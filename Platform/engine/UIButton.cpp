@@ -1,10 +1,12 @@
 #include "engine/UIButton.h"
 
 #include "engine/Label.h"
+#include "engine/Renderer.h"
 #include "engine/Sprite.h"
 #include "engine/UIScale9Sprite.h"
 
 #include <new>
+#include <utility>
 
 namespace engine {
 namespace ui {
@@ -52,6 +54,18 @@ bool Button::init(const std::string& normalImage, const std::string& selectedIma
 }
 
 std::string Button::getDescription() const { return "Button"; }
+
+void Button::draw(Renderer* renderer, const AffineTransform& transform, uint32_t flags) {
+    Widget::draw(renderer, transform, flags);
+    if (!renderer || !renderer->isDrawingScene() || _normalRenderer || _normalFile.empty()) {
+        return;
+    }
+    PlaceholderBox box;
+    box.size = getContentSize();
+    box.transform = transform;
+    box.name = _normalFile;
+    renderer->addBox(std::move(box));
+}
 
 void Button::loadTextures(const std::string& normal, const std::string& selected, const std::string& disabled,
                           TextureResType type) {

@@ -69,6 +69,10 @@ public:
     void setPressedActionEnabled(bool enabled) { _pressedActionEnabled = enabled; }
     bool isPressedActionEnabled() const { return _pressedActionEnabled; }
 
+    // While a whole-scene picture is drawn, a placeholder box named after the
+    // normal image stands in for it when that image is missing.
+    void draw(Renderer* renderer, const AffineTransform& transform, uint32_t flags) override;
+
     // The sprite of the state now shown (null when that state has no image).
     Scale9Sprite* getRendererNormal() const { return _normalRenderer; }
     Scale9Sprite* getRendererClicked() const { return _pressedRenderer; }
