@@ -9,21 +9,17 @@
 #include <cmath>
 #include <new>
 
-ChatMessage* ChatMessage::create(ChatMessageData* message) {
-    if (!message) {
-        return nullptr;
+ChatMessage* ChatMessage::create(ChatMessageData* message) { return createKind<ChatMessage>(message); }
+
+bool ChatMessage::initWithMessage(ChatMessageData* message) {
+    if (!engine::Node::init()) {
+        return false;
     }
-    auto* widget = new (std::nothrow) ChatMessage();
-    if (widget && widget->init()) {
-        message->retain();
-        widget->_message = message;
-        widget->_time = message->getTime();
-        widget->_localTime = message->getLocalTime();
-        widget->autorelease();
-        return widget;
-    }
-    delete widget;
-    return nullptr;
+    message->retain();
+    _message = message;
+    _time = message->getTime();
+    _localTime = message->getLocalTime();
+    return true;
 }
 
 ChatMessage::~ChatMessage() {

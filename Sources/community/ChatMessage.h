@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <new>
 #include <string>
 
 class ChatMessageData;
@@ -71,6 +72,21 @@ public:
 
 protected:
     ChatMessage() = default;
+    // Construction followed by the set-up from the message, for each kind.
+    template <class Kind> static Kind* createKind(ChatMessageData* message) {
+        if (!message) {
+            return nullptr;
+        }
+        auto* widget = new (std::nothrow) Kind();
+        if (widget && widget->initWithMessage(message)) {
+            widget->autorelease();
+            return widget;
+        }
+        delete widget;
+        return nullptr;
+    }
+    // Holds the message and takes its time.
+    virtual bool initWithMessage(ChatMessageData* message);
     void setShownTime(int64_t time);
 
 private:

@@ -2,9 +2,15 @@
 
 #include "community/ChatMessage.h"
 #include "community/ChatMessageCache.h"
+#include "community/ChatMessageComplaint.h"
 #include "community/ChatMessageData.h"
+#include "community/ChatMessageFromPlayerPrivate.h"
 #include "community/ChatMessageNewDayDelimiter.h"
+#include "community/ChatMessagePrivate.h"
+#include "community/ChatMessagePublic.h"
+#include "community/ChatMessageServer.h"
 #include "foundation/KVLog.h"
+#include "player/GamePlayer.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -150,7 +156,25 @@ void ChatScrollView::updateMessagesRequesting() {
 }
 
 ChatMessage* ChatScrollView::createChatMessageClassByData(ChatMessageData* message) {
-    return ChatMessage::create(message);
+    if (!message) {
+        return nullptr;
+    }
+    if (message->getType() == CHAT_MESSAGE_SERVER) {
+        return ChatMessageServer::create(message);
+    }
+    if (message->isMinePrivate()) {
+        return ChatMessageFromPlayerPrivate::create(message);
+    }
+    if (message->isMine()) {
+        return ChatMessageFromPlayer::create(message);
+    }
+    if (message->getComplaint()) {
+        return ChatMessageComplaint::create(message);
+    }
+    if (message->getRecipient().getID() == GamePlayer::getInstance()->getPlayerID()) {
+        return ChatMessagePrivate::create(message);
+    }
+    return ChatMessagePublic::create(message);
 }
 
 ChatScrollView::SeparatorPlan ChatScrollView::planSeparators(const std::vector<std::tm>& batchDays, bool atEnd,

@@ -94,6 +94,45 @@ TEST_F(ChatScrollViewTest, DaySeparatorsComeBetweenDaysAndAnOlderPageJoinsTheDay
     EXPECT_EQ(list->getItems().size(), 8u);
 }
 
+TEST_F(ChatScrollViewTest, EachMessageGetsTheWidgetOfItsKindPlacedBySide) {
+    GamePlayer::getInstance()->getProfile()["ID"] = 8;
+    const ChatPlayer me(8, "Me", 0, 0, "", -1, 0, 0);
+    const ChatPlayer other(52, "Bo", 0, 0, "", -1, 0, 0);
+    ChatMessageData* complaint =
+        ChatMessageData::createRegular(CHAT_CHANNEL_ADMIN, 3, 4, "spam", false, other, ChatPlayer(), 0, 0);
+    complaint->setQuote(ChatMessageData::createData(CHAT_MESSAGE_REGULAR, VariantMap{{"Channel", 1}, {"ID", 6}}));
+    ChatMessageData* ownComplaint =
+        ChatMessageData::createRegular(CHAT_CHANNEL_ADMIN, 3, 5, "spam", false, me, ChatPlayer(), 0, 0);
+    ownComplaint->setQuote(complaint->getQuote());
+    struct Case {
+        ChatMessageData* message;
+        const char* kind;
+        ChatMessage::Alignment alignment;
+    };
+    const Case cases[] = {
+        {ChatMessageData::createServer(CHAT_CHANNEL_GLOBAL, 0, "notice", false), "ChatMessageServer",
+         ChatMessage::ALIGN_CENTER},
+        {ChatMessageData::createRegular(CHAT_CHANNEL_PRIVATE, 4, 1, "x", false, me, other, 0, 0),
+         "ChatMessageFromPlayerPrivate", ChatMessage::ALIGN_RIGHT},
+        {ChatMessageData::createRegular(CHAT_CHANNEL_GLOBAL, 1, 2, "x", false, me, ChatPlayer(), 0, 0),
+         "ChatMessageFromPlayer", ChatMessage::ALIGN_RIGHT},
+        {ownComplaint, "ChatMessageFromPlayer", ChatMessage::ALIGN_RIGHT},
+        {complaint, "ChatMessageComplaint", ChatMessage::ALIGN_LEFT},
+        {ChatMessageData::createRegular(CHAT_CHANNEL_PRIVATE, 4, 3, "x", false, other, me, 0, 0), "ChatMessagePrivate",
+         ChatMessage::ALIGN_LEFT},
+        {ChatMessageData::createRegular(CHAT_CHANNEL_GLOBAL, 1, 7, "x", false, other, ChatPlayer(), 0, 0),
+         "ChatMessagePublic", ChatMessage::ALIGN_LEFT},
+    };
+    for (const Case& row : cases) {
+        ChatMessage* widget = ChatScrollView::createChatMessageClassByData(row.message);
+        ASSERT_NE(widget, nullptr) << row.kind;
+        EXPECT_EQ(widget->getDescription(), row.kind);
+        EXPECT_EQ(widget->getAlignment(), row.alignment) << row.kind;
+        EXPECT_EQ(widget->getMessage(), row.message) << row.kind;
+    }
+    EXPECT_EQ(ChatScrollView::createChatMessageClassByData(nullptr), nullptr);
+}
+
 TEST_F(ChatScrollViewTest, PagingAsksForThePageOlderThanTheFirstMessageWithAnID) {
     GameServer::getInstance()->_loggedIn = true;
     list->addMessages({ChatMessageData::createServer(CHAT_CHANNEL_GLOBAL, 0, "notice", false), message(40)}, true);
