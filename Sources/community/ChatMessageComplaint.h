@@ -1,7 +1,7 @@
 // Another player's complaint in the admin channel: the complaint with the reported
-// message below it, on the left. For now it
-// only places itself; its bubbles come with the message widgets. Engine thread;
-// reference-counted node owned by its ChatScrollView.
+// message below it, on the left. For now it only places itself; its bubbles come with
+// the message widgets. Engine thread; reference-counted node owned by its
+// ChatScrollView.
 #pragma once
 
 #include "community/ChatMessage.h"

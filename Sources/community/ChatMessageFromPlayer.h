@@ -1,6 +1,6 @@
-// The player's own message in a chat list, on the right. For now it
-// only places itself; its bubbles come with the message widgets. Engine thread;
-// reference-counted node owned by its ChatScrollView.
+// The player's own message in a chat list, on the right. For now it only places itself;
+// its bubbles come with the message widgets. Engine thread; reference-counted node
+// owned by its ChatScrollView.
 #pragma once
 
 #include "community/ChatMessage.h"

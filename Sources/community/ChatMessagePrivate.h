@@ -1,6 +1,6 @@
-// A private message to the player in a chat list, on the left. For now it
-// only places itself; its bubbles come with the message widgets. Engine thread;
-// reference-counted node owned by its ChatScrollView.
+// A private message to the player in a chat list, on the left. For now it only places
+// itself; its bubbles come with the message widgets. Engine thread; reference-counted
+// node owned by its ChatScrollView.
 #pragma once
 
 #include "community/ChatMessage.h"

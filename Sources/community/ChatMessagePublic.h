@@ -1,5 +1,5 @@
-// Another player's message in a chat list, on the left, under the sender's card. For now it
-// only places itself; its bubbles come with the message widgets. Engine thread;
+// Another player's message in a chat list, on the left, under the sender's card. For
+// now it only places itself; its bubbles come with the message widgets. Engine thread;
 // reference-counted node owned by its ChatScrollView.
 #pragma once
 

@@ -1,6 +1,6 @@
-// A server notice in a chat list, centred; it takes no touches. For now it
-// only places itself; its bubbles come with the message widgets. Engine thread;
-// reference-counted node owned by its ChatScrollView.
+// A server notice in a chat list, centred; it takes no touches. For now it only places
+// itself; its bubbles come with the message widgets. Engine thread; reference-counted
+// node owned by its ChatScrollView.
 #pragma once
 
 #include "community/ChatMessage.h"
