@@ -1,5 +1,6 @@
 #include "community/ChatMessage.h"
 
+#include "community/ChatMessageCache.h"
 #include "community/ChatMessageData.h"
 #include "engine/Clock.h"
 #include "foundation/LocalizationSystem.h"
@@ -104,4 +105,15 @@ std::string ChatMessage::getChannelName(int channelCode) {
     default:
         return "UNKNOWN";
     }
+}
+
+engine::Color4B ChatMessage::getSenderNameColor() const {
+    static const engine::Color4B kStaffColor(220, 20, 20, 255);
+    if (!_message) {
+        return engine::Color4B(255, 255, 255, 255);
+    }
+    if (_message->getStatus() > 0) {
+        return kStaffColor;
+    }
+    return ChatMessageCache::getInstance()->getPlayerNameColor(_message->getSender().getID());
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/Node.h"
+#include "engine/Types.h"
 
 #include <cstdint>
 #include <ctime>
@@ -37,6 +38,9 @@ public:
     static DragStep stepDrag(Drag& drag, float dx, float dy);
     // A touch that ended without finishing a drag or moving far.
     static bool isTap(const Drag& drag);
+
+    // Staff write in red; every other sender keeps the colour the store gave them.
+    engine::Color4B getSenderNameColor() const;
 
     // The label of a server channel code: a language code for the language channel
     // (100 plus the language's index), else a localisation key; "UNKNOWN" otherwise.

@@ -1,5 +1,6 @@
 #include "community/ChatMessage.h"
 
+#include "community/ChatMessageCache.h"
 #include "community/ChatMessageData.h"
 
 #include "TempDir.h"
@@ -59,6 +60,23 @@ TEST(ChatMessageTest, ARightwardDragQuotesAt100AndAVerticalOneOver20Cancels) {
         }
         EXPECT_EQ(ChatMessage::isTap(drag), row.tap) << row.what;
     }
+}
+
+TEST(ChatMessageTest, StaffNamesAreRedAndAPlayerKeepsOneColour) {
+    TempDir writable;
+    engine::FileUtils::getInstance()->setWritablePath(writable.path());
+    const ChatPlayer bo(52, "Bo", 0, 0, "", -1, 0, 0);
+    auto widget = [&bo](int status) {
+        return ChatMessage::create(
+            ChatMessageData::createRegular(CHAT_CHANNEL_GLOBAL, 1, 5, "t", false, bo, ChatPlayer(), 0, status));
+    };
+    EXPECT_EQ(widget(1)->getSenderNameColor(), engine::Color4B(220, 20, 20, 255));
+    const engine::Color4B colour = widget(0)->getSenderNameColor();
+    EXPECT_EQ(widget(0)->getSenderNameColor(), colour);
+    EXPECT_EQ(colour, ChatMessageCache::getInstance()->getPlayerNameColor(52));
+    engine::AutoreleasePool::getInstance()->clear();
+    ChatMessageCache::destroyInstance();
+    Options::destroyInstance();
 }
 
 TEST(ChatMessageTest, AChannelCodeNamesItsChannelOrTheLanguage) {
