@@ -1,13 +1,15 @@
-// The message list of one chat tab: a widget per message, oldest first. For now it
-// keeps the widgets as children in order and records what the panel and the store
-// asked of it (the size factor, clears, the ids updated or marked deleted, history
-// asked for); the scrolling, day separators, layout and paging come with the chat
-// lists. Engine thread; reference-counted node owned by the chat panel.
+// The message list of one chat tab: message widgets, oldest first, with a day separator
+// above each day's first message, stacked from the top so that a short list sits at the
+// bottom. For now it is a plain node: it does not scroll or bounce, so paging runs only
+// when called, and it records what the panel and the store asked of it (clears, the ids
+// updated or marked deleted, mode changes) instead of rebuilding widgets. Engine thread;
+// reference-counted node owned by the chat panel.
 #pragma once
 
 #include "community/ChatChannel.h"
 #include "engine/Node.h"
 
+#include <ctime>
 #include <vector>
 
 class ChatMessage;
@@ -16,6 +18,19 @@ class ChatView;
 
 class ChatScrollView : public engine::Node {
 public:
+    // Where day separators go when a batch of messages joins the list.
+    struct SeparatorPlan {
+        // The list's first item, a separator of the batch's last day, goes: the batch
+        // then continues that day.
+        bool dropFirstItem = false;
+        // Indices into the batch of the messages with a separator just above them.
+        std::vector<size_t> separatorsBefore;
+    };
+    // `batchDays`: the local dates of the new messages, oldest first; `firstDay` and
+    // `lastDay`: those of the list's first and last items, null for an empty list.
+    static SeparatorPlan planSeparators(const std::vector<std::tm>& batchDays, bool atEnd, const std::tm* firstDay,
+                                        const std::tm* lastDay);
+
     // Autoreleased, or null.
     static ChatScrollView* create(ChatView* panel, ChatChannel channel);
 
@@ -40,6 +55,8 @@ public:
     ChatChannel getChannel() const { return _channel; }
     const std::vector<ChatMessage*>& getItems() const { return _items; }
     float getKFactor() const { return _k; }
+    // The sum of the items' heights.
+    float getContentHeight() const { return _contentHeight; }
     int getClears() const { return _clears; }
     const std::vector<int>& getUpdatedIDs() const { return _updated; }
     const std::vector<int>& getDeletedIDs() const { return _deleted; }
@@ -49,6 +66,11 @@ protected:
     ChatScrollView() = default;
 
 private:
+    // Adds the item as a child and its height to the content.
+    void insertItem(ChatMessage* item, std::vector<ChatMessage*>& batch);
+    void removeItem(size_t index);
+    void doItemsLayout();
+
     ChatView* _panel = nullptr;
     ChatChannel _channel = CHAT_CHANNEL_GLOBAL;
     engine::Vec2 _posMin;
@@ -57,6 +79,7 @@ private:
     engine::Size _sizeMax;
     float _k = 0.0f;
     std::vector<ChatMessage*> _items;
+    float _contentHeight = 0.0f;
     int _clears = 0;
     std::vector<int> _updated;
     std::vector<int> _deleted;

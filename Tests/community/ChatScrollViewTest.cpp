@@ -5,7 +5,9 @@
 #include "community/ChatMessage.h"
 #include "community/ChatMessageCache.h"
 #include "community/ChatMessageData.h"
+#include "community/ChatMessageNewDayDelimiter.h"
 #include "engine/AutoreleasePool.h"
+#include "engine/Clock.h"
 #include "engine/FileUtils.h"
 #include "player/GamePlayer.h"
 #include "server/GameServer.h"
@@ -20,6 +22,7 @@ class ChatScrollViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         PackageLines::expectNoPackage();
+        PackageLines::expectNoChatResources();
         engine::FileUtils::getInstance()->setWritablePath(writable.path());
         list = ChatScrollView::create(nullptr, CHAT_CHANNEL_GLOBAL);
         list->retain();
@@ -36,10 +39,13 @@ protected:
         return ChatMessageData::createRegular(CHAT_CHANNEL_GLOBAL, 1, id, "t", false, ChatPlayer(), ChatPlayer(), 0, 0);
     }
 
+    // A day separator among the ids.
+    static constexpr int kSeparator = -1;
+
     std::vector<int> ids() const {
         std::vector<int> found;
         for (const ChatMessage* widget : list->getItems()) {
-            found.push_back(widget->getMessage()->getMessageID());
+            found.push_back(widget->getMessage() ? widget->getMessage()->getMessageID() : kSeparator);
         }
         return found;
     }
@@ -53,11 +59,78 @@ TEST_F(ChatScrollViewTest, WidgetsKeepTheirMessagesInOrderUntilCleared) {
     list->addMessages({kept, message(4)}, true);
     list->addMessages({message(1), message(2)}, false);
     engine::AutoreleasePool::getInstance()->clear();
-    EXPECT_EQ(ids(), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(ids(), (std::vector<int>{kSeparator, 1, 2, 3, 4})) << "one day, one separator";
     EXPECT_EQ(kept->getMessageID(), 3) << "held by its widget";
     list->clearMessages();
     EXPECT_TRUE(list->getItems().empty());
     EXPECT_EQ(list->getChildrenCount(), 0u);
+}
+
+TEST_F(ChatScrollViewTest, DaySeparatorsComeBetweenDaysAndAnOlderPageJoinsTheDayBelowIt) {
+    engine::Clock::setZoneOffsetSource([](int64_t) { return 0; });
+    const int64_t dec3 = 1733011200 + 2 * 86400;
+    auto at = [](int id, int64_t time) {
+        ChatMessageData* data = message(id);
+        data->setTime(time);
+        return data;
+    };
+    list->setSizeMinMax(engine::Size(370, 80), engine::Size(510, 600));
+    list->addMessages({at(10, dec3 + 86400 - 60), at(11, dec3 + 86400 + 60)}, true);
+    EXPECT_EQ(ids(), (std::vector<int>{kSeparator, 10, kSeparator, 11})) << "23:59 and 00:01 of the next day";
+    EXPECT_EQ(list->getItems()[2]->getTime(), dec3 + 86400 + 60) << "the separator takes its first message's time";
+
+    list->addMessages({at(12, dec3 + 86400 + 3600)}, true);
+    EXPECT_EQ(ids(), (std::vector<int>{kSeparator, 10, kSeparator, 11, 12})) << "same day: no separator";
+
+    list->addMessages({at(8, dec3 - 86400), at(9, dec3 + 60)}, false);
+    EXPECT_EQ(ids(), (std::vector<int>{kSeparator, 8, kSeparator, 9, 10, kSeparator, 11, 12}))
+        << "the page's last message joins the day below it";
+    EXPECT_EQ(list->getContentHeight(),
+              3 * (ChatMessageNewDayDelimiter::kLineHeight + ChatMessageNewDayDelimiter::kMargin));
+    EXPECT_EQ(list->getItems()[0]->getPosition(), engine::Vec2(255, 100)) << "a short list sits at the bottom";
+
+    LogCapture::expect("ChatScrollView::addMessages() -> message missing [channel 0]");
+    list->addMessages({nullptr}, true);
+    EXPECT_EQ(list->getItems().size(), 8u);
+}
+
+TEST_F(ChatScrollViewTest, EachMessageGetsTheWidgetOfItsKindPlacedBySide) {
+    GamePlayer::getInstance()->getProfile()["ID"] = 8;
+    const ChatPlayer me(8, "Me", 0, 0, "", -1, 0, 0);
+    const ChatPlayer other(52, "Bo", 0, 0, "", -1, 0, 0);
+    ChatMessageData* complaint =
+        ChatMessageData::createRegular(CHAT_CHANNEL_ADMIN, 3, 4, "spam", false, other, ChatPlayer(), 0, 0);
+    complaint->setQuote(ChatMessageData::createData(CHAT_MESSAGE_REGULAR, VariantMap{{"Channel", 1}, {"ID", 6}}));
+    ChatMessageData* ownComplaint =
+        ChatMessageData::createRegular(CHAT_CHANNEL_ADMIN, 3, 5, "spam", false, me, ChatPlayer(), 0, 0);
+    ownComplaint->setQuote(complaint->getQuote());
+    struct Case {
+        ChatMessageData* message;
+        const char* kind;
+        ChatMessage::Alignment alignment;
+    };
+    const Case cases[] = {
+        {ChatMessageData::createServer(CHAT_CHANNEL_GLOBAL, 0, "notice", false), "ChatMessageServer",
+         ChatMessage::ALIGN_CENTER},
+        {ChatMessageData::createRegular(CHAT_CHANNEL_PRIVATE, 4, 1, "x", false, me, other, 0, 0),
+         "ChatMessageFromPlayerPrivate", ChatMessage::ALIGN_RIGHT},
+        {ChatMessageData::createRegular(CHAT_CHANNEL_GLOBAL, 1, 2, "x", false, me, ChatPlayer(), 0, 0),
+         "ChatMessageFromPlayer", ChatMessage::ALIGN_RIGHT},
+        {ownComplaint, "ChatMessageFromPlayer", ChatMessage::ALIGN_RIGHT},
+        {complaint, "ChatMessageComplaint", ChatMessage::ALIGN_LEFT},
+        {ChatMessageData::createRegular(CHAT_CHANNEL_PRIVATE, 4, 3, "x", false, other, me, 0, 0), "ChatMessagePrivate",
+         ChatMessage::ALIGN_LEFT},
+        {ChatMessageData::createRegular(CHAT_CHANNEL_GLOBAL, 1, 7, "x", false, other, ChatPlayer(), 0, 0),
+         "ChatMessagePublic", ChatMessage::ALIGN_LEFT},
+    };
+    for (const Case& row : cases) {
+        ChatMessage* widget = ChatScrollView::createChatMessageClassByData(row.message);
+        ASSERT_NE(widget, nullptr) << row.kind;
+        EXPECT_EQ(widget->getDescription(), row.kind);
+        EXPECT_EQ(widget->getAlignment(), row.alignment) << row.kind;
+        EXPECT_EQ(widget->getMessage(), row.message) << row.kind;
+    }
+    EXPECT_EQ(ChatScrollView::createChatMessageClassByData(nullptr), nullptr);
 }
 
 TEST_F(ChatScrollViewTest, PagingAsksForThePageOlderThanTheFirstMessageWithAnID) {
@@ -68,6 +141,28 @@ TEST_F(ChatScrollViewTest, PagingAsksForThePageOlderThanTheFirstMessageWithAnID)
     GameServer::getInstance()->_loggedIn = false;
 }
 
+TEST_F(ChatScrollViewTest, With500StoredMessagesPullingPastTheTopLoadsNothingMore) {
+    GameServer::getInstance()->_loggedIn = true;
+    static int64_t seconds = 1700000000;
+    engine::Clock::setSource([] { return seconds * 1000000; });
+    std::vector<ChatMessageData*> stored;
+    for (int id = 1; id <= 500; ++id) {
+        stored.push_back(message(id));
+    }
+    ChatMessageCache::getInstance()->addMessages(CHAT_CHANNEL_GLOBAL, {stored.begin(), stored.end() - 1}, true);
+    list->addMessages({message(600)}, true);
+    list->updateMessagesRequesting();
+    EXPECT_EQ(ChatMessageCache::getInstance()->getRequestedLastMsgID(CHAT_CHANNEL_GLOBAL), 600) << "499 stored";
+
+    ChatMessageCache::getInstance()->handleMessagesReceived(CHAT_CHANNEL_GLOBAL, VariantVector());
+    ChatMessageCache::getInstance()->addMessages(CHAT_CHANNEL_GLOBAL, {stored.back()}, true);
+    seconds += ChatMessageCache::kRequestGapSeconds + 1;
+    LogCapture::expect("ChatScrollView::updateMessagesRequesting() -> chatMessageCache.getMessage(0).size > 500!");
+    list->updateMessagesRequesting();
+    EXPECT_EQ(ChatMessageCache::getInstance()->getRequestedLastMsgID(CHAT_CHANNEL_GLOBAL), -1);
+    GameServer::getInstance()->_loggedIn = false;
+}
+
 TEST_F(ChatScrollViewTest, PositionAndSizeFollowTheSizeFactor) {
     list->setPosMinMax(engine::Vec2(0, 0), engine::Vec2(100, 200));
     list->setSizeMinMax(engine::Size(370, 80), engine::Size(510, 600));
@@ -75,6 +170,50 @@ TEST_F(ChatScrollViewTest, PositionAndSizeFollowTheSizeFactor) {
     EXPECT_EQ(list->getPosition(), engine::Vec2(50, 100));
     EXPECT_EQ(list->getContentSize().width, 440.0f);
     EXPECT_EQ(list->getContentSize().height, 340.0f);
+}
+
+// Local days by their number in a month, at noon UTC with the zone at UTC.
+std::tm day(int dayOfDecember2024, int hour = 12, int minute = 0) {
+    std::tm out{};
+    engine::Clock::setZoneOffsetSource([](int64_t) { return 0; });
+    engine::Clock::localTime(1733011200 + (dayOfDecember2024 - 1) * 86400 + hour * 3600 + minute * 60, out);
+    return out;
+}
+
+TEST_F(ChatScrollViewTest, SeparatorsOpenEachDayAndJoinTheDayAlreadyShown) {
+    struct Case {
+        const char* what;
+        std::vector<std::tm> batch;
+        bool atEnd;
+        bool emptyList;
+        std::tm first;
+        std::tm last;
+        bool dropFirst;
+        std::vector<size_t> separators;
+    };
+    const Case cases[] = {
+        {"a first page", {day(3), day(3), day(4)}, true, true, {}, {}, false, {0, 2}},
+        {"23:59 and 00:01 of the next day", {day(3, 23, 59), day(4, 0, 1)}, true, true, {}, {}, false, {0, 1}},
+        {"append on the same day", {day(5, 18)}, true, false, day(1), day(5, 9), false, {}},
+        {"append on a new day", {day(6), day(6)}, true, false, day(1), day(5), false, {0}},
+        {"append over midnight", {day(5, 23, 59), day(6, 0, 1)}, true, false, day(1), day(5), false, {1}},
+        {"prepend ending on the first separator's day",
+         {day(1), day(2), day(2)},
+         false,
+         false,
+         day(2),
+         day(9),
+         true,
+         {0, 1}},
+        {"prepend of older days", {day(1), day(1)}, false, false, day(2), day(9), false, {0}},
+        {"nothing new", {}, true, false, day(1), day(2), false, {}},
+    };
+    for (const Case& row : cases) {
+        const ChatScrollView::SeparatorPlan plan = ChatScrollView::planSeparators(
+            row.batch, row.atEnd, row.emptyList ? nullptr : &row.first, row.emptyList ? nullptr : &row.last);
+        EXPECT_EQ(plan.dropFirstItem, row.dropFirst) << row.what;
+        EXPECT_EQ(plan.separatorsBefore, row.separators) << row.what;
+    }
 }
 
 } // namespace

@@ -343,7 +343,7 @@ TEST_F(ChatViewTest, TheStoresUpdatesReachTheChannelsListAndAChannelWithoutATabI
     const int clears = list->getClears();
     const size_t items = list->getItems().size();
     view->addMessages(CHAT_CHANNEL_GLOBAL, {message(CHAT_CHANNEL_GLOBAL, 5)}, true);
-    EXPECT_EQ(list->getItems().size(), items + 1);
+    EXPECT_EQ(list->getItems().size(), items + 2) << "the message and the separator of its day";
     view->updateMessage(CHAT_CHANNEL_GLOBAL, 5);
     view->updateMessageDeleted(CHAT_CHANNEL_GLOBAL, 6);
     EXPECT_EQ(list->getUpdatedIDs(), std::vector<int>{5});

@@ -524,13 +524,13 @@ inline void expectNoShipPickerResources() {
 
 // The chat panel and the chat notification strip built without the button atlas and
 // the panel's slide sound: the atlas, the panel's background and tab frames, the
-// notices' bubbles and avatar backgrounds and the sound are looked up and logged as
+// notices' and day separators' bubbles and avatar backgrounds and the sound are looked up and logged as
 // missing; both are laid out from node sizes and slide silently.
 inline void expectNoChatResources() {
     LogCapture::expect("SpriteFrameCache::addSpriteFramesWithFile() -> file not found [menu/menu_buttons_def.plist]");
     LogCapture::expect("engine::FileUtils -> file not found [menu/menu_buttons_def.plist]");
     LogCapture::expect(std::regex(
-        R"((Sprite::initWithSpriteFrameName|SpriteFrameCache::getSpriteFrameByName)\(\) -> frame not found \[menu_(rounded_box_shadow|rounded_chat|rounded_chat_sel|message_white_shadow|avatar_back|button_label)\.png\])"));
+        R"((Sprite::initWithSpriteFrameName|SpriteFrameCache::getSpriteFrameByName)\(\) -> frame not found \[menu_(bubble_20|rounded_box_shadow|rounded_chat|rounded_chat_sel|message_white_shadow|avatar_back|button_label)\.png\])"));
     LogCapture::expect("preloadSound() -> file 'sounds/ui/button_scroll.ogg' not found");
     LogCapture::expect("engine::FileUtils -> file not found [sounds/ui/button_scroll.ogg]");
     LogCapture::expect(std::regex(

@@ -1,0 +1,3 @@
+#include "community/ChatMessageComplaint.h"
+
+std::string ChatMessageComplaint::getDescription() const { return "ChatMessageComplaint"; }

@@ -1,0 +1,3 @@
+#include "community/ChatMessageFromPlayer.h"
+
+std::string ChatMessageFromPlayer::getDescription() const { return "ChatMessageFromPlayer"; }

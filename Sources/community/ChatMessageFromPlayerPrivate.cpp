@@ -1,0 +1,3 @@
+#include "community/ChatMessageFromPlayerPrivate.h"
+
+std::string ChatMessageFromPlayerPrivate::getDescription() const { return "ChatMessageFromPlayerPrivate"; }

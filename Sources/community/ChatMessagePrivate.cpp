@@ -1,0 +1,3 @@
+#include "community/ChatMessagePrivate.h"
+
+std::string ChatMessagePrivate::getDescription() const { return "ChatMessagePrivate"; }

@@ -1,0 +1,3 @@
+#include "community/ChatMessagePublic.h"
+
+std::string ChatMessagePublic::getDescription() const { return "ChatMessagePublic"; }

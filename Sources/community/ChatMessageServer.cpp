@@ -1,0 +1,3 @@
+#include "community/ChatMessageServer.h"
+
+std::string ChatMessageServer::getDescription() const { return "ChatMessageServer"; }
