@@ -5,10 +5,15 @@
 // thread; reference-counted node on the topmost node.
 #pragma once
 
+#include "community/ChatMessageMenuButton.h"
+#include "community/SChatMessageMenuFacts.h"
 #include "engine/Node.h"
+
+#include <vector>
 
 class ChatMessage;
 class ChatMessageData;
+class ChatPlayer;
 
 class ChatMessageMenu : public engine::Node {
 public:
@@ -23,6 +28,21 @@ public:
     void close();
 
     std::string getDescription() const override;
+
+    // The message translate and copy act on: the quote when the tap hit it, else the
+    // reported message when the tap hit the complaint block, else the message.
+    static ChatMessageData* getTarget(ChatMessageData* message, bool touchOnQuote, bool touchOnComplaint);
+    // The message whose sender private message, ignore and ban act on.
+    static ChatMessageData* getSubject(ChatMessageData* message, bool touchOnComplaint);
+    // The player whose card tops the menu.
+    static const ChatPlayer& getCardPlayer(ChatMessageData* message, bool touchOnComplaint);
+    // A tap on the complaint block counts only on a complaint.
+    static bool isOnComplaint(ChatMessageData* message, bool touchOnComplaint);
+    // The facts the buttons depend on, read from the message, the viewer's account,
+    // the options and the ignore list.
+    static SChatMessageMenuFacts collectFacts(ChatMessageData* message, bool touchOnQuote, bool touchOnComplaint);
+    // The buttons shown, in their order.
+    static std::vector<ChatMessageMenuButton> getVisibleButtons(const SChatMessageMenuFacts& facts);
     ChatMessageData* getMessage() const { return _message; }
     bool isTouchOnQuote() const { return _touchOnQuote; }
     bool isTouchOnComplaint() const { return _touchOnComplaint; }

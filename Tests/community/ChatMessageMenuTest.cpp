@@ -7,6 +7,7 @@
 #include "community/ChatInputPrivate.h"
 #include "community/ChatInputPublic.h"
 #include "community/ChatMessage.h"
+#include "community/ChatMessageCache.h"
 #include "community/ChatMessageData.h"
 #include "community/ChatView.h"
 #include "engine/AutoreleasePool.h"
@@ -16,11 +17,13 @@
 #include "engine/GLView.h"
 #include "engine/Scene.h"
 #include "foundation/GameLogic.h"
+#include "foundation/Options.h"
 #include "player/GamePlayer.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -43,6 +46,8 @@ protected:
         engine::Director::destroyInstance();
         GameLogic::destroyInstance();
         GamePlayer::destroyInstance();
+        ChatMessageCache::destroyInstance();
+        Options::destroyInstance();
         engine::AutoreleasePool::getInstance()->clear();
         engine::Clock::setSource({});
     }
@@ -54,6 +59,26 @@ protected:
 
     static ChatMessageData* message(int id) {
         return ChatMessageData::createRegular(CHAT_CHANNEL_GLOBAL, 1, id, "t", false, ChatPlayer(), ChatPlayer(), 0, 0);
+    }
+
+    static ChatMessageData* from(ChatChannel channel, int id, int senderID, int recipientID = 0) {
+        return ChatMessageData::createRegular(channel, 1, id, "m" + std::to_string(id), false,
+                                              ChatPlayer(senderID, "p" + std::to_string(senderID), 1, 0, "", -1, 0, 0),
+                                              ChatPlayer(recipientID, "r", 2, 0, "", -1, 0, 0), 0, 0);
+    }
+    // A complaint filed under the admin channel about a message of the global channel.
+    static ChatMessageData* complaintAbout(ChatMessageData* reported, int complainerID) {
+        ChatMessageData* complaint =
+            ChatMessageData::createRegular(CHAT_CHANNEL_ADMIN, 3, 500, "rude", false,
+                                           ChatPlayer(complainerID, "c", 1, 0, "", -1, 0, 0), ChatPlayer(), 0, 0);
+        complaint->setQuote(reported);
+        return complaint;
+    }
+    static void viewer(int id, int status, int clanRole = 0) {
+        VariantMap& profile = GamePlayer::getInstance()->getProfile();
+        profile["ID"] = Variant(id);
+        profile["Status"] = Variant(status);
+        profile["ClanRole"] = Variant(clanRole);
     }
 
     TempDir writable;
@@ -106,6 +131,136 @@ TEST_F(ChatMessageMenuTest, AnInputThatWentJustNowWasAliveATenthOfASecondAgo) {
     EXPECT_TRUE(ChatInput::wasAliveAtTimeAgo(0.1f));
     micros() += 1000;
     EXPECT_FALSE(ChatInput::wasAliveAtTimeAgo(0.1f));
+}
+
+using Buttons = std::vector<ChatMessageMenuButton>;
+
+TEST_F(ChatMessageMenuTest, ButtonsFollowTheAuthorTheViewerTheChannelAndTheTap) {
+    SChatMessageMenuFacts otherGlobal;
+    otherGlobal.targetID = 5;
+    otherGlobal.showTranslateOption = true;
+    auto with = [&](auto change) {
+        SChatMessageMenuFacts facts = otherGlobal;
+        change(facts);
+        return facts;
+    };
+    struct Case {
+        const char* what;
+        SChatMessageMenuFacts facts;
+        Buttons expected;
+    };
+    const Case cases[] = {
+        {"another player's public message",
+         otherGlobal,
+         {CHAT_MENU_TRANSLATE, CHAT_MENU_COPY, CHAT_MENU_PRIVATE_MSG, CHAT_MENU_DUEL, CHAT_MENU_IGNORE,
+          CHAT_MENU_ABUSE}},
+        {"own public message",
+         with([](auto& f) { f.mine = f.subjectSenderIsViewer = true; }),
+         {CHAT_MENU_TRANSLATE, CHAT_MENU_COPY}},
+        {"own public message, staff",
+         with([](auto& f) { f.mine = f.subjectSenderIsViewer = f.viewerStaff = true; }),
+         {CHAT_MENU_TRANSLATE, CHAT_MENU_COPY, CHAT_MENU_DELETE}},
+        {"staff on another's message: ban, delete, no ignore",
+         with([](auto& f) { f.viewerStaff = true; }),
+         {CHAT_MENU_TRANSLATE, CHAT_MENU_COPY, CHAT_MENU_PRIVATE_MSG, CHAT_MENU_DUEL, CHAT_MENU_ABUSE, CHAT_MENU_BLOCK,
+          CHAT_MENU_DELETE}},
+        {"staff on a complaint block",
+         with([](auto& f) { f.viewerStaff = f.onComplaint = true, f.channel = CHAT_CHANNEL_ADMIN; }),
+         {CHAT_MENU_TRANSLATE, CHAT_MENU_COPY, CHAT_MENU_BLOCK}},
+        {"fleet member",
+         with([](auto& f) { f.channel = CHAT_CHANNEL_CLAN, f.viewerClanRole = 3; }),
+         {CHAT_MENU_TRANSLATE, CHAT_MENU_COPY, CHAT_MENU_PRIVATE_MSG, CHAT_MENU_DUEL, CHAT_MENU_IGNORE}},
+        {"fleet co-leader",
+         with([](auto& f) { f.channel = CHAT_CHANNEL_CLAN, f.viewerClanRole = 4; }),
+         {CHAT_MENU_TRANSLATE, CHAT_MENU_COPY, CHAT_MENU_PRIVATE_MSG, CHAT_MENU_DUEL, CHAT_MENU_IGNORE,
+          CHAT_MENU_DELETE}},
+        {"private channel, anyone deletes",
+         with([](auto& f) { f.channel = CHAT_CHANNEL_PRIVATE; }),
+         {CHAT_MENU_TRANSLATE, CHAT_MENU_COPY, CHAT_MENU_PRIVATE_MSG, CHAT_MENU_DUEL, CHAT_MENU_IGNORE, CHAT_MENU_ABUSE,
+          CHAT_MENU_DELETE}},
+        {"admin channel, staff deletes nothing",
+         with([](auto& f) { f.channel = CHAT_CHANNEL_ADMIN, f.viewerStaff = true; }),
+         {CHAT_MENU_TRANSLATE, CHAT_MENU_COPY, CHAT_MENU_PRIVATE_MSG, CHAT_MENU_DUEL, CHAT_MENU_ABUSE,
+          CHAT_MENU_BLOCK}},
+        {"ignored sender",
+         with([](auto& f) { f.senderIgnored = true; }),
+         {CHAT_MENU_TRANSLATE, CHAT_MENU_COPY, CHAT_MENU_PRIVATE_MSG, CHAT_MENU_DUEL, CHAT_MENU_ABUSE}},
+        {"translation off",
+         with([](auto& f) { f.showTranslateOption = false; }),
+         {CHAT_MENU_COPY, CHAT_MENU_PRIVATE_MSG, CHAT_MENU_DUEL, CHAT_MENU_IGNORE, CHAT_MENU_ABUSE}},
+        {"already translated",
+         with([](auto& f) { f.targetTranslated = true; }),
+         {CHAT_MENU_COPY, CHAT_MENU_PRIVATE_MSG, CHAT_MENU_DUEL, CHAT_MENU_IGNORE, CHAT_MENU_ABUSE}},
+        {"localized text",
+         with([](auto& f) { f.targetLocalized = true; }),
+         {CHAT_MENU_COPY, CHAT_MENU_PRIVATE_MSG, CHAT_MENU_DUEL, CHAT_MENU_IGNORE, CHAT_MENU_ABUSE}},
+        {"no id to translate",
+         with([](auto& f) { f.targetID = 0; }),
+         {CHAT_MENU_COPY, CHAT_MENU_PRIVATE_MSG, CHAT_MENU_DUEL, CHAT_MENU_IGNORE, CHAT_MENU_ABUSE}},
+        {"server notice", with([](auto& f) { f.serverNotice = f.viewerStaff = true; }), {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ChatMessageMenu::getVisibleButtons(c.facts), c.expected) << c.what;
+    }
+}
+
+TEST_F(ChatMessageMenuTest, ATapOnTheQuoteTranslatesTheQuoteButConcernsTheAuthor) {
+    viewer(8, 0);
+    ChatMessageData* tapped = from(CHAT_CHANNEL_GLOBAL, 20, 41);
+    ChatMessageData* quoted = from(CHAT_CHANNEL_GLOBAL, 10, 8);
+    tapped->setQuote(quoted);
+    EXPECT_EQ(ChatMessageMenu::getTarget(tapped, true, false), quoted);
+    EXPECT_EQ(ChatMessageMenu::getSubject(tapped, false), tapped);
+    EXPECT_EQ(ChatMessageMenu::getCardPlayer(tapped, false).getID(), 41);
+    quoted->setTranslatedText("schon");
+    const SChatMessageMenuFacts facts = ChatMessageMenu::collectFacts(tapped, true, false);
+    EXPECT_EQ(facts.targetID, 10);
+    EXPECT_TRUE(facts.targetTranslated);
+    EXPECT_FALSE(facts.subjectSenderIsViewer) << "the quote is the viewer's, the message is not";
+    EXPECT_EQ(ChatMessageMenu::getVisibleButtons(facts),
+              (Buttons{CHAT_MENU_COPY, CHAT_MENU_PRIVATE_MSG, CHAT_MENU_DUEL, CHAT_MENU_IGNORE, CHAT_MENU_ABUSE}));
+    EXPECT_EQ(ChatMessageMenu::getTarget(from(CHAT_CHANNEL_GLOBAL, 21, 41), true, false)->getMessageID(), 21)
+        << "no quote: the message itself";
+}
+
+TEST_F(ChatMessageMenuTest, ATapOnTheComplaintBlockConcernsTheReportedPlayer) {
+    viewer(8, 1);
+    ChatMessageData* reported = from(CHAT_CHANNEL_GLOBAL, 30, 41);
+    ChatMessageData* complaint = complaintAbout(reported, 77);
+    EXPECT_EQ(ChatMessageMenu::getTarget(complaint, false, true), reported);
+    EXPECT_EQ(ChatMessageMenu::getSubject(complaint, true), reported);
+    EXPECT_EQ(ChatMessageMenu::getCardPlayer(complaint, true).getID(), 41);
+    EXPECT_EQ(ChatMessageMenu::getCardPlayer(complaint, false).getID(), 77);
+    const SChatMessageMenuFacts facts = ChatMessageMenu::collectFacts(complaint, false, true);
+    EXPECT_TRUE(facts.onComplaint);
+    EXPECT_TRUE(facts.viewerStaff);
+    EXPECT_EQ(ChatMessageMenu::getVisibleButtons(facts),
+              (Buttons{CHAT_MENU_TRANSLATE, CHAT_MENU_COPY, CHAT_MENU_BLOCK}));
+    ChatMessageData* plain = from(CHAT_CHANNEL_GLOBAL, 31, 41);
+    EXPECT_FALSE(ChatMessageMenu::isOnComplaint(plain, true)) << "only a complaint has a complaint block";
+    EXPECT_EQ(ChatMessageMenu::getSubject(plain, true), plain);
+}
+
+TEST_F(ChatMessageMenuTest, TheCardOfOwnPrivateMessageIsTheRecipient) {
+    viewer(8, 0);
+    EXPECT_EQ(ChatMessageMenu::getCardPlayer(from(CHAT_CHANNEL_PRIVATE, 40, 8, 52), false).getID(), 52);
+    EXPECT_EQ(ChatMessageMenu::getCardPlayer(from(CHAT_CHANNEL_PRIVATE, 41, 52, 8), false).getID(), 52);
+    EXPECT_EQ(ChatMessageMenu::getCardPlayer(from(CHAT_CHANNEL_GLOBAL, 42, 8), false).getID(), 8);
+}
+
+TEST_F(ChatMessageMenuTest, FactsReadTheIgnoreListTheFleetRoleAndTheOption) {
+    viewer(8, 0, 4);
+    ChatMessageData* fleet = from(CHAT_CHANNEL_CLAN, 50, 41);
+    ChatMessageCache::getInstance()->addPlayerToIgnore(41);
+    Options::GetInstance()->SetOption(Options::STORE_SHOW_TRANSLATE, false);
+    const SChatMessageMenuFacts facts = ChatMessageMenu::collectFacts(fleet, false, false);
+    EXPECT_TRUE(facts.senderIgnored);
+    EXPECT_FALSE(facts.showTranslateOption);
+    EXPECT_EQ(facts.viewerClanRole, 4);
+    EXPECT_EQ(facts.channel, CHAT_CHANNEL_CLAN);
+    EXPECT_FALSE(facts.mine);
+    EXPECT_EQ(ChatMessageMenu::getVisibleButtons(facts),
+              (Buttons{CHAT_MENU_COPY, CHAT_MENU_PRIVATE_MSG, CHAT_MENU_DUEL, CHAT_MENU_DELETE}));
 }
 
 } // namespace
