@@ -1,6 +1,7 @@
 #include "community/ChatMessageMenu.h"
 #include "PackageLines.h"
 
+#include "LogCapture.h"
 #include "TempDir.h"
 #include "community/ChatInput.h"
 #include "community/ChatInputAdmin.h"
@@ -10,19 +11,24 @@
 #include "community/ChatMessageCache.h"
 #include "community/ChatMessageData.h"
 #include "community/ChatView.h"
+#include "community/MenuProfile.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
+#include "engine/Layer.h"
 #include "engine/Scene.h"
+#include "engine/UIWidget.h"
 #include "foundation/GameLogic.h"
 #include "foundation/Options.h"
 #include "player/GamePlayer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace {
@@ -131,6 +137,86 @@ TEST_F(ChatMessageMenuTest, AnInputThatWentJustNowWasAliveATenthOfASecondAgo) {
     EXPECT_TRUE(ChatInput::wasAliveAtTimeAgo(0.1f));
     micros() += 1000;
     EXPECT_FALSE(ChatInput::wasAliveAtTimeAgo(0.1f));
+}
+
+// The names of the menu's buttons, top to bottom.
+std::vector<std::string> buttonNames(ChatMessageMenu* menu) {
+    std::vector<std::string> names;
+    engine::Node* column = menu->getChildByName("background")->getChildren().at(0);
+    for (engine::Node* child : column->getChildren()) {
+        if (child->getName().rfind("LS_", 0) == 0) {
+            names.push_back(child->getName());
+        }
+    }
+    return names;
+}
+
+TEST_F(ChatMessageMenuTest, TheMenuShowsTheCardAndTheButtonsNextToThePanel) {
+    viewer(8, 0);
+    scene->addChild(ChatView::create());
+    ChatMessage* widget = ChatMessage::create(from(CHAT_CHANNEL_GLOBAL, 60, 41));
+    widget->setPositionY(-500.0f);
+    ChatMessageMenu* menu = ChatMessageMenu::create(widget, false, false);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(buttonNames(menu),
+              (std::vector<std::string>{"LS_CHAT_TRANSLATE", "LS_CHAT_COPY", "LS_CHAT_PRIVATE_MSG",
+                                        "LS_MENU_BUTTON_INVITE_DUEL", "LS_CHAT_IGNORE", "LS_CHAT_ABUSE"}));
+    engine::Node* background = menu->getChildByName("background");
+    EXPECT_EQ(static_cast<engine::LayerColor*>(background)->getColor(), engine::Color3B(0, 0, 0));
+    EXPECT_EQ(menu->getContentSize().width, background->getContentSize().width);
+    const engine::Rect area = GameLogic::getScreenWorkArea();
+    EXPECT_FLOAT_EQ(menu->getPositionX(), area.getMaxX() - menu->getContentSize().width / 2 - 60.0f);
+    EXPECT_FLOAT_EQ(menu->getPositionY(), area.getMinY() + menu->getContentSize().height / 2) << "kept on screen";
+    EXPECT_EQ(menu->getParent(), GameLogic::getInstance()->getTopmost());
+}
+
+TEST_F(ChatMessageMenuTest, StaffOnAComplaintBlockGetsAReddishMenuAboutTheReportedPlayer) {
+    viewer(8, 1);
+    scene->addChild(ChatView::create());
+    ChatMessage* widget = ChatMessage::create(complaintAbout(from(CHAT_CHANNEL_GLOBAL, 61, 41), 77));
+    ChatMessageMenu* menu = ChatMessageMenu::create(widget, false, true);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(static_cast<engine::LayerColor*>(menu->getChildByName("background"))->getColor(),
+              engine::Color3B(100, 0, 0));
+    EXPECT_EQ(buttonNames(menu), (std::vector<std::string>{"LS_CHAT_TRANSLATE", "LS_CHAT_COPY", "LS_CHAT_BLOCK"}));
+    engine::Node* column = menu->getChildByName("background")->getChildren().at(0);
+    EXPECT_EQ(column->getChildByName("card")->getTag(), 41);
+}
+
+TEST_F(ChatMessageMenuTest, IgnoringClosesTheMenuAndTheNextMenuOffersNoIgnore) {
+    viewer(8, 0);
+    scene->addChild(ChatView::create());
+    ChatMessage* widget = ChatMessage::create(from(CHAT_CHANNEL_GLOBAL, 62, 41));
+    ChatMessageMenu* menu = ChatMessageMenu::create(widget, false, false);
+    ASSERT_NE(menu, nullptr);
+    engine::Node* column = menu->getChildByName("background")->getChildren().at(0);
+    auto* ignore = static_cast<engine::ui::Widget*>(column->getChildByName("LS_CHAT_IGNORE"));
+    ignore->getClickCallback()(ignore);
+    EXPECT_TRUE(ChatMessageCache::getInstance()->isPlayerIgnored(41));
+    EXPECT_EQ(ChatMessageMenu::_instance, nullptr);
+    ChatMessageMenu* again = ChatMessageMenu::create(widget, false, false);
+    ASSERT_NE(again, nullptr);
+    const std::vector<std::string> names = buttonNames(again);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "LS_CHAT_IGNORE"), 0);
+}
+
+TEST_F(ChatMessageMenuTest, TheCardOpensTheProfileAndTheBackKeyCloses) {
+    viewer(8, 0);
+    scene->addChild(ChatView::create());
+    ChatMessage* widget = ChatMessage::create(from(CHAT_CHANNEL_GLOBAL, 63, 41));
+    ChatMessageMenu* menu = ChatMessageMenu::create(widget, false, false);
+    ASSERT_NE(menu, nullptr);
+    LogCapture::expect("ChatMessageMenu::touchCard");
+    engine::Node* column = menu->getChildByName("background")->getChildren().at(0);
+    auto* card = static_cast<engine::ui::Widget*>(column->getChildByName("card"));
+    card->getClickCallback()(card);
+    ASSERT_NE(MenuProfile::_instance, nullptr);
+    EXPECT_EQ(MenuProfile::_instance->getPlayerID(), 41);
+    EXPECT_EQ(ChatMessageMenu::_instance, nullptr);
+    ChatMessageMenu* next = ChatMessageMenu::create(widget, false, false);
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->backButtonPressed());
+    EXPECT_EQ(ChatMessageMenu::_instance, nullptr);
 }
 
 using Buttons = std::vector<ChatMessageMenuButton>;
