@@ -154,8 +154,10 @@ engine::Node* ChatMessageMenu::createPlayerCard(const std::string& name, int ico
     text->addChild(MenuBubbleText::create(name, "Roboto-Regular", 18, engine::Size(10.0f, 5.0f)));
     engine::Label* profile = engine::Label::createWithSystemFont(
         LocalizationSystem::getInstance()->getLocalizedString("LS_CHAT_PROFILE"), "Roboto-Bold", 18.0f);
-    profile->setTextColor(engine::Color4B(255, 255, 255, 255));
-    text->addChild(profile);
+    if (profile) {
+        profile->setTextColor(engine::Color4B(255, 255, 255, 255));
+        text->addChild(profile);
+    }
     row->addChild(text);
     const engine::Size rowSize = row->getContentSize();
     card->setContentSize(engine::Size(rowSize.width + 10.0f, rowSize.height + 10.0f));
@@ -192,7 +194,9 @@ engine::Node* ChatMessageMenu::createButton(ChatMessageMenuButton button) {
     engine::Node* node = look.white
                              ? static_cast<engine::Node*>(ButtonTextWhite::create(look.key, action, kButtonWidth))
                              : ButtonTextColor::create(look.colour, look.key, action, kButtonWidth);
-    node->setName(look.key);
+    if (node) {
+        node->setName(look.key);
+    }
     return node;
 }
 
