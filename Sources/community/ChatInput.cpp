@@ -3,6 +3,7 @@
 #include "community/ChatMessageData.h"
 #include "engine/Clock.h"
 #include "foundation/GameLogic.h"
+#include "foundation/Helper.h"
 
 #include <algorithm>
 #include <new>
@@ -72,4 +73,9 @@ void ChatInput::softKeyboardAppeared(bool shown, const engine::Rect& rect) {
     _keyboardShown = shown;
     const float bottom = GameLogic::getScreenWorkArea().getMinY();
     setPositionY(shown ? std::max(bottom, rect.getMaxY()) : bottom);
+}
+
+std::string ChatInput::getQuotePreviewText(const std::string& text) {
+    const std::string preview = Helper::truncateString(text, kQuotePreviewLength);
+    return preview == text ? text : preview + "...";
 }

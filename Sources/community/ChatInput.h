@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <new>
+#include <string>
 
 class ChatMessageData;
 
@@ -34,6 +35,11 @@ public:
     // `rect` is the keyboard's rectangle in design points (empty when hidden).
     void softKeyboardAppeared(bool shown, const engine::Rect& rect);
     bool isKeyboardShown() const { return _keyboardShown; }
+    // The quoted text as the quote row shows it: whole up to kQuotePreviewLength code
+    // points, else its first kQuotePreviewLength followed by "...".
+    static std::string getQuotePreviewText(const std::string& text);
+    static constexpr int kQuotePreviewLength = 60;
+
     // The message the input quotes (retained), or null.
     ChatMessageData* getQuote() const { return _quote; }
 
