@@ -79,6 +79,10 @@ public:
     void pressReturn();
     void endEditing(EditBoxDelegate::EditBoxEndAction action);
     bool isEditing() const { return _editing; }
+    // What the program asks of the keyboard: opening begins editing, closing ends it
+    // with no particular action.
+    void openKeyboard() { beginEditing(); }
+    void closeKeyboard() { endEditing(EditBoxDelegate::EditBoxEndAction::UNKNOWN); }
 
 protected:
     EditBox() = default;

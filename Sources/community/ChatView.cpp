@@ -16,6 +16,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"
 #include "engine/UIScale9Sprite.h"
+#include "engine/UIScrollView.h"
 #include "foundation/AudioManager.h"
 #include "foundation/GameLogic.h"
 #include "foundation/Helper.h"
@@ -216,6 +217,13 @@ const ChatView::Slot* ChatView::slot(int channel) const {
 ChatScrollView* ChatView::getList(int channel) const {
     const Slot* s = slot(channel);
     return s ? s->list : nullptr;
+}
+
+// A list that is not a scroll view shows every message already.
+void ChatView::scrollToBottom(int channel) {
+    if (auto* list = dynamic_cast<engine::ui::ScrollView*>(static_cast<engine::Node*>(getList(channel)))) {
+        list->jumpToBottom();
+    }
 }
 
 ButtonToggle* ChatView::getTab(int channel) const {

@@ -106,6 +106,8 @@ public:
     void setChannel(int channel);
     void btnChannelTapped(engine::Ref* button);
     ChatScrollView* getList(int channel) const;
+    // The channel's list jumps to its newest message (after sending).
+    void scrollToBottom(int channel);
     ButtonToggle* getTab(int channel) const;
     // The tabs left to right.
     std::vector<ButtonToggle*> getTabs() const;

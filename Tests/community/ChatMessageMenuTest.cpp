@@ -1,5 +1,5 @@
 #include "community/ChatMessageMenu.h"
-#include "PackageLines.h"
+#include "ChatSceneFixture.h"
 
 #include "LogCapture.h"
 #include "TempDir.h"
@@ -34,35 +34,8 @@
 namespace {
 
 // The message menu and the chat inputs on a running scene, with a device clock the test moves.
-class ChatMessageMenuTest : public ::testing::Test {
+class ChatMessageMenuTest : public ChatSceneFixture {
 protected:
-    void SetUp() override {
-        PackageLines::expectNoPackage();
-        PackageLines::expectNoChatResources();
-        engine::FileUtils::getInstance()->setWritablePath(writable.path());
-        micros() = int64_t{1700000000} * 1000000;
-        engine::Clock::setSource([] { return micros(); });
-        engine::Director* director = engine::Director::getInstance();
-        director->setOpenGLView(engine::GLView::createWithRect("t", engine::Rect(0, 0, 1280, 720)));
-        scene = engine::Scene::create();
-        director->runWithScene(scene);
-        director->mainLoop(0.0f);
-    }
-    void TearDown() override {
-        engine::Director::destroyInstance();
-        GameLogic::destroyInstance();
-        GamePlayer::destroyInstance();
-        ChatMessageCache::destroyInstance();
-        Options::destroyInstance();
-        engine::AutoreleasePool::getInstance()->clear();
-        engine::Clock::setSource({});
-    }
-
-    static int64_t& micros() {
-        static int64_t now = 0;
-        return now;
-    }
-
     static ChatMessageData* message(int id) {
         return ChatMessageData::createRegular(CHAT_CHANNEL_GLOBAL, 1, id, "t", false, ChatPlayer(), ChatPlayer(), 0, 0);
     }
@@ -86,9 +59,6 @@ protected:
         profile["Status"] = Variant(status);
         profile["ClanRole"] = Variant(clanRole);
     }
-
-    TempDir writable;
-    engine::Scene* scene = nullptr;
 };
 
 TEST_F(ChatMessageMenuTest, AMenuNeedsAPanelAndAMessageAndIsTheOnlyOne) {
@@ -132,6 +102,7 @@ TEST_F(ChatMessageMenuTest, AnInputThatWentJustNowWasAliveATenthOfASecondAgo) {
     engine::AutoreleasePool::getInstance()->clear();
     ChatInput::closeIfExist();
     EXPECT_EQ(ChatInput::_instance, nullptr);
+    engine::AutoreleasePool::getInstance()->clear(); // the frame ends: the input goes
     EXPECT_TRUE(ChatInput::wasAliveAtTimeAgo(0.1f));
     micros() += 100000;
     EXPECT_TRUE(ChatInput::wasAliveAtTimeAgo(0.1f));

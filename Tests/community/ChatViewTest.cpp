@@ -364,20 +364,4 @@ TEST_F(ChatViewTest, TheStoresUpdatesReachTheChannelsListAndAChannelWithoutATabI
     EXPECT_EQ(list->getUpdatedIDs(), std::vector<int>{5}) << "nothing reached another list";
 }
 
-TEST(ChatInputTest, TheLineSitsOnTheKeyboardAndReturnsToTheBottom) {
-    engine::Director::getInstance()->setOpenGLView(engine::GLView::createWithRect("t", engine::Rect(0, 0, 800, 600)));
-    ChatInput* input = ChatInput::create();
-    input->retain();
-    EXPECT_EQ(ChatInput::_instance, input);
-    input->softKeyboardAppeared(true, engine::Rect(0, 0, 800, 260));
-    EXPECT_TRUE(input->isKeyboardShown());
-    EXPECT_EQ(input->getPositionY(), 260.0f);
-    input->softKeyboardAppeared(false, engine::Rect());
-    EXPECT_EQ(input->getPositionY(), 0.0f);
-    input->release();
-    engine::AutoreleasePool::getInstance()->clear();
-    EXPECT_EQ(ChatInput::_instance, nullptr);
-    engine::Director::destroyInstance();
-}
-
 } // namespace

@@ -5,6 +5,7 @@
 #include "PackageLines.h"
 #include "TempDir.h"
 #include "community/ChatInput.h"
+#include "community/ChatInputPublic.h"
 #include "community/ChatView.h"
 #include "engine/Application.h"
 #include "engine/AutoreleasePool.h"
@@ -683,8 +684,10 @@ TEST_F(GameLogicTest, AtlasFramesStayWhileAnyUserHoldsThem) {
 }
 
 TEST_F(GameLogicTest, KeyboardNotificationsMoveTheChatInput) {
-    ChatInput* input = ChatInput::create();
-    scene->addChild(input);
+    PackageLines::expectNoChatResources();
+    ChatInput* input = ChatInputPublic::create(CHAT_CHANNEL_GLOBAL, nullptr);
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->getParent(), scene);
     engine::IMEKeyboardNotificationInfo info;
     info.end = engine::Rect(0, 0, kWidth, 240);
     engine::IMEDispatcher::sharedDispatcher()->dispatchKeyboardWillShow(info);
@@ -695,6 +698,7 @@ TEST_F(GameLogicTest, KeyboardNotificationsMoveTheChatInput) {
     engine::IMEDispatcher::sharedDispatcher()->dispatchKeyboardWillHide(info);
     EXPECT_FALSE(input->isKeyboardShown());
     EXPECT_EQ(input->getPositionY(), 0.0f);
+    EXPECT_EQ(ChatInput::_instance, nullptr) << "a hidden keyboard puts the input away";
 }
 
 TEST_F(GameLogicTest, TeardownClearsTheStackAndLeavesNoInstance) {

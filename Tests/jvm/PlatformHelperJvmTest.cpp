@@ -4,12 +4,15 @@
 #include "JavaVirtualMachine.h"
 #include "JvmEnvironment.h"
 #include "LogCapture.h"
+#include "PackageLines.h"
 #include "TempDir.h"
 
 #include "community/ChatInput.h"
+#include "community/ChatInputPublic.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
 #include "engine/JniHelper.h"
+#include "engine/Scene.h"
 #include "foundation/GameLogic.h"
 #include "foundation/PlatformHelper.h"
 #include "foundation/android/JniUtils.h"
@@ -391,9 +394,9 @@ private:
 
 TEST_F(PlatformHelperTest, AKeyboardLowerThanFiftyDesignUnitsIsNoKeyboard) {
     KeyboardView screen;
-    ChatInput* input = ChatInput::create();
-    ASSERT_NE(input, nullptr);
-    input->retain();
+    PackageLines::expectNoPackage();
+    PackageLines::expectNoChatResources();
+    GameLogic::getInstance()->replaceScene(engine::Scene::create());
     struct Case {
         int bottom;
         float height;
@@ -412,11 +415,18 @@ TEST_F(PlatformHelperTest, AKeyboardLowerThanFiftyDesignUnitsIsNoKeyboard) {
         EXPECT_FLOAT_EQ(rect.origin.x, 20.0f);
         EXPECT_FLOAT_EQ(rect.origin.y, 0.0f);
         EXPECT_FLOAT_EQ(rect.size.width, 1240.0f);
-        // The chat line learns of it through the application controller.
+        // The chat line learns of it through the application controller; a hidden
+        // keyboard puts it away.
+        ChatInput* input =
+            ChatInput::_instance ? ChatInput::_instance : ChatInputPublic::create(CHAT_CHANNEL_GLOBAL, nullptr);
+        ASSERT_NE(input, nullptr);
+        input->retain();
         PlatformHelperImp::getInstance()->visibleRectChanged(30, 0, 1890, c.bottom);
         EXPECT_EQ(input->isKeyboardShown(), c.shown);
+        EXPECT_EQ(ChatInput::_instance == input, c.shown);
+        input->release();
     }
-    input->release();
+    ChatInput::closeIfExist();
 }
 
 TEST_F(PlatformHelperTest, TheActivitysCallbacksRunOnTheEngineThreadsNextFrame) {

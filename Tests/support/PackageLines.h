@@ -530,7 +530,7 @@ inline void expectNoChatResources() {
     LogCapture::expect("SpriteFrameCache::addSpriteFramesWithFile() -> file not found [menu/menu_buttons_def.plist]");
     LogCapture::expect("engine::FileUtils -> file not found [menu/menu_buttons_def.plist]");
     LogCapture::expect(std::regex(
-        R"((Sprite::initWithSpriteFrameName|SpriteFrameCache::getSpriteFrameByName)\(\) -> frame not found \[menu_(bubble_20|rounded_box_shadow|rounded_chat|rounded_chat_sel|message_white_shadow|avatar_back|button_label)\.png\])"));
+        R"((Sprite::initWithSpriteFrameName|SpriteFrameCache::getSpriteFrameByName)\(\) -> frame not found \[menu_(bubble_20|rounded_box_shadow|rounded_chat|rounded_chat_sel|rounded_white|message_white_shadow|avatar_back|button_label)\.png\])"));
     LogCapture::expect("preloadSound() -> file 'sounds/ui/button_scroll.ogg' not found");
     LogCapture::expect("engine::FileUtils -> file not found [sounds/ui/button_scroll.ogg]");
     LogCapture::expect(std::regex(
