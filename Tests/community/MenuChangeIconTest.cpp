@@ -29,7 +29,7 @@ protected:
             return;
         }
         PackageLines::expectNoIconScreenResources();
-        for (const char* file : {"avatar_2.png", "avatar_4.png", "avatar_5.png"}) {
+        for (const char* file : {"avatar_2.png", "avatar_21.png", "avatar_22.png"}) {
             std::filesystem::copy_file(std::string(KVR_FIXTURES_DIR) + "/engine/picture.png",
                                        package.file(std::string("info/") + file));
         }
@@ -105,7 +105,7 @@ TEST_F(MenuChangeIconTest, ThePublicAvatarsOfEachGenderAreListedWithTheMaleListS
     ASSERT_EQ(tabs->getTabCount(), 2u);
     EXPECT_EQ(tabs->getSelectedTabButton(), tabs->getTabButton(1));
     EXPECT_EQ(tags(1), (std::vector<int>{2})) << "male";
-    EXPECT_EQ(tags(0), (std::vector<int>{4, 5})) << "female";
+    EXPECT_EQ(tags(0), (std::vector<int>{21, 22})) << "female";
     auto* male = dynamic_cast<engine::ui::ScrollView*>(tabs->getTabButton(1)->getUserObject());
     auto* female = dynamic_cast<engine::ui::ScrollView*>(tabs->getTabButton(0)->getUserObject());
     ASSERT_NE(male, nullptr);
@@ -122,12 +122,12 @@ TEST_F(MenuChangeIconTest, TheChangeButtonStaysHiddenUntilATapAndThePreviewFollo
     EXPECT_EQ(change->getPrice(), 100);
     EXPECT_EQ(screen->getChosenIcon(), 0);
 
-    for (int tag : {4, 5}) {
+    for (int tag : {21, 22}) {
         ButtonSimple* button = avatarButton(0, tag);
         ASSERT_NE(button, nullptr) << tag;
         button->getClickCallback()(button);
     }
-    EXPECT_EQ(screen->getChosenIcon(), 5);
+    EXPECT_EQ(screen->getChosenIcon(), 22);
     EXPECT_TRUE(change->isVisible());
     EXPECT_FALSE(showsText(screen->getPreview(), "?"));
     ASSERT_EQ(screen->getPreview()->getChildrenCount(), 1u) << "one picture, the last one";
