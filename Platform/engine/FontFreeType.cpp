@@ -379,6 +379,15 @@ std::u32string FontFreeType::toUtf32(const std::string& utf8) {
     return result;
 }
 
+std::string FontFreeType::cutToCharacters(const std::string& utf8, size_t characters) {
+    std::u32string text = toUtf32(utf8);
+    if (text.size() <= characters) {
+        return utf8;
+    }
+    text.resize(characters);
+    return toUtf8(text);
+}
+
 std::string FontFreeType::toUtf8(const std::u32string& text) {
     std::string result;
     for (char32_t c : text) {

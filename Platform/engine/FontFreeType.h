@@ -72,6 +72,8 @@ public:
 
     static std::u32string toUtf32(const std::string& utf8);
     static std::string toUtf8(const std::u32string& text);
+    // The first `characters` code points of `utf8` (all of it when shorter).
+    static std::string cutToCharacters(const std::string& utf8, size_t characters);
 
 private:
     FontFreeType();

@@ -31,15 +31,7 @@ EditBox* EditBox::create(const Size& size, const std::string& background, Textur
 std::string EditBox::getDescription() const { return "EditBox"; }
 
 void EditBox::setText(const std::string& text) {
-    if (_maxLength > 0) {
-        std::u32string characters = FontFreeType::toUtf32(text);
-        if (characters.size() > static_cast<size_t>(_maxLength)) {
-            characters.resize(static_cast<size_t>(_maxLength));
-            _text = FontFreeType::toUtf8(characters);
-            return;
-        }
-    }
-    _text = text;
+    _text = _maxLength > 0 ? FontFreeType::cutToCharacters(text, static_cast<size_t>(_maxLength)) : text;
 }
 
 void EditBox::setMaxLength(int length) {

@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,7 @@ TEST_F(GamePlayerAccountCommandsTest, DefaultPlayerNamesArePFollowedOnlyByDigits
 }
 
 TEST_F(GamePlayerAccountCommandsTest, AnAcceptedNameClosesTheNameScreenAndRefillsTheOwnProfile) {
+    PackageLines::expectNoNameScreenResources();
     player()->getProfile()["ID"] = 77;
     GameLogic* logic = GameLogic::getInstance();
     logic->pushSceneLayer(MenuChangeName::createWith("p1", {}), false, false);
@@ -83,6 +85,10 @@ TEST_F(GamePlayerAccountCommandsTest, AnAcceptedNameClosesTheNameScreenAndRefill
 }
 
 TEST_F(GamePlayerAccountCommandsTest, ARefusedNameOffersTheSuggestionsReplacingAnOpenNameScreen) {
+    PackageLines::expectNoNameScreenResources();
+    // The suggestion buttons' face and cover.
+    LogCapture::expect(
+        std::regex(R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[menu_button_box(_cover)?\.png\])"));
     GameLogic* logic = GameLogic::getInstance();
     const VariantMap refused{{"name", "Nelson"},
                              {"renamed", false},

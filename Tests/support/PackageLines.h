@@ -537,4 +537,38 @@ inline void expectNoChatResources() {
         R"((Sprite::initWithFile\(\) -> image|TextureCache::addImage\(\) -> file|engine::FileUtils -> file) not found \[avatar_[0-9]+\.png\])"));
 }
 
+// The name entry overlay built on a package without its atlases and slide sound:
+// each is looked up and logged as missing, and the panel is laid out over empty
+// plates.
+inline void expectNoNameEntryResources() {
+    LogCapture::expect(std::regex(
+        R"((SpriteFrameCache::addSpriteFramesWithFile\(\) -> file|engine::FileUtils -> file) not found \[menu/menu_(create|buttons)_def\.plist\])"));
+    LogCapture::expect(std::regex(
+        R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[menu_(create_name_back|create_name_textfield|button_back|button_back_sel|button_blue|button_yellow|button_blick)\.png\])"));
+    LogCapture::expect("preloadSound() -> file 'sounds/ui/button_scroll.ogg' not found");
+    LogCapture::expect("engine::FileUtils -> file not found [sounds/ui/button_scroll.ogg]");
+}
+
+// The name change screen on the same package: its leather background, strip and
+// decorations are missing too.
+inline void expectNoNameScreenResources() {
+    expectNoNameEntryResources();
+    LogCapture::expect(std::regex(
+        R"((Sprite::initWithFile\(\) -> image|TextureCache::addImage\(\) -> file|engine::FileUtils -> file) not found \[menu/menu_leather_(256|top_128)\.png\])"));
+    LogCapture::expect(std::regex(
+        R"((SpriteFrameCache::addSpriteFramesWithFile\(\) -> file|engine::FileUtils -> file) not found \[menu/menu_leather_def\.plist\])"));
+    LogCapture::expect(std::regex(
+        R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[menu_leather_deco_(right|photo)\.png\])"));
+}
+
+// The avatar change screen on the same package: besides the leather, the tab faces,
+// the corner buttons and the avatar pictures are missing.
+inline void expectNoIconScreenResources() {
+    expectNoNameScreenResources();
+    LogCapture::expect(std::regex(
+        R"((Sprite::initWithFile\(\) -> image|TextureCache::addImage\(\) -> file|engine::FileUtils -> file) not found \[avatar_[0-9]+\.png\])"));
+    LogCapture::expect(std::regex(
+        R"((Sprite::initWithSpriteFrameName\(\)|SpriteFrameCache::getSpriteFrameByName\(\)) -> frame not found \[menu_[a-z0-9_]+\.png\])"));
+}
+
 } // namespace PackageLines

@@ -334,6 +334,7 @@ TEST_F(MenuEquipmentTest, TakingAShipApartNeedsAFreePriceAndASecondShip) {
 }
 
 TEST_F(MenuEquipmentTest, ASecondRenameCostsTenGoldAndAnUnchangedNameSendsNothing) {
+    PackageLines::expectNoNameEntryResources();
     giveActiveShip(kDestroyer);
     player()->setGoldLocal(50);
     ASSERT_NE(open(), nullptr);
