@@ -8,7 +8,7 @@
 #include "community/MenuProfileBookmarks.h"
 #include "community/MenuProfileSearch.h"
 #include "community/MenuRating.h"
-#include "engine/ActionManager.h"
+#include "engine/UILoadingBar.h"
 #include "fleets/MenuFleet.h"
 #include "fleets/MenuFleetCreate.h"
 #include "fleets/MenuFleetSearch.h"
@@ -283,6 +283,32 @@ TEST_F(MenuProfileTest, ShipRowsCountMountedLevelsAndMarkMoreThanEight) {
     frames(3, 0.1f);
     auto* pulsing = Helper::getChildByNameRecursive(rows[1], "MOUNT");
     EXPECT_GT(pulsing->getScale(), 1.0f);
+}
+
+TEST_F(MenuProfileTest, AchievementRowsShowStarsAndTheProgressOfTheUnfinishedOnes) {
+    VariantMap played = nation(5);
+    played["Achievements"] = VariantMap{{"1", VariantMap{{"Value", 1}, {"RewardLevel", 1}}},
+                                        {"10", VariantMap{{"Value", 20}, {"RewardLevel", 1}}}};
+    VariantMap reply = other();
+    reply["Caps"] = VariantMap{{"0", played}};
+    MenuProfile* profile = openProfile(41, reply);
+    ASSERT_NE(profile, nullptr);
+    auto* table = dynamic_cast<MenuLayoutTable*>(node(profile, "#tableH_top_achievements"));
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->getItems().size(), 2u);
+    engine::Node* finished = table->getItems()[0];
+    engine::Node* running = table->getItems()[1];
+    EXPECT_EQ(text(finished, "TITLE"), "LS_ACH_FIRST_WIN");
+    EXPECT_FALSE(Helper::getChildByNameRecursive(finished, "VALUE")->isVisible()) << "completed";
+    EXPECT_FALSE(Helper::getChildByNameRecursive(finished, "#progressH")->isVisible());
+    EXPECT_TRUE(Helper::getChildByNameRecursive(running, "VALUE")->isVisible());
+    EXPECT_EQ(text(running, "VALUE"), "20/50");
+    auto* bar = dynamic_cast<engine::ui::LoadingBar*>(Helper::getChildByNameRecursive(running, "#progressH"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->getPercent(), 40.0f);
+    EXPECT_TRUE(Helper::getChildByNameRecursive(running, "STAR1")->isVisible());
+    EXPECT_FALSE(Helper::getChildByNameRecursive(running, "STAR2")->isVisible());
+    EXPECT_FALSE(dynamic_cast<ButtonSimple*>(running)->isEnabled());
 }
 
 TEST_F(MenuProfileTest, ASecondProfileClosesTheFirst) {

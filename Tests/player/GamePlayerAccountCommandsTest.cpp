@@ -74,10 +74,10 @@ TEST_F(GamePlayerAccountCommandsTest, AnAcceptedNameClosesTheNameScreenAndRefill
     GameLogic* logic = GameLogic::getInstance();
     logic->pushSceneLayer(MenuChangeName::createWith("p1", {}), false, false);
     installProfileLayouts(package.path());
-    engine::Scene* scene = runScene();
     MenuProfile* profile = MenuProfile::create(77);
     ASSERT_NE(profile, nullptr);
-    scene->addChild(profile);
+    // Held by the test: no scene runs here.
+    profile->retain();
     player()->changePlayerName("Nelson", nullptr, {});
     reply("changePlayerName",
           VariantMap{{"name", "Nelson"}, {"renamed", true}, {"nameVariants", VariantVector()}, {"gold", 90}});
@@ -89,6 +89,7 @@ TEST_F(GamePlayerAccountCommandsTest, AnAcceptedNameClosesTheNameScreenAndRefill
     auto* name = dynamic_cast<engine::Label*>(profile->getPsdScene()->getChildByNameRecursive("PLAYERNAME"));
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->getString(), "Nelson");
+    profile->release();
 }
 
 TEST_F(GamePlayerAccountCommandsTest, ARefusedNameOffersTheSuggestionsReplacingAnOpenNameScreen) {
