@@ -1,5 +1,6 @@
 #include "community/ChatMessageMenu.h"
 #include "ChatSceneFixture.h"
+#include "ProfileLayouts.h"
 
 #include "LogCapture.h"
 #include "TempDir.h"
@@ -177,6 +178,8 @@ TEST_F(ChatMessageMenuTest, TheCardOpensTheProfileAndTheBackKeyCloses) {
     ChatMessage* widget = ChatMessage::create(from(CHAT_CHANNEL_GLOBAL, 63, 41));
     ChatMessageMenu* menu = ChatMessageMenu::create(widget, false, false);
     ASSERT_NE(menu, nullptr);
+    installProfileLayouts(writable.file("package"));
+    engine::FileUtils::getInstance()->setDefaultResourceRootPath(writable.file("package"));
     LogCapture::expect("ChatMessageMenu::touchCard");
     engine::Node* column = menu->getChildByName("background")->getChildren().at(0);
     auto* card = static_cast<engine::ui::Widget*>(column->getChildByName("card"));

@@ -3,6 +3,7 @@
 #include "LogCapture.h"
 #include "LoggedInPlayerFixture.h"
 #include "PackageLines.h"
+#include "ProfileLayouts.h"
 #include "community/ChatMessageCache.h"
 #include "community/ChatMessageData.h"
 #include "community/MenuChangeName.h"
@@ -10,6 +11,7 @@
 #include "community/MenuRatingReward.h"
 #include "community/MenuRatingRewardRoyal.h"
 #include "engine/Director.h"
+#include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/UIButton.h"
 #include "foundation/GameLogic.h"
@@ -21,6 +23,7 @@
 #include "server/GameServer.h"
 #include "ui/ButtonPrice.h"
 #include "ui/MenuShowReceivedGold.h"
+#include "ui/PsdScene.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +75,11 @@ TEST_F(GamePlayerAccountCommandsTest, AnAcceptedNameClosesTheNameScreenAndRefill
     player()->getProfile()["ID"] = 77;
     GameLogic* logic = GameLogic::getInstance();
     logic->pushSceneLayer(MenuChangeName::createWith("p1", {}), false, false);
-    MenuProfile profile(77);
+    installProfileLayouts(package.path());
+    MenuProfile* profile = MenuProfile::create(77);
+    ASSERT_NE(profile, nullptr);
+    // Held by the test: no scene runs here.
+    profile->retain();
     player()->changePlayerName("Nelson", nullptr, {});
     reply("changePlayerName",
           VariantMap{{"name", "Nelson"}, {"renamed", true}, {"nameVariants", VariantVector()}, {"gold", 90}});
@@ -80,8 +87,11 @@ TEST_F(GamePlayerAccountCommandsTest, AnAcceptedNameClosesTheNameScreenAndRefill
     EXPECT_TRUE(Helper::getMapBool(player()->getProfile(), "Renamed"));
     EXPECT_EQ(player()->getGold(), 90);
     EXPECT_EQ(logic->getTopSceneLayer(), nullptr);
-    EXPECT_EQ(profile.getUpdateCount(), 1);
-    EXPECT_EQ(Helper::getMapString(profile.getShownProfile(), "Name"), "Nelson");
+    EXPECT_TRUE(profile->isPresented()) << "filled from the account before its own reply";
+    auto* name = dynamic_cast<engine::Label*>(profile->getPsdScene()->getChildByNameRecursive("PLAYERNAME"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getString(), "Nelson");
+    profile->release();
 }
 
 TEST_F(GamePlayerAccountCommandsTest, ARefusedNameOffersTheSuggestionsReplacingAnOpenNameScreen) {

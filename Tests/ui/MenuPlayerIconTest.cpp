@@ -3,6 +3,7 @@
 #include "ui/MenuPlayerIcon.h"
 
 #include "AccountWidgetFixture.h"
+#include "ProfileLayouts.h"
 #include "community/MenuProfile.h"
 #include "engine/Sprite.h"
 #include "ui/ButtonSimple.h"
@@ -16,6 +17,7 @@ using MenuPlayerIconTest = AccountWidgetFixture;
 TEST_F(MenuPlayerIconTest, ATapOpensTheOwnProfileOnTheTopmostLayer) {
     player()->getProfile()["ID"] = 4242;
     player()->setIcon(1);
+    installProfileLayouts(package.path());
     MenuPlayerIcon* icon = show(MenuPlayerIcon::create(64));
     EXPECT_FLOAT_EQ(icon->getScale(), 0.8f);
     ASSERT_TRUE(icon->getBackground()->isTouchEnabled());
