@@ -47,3 +47,7 @@ void WofManager::requestWofState(GameServerDelegate* owner, const std::function<
         server->addResponseHandler("requestWofState", owner, callback, false);
     }
 }
+
+void WofManager::wofSetWarMember(int playerID, int shipID) {
+    _warMemberAssignments.push_back(WarMemberAssignment{playerID, shipID});
+}

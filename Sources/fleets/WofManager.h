@@ -1,8 +1,9 @@
 // The fleet league manager: the current league season and the current league war of
 // the player's fleet. For now the war alone, which the fleet model's battle-hour rule
-// reads and whose updates refresh the fleets it names, and the state request, whose
-// reply sets the war. One instance, created on first
-// use and kept to the end of the process. Engine thread only.
+// reads and whose updates refresh the fleets it names, the state request, whose reply
+// sets the war, and the war's member assignments, which for now are only recorded
+// (their rule check and the command they send are not here yet). One instance,
+// created on first use and kept to the end of the process. Engine thread only.
 #pragma once
 
 #include "foundation/GameServerDelegate.h"
@@ -10,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class WofManager : public GameServerDelegate {
 public:
@@ -29,10 +31,20 @@ public:
     // later reply still finds it).
     void requestWofState(GameServerDelegate* owner, const std::function<void(const VariantMap&)>& callback);
 
+    // One member assignment of the current war, as asked.
+    struct WarMemberAssignment {
+        int playerID = 0;
+        int shipID = 0;
+    };
+    // Ship 0 takes the member out of the war. For now recorded, oldest first.
+    void wofSetWarMember(int playerID, int shipID);
+    const std::vector<WarMemberAssignment>& getWarMemberAssignments() const { return _warMemberAssignments; }
+
 private:
     WofManager() = default;
 
     static WofManager* _instance;
 
     VariantMap _war;
+    std::vector<WarMemberAssignment> _warMemberAssignments;
 };
