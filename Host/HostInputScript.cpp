@@ -40,8 +40,8 @@ bool StepReader::readKind(HostInputStep& step) {
         return fail("a step without a kind");
     }
     const std::string name = kind->value.GetString();
-    for (auto candidate : {HostInputStep::Kind::TAP, HostInputStep::Kind::HOLD, HostInputStep::Kind::DRAG,
-                           HostInputStep::Kind::WAIT}) {
+    for (auto candidate :
+         {HostInputStep::Kind::TAP, HostInputStep::Kind::HOLD, HostInputStep::Kind::DRAG, HostInputStep::Kind::WAIT}) {
         if (name == HostInputStep::kindName(candidate)) {
             step.kind = candidate;
             return true;

@@ -124,8 +124,7 @@ TEST(HostInputPlayerTest, ADragBeginsOnceMovesEveryFrameAndEndsOnceWithOneFinger
 TEST(HostInputPlayerTest, ADragToANodeWaitsForBothAndEndsOnTheSecond) {
     SceneOfPoints scene;
     scene.nodes["card"] = {10.0f, 10.0f};
-    HostInputPlayer player(stepsOf(R"({"kind": "drag", "node": "card", "to": {"node": "slot"}, "seconds": 0})"),
-                           scene);
+    HostInputPlayer player(stepsOf(R"({"kind": "drag", "node": "card", "to": {"node": "slot"}, "seconds": 0})"), scene);
     play(player, scene, 3);
     EXPECT_TRUE(scene.touches.empty());
     scene.nodes["slot"] = {50.0f, 90.0f};
@@ -153,8 +152,7 @@ TEST(HostInputPlayerTest, AHoldKeepsTheFingerDownForItsSeconds) {
 TEST(HostInputPlayerTest, WaitsForANodeOrForGameTimeWithoutTouching) {
     SceneOfPoints scene;
     scene.nodes["MenuResult"] = {0.0f, 0.0f};
-    HostInputPlayer player(stepsOf(R"({"kind": "wait", "seconds": 1}, {"kind": "wait", "node": "MenuResult"})"),
-                           scene);
+    HostInputPlayer player(stepsOf(R"({"kind": "wait", "seconds": 1}, {"kind": "wait", "node": "MenuResult"})"), scene);
     const std::map<int, int> finished = play(player, scene, 100);
     EXPECT_TRUE(scene.touches.empty());
     EXPECT_EQ(finished.at(0), 29);
