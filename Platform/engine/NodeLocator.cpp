@@ -6,9 +6,14 @@
 #include "engine/GLView.h"
 #include "engine/Node.h"
 
+#include <cmath>
+
 namespace engine {
 
 namespace {
+
+// Below this a node's unit square covers no visible part of a pixel.
+constexpr float kDegenerateArea = 1e-6f;
 
 const Node* rootOf(const Node* node) {
     while (node->getParent()) {
@@ -41,6 +46,12 @@ bool NodeLocator::matchesPath(const Node* node, const std::vector<std::string>& 
 }
 
 bool NodeLocator::isDrawnUnder(const Node* node, const Node* root) {
+    // Scaled to nothing (a button before its opening bounce), it shows nothing and no
+    // touch lands on it.
+    const AffineTransform world = node->getNodeToWorldTransform();
+    if (std::fabs(world.a * world.d - world.b * world.c) < kDegenerateArea) {
+        return false;
+    }
     for (const Node* walk = node; walk; walk = walk->getParent()) {
         if (!walk->isVisible()) {
             return false;

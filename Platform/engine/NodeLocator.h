@@ -1,7 +1,8 @@
 // Finds a node of a drawn tree as a person pointing at the window would: by its name,
 // a path of names where a name repeats, or a tag; only among the nodes that are drawn
-// (the node and all its ancestors visible, seen by one of the tree's cameras), the one
-// drawn last winning, so a popup's button is found over a same-named one under it.
+// (the node and all its ancestors visible, not scaled to nothing, seen by one of the
+// tree's cameras), the one drawn last winning, so a popup's button is found over a
+// same-named one under it.
 // Then says where a touch on it lands in the window. Stateless; engine thread.
 #pragma once
 

@@ -64,6 +64,8 @@ TEST_F(NodeLocatorTest, FindsTheDrawnNodeTheQueryNamesTheTopmostFirst) {
     panel->addChild(middle);
     Node* deep = add(middle, "#button_deep");
     Node* tagged = add(popup, "", 0, 77);
+    Node* opening = add(menu, "#button_opening");
+    opening->setScale(0.0f);
 
     struct Case {
         const char* what;
@@ -81,6 +83,7 @@ TEST_F(NodeLocatorTest, FindsTheDrawnNodeTheQueryNamesTheTopmostFirst) {
         {"a node whose parent is hidden", {"#button_hidden"}, engine::kInvalidTag, nullptr},
         {"a hidden node itself", {"hidden_panel"}, engine::kInvalidTag, nullptr},
         {"an absent name", {"#button_missing"}, engine::kInvalidTag, nullptr},
+        {"a node scaled to nothing", {"#button_opening"}, engine::kInvalidTag, nullptr},
         {"a name and a tag", {"button_mission"}, 1, mission1},
         {"the other tag", {"button_mission"}, 2, mission2},
         {"a tag nobody carries", {"button_mission"}, 3, nullptr},
