@@ -8,6 +8,7 @@
 #include "engine/Camera.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
+#include "engine/NodeLocator.h"
 #include "foundation/Options.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,26 @@ TEST_F(GameCameraTest, ScreenAndWorldConvertBothWaysAtSeaLevel) {
     EXPECT_NEAR(centre.x, 640.0f, 1e-3f);
     EXPECT_NEAR(centre.y, 360.0f, 1e-3f);
     EXPECT_EQ(camera()->screenToView(Vec2(640, 360)), Vec2(0, 0));
+}
+
+// The engine's camera, as the battle camera sets it, shows a point of the 3D world where
+// worldToScreen says: a touch aimed at a node of that world lands on it.
+TEST_F(GameCameraTest, TheRenderCameraShowsTheThreeDWorldWhereWorldToScreenPutsIt) {
+    makeScene();
+    scene->createMap("strait", false);
+    camera()->setScale(1.5f);
+    camera()->setDesiredPosition(Vec2(700, 300));
+    engine::Node* buoy = engine::Node::create();
+    buoy->setName("buoy");
+    buoy->setPosition(Vec2(900, 420));
+    scene->addToWorld3d(buoy, 0, false);
+    ASSERT_EQ(engine::NodeLocator::find(scene, {"buoy"}, engine::kInvalidTag), buoy);
+    Vec2 frame;
+    ASSERT_TRUE(engine::NodeLocator::touchPoint(buoy, nullptr, frame));
+    const Vec2 screen = camera()->worldToScreen(Vec2(900, 420));
+    // Frame pixels run down from the top; screen points up from the bottom.
+    EXPECT_NEAR(frame.x, screen.x, 1e-2f);
+    EXPECT_NEAR(frame.y, 720.0f - screen.y, 1e-2f);
 }
 
 TEST_F(GameCameraTest, TheDesiredPositionStaysWhereTheViewFitsTheBounds) {
