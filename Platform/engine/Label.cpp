@@ -84,6 +84,35 @@ void wrapParagraph(const std::u32string& paragraph, float maxWidth, const std::s
     out.push_back({paragraph.substr(lineStart, at - lineStart), line.width()});
 }
 
+// Breaks one paragraph into lines no wider than `maxWidth`, each as long as fits (one
+// character at least), wherever the width runs out; a space at a break is dropped.
+void fillParagraph(const std::u32string& paragraph, float maxWidth, const std::string& font, float size,
+                   std::vector<Line>& out) {
+    using LineMeter = FontFreeType::LineMeter;
+    size_t lineStart = 0;
+    LineMeter line(font, size);
+    for (size_t i = 0; i < paragraph.size(); ++i) {
+        LineMeter longer = line;
+        longer.add(paragraph[i]);
+        if (i == lineStart || longer.width() <= maxWidth) {
+            line = longer;
+            continue;
+        }
+        out.push_back({paragraph.substr(lineStart, i - lineStart), line.width()});
+        line.reset();
+        if (paragraph[i] == U' ') {
+            lineStart = i + 1;
+            continue;
+        }
+        lineStart = i;
+        line.add(paragraph[i]);
+    }
+    // A paragraph that ended on the space of a break has no further line.
+    if (lineStart < paragraph.size() || lineStart == 0) {
+        out.push_back({paragraph.substr(lineStart), line.width()});
+    }
+}
+
 } // namespace
 
 Label* Label::create() {
@@ -169,6 +198,11 @@ void Label::setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment) {
     _vAlignment = vAlignment;
 }
 
+void Label::setLineBreakWithoutSpace(bool breakWithoutSpace) {
+    _lineBreakWithoutSpace = breakWithoutSpace;
+    updateContent();
+}
+
 void Label::setLineSpacing(float spacing) {
     _lineSpacing = spacing;
     updateContent();
@@ -240,7 +274,11 @@ void Label::updateContent() {
             const size_t newline = text.find(U'\n', start);
             const std::u32string paragraph =
                 text.substr(start, newline == std::u32string::npos ? std::u32string::npos : newline - start);
-            wrapParagraph(paragraph, _dimensions.width, _fontName, _fontSize, lines);
+            if (_lineBreakWithoutSpace && _dimensions.width > 0.0f) {
+                fillParagraph(paragraph, _dimensions.width, _fontName, _fontSize, lines);
+            } else {
+                wrapParagraph(paragraph, _dimensions.width, _fontName, _fontSize, lines);
+            }
             if (newline == std::u32string::npos) {
                 break;
             }

@@ -1,7 +1,8 @@
 // A node that shows text in a system font ("Roboto-Bold" and the like), measured
 // with the font's real glyphs: the text is broken into lines at line breaks and,
 // with a width set, at spaces (a word wider than the width is cut between
-// characters), and the content size is that of the lines (or the dimensions given).
+// characters), or, when breaking without spaces is on, at the last character that
+// fits, inside words too; the content size is that of the lines (or the dimensions given).
 // A label of a bitmap font (".fnt") is measured with the font's glyph table instead;
 // a broken font file gives an empty label.
 // Headless: nothing is drawn; the lines, colours and effects stay readable.
@@ -55,6 +56,10 @@ public:
     const Size& getDimensions() const { return _dimensions; }
     void setWidth(float width) { setDimensions(width, _dimensions.height); }
     float getWidth() const { return _dimensions.width; }
+    // With a width set, fill each line with as many characters as fit, breaking inside
+    // words as well as at spaces.
+    void setLineBreakWithoutSpace(bool breakWithoutSpace);
+    bool isLineBreakWithoutSpace() const { return _lineBreakWithoutSpace; }
     void setAlignment(TextHAlignment hAlignment) { _hAlignment = hAlignment; }
     void setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment);
     void setHorizontalAlignment(TextHAlignment hAlignment) { _hAlignment = hAlignment; }
@@ -114,6 +119,7 @@ private:
     TextHAlignment _hAlignment = TextHAlignment::LEFT;
     TextVAlignment _vAlignment = TextVAlignment::TOP;
     float _lineSpacing = 0.0f;
+    bool _lineBreakWithoutSpace = false;
     Color4B _textColor{255, 255, 255, 255};
     int _outlineSize = 0;
     Color4B _outlineColor;

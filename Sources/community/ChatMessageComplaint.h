@@ -1,7 +1,6 @@
-// Another player's complaint in the admin channel: the complaint with the reported
-// message below it, on the left. For now it only places itself; its bubbles come with
-// the message widgets. Engine thread; reference-counted node owned by its
-// ChatScrollView.
+// Another player's complaint in the admin channel, on the left: the sender's avatar,
+// name and text, and the block of the reported message below. Engine thread;
+// reference-counted node owned by its ChatScrollView.
 #pragma once
 
 #include "community/ChatMessage.h"
@@ -13,6 +12,9 @@ public:
 
     std::string getDescription() const override;
     Alignment getAlignment() const override { return ALIGN_LEFT; }
+    engine::Node* createContent() override;
+    // The reported message is not a quote: a touch on it is on the complaint.
+    bool isTouchOnQuote(const engine::Vec2&) const override { return false; }
 
 protected:
     friend class ChatMessage;

@@ -1,6 +1,6 @@
-// The player's own message in a chat list, on the right. For now it only places itself;
-// its bubbles come with the message widgets. Engine thread; reference-counted node
-// owned by its ChatScrollView.
+// The player's own message in a chat list, on the right: its bubbles (green for a paying
+// player or staff, else grey) and, for a complaint, the block of the reported message.
+// Engine thread; reference-counted node owned by its ChatScrollView.
 #pragma once
 
 #include "community/ChatMessage.h"
@@ -14,6 +14,7 @@ public:
 
     std::string getDescription() const override;
     Alignment getAlignment() const override { return ALIGN_RIGHT; }
+    engine::Node* createContent() override;
 
 protected:
     friend class ChatMessage;

@@ -1,5 +1,5 @@
-// The player's own private message in a chat list, on the right, with its recipient.
-// For now it only places itself; its bubbles come with the message widgets. Engine
+// The player's own private message in a chat list, on the right: the private mark and
+// the recipient's name above the bubbles, the recipient's avatar beside them. Engine
 // thread; reference-counted node owned by its ChatScrollView.
 #pragma once
 
@@ -14,6 +14,7 @@ public:
 
     std::string getDescription() const override;
     Alignment getAlignment() const override { return ALIGN_RIGHT; }
+    engine::Node* createContent() override;
 
 protected:
     friend class ChatMessage;

@@ -31,7 +31,7 @@ ChatMessageNewDayDelimiter* ChatMessageNewDayDelimiter::create(float width) {
 }
 
 bool ChatMessageNewDayDelimiter::init(float width) {
-    if (!engine::Node::init()) {
+    if (!Widget::init()) {
         return false;
     }
     const engine::Size size(width + kMargin, kLineHeight + kMargin);

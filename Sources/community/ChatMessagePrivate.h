@@ -1,6 +1,6 @@
-// A private message to the player in a chat list, on the left. For now it only places
-// itself; its bubbles come with the message widgets. Engine thread; reference-counted
-// node owned by its ChatScrollView.
+// A private message to the player in a chat list, on the left: the sender's avatar, a
+// header with the staff mark, the name and the private mark, and white bubbles with
+// their quote. Engine thread; reference-counted node owned by its ChatScrollView.
 #pragma once
 
 #include "community/ChatMessage.h"
@@ -12,6 +12,7 @@ public:
 
     std::string getDescription() const override;
     Alignment getAlignment() const override { return ALIGN_LEFT; }
+    engine::Node* createContent() override;
 
 protected:
     friend class ChatMessage;

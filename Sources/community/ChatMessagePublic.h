@@ -1,6 +1,6 @@
-// Another player's message in a chat list, on the left, under the sender's card. For
-// now it only places itself; its bubbles come with the message widgets. Engine thread;
-// reference-counted node owned by its ChatScrollView.
+// Another player's message in a chat list, on the left: the sender's avatar, a header
+// with the staff mark, the name and the fleet, and the bubbles with their quote. Engine
+// thread; reference-counted node owned by its ChatScrollView.
 #pragma once
 
 #include "community/ChatMessage.h"
@@ -12,6 +12,7 @@ public:
 
     std::string getDescription() const override;
     Alignment getAlignment() const override { return ALIGN_LEFT; }
+    engine::Node* createContent() override;
 
 protected:
     friend class ChatMessage;

@@ -1,6 +1,5 @@
-// A server notice in a chat list, centred; it takes no touches. For now it only places
-// itself; its bubbles come with the message widgets. Engine thread; reference-counted
-// node owned by its ChatScrollView.
+// A server notice in a chat list, centred: the server's name above a text bubble. It
+// takes no touches. Engine thread; reference-counted node owned by its ChatScrollView.
 #pragma once
 
 #include "community/ChatMessage.h"
@@ -12,8 +11,10 @@ public:
 
     std::string getDescription() const override;
     Alignment getAlignment() const override { return ALIGN_CENTER; }
+    engine::Node* createContent() override;
 
 protected:
     friend class ChatMessage;
     ChatMessageServer() = default;
+    bool acceptsTouches() const override { return false; }
 };

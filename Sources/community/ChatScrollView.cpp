@@ -9,6 +9,8 @@
 #include "community/ChatMessagePrivate.h"
 #include "community/ChatMessagePublic.h"
 #include "community/ChatMessageServer.h"
+#include "community/ChatView.h"
+#include "engine/SpriteFrameCache.h"
 #include "foundation/KVLog.h"
 #include "player/GamePlayer.h"
 
@@ -26,14 +28,36 @@ constexpr size_t kMaxStoredMessages = 500;
 
 ChatScrollView* ChatScrollView::create(ChatView* panel, ChatChannel channel) {
     auto* list = new (std::nothrow) ChatScrollView();
-    if (list && list->init()) {
-        list->_panel = panel;
-        list->_channel = channel;
+    if (list && list->init(panel, channel)) {
         list->autorelease();
         return list;
     }
     delete list;
     return nullptr;
+}
+
+bool ChatScrollView::init(ChatView* panel, ChatChannel channel) {
+    if (!ScrollView::init()) {
+        return false;
+    }
+    _panel = panel;
+    _channel = channel;
+    setDirection(Direction::VERTICAL);
+    setBounceEnabled(false);
+    // The panel under the list takes its taps and swipes too.
+    setSwallowTouches(false);
+    addEventListener([this](engine::Ref*, EventType type) {
+        if (type == EventType::BOUNCE_TOP) {
+            onBounceTop();
+        }
+    });
+    return true;
+}
+
+void ChatScrollView::onBounceTop() {
+    if (_panel && (_panel->getMode() == ChatView::kModeExpanding || _panel->getMode() == ChatView::kModeOpen)) {
+        updateMessagesRequesting();
+    }
 }
 
 std::string ChatScrollView::getDescription() const { return "ChatScrollView"; }
@@ -48,6 +72,7 @@ void ChatScrollView::setSizeMinMax(const engine::Size& min, const engine::Size& 
     _sizeMax = max;
 }
 
+// Headless scrolling jumps, so no automatic scrolling is left to stop.
 void ChatScrollView::setKFactor(float k) {
     _k = k;
     setPosition(_posMin + (_posMax - _posMin) * k);
@@ -69,6 +94,8 @@ void ChatScrollView::addMessages(const std::vector<ChatMessageData*>& messages, 
     if (batch.empty()) {
         return;
     }
+    // The bubbles' pictures.
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(ChatView::kAtlas);
     const SeparatorPlan plan = planSeparators(days, atEnd, _items.empty() ? nullptr : &_items.front()->getLocalTime(),
                                               _items.empty() ? nullptr : &_items.back()->getLocalTime());
     if (plan.dropFirstItem) {
@@ -109,6 +136,7 @@ void ChatScrollView::removeItem(size_t index) {
 // them at its bottom, where the newest message belongs.
 void ChatScrollView::doItemsLayout() {
     const float width = _sizeMax.width;
+    setInnerContainerSize(engine::Size(width, std::max(_contentHeight, _sizeMax.height)));
     float top = _contentHeight;
     for (ChatMessage* item : _items) {
         const engine::Size size = item->getContentSize();
@@ -121,10 +149,22 @@ void ChatScrollView::doItemsLayout() {
         item->setPosition(x, top - size.height / 2.0f);
         top -= size.height;
     }
+    const float lowest = std::min(0.0f, getContentSize().height - _contentHeight);
+    const engine::Vec2 position = getInnerContainerPosition();
+    const float y = std::clamp(position.y, lowest, 0.0f);
+    if (y != position.y) {
+        setInnerContainerPosition(engine::Vec2(position.x, y));
+    }
+}
+
+void ChatScrollView::recomputeContentHeight() {
+    _contentHeight = 0.0f;
+    for (const ChatMessage* item : _items) {
+        _contentHeight += item->getContentSize().height;
+    }
 }
 
 void ChatScrollView::clearMessages() {
-    ++_clears;
     for (ChatMessage* widget : _items) {
         widget->removeFromParent();
     }
@@ -133,11 +173,28 @@ void ChatScrollView::clearMessages() {
     doItemsLayout();
 }
 
-void ChatScrollView::updateMessage(int msgID) { _updated.push_back(msgID); }
+void ChatScrollView::updateMessage(int msgID) {
+    bool changed = false;
+    for (ChatMessage* item : _items) {
+        changed = item->onUpdateMessage(msgID) || changed;
+    }
+    if (changed) {
+        recomputeContentHeight();
+        doItemsLayout();
+    }
+}
 
-void ChatScrollView::updateMessageDeleted(int msgID, bool) { _deleted.push_back(msgID); }
+void ChatScrollView::updateMessageDeleted(int msgID, bool changed) {
+    for (ChatMessage* item : _items) {
+        changed = item->onDeleteMessage(msgID) || changed;
+    }
+    if (changed) {
+        recomputeContentHeight();
+        doItemsLayout();
+    }
+}
 
-void ChatScrollView::chatModeChanged() { ++_modeChanges; }
+void ChatScrollView::chatModeChanged() { setBounceEnabled(_panel && _panel->getMode() == ChatView::kModeOpen); }
 
 void ChatScrollView::updateMessagesRequesting() {
     ChatMessageCache* store = ChatMessageCache::getInstance();

@@ -1,13 +1,13 @@
-// The message list of one chat tab: message widgets, oldest first, with a day separator
-// above each day's first message, stacked from the top so that a short list sits at the
-// bottom. For now it is a plain node: it does not scroll or bounce, so paging runs only
-// when called, and it records what the panel and the store asked of it (clears, the ids
-// updated or marked deleted, mode changes) instead of rebuilding widgets. Engine thread;
-// reference-counted node owned by the chat panel.
+// The message list of one chat tab: a vertical scroll view of message widgets, oldest
+// first, with a day separator above each day's first message, stacked from the top so
+// that a short list sits at the bottom. Pulled past its top while the panel is open it
+// pages older history in from the chat store; a translated or deleted message rebuilds
+// its widget (and those quoting it). Engine thread; reference-counted node owned by the
+// chat panel.
 #pragma once
 
 #include "community/ChatChannel.h"
-#include "engine/Node.h"
+#include "engine/UIScrollView.h"
 
 #include <ctime>
 #include <vector>
@@ -16,7 +16,7 @@ class ChatMessage;
 class ChatMessageData;
 class ChatView;
 
-class ChatScrollView : public engine::Node {
+class ChatScrollView : public engine::ui::ScrollView {
 public:
     // Where day separators go when a batch of messages joins the list.
     struct SeparatorPlan {
@@ -44,7 +44,7 @@ public:
     void clearMessages();
     void updateMessage(int msgID);
     void updateMessageDeleted(int msgID, bool changed);
-    // Bouncing follows the panel's state.
+    // Bouncing is on exactly while the panel is fully open.
     void chatModeChanged();
     // Asks the store for the page older than the first message with an id.
     void updateMessagesRequesting();
@@ -57,15 +57,17 @@ public:
     float getKFactor() const { return _k; }
     // The sum of the items' heights.
     float getContentHeight() const { return _contentHeight; }
-    int getClears() const { return _clears; }
-    const std::vector<int>& getUpdatedIDs() const { return _updated; }
-    const std::vector<int>& getDeletedIDs() const { return _deleted; }
-    int getModeChanges() const { return _modeChanges; }
 
 protected:
     ChatScrollView() = default;
+    using engine::ui::ScrollView::init;
+    bool init(ChatView* panel, ChatChannel channel);
 
 private:
+    // Pulled past the oldest item while the panel is growing or open.
+    void onBounceTop();
+    // The items' heights summed again after widgets changed size.
+    void recomputeContentHeight();
     // Adds the item as a child and its height to the content.
     void insertItem(ChatMessage* item, std::vector<ChatMessage*>& batch);
     void removeItem(size_t index);
@@ -80,8 +82,4 @@ private:
     float _k = 0.0f;
     std::vector<ChatMessage*> _items;
     float _contentHeight = 0.0f;
-    int _clears = 0;
-    std::vector<int> _updated;
-    std::vector<int> _deleted;
-    int _modeChanges = 0;
 };

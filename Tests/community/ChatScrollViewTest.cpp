@@ -63,7 +63,7 @@ TEST_F(ChatScrollViewTest, WidgetsKeepTheirMessagesInOrderUntilCleared) {
     EXPECT_EQ(kept->getMessageID(), 3) << "held by its widget";
     list->clearMessages();
     EXPECT_TRUE(list->getItems().empty());
-    EXPECT_EQ(list->getChildrenCount(), 0u);
+    EXPECT_EQ(list->getInnerContainer()->getChildrenCount(), 0u);
 }
 
 TEST_F(ChatScrollViewTest, DaySeparatorsComeBetweenDaysAndAnOlderPageJoinsTheDayBelowIt) {
@@ -85,9 +85,14 @@ TEST_F(ChatScrollViewTest, DaySeparatorsComeBetweenDaysAndAnOlderPageJoinsTheDay
     list->addMessages({at(8, dec3 - 86400), at(9, dec3 + 60)}, false);
     EXPECT_EQ(ids(), (std::vector<int>{kSeparator, 8, kSeparator, 9, 10, kSeparator, 11, 12}))
         << "the page's last message joins the day below it";
-    EXPECT_EQ(list->getContentHeight(),
-              3 * (ChatMessageNewDayDelimiter::kLineHeight + ChatMessageNewDayDelimiter::kMargin));
-    EXPECT_EQ(list->getItems()[0]->getPosition(), engine::Vec2(255, 100)) << "a short list sits at the bottom";
+    float height = 0.0f;
+    for (const ChatMessage* item : list->getItems()) {
+        height += item->getContentSize().height;
+    }
+    EXPECT_EQ(list->getContentHeight(), height);
+    const float separator = ChatMessageNewDayDelimiter::kLineHeight + ChatMessageNewDayDelimiter::kMargin;
+    EXPECT_EQ(list->getItems()[0]->getPosition(), engine::Vec2(255, height - separator / 2))
+        << "stacked from the top of the content";
 
     LogCapture::expect("ChatScrollView::addMessages() -> message missing [channel 0]");
     list->addMessages({nullptr}, true);
@@ -214,6 +219,30 @@ TEST_F(ChatScrollViewTest, SeparatorsOpenEachDayAndJoinTheDayAlreadyShown) {
         EXPECT_EQ(plan.dropFirstItem, row.dropFirst) << row.what;
         EXPECT_EQ(plan.separatorsBefore, row.separators) << row.what;
     }
+}
+
+TEST_F(ChatScrollViewTest, TheContentIsAtLeastTheListsHeightAndItsPositionStaysWithinIt) {
+    list->setSizeMinMax(engine::Size(370, 80), engine::Size(510, 600));
+    list->setKFactor(1.0f);
+    EXPECT_EQ(list->getContentSize(), engine::Size(510, 600));
+    std::vector<ChatMessageData*> page;
+    for (int id = 1; id <= 40; ++id) {
+        page.push_back(message(id));
+    }
+    list->addMessages(page, true);
+    const float height = list->getContentHeight();
+    ASSERT_GT(height, 600.0f);
+    EXPECT_EQ(list->getInnerContainerSize(), engine::Size(510, height));
+    EXPECT_EQ(list->getInnerContainerPosition().y, 0.0f) << "the newest message in view";
+    const ChatMessage* first = list->getItems().front();
+    EXPECT_EQ(first->getPositionY(), height - first->getContentSize().height / 2.0f) << "stacked from the top";
+
+    list->setInnerContainerPosition(engine::Vec2(0, 600 - height));
+    list->setKFactor(0.5f);
+    EXPECT_EQ(list->getInnerContainerPosition().y, 600 - height) << "a new size keeps the position";
+    list->clearMessages();
+    EXPECT_EQ(list->getInnerContainerSize(), engine::Size(510, 600));
+    EXPECT_EQ(list->getInnerContainerPosition().y, 0.0f) << "brought back inside the empty content";
 }
 
 } // namespace

@@ -3,11 +3,12 @@
 // begun from elsewhere, the store's updates and the screens it follows.
 #include "community/ChatView.h"
 
-#include "../ui/PriceFixture.h"
+#include "ChatPanelFixture.h"
 #include "community/ChatChannel.h"
 #include "community/ChatInput.h"
 #include "community/ChatInputPrivate.h"
 #include "community/ChatInputPublic.h"
+#include "community/ChatMessage.h"
 #include "community/ChatMessageCache.h"
 #include "community/ChatMessageData.h"
 #include "community/ChatScrollView.h"
@@ -16,6 +17,7 @@
 #include "engine/Director.h"
 #include "engine/GLView.h"
 #include "engine/Layer.h"
+#include "foundation/Options.h"
 #include "screens/start/MenuLoading.h"
 #include "ui/ButtonChat.h"
 #include "ui/ButtonToggle.h"
@@ -27,31 +29,8 @@
 
 namespace {
 
-class ChatViewTest : public PriceFixture {
+class ChatViewTest : public ChatPanelFixture {
 protected:
-    void SetUp() override {
-        PriceFixture::SetUp();
-        if (IsSkipped()) {
-            return;
-        }
-        ChatMessageCache::destroyInstance();
-        PackageLines::expectNoChatResources();
-        addFrames({ButtonChat::kOffImage, ButtonChat::kOnImage});
-        captain(0)["Level"] = 3;
-        // The three channels every account has.
-        store()->playerChanged();
-        button = ButtonChat::create();
-        scene->addChild(button);
-        view = ChatView::getOrCreateInstance();
-        ASSERT_NE(view, nullptr);
-    }
-    void TearDown() override {
-        ChatMessageCache::destroyInstance();
-        PriceFixture::TearDown();
-    }
-
-    static ChatMessageCache* store() { return ChatMessageCache::getInstance(); }
-
     // Opened and run until fully open.
     void openFully() {
         view->open(true);
@@ -67,13 +46,6 @@ protected:
         return channels;
     }
 
-    static void finger(void (engine::GLView::*phase)(int, const int[], const float[], const float[]),
-                       const engine::Vec2& at) {
-        int id = 6;
-        float x = at.x;
-        float y = 720 - at.y;
-        (director()->getOpenGLView()->*phase)(1, &id, &x, &y);
-    }
     static void down(float x) { finger(&engine::GLView::handleTouchesBegin, engine::Vec2(x, 360.0f)); }
     static void move(float x) { finger(&engine::GLView::handleTouchesMove, engine::Vec2(x, 360.0f)); }
     static void up(float x) { finger(&engine::GLView::handleTouchesEnd, engine::Vec2(x, 360.0f)); }
@@ -88,9 +60,6 @@ protected:
         return ChatMessageData::createRegular(channel, channel, id, "text", false,
                                               ChatPlayer(5, "P", 0, 0, "", -1, 0, 0), ChatPlayer(), 0, 0);
     }
-
-    ButtonChat* button = nullptr;
-    ChatView* view = nullptr;
 };
 
 TEST_F(ChatViewTest, StartsClosedAsAHiddenBarOnTheTopmostNode) {
@@ -340,20 +309,24 @@ TEST_F(ChatViewTest, TheStoresUpdatesReachTheChannelsListAndAChannelWithoutATabI
     LogCapture log;
     ChatScrollView* list = view->getList(CHAT_CHANNEL_GLOBAL);
     ASSERT_NE(list, nullptr);
-    const int clears = list->getClears();
     const size_t items = list->getItems().size();
-    view->addMessages(CHAT_CHANNEL_GLOBAL, {message(CHAT_CHANNEL_GLOBAL, 5)}, true);
-    EXPECT_EQ(list->getItems().size(), items + 2) << "the message and the separator of its day";
+    ChatMessageData* shown = message(CHAT_CHANNEL_GLOBAL, 5);
+    view->addMessages(CHAT_CHANNEL_GLOBAL, {shown}, true);
+    ASSERT_EQ(list->getItems().size(), items + 2) << "the message and the separator of its day";
+    ChatMessage* widget = list->getItems().back();
+    const float height = widget->getContentSize().height;
+
+    Options::GetInstance()->SetOption(Options::STORE_SHOW_TRANSLATE, true);
+    shown->setTranslatedText("translated");
     view->updateMessage(CHAT_CHANNEL_GLOBAL, 5);
-    view->updateMessageDeleted(CHAT_CHANNEL_GLOBAL, 6);
-    EXPECT_EQ(list->getUpdatedIDs(), std::vector<int>{5});
-    EXPECT_EQ(list->getDeletedIDs(), std::vector<int>{6});
+    EXPECT_GT(widget->getContentSize().height, height) << "the translation bubble joined";
+    shown->setDeleted(1);
+    view->updateMessageDeleted(CHAT_CHANNEL_GLOBAL, 5);
+    EXPECT_EQ(widget->getMainBubble(), nullptr) << "only the deletion note is left";
     EXPECT_TRUE(log.contains("ChatView::updateMessage ch:0 [5]"));
-    EXPECT_TRUE(log.contains("ChatView::updateMessageDeleted ch:0 [6]"));
+    EXPECT_TRUE(log.contains("ChatView::updateMessageDeleted ch:0 [5]"));
     view->setUnreadedCount(CHAT_CHANNEL_GLOBAL, 4);
     EXPECT_EQ(view->getTab(CHAT_CHANNEL_GLOBAL)->getLabelNumber(), 4);
-    view->clearMessages(CHAT_CHANNEL_GLOBAL);
-    EXPECT_EQ(list->getClears(), clears + 1);
 
     ASSERT_EQ(view->getTab(CHAT_CHANNEL_ADMIN), nullptr);
     view->addMessages(CHAT_CHANNEL_ADMIN, {message(CHAT_CHANNEL_ADMIN, 7)}, true);
@@ -361,7 +334,35 @@ TEST_F(ChatViewTest, TheStoresUpdatesReachTheChannelsListAndAChannelWithoutATabI
     view->setUnreadedCount(CHAT_CHANNEL_ADMIN, 2);
     view->clearMessages(9);
     EXPECT_EQ(view->getList(CHAT_CHANNEL_ADMIN), nullptr);
-    EXPECT_EQ(list->getUpdatedIDs(), std::vector<int>{5}) << "nothing reached another list";
+    EXPECT_EQ(list->getItems().size(), items + 2) << "nothing reached another list";
+    view->clearMessages(CHAT_CHANNEL_GLOBAL);
+    EXPECT_TRUE(list->getItems().empty());
+}
+
+// Pulling the open list past its oldest message asks the store for the page before it.
+TEST_F(ChatViewTest, APullPastTheTopOfTheOpenListAsksForOlderMessages) {
+    openFully();
+    ChatScrollView* list = view->getList(CHAT_CHANNEL_GLOBAL);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isBounceEnabled()) << "bouncing while fully open";
+    // The newest page came, a while ago.
+    store()->handleMessagesReceived(CHAT_CHANNEL_GLOBAL, VariantVector());
+    static int64_t seconds = 0;
+    seconds = engine::Clock::nowSeconds() + ChatMessageCache::kRequestGapSeconds + 1;
+    engine::Clock::setSource([] { return seconds * 1000000; });
+    view->addMessages(CHAT_CHANNEL_GLOBAL, {message(CHAT_CHANNEL_GLOBAL, 41), message(CHAT_CHANNEL_GLOBAL, 42)}, true);
+    ASSERT_LT(store()->getRequestedLastMsgID(CHAT_CHANNEL_GLOBAL), 0);
+    down(250.0f);
+    for (float y = 360.0f; y >= 200.0f; y -= 20.0f) {
+        finger(&engine::GLView::handleTouchesMove, engine::Vec2(250.0f, y));
+    }
+    finger(&engine::GLView::handleTouchesEnd, engine::Vec2(250.0f, 200.0f));
+    EXPECT_EQ(store()->getRequestedLastMsgID(CHAT_CHANNEL_GLOBAL), 41) << "older than the first message with an id";
+    EXPECT_EQ(list->getInnerContainerPosition().y, 0.0f) << "the short list settles at the bottom";
+
+    view->close();
+    frames(15, 0.1f);
+    EXPECT_FALSE(list->isBounceEnabled());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,41 @@ TEST_F(LabelTest, AWidthWrapsAtSpacesAndCutsLongWords) {
     EXPECT_EQ(whole, "Supercalifragilistic");
     label->setDimensions(150, 40);
     EXPECT_EQ(label->getContentSize(), engine::Size(150, 40)) << "a fixed height is kept";
+}
+
+TEST_F(LabelTest, BreakingWithoutSpacesFillsEachLineAsFarAsItFits) {
+    ASSERT_TRUE(robotoInstalled());
+    const std::string text = "ab cdefghij klmnop qrstuv wxyz";
+    engine::FontFreeType* fonts = engine::FontFreeType::getInstance();
+    const float width = fonts->measureLine("Roboto-Regular", 20, std::string("ab cdefg"));
+    engine::Label* label = engine::Label::createWithSystemFont(text, "Roboto-Regular", 20, engine::Size(width, 0));
+    const std::vector<std::string> atSpaces = label->getLines();
+    EXPECT_EQ(atSpaces.front(), "ab") << "the landed wrap moves the whole word down";
+
+    label->setLineBreakWithoutSpace(true);
+    ASSERT_GT(label->getStringNumLines(), 1);
+    EXPECT_EQ(label->getLines().front(), "ab cdefg") << "the line breaks inside the word where it is full";
+    EXPECT_LT(label->getStringNumLines(), static_cast<int>(atSpaces.size()));
+    std::u32string joined;
+    for (size_t i = 0; i < label->getLines().size(); ++i) {
+        const std::u32string line = engine::FontFreeType::toUtf32(label->getLines()[i]);
+        EXPECT_LE(label->getLineWidths()[i], width) << label->getLines()[i];
+        ASSERT_FALSE(line.empty());
+        EXPECT_NE(line.front(), U' ') << "the space of a break is dropped";
+        if (i + 1 < label->getLines().size()) {
+            // Nothing more would have fitted: the next character makes the line too wide.
+            const std::u32string next = engine::FontFreeType::toUtf32(label->getLines()[i + 1]);
+            EXPECT_GT(fonts->measureLine("Roboto-Regular", 20, line + next.substr(0, 1)), width)
+                << label->getLines()[i];
+        }
+        joined += line;
+    }
+    auto letters = [](std::u32string s) {
+        s.erase(std::remove(s.begin(), s.end(), U' '), s.end());
+        return s;
+    };
+    EXPECT_EQ(letters(joined), letters(engine::FontFreeType::toUtf32(text))) << "no character is lost";
+    EXPECT_EQ(label->getContentSize().height, label->getStringNumLines() * label->getLineHeight());
 }
 
 // Layout work grows with the text, not with its square: a 20,000-character message
