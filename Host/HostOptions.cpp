@@ -13,6 +13,8 @@ namespace {
 
 // A window larger than this is a typo, not a screen.
 constexpr long kMaxWindowSide = 16384;
+// A picture every day of frames at most; a larger count is a typo.
+constexpr long kMaxFrameCount = 30L * 60 * 60 * 24;
 
 std::string withSlash(std::string folder) {
     if (!folder.empty() && folder.back() != '/') {
@@ -34,6 +36,10 @@ std::string HostOptions::usage(const std::string& program) {
            "  --window WxH    window size in pixels (default 1920x1080)\n"
            "  --scenario FILE what the scripted game server answers (JSON; default: it accepts\n"
            "                  connections and answers nothing)\n"
+           "  --screenshot-every N\n"
+           "                  a picture of the running scene every N frames (PNG)\n"
+           "  --pictures DIR  where pictures go (default: pictures/ in the writable folder);\n"
+           "                  a scenario's input script leaves one after each step there\n"
            "  --help          this text\n";
 }
 
@@ -92,6 +98,20 @@ bool HostOptions::parseWindow(const std::string& text, int& width, int& height) 
     return true;
 }
 
+bool HostOptions::parseCount(const std::string& text, long& count) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
+        return false;
+    }
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || value <= 0 || value > kMaxFrameCount) {
+        return false;
+    }
+    count = value;
+    return true;
+}
+
 bool HostOptions::parse(int argc, const char* const* argv) {
     dataDir = KVR_SAMPLE_DIR;
     writableDir = defaultWritableDir();
@@ -106,7 +126,7 @@ bool HostOptions::parse(int argc, const char* const* argv) {
             continue;
         }
         if (option != "--seconds" && option != "--data" && option != "--writable" && option != "--window" &&
-            option != "--scenario") {
+            option != "--scenario" && option != "--screenshot-every" && option != "--pictures") {
             return fail("unknown option [" + option + "]");
         }
         if (i + 1 >= argc) {
@@ -121,6 +141,10 @@ bool HostOptions::parse(int argc, const char* const* argv) {
             if (!parseWindow(value, width, height)) {
                 return fail("bad window size, expected WxH [" + value + "]");
             }
+        } else if (option == "--screenshot-every") {
+            if (!parseCount(value, screenshotEvery)) {
+                return fail("bad number of frames [" + value + "]");
+            }
         } else if (option == "--scenario") {
             if (value.empty()) {
                 return fail("empty file name for [--scenario]");
@@ -130,11 +154,14 @@ bool HostOptions::parse(int argc, const char* const* argv) {
             return fail("empty folder for [" + option + "]");
         } else if (option == "--data") {
             dataDir = value;
+        } else if (option == "--pictures") {
+            picturesDir = value;
         } else {
             writableDir = value;
         }
     }
     dataDir = withSlash(dataDir);
     writableDir = withSlash(writableDir);
+    picturesDir = withSlash(picturesDir.empty() ? writableDir + "pictures" : picturesDir);
     return true;
 }

@@ -1,5 +1,5 @@
 // The command line of kvr-host: how long and how fast to run, where the data and the
-// writable folder are, and the window size. Parsed once by main().
+// writable folder are, the window size and the pictures. Parsed once by main().
 #pragma once
 
 #include <string>
@@ -26,6 +26,10 @@ public:
     std::string scenario;
     int width = kDefaultWidth;
     int height = kDefaultHeight;
+    // A picture of the running scene every N frames; 0 for none.
+    long screenshotEvery = 0;
+    // Where pictures go; "pictures/" in the writable folder unless given.
+    std::string picturesDir;
 
     const std::string& error() const { return _error; }
 
@@ -33,6 +37,7 @@ private:
     bool fail(const std::string& message);
     static bool parseSeconds(const std::string& text, double& seconds);
     static bool parseWindow(const std::string& text, int& width, int& height);
+    static bool parseCount(const std::string& text, long& count);
 
     std::string _error;
 };

@@ -29,7 +29,14 @@ bool HostScenario::loadText(const std::string& json) {
         return false;
     }
     _error = take(reason);
-    return _error.empty();
+    if (!_error.empty()) {
+        return false;
+    }
+    if (!_input.read(json)) {
+        _error = _input.error();
+        return false;
+    }
+    return true;
 }
 
 jobject HostScenario::toSFSObject(const std::string& json) {

@@ -4,12 +4,17 @@
 // loads its --scenario file through it before the product starts, and the JVM tests
 // load their scripts and build SmartFox parameters through it, so both read one format
 // with one reader.
+// The file's input script is read here too (HostInputScript), so a host run and a
+// flow test play the same steps.
 // Used on the thread that created the JVM, after it has started.
 #pragma once
+
+#include "HostInputScript.h"
 
 #include <jni.h>
 
 #include <string>
+#include <vector>
 
 class JavaVirtualMachine;
 
@@ -18,8 +23,11 @@ public:
     explicit HostScenario(const JavaVirtualMachine& jvm) : _jvm(jvm) {}
 
     // False with error() saying why; what came before the fault is scripted already.
+    // The input script is read only from a scenario the server took.
     bool load(const std::string& path);
     bool loadText(const std::string& json);
+    // The steps of the scenario's "input" list; empty before a load or without one.
+    const std::vector<HostInputStep>& inputSteps() const { return _input.steps(); }
 
     // A Java SFSObject (local reference) from JSON parameters, read as a scenario's are
     // (marked values keep their SmartFox type); null with error() saying why.
@@ -34,5 +42,6 @@ private:
     std::string take(jobject text) const;
 
     const JavaVirtualMachine& _jvm;
+    HostInputScript _input;
     std::string _error;
 };

@@ -1,8 +1,11 @@
 // kvr-host: does on a desktop what the phone does. It starts the JVM with the Java
 // side, lets the app's activity load the product and call its native entry, then
 // plays the frame loop headless and sends the app to the background at the end.
+#include "HostActivityLink.h"
 #include "HostDeviceKey.h"
+#include "HostInputPlayer.h"
 #include "HostOptions.h"
+#include "HostPictures.h"
 #include "HostScenario.h"
 #include "JavaVirtualMachine.h"
 
@@ -11,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -82,16 +86,57 @@ jobject launch(const JavaVirtualMachine& jvm, const HostOptions& options) {
     return activity;
 }
 
+// What a run does around its frames: an input script played on the screens and
+// pictures of the running scene. Both optional.
+struct FrameWork {
+    HostInputPlayer* player = nullptr;
+    HostPictures* pictures = nullptr;
+    long screenshotEvery = 0;
+};
+
+// After a frame: a picture of the step it finished, and one every N frames.
+void afterFrame(FrameWork& work, long frame, double dt) {
+    if (work.player) {
+        const int finished = work.player->afterFrame(dt);
+        if (finished >= 0 && work.pictures) {
+            const auto index = static_cast<size_t>(finished);
+            work.pictures->writeStep(index, work.player->steps()[index]);
+        }
+    }
+    if (work.pictures && work.screenshotEvery > 0 && frame % work.screenshotEvery == 0) {
+        work.pictures->writeFrame(frame);
+    }
+}
+
+// A run with a script succeeds when its script is done; one that reaches --seconds
+// first names the step it was waiting at.
+bool scriptEnded(const FrameWork& work, const HostOptions& options) {
+    if (!work.player) {
+        return true;
+    }
+    if (work.player->hasFailed()) {
+        std::fprintf(stderr, "kvr-host: %s\n", work.player->failure().c_str());
+        return false;
+    }
+    if (!work.player->isDone()) {
+        std::fprintf(stderr, "kvr-host: the run reached --seconds %g while waiting at %s\n", options.seconds,
+                     work.player->currentStep().c_str());
+        return false;
+    }
+    return true;
+}
+
 // Fast: fixed steps back to back, each after the engine's background work is in.
 // Otherwise a frame every 1/30 s of wall time, each
 // given the time that really passed, as the phone's renderer does.
-bool runFrames(const JavaVirtualMachine& jvm, jobject activity, const HostOptions& options) {
+bool runFrames(const JavaVirtualMachine& jvm, jobject activity, const HostOptions& options, FrameWork& work) {
     using Clock = std::chrono::steady_clock;
     const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
     double gameTime = 0.0;
+    long frames = 0;
     auto last = Clock::now();
     auto deadline = last + frame;
-    while (gameTime < options.seconds) {
+    while (gameTime < options.seconds && !(work.player && work.player->isDone())) {
         double dt = kFrameSeconds;
         if (options.fast) {
             // Results land at the same frame on every run, so fast runs repeat exactly.
@@ -106,12 +151,46 @@ bool runFrames(const JavaVirtualMachine& jvm, jobject activity, const HostOption
             // A slow frame is not made up for with a burst of short ones.
             deadline = std::max(deadline + frame, now);
         }
+        if (work.player) {
+            work.player->beforeFrame();
+        }
         if (!jvm.callVoid(activity, "onDrawFrame", "(F)V", static_cast<jfloat>(dt))) {
             return false;
         }
         gameTime += dt;
+        afterFrame(work, ++frames, dt);
     }
-    return true;
+    return scriptEnded(work, options);
+}
+
+// Plays the frames with the script and pictures the options and the scenario ask for.
+bool play(const JavaVirtualMachine& jvm, jobject activity, const HostOptions& options,
+          const std::vector<HostInputStep>& steps) {
+    HostActivityLink link(jvm, activity);
+    FrameWork work;
+    std::unique_ptr<HostInputPlayer> player;
+    std::unique_ptr<HostPictures> pictures;
+    if (!steps.empty() || options.screenshotEvery > 0) {
+        if (!link.isReady()) {
+            std::fprintf(stderr, "kvr-host: the engine does not answer input or pictures\n");
+            return false;
+        }
+        pictures = std::make_unique<HostPictures>(options.picturesDir, link);
+        if (!pictures->prepare()) {
+            return false;
+        }
+        work.pictures = pictures.get();
+        work.screenshotEvery = options.screenshotEvery;
+    }
+    if (!steps.empty()) {
+        player = std::make_unique<HostInputPlayer>(steps, link);
+        work.player = player.get();
+    }
+    const bool ok = runFrames(jvm, activity, options, work);
+    if (pictures) {
+        std::fprintf(stderr, "kvr-host: pictures in [%s]\n", pictures->folder().c_str());
+    }
+    return ok;
 }
 
 int run(const HostOptions& options) {
@@ -132,8 +211,8 @@ int run(const HostOptions& options) {
         return 1;
     }
     // The server is scripted before the product starts: its first frame connects.
+    HostScenario scenario(jvm);
     if (!options.scenario.empty()) {
-        HostScenario scenario(jvm);
         if (!scenario.load(options.scenario)) {
             std::fprintf(stderr, "kvr-host: scenario [%s]: %s\n", options.scenario.c_str(), scenario.error().c_str());
             jvm.destroy();
@@ -142,7 +221,8 @@ int run(const HostOptions& options) {
     }
     serveUpdates(jvm);
     jobject activity = launch(jvm, options);
-    bool ok = activity != nullptr && runFrames(jvm, activity, options) && jvm.callVoid(activity, "onPause", "()V");
+    bool ok = activity != nullptr && play(jvm, activity, options, scenario.inputSteps()) &&
+              jvm.callVoid(activity, "onPause", "()V");
     if (activity != nullptr) {
         jvm.env()->DeleteLocalRef(activity);
     }

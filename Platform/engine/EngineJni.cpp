@@ -10,6 +10,7 @@
 #include "engine/JniHelper.h"
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <string>
 
 // Weak, so the engine links into a program that has not defined its entry yet; such a
@@ -55,6 +56,41 @@ engine::Application* application(const char* caller) {
     return app;
 }
 
+// Every finger a phone tracks at once fits; a longer report is cut to this.
+constexpr jsize kMaxFingers = 10;
+
+using TouchEntry = void (engine::GLView::*)(int, const int[], const float[], const float[]);
+
+void deliverTouch(TouchEntry entry, int id, float x, float y) {
+    if (engine::GLView* view = engine::Director::getInstance()->getOpenGLView()) {
+        (view->*entry)(1, &id, &x, &y);
+    }
+}
+
+void deliverTouches(JNIEnv* env, TouchEntry entry, jintArray ids, jfloatArray xs, jfloatArray ys) {
+    engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+    if (!view || !ids || !xs || !ys) {
+        return;
+    }
+    jsize count = env->GetArrayLength(ids);
+    if (env->GetArrayLength(xs) < count || env->GetArrayLength(ys) < count) {
+        engine::log("EngineActivity::deliverTouches() -> fewer points than fingers [%d]", static_cast<int>(count));
+        return;
+    }
+    count = std::min(count, kMaxFingers);
+    jint fingerIds[kMaxFingers];
+    float fingerXs[kMaxFingers];
+    float fingerYs[kMaxFingers];
+    env->GetIntArrayRegion(ids, 0, count, fingerIds);
+    env->GetFloatArrayRegion(xs, 0, count, fingerXs);
+    env->GetFloatArrayRegion(ys, 0, count, fingerYs);
+    int intIds[kMaxFingers];
+    for (jsize i = 0; i < count; ++i) {
+        intIds[i] = static_cast<int>(fingerIds[i]);
+    }
+    (view->*entry)(static_cast<int>(count), intIds, fingerXs, fingerYs);
+}
+
 } // namespace
 
 extern "C" {
@@ -97,6 +133,26 @@ JNIEXPORT void JNICALL Java_engine_EngineActivity_nativeRender(JNIEnv* /*env*/, 
 JNIEXPORT jboolean JNICALL Java_engine_EngineActivity_nativeAwaitBackgroundWork(JNIEnv* /*env*/, jobject /*thiz*/,
                                                                                 jdouble seconds) {
     return engine::BackgroundWork::waitUntilIdle(seconds) ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT void JNICALL Java_engine_EngineActivity_nativeTouchesBegin(JNIEnv* /*env*/, jobject /*thiz*/, jint id,
+                                                                     jfloat x, jfloat y) {
+    deliverTouch(&engine::GLView::handleTouchesBegin, id, x, y);
+}
+
+JNIEXPORT void JNICALL Java_engine_EngineActivity_nativeTouchesMove(JNIEnv* env, jobject /*thiz*/, jintArray ids,
+                                                                    jfloatArray xs, jfloatArray ys) {
+    deliverTouches(env, &engine::GLView::handleTouchesMove, ids, xs, ys);
+}
+
+JNIEXPORT void JNICALL Java_engine_EngineActivity_nativeTouchesEnd(JNIEnv* /*env*/, jobject /*thiz*/, jint id, jfloat x,
+                                                                   jfloat y) {
+    deliverTouch(&engine::GLView::handleTouchesEnd, id, x, y);
+}
+
+JNIEXPORT void JNICALL Java_engine_EngineActivity_nativeTouchesCancel(JNIEnv* env, jobject /*thiz*/, jintArray ids,
+                                                                      jfloatArray xs, jfloatArray ys) {
+    deliverTouches(env, &engine::GLView::handleTouchesCancel, ids, xs, ys);
 }
 
 JNIEXPORT void JNICALL Java_engine_EngineActivity_nativeOnPause(JNIEnv* /*env*/, jobject /*thiz*/) {

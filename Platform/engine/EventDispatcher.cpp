@@ -1,6 +1,7 @@
 #include "engine/EventDispatcher.h"
 
 #include "engine/Director.h"
+#include "engine/DrawingOrder.h"
 #include "engine/EventCustom.h"
 #include "engine/EventKeyboard.h"
 #include "engine/EventListenerCustom.h"
@@ -17,28 +18,6 @@
 namespace engine {
 
 namespace {
-
-// Children of both lists in drawing order: by local z-order, protected children
-// before regular ones of the same z-order.
-std::vector<Node*> childrenInDrawingOrder(const Node* node) {
-    std::vector<Node*> all = node->getProtectedChildren();
-    all.insert(all.end(), node->getChildren().begin(), node->getChildren().end());
-    std::stable_sort(all.begin(), all.end(),
-                     [](const Node* a, const Node* b) { return a->getLocalZOrder() < b->getLocalZOrder(); });
-    return all;
-}
-
-void collectDrawingOrder(const Node* node, std::unordered_map<const Node*, int>& order) {
-    const std::vector<Node*> children = childrenInDrawingOrder(node);
-    size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
-        collectDrawingOrder(children[i], order);
-    }
-    order[node] = static_cast<int>(order.size());
-    for (; i < children.size(); ++i) {
-        collectDrawingOrder(children[i], order);
-    }
-}
 
 bool deliverable(const EventListener* listener) {
     if (!listener->isRegistered() || !listener->isEnabled()) {
@@ -211,11 +190,9 @@ std::vector<EventListener*> EventDispatcher::orderedListeners(const std::string&
         }
     }
     if (!bound.empty()) {
-        std::unordered_map<const Node*, int> order;
         Director* director = Director::getInstanceIfExists();
-        if (director && director->getRunningScene()) {
-            collectDrawingOrder(director->getRunningScene(), order);
-        }
+        const std::unordered_map<const Node*, int> order =
+            DrawingOrder::ranks(director ? director->getRunningScene() : nullptr);
         auto rank = [&order](const EventListener* listener) {
             auto it = order.find(listener->_node);
             return it == order.end() ? -1 : it->second;

@@ -118,6 +118,10 @@ Vec2 GLView::convertToDesign(const Vec2& pixels) const {
     return Vec2((pixels.x - _viewPortRect.getMinX()) / _scaleX, (_viewPortRect.getMaxY() - pixels.y) / _scaleY);
 }
 
+Vec2 GLView::convertToFrame(const Vec2& design) const {
+    return Vec2(_viewPortRect.getMinX() + design.x * _scaleX, _viewPortRect.getMaxY() - design.y * _scaleY);
+}
+
 void GLView::handleTouchesBegin(int count, const int ids[], const float xs[], const float ys[]) {
     handleTouches(TouchPhase::BEGAN, count, ids, xs, ys);
 }

@@ -84,6 +84,8 @@ public:
     void handleTouchesCancel(int count, const int ids[], const float xs[], const float ys[]);
     // Frame pixels (origin upper left) to design points (origin lower left).
     Vec2 convertToDesign(const Vec2& pixels) const;
+    // Design points (origin lower left) to frame pixels (origin upper left).
+    Vec2 convertToFrame(const Vec2& design) const;
 
     ~GLView() override;
 

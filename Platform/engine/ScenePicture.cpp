@@ -2,6 +2,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Director.h"
+#include "engine/DrawingOrder.h"
 #include "engine/GLView.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -9,36 +10,10 @@
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace engine {
-
-namespace {
-
-// A scene's default camera and the cameras among the root's children, retained,
-// lower depth first.
-std::vector<Camera*> camerasOf(Node* root) {
-    std::vector<Camera*> cameras;
-    if (auto* scene = dynamic_cast<Scene*>(root)) {
-        if (Camera* camera = scene->getDefaultCamera()) {
-            camera->retain();
-            cameras.push_back(camera);
-        }
-    }
-    for (Node* child : root->getChildren()) {
-        if (auto* camera = dynamic_cast<Camera*>(child)) {
-            camera->retain();
-            cameras.push_back(camera);
-        }
-    }
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Camera* l, const Camera* r) { return l->getDepth() < r->getDepth(); });
-    return cameras;
-}
-
-} // namespace
 
 Image* ScenePicture::draw(Node* root, int width, int height) {
     if (!root) {
@@ -55,7 +30,10 @@ Image* ScenePicture::draw(Node* root, int width, int height) {
     Renderer* renderer = Renderer::getInstance();
     target->beginWithClear(0.0f, 0.0f, 0.0f, 1.0f);
     renderer->setDrawingScene(true);
-    const std::vector<Camera*> cameras = camerasOf(root);
+    const std::vector<Camera*> cameras = DrawingOrder::cameras(root);
+    for (Camera* camera : cameras) {
+        camera->retain();
+    }
     if (cameras.empty()) {
         root->visit(renderer, target->getDrawTransform(), 0);
     }

@@ -55,6 +55,11 @@ TEST(HostOptionsTest, BadCommandLinesAreRefusedWithTheReason) {
         {{"--window", "-5x10"}, "bad window size, expected WxH [-5x10]"},
         {{"--window", "99999x10"}, "bad window size, expected WxH [99999x10]"},
         {{"--data", ""}, "empty folder for [--data]"},
+        {{"--pictures", ""}, "empty folder for [--pictures]"},
+        {{"--screenshot-every", "0"}, "bad number of frames [0]"},
+        {{"--screenshot-every", "-3"}, "bad number of frames [-3]"},
+        {{"--screenshot-every", "2.5"}, "bad number of frames [2.5]"},
+        {{"--screenshot-every", "99999999999"}, "bad number of frames [99999999999]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
@@ -62,6 +67,18 @@ TEST(HostOptionsTest, BadCommandLinesAreRefusedWithTheReason) {
         EXPECT_FALSE(parse(options, c.args));
         EXPECT_EQ(options.error(), c.error);
     }
+}
+
+TEST(HostOptionsTest, PicturesGoIntoTheWritableFolderUnlessAFolderIsGiven) {
+    HostOptions options;
+    ASSERT_TRUE(parse(options, {"--writable", "/tmp/kvr"}));
+    EXPECT_EQ(options.picturesDir, "/tmp/kvr/pictures/");
+    EXPECT_EQ(options.screenshotEvery, 0);
+
+    HostOptions given;
+    ASSERT_TRUE(parse(given, {"--pictures", "/tmp/shots", "--screenshot-every", "30"}));
+    EXPECT_EQ(given.picturesDir, "/tmp/shots/");
+    EXPECT_EQ(given.screenshotEvery, 30);
 }
 
 TEST(HostOptionsTest, TheWritableFolderFollowsTheCacheFolder) {

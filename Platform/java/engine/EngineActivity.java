@@ -26,6 +26,27 @@ public class EngineActivity {
         nativeRender(dt);
     }
 
+    /**
+     * The touch entries of the phone's view: a finger's id and where it is, in the
+     * frame's pixels with the origin at the upper left. A finger goes down and up one at
+     * a time; moves and cancels report every finger that is down.
+     */
+    public void touchBegan(int id, float x, float y) {
+        nativeTouchesBegin(id, x, y);
+    }
+
+    public void touchesMoved(int[] ids, float[] xs, float[] ys) {
+        nativeTouchesMove(ids, xs, ys);
+    }
+
+    public void touchEnded(int id, float x, float y) {
+        nativeTouchesEnd(id, x, y);
+    }
+
+    public void touchesCancelled(int[] ids, float[] xs, float[] ys) {
+        nativeTouchesCancel(ids, xs, ys);
+    }
+
     public void onPause() {
         nativeOnPause();
     }
@@ -68,6 +89,14 @@ public class EngineActivity {
     private native void nativeInit(int width, int height, String resourceRoot, String writablePath);
 
     private native void nativeRender(float dt);
+
+    private native void nativeTouchesBegin(int id, float x, float y);
+
+    private native void nativeTouchesMove(int[] ids, float[] xs, float[] ys);
+
+    private native void nativeTouchesEnd(int id, float x, float y);
+
+    private native void nativeTouchesCancel(int[] ids, float[] xs, float[] ys);
 
     private native void nativeOnPause();
 

@@ -32,9 +32,15 @@ import org.json.JSONTokener;
  *                 {"command": "cmd_profile", "cmd": "createNation", "params": {...}}],
  *     "ignore": ["slowCommand"],
  *     "pushes": [{"time": 5.0, "command": "serverMaintenance", "params": {...}}],
- *     "connectionLost": [{"time": 30.0, "reason": "kick"}]
+ *     "connectionLost": [{"time": 30.0, "reason": "kick"}],
+ *     "input": [{"kind": "tap", "node": "#button_sail"}, {"kind": "wait", "seconds": 5}]
  *   }
  * </pre>
+ *
+ * "input" is the script of taps, holds, drags and waits that the desktop host (and a
+ * flow test) plays on the product's screens; the server takes no part in it, so this
+ * loader only lets it through, and the host's HostInputScript reads and documents its
+ * steps.
  *
  * Every key is optional, but an unknown one or a value of the wrong kind is an error,
  * since a typo would otherwise script nothing. In parameters, whole JSON numbers that
@@ -65,7 +71,7 @@ public final class ScenarioLoader {
         if (scenario == null || scenario.length() == 0) {
             fail("the scenario is not a JSON object, or an empty one");
         } else if (knownKeys(scenario, "the scenario", "acceptConnections", "refuseHosts", "login", "loginError",
-                             "answers", "ignore", "pushes", "connectionLost")
+                             "answers", "ignore", "pushes", "connectionLost", "input")
                    && scriptConnections(scenario) && scriptLogin(scenario) && scriptLoginError(scenario)
                    && scriptAnswers(scenario) && scriptIgnored(scenario) && scriptPushes(scenario)
                    && scriptLosses(scenario)) {

@@ -1,0 +1,55 @@
+#include "HostInputStep.h"
+
+#include <cstdio>
+
+namespace {
+
+std::string number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+} // namespace
+
+std::string HostInputTarget::describe() const {
+    std::string text;
+    for (const std::string& name : path) {
+        text += (text.empty() ? "" : "/") + name;
+    }
+    if (hasTag) {
+        text += (text.empty() ? "tag " : " tag ") + std::to_string(tag);
+    }
+    if (hasPoint) {
+        text += " at (" + number(x) + ", " + number(y) + ")";
+    }
+    return text;
+}
+
+const char* HostInputStep::kindName(Kind kind) {
+    switch (kind) {
+    case Kind::TAP:
+        return "tap";
+    case Kind::HOLD:
+        return "hold";
+    case Kind::DRAG:
+        return "drag";
+    case Kind::WAIT:
+        break;
+    }
+    return "wait";
+}
+
+std::string HostInputStep::describe() const {
+    std::string text = kindName(kind);
+    if (!node.isEmpty()) {
+        text += " " + node.describe();
+    }
+    if (kind == Kind::DRAG) {
+        text += dragToNode ? " to " + to.describe() : " by (" + number(byX) + ", " + number(byY) + ")";
+    }
+    if (kind == Kind::WAIT && node.isEmpty()) {
+        text += " " + number(seconds) + " s";
+    }
+    return text;
+}
