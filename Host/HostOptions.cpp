@@ -23,6 +23,14 @@ std::string withSlash(std::string folder) {
     return folder;
 }
 
+// The product takes a relative folder for one under its resource root, so a folder
+// given relative to where the host was started is made absolute first.
+std::string absoluteFolder(const std::string& folder) {
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::absolute(folder, error);
+    return withSlash(error ? folder : path.lexically_normal().string());
+}
+
 } // namespace
 
 std::string HostOptions::usage(const std::string& program) {
@@ -160,8 +168,8 @@ bool HostOptions::parse(int argc, const char* const* argv) {
             writableDir = value;
         }
     }
-    dataDir = withSlash(dataDir);
-    writableDir = withSlash(writableDir);
-    picturesDir = withSlash(picturesDir.empty() ? writableDir + "pictures" : picturesDir);
+    dataDir = absoluteFolder(dataDir);
+    writableDir = absoluteFolder(writableDir);
+    picturesDir = absoluteFolder(picturesDir.empty() ? writableDir + "pictures" : picturesDir);
     return true;
 }

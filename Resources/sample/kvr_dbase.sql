@@ -346,3 +346,59 @@ INSERT INTO AVATAR VALUES (2, 'avatar_2.png', 1, 1);
 INSERT INTO CLANMARK VALUES (1, 'clanmark_1.png', 1);
 INSERT INTO MAP VALUES (1, 'harbour.tmx', 'LS_MAP_HARBOUR');
 INSERT INTO VOICE VALUES (1, 0, 'voice_1_fire');
+
+-- The first session's campaign: chapter 1 of the first nation holds one mission on the
+-- sea "first_sea", where the player's destroyer (serial 1, its guns firing on their
+-- own at the nearest enemy) meets one unarmed enemy destroyer of the second nation (the
+-- first nation's enemy), the mission's primary target, 300 units ahead. Its hull takes
+-- a few hits: the battle is won well inside a minute; the timer only ends a run that
+-- went wrong. Ship 1 is built the moment it is bought.
+ALTER TABLE SHIP ADD COLUMN LayerY1 INTEGER;
+ALTER TABLE SHIP ADD COLUMN AngleLimit1a INTEGER;
+ALTER TABLE SHIP ADD COLUMN AngleLimit1b INTEGER;
+ALTER TABLE SHIP ADD COLUMN DriveLimit1a INTEGER;
+ALTER TABLE SHIP ADD COLUMN DriveLimit1b INTEGER;
+INSERT INTO GUN (Serial_TRVQ, Name, ShellType, Calibre, ShellMass, AngleMaxVertical, MV_App, VelocityBonus,
+                 HEDamage, TaskSpeed, ReloadTime, TurretType, AAW, HitRadius, AADamage)
+    VALUES (4101, 'LS_GUN_4101', 0, 127.0, 25.0, 85, 760, 0, 180.0, 20.0, 300, 1, 1, 30, 45);
+INSERT INTO DIST (Serial_TRVQ, altitude, a10, t10, a20, t20, a500, t500, a1000, t1000, a1500, t1500, a2000,
+                  t2000, a3000, t3000, a4500, t4500, a6000, t6000, a7500, t7500, a9000, t9000)
+    VALUES (4101, 0.0, 1520, 2, 1824, 3, 10887, 15, 19456, 28, 26695, 40, 33307, 52, 44004, 75, 51224, 105,
+            45372, 129, 26524, 144, 0, 149);
+UPDATE SHIP SET BuildTime = 0, Length = 100, Breadth = 12, Depth = 5, No_of_Mount = 1, DriveFlag1 = 1,
+    CodeWeapon1 = 4101, LayerY1 = 50, AngleLimit1a = 0, AngleLimit1b = 360, DriveLimit1a = 0, DriveLimit1b = 360
+    WHERE Serial_TRVQ = 1;
+INSERT INTO SHIP (Serial_TRVQ, FrameName, Class, Grade, Nation, Type, Shop, Req_CapLevel, Req_CCLevel, DP_Default,
+    BuildTime, Fuel, No_of_Mount, FCS, Engine, Turn_Differ, Length, Breadth, Depth)
+    VALUES (201, 'ship_dd_201', 0, 0, 2, 0, 0, 1, 1, 300, 0, 100, 0, 2001, 3001, 20, 100, 12, 5);
+INSERT INTO ASSET_SHIP VALUES (201, 'ships/dd_201', 'qv/dd_201', 'NO');
+
+ALTER TABLE CAMPAIGN_CHAPTER ADD COLUMN GlobalCSB TEXT;
+ALTER TABLE CAMPAIGN_CHAPTER ADD COLUMN LocalCSB TEXT;
+ALTER TABLE CAMPAIGN_CHAPTER ADD COLUMN Brief TEXT;
+ALTER TABLE CAMPAIGN_CHAPTER ADD COLUMN Debrief TEXT;
+ALTER TABLE CAMPAIGN_CHAPTER ADD COLUMN RewardGold INTEGER;
+ALTER TABLE CAMPAIGN_MISSION ADD COLUMN Timer INTEGER;
+ALTER TABLE CAMPAIGN_MISSION ADD COLUMN MissionText TEXT;
+ALTER TABLE CAMPAIGN_MISSION ADD COLUMN XP INTEGER;
+ALTER TABLE CAMPAIGN_MISSION ADD COLUMN Steel INTEGER;
+ALTER TABLE CAMPAIGN_MISSION ADD COLUMN Gold INTEGER;
+ALTER TABLE CAMPAIGN_MISSION ADD COLUMN Parent INTEGER;
+ALTER TABLE CAMPAIGN_SHIP ADD COLUMN TRVQ INTEGER;
+ALTER TABLE CAMPAIGN_SHIP ADD COLUMN Class TEXT;
+ALTER TABLE CAMPAIGN_SHIP ADD COLUMN SpawnGroupPoint TEXT;
+ALTER TABLE CAMPAIGN_SHIP ADD COLUMN ShipIndex INTEGER;
+ALTER TABLE CAMPAIGN_SHIP ADD COLUMN TargetShipIndex INTEGER;
+ALTER TABLE CAMPAIGN_SHIP ADD COLUMN Power INTEGER;
+ALTER TABLE CAMPAIGN_SHIP ADD COLUMN Delay INTEGER;
+ALTER TABLE CAMPAIGN_SHIP ADD COLUMN TargetGroupPoint TEXT;
+ALTER TABLE CAMPAIGN_SHIP ADD COLUMN SubWeapon INTEGER;
+ALTER TABLE CAMPAIGN_SHIP ADD COLUMN Critical INTEGER;
+INSERT INTO CAMPAIGN_CHAPTER (Nation, Chapter, Name, GlobalCSB, LocalCSB, Brief, Debrief, RewardGold)
+    VALUES (1, 1, 'LS_CHAPTER_1_1', 'first_chapters', 'first_missions', 'LS_CHAPTER_1_1_BRIEF',
+            'LS_CHAPTER_1_1_DEBRIEF', 50);
+INSERT INTO CAMPAIGN_MISSION (ID, Nation, Chapter, Mission, Map, Timer, MissionText, XP, Steel, Gold, Parent)
+    VALUES (101, 1, 1, 1, 'first_sea', 300, 'LS_MISSION_TEXT_1_1_1', 100, 40, 6, 0);
+INSERT INTO CAMPAIGN_SHIP (Nation, Chapter, Mission, Serial_TRVQ, Team, ShipName, ShipHealth, TRVQ, Class,
+    SpawnGroupPoint, ShipIndex, TargetShipIndex, Power, Delay, TargetGroupPoint, SubWeapon, Critical)
+    VALUES (1, 1, 1, 201, 1, 'LS_SHIP_201', 100, 201, 'DD', 'enemy_start', 1, 0, 0, 0, NULL, NULL, 1);

@@ -1,16 +1,28 @@
 #!/usr/bin/env bash
-# Runs the host's cold start and then its warm start (same writable folder) on the
-# sample scenario and compares the log of both with the checked-in one, after
-# normalising what changes from run to run: pointers, Unix times, the temporary
-# folder and the build folder. Prints the diff on a mismatch.
-#   host_start_golden.sh HOST SCENARIO EXPECTED [--update]
-# --update rewrites EXPECTED from this run.
+# Runs the host's cold start and then its warm start (same writable folder) and compares
+# the log of both with the checked-in one, after normalising what changes from run to
+# run: pointers, Unix times, loopback ports, the temporary folder and the build folder.
+# Prints the diff on a mismatch.
+#   host_start_golden.sh HOST SCENARIO EXPECTED [--warm SCENARIO] [--seconds N] [--update]
+# The warm start plays --warm's scenario (default: the cold start's); a run lasts at most
+# --seconds of game time (default 8). --update rewrites EXPECTED from this run.
 set -euo pipefail
 
 host=$1
 scenario=$2
 expected=$3
-update=${4:-}
+shift 3
+warm_scenario=$scenario
+seconds=8
+update=
+while [ $# -gt 0 ]; do
+    case $1 in
+    --warm) warm_scenario=$2; shift 2 ;;
+    --seconds) seconds=$2; shift 2 ;;
+    --update) update=--update; shift ;;
+    *) echo "unknown argument [$1]" >&2; exit 2 ;;
+    esac
+done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kvr-golden-XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -18,17 +30,19 @@ build_dir=$(cd "$(dirname "$host")/.." && pwd)
 
 run() {
     echo "== $1 start =="
-    "$host" --fast --seconds 8 --writable "$work/writable" --scenario "$scenario" 2>&1
-    echo "== $1 start exit $? =="
+    local status=0
+    "$host" --fast --seconds "$seconds" --writable "$work/writable" --scenario "$2" 2>&1 || status=$?
+    echo "== $1 start exit $status =="
 }
 
-{ run cold; run warm; } > "$work/raw.log"
+{ run cold "$scenario"; run warm "$warm_scenario"; } > "$work/raw.log"
 
 sed -E \
     -e "s#${work}#<tmp>#g" \
     -e "s#${build_dir}#<build>#g" \
     -e 's#0x[0-9a-fA-F]+#0xPTR#g' \
     -e 's#(^|[^0-9])1[0-9]{9}([^0-9]|$)#\1<time>\2#g' \
+    -e 's#(127\.0\.0\.1|localhost):[0-9]+#\1:<port>#g' \
     "$work/raw.log" > "$work/actual.log"
 
 if [ "$update" = "--update" ]; then

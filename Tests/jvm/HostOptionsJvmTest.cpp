@@ -3,11 +3,14 @@
 #include "HostOptions.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 namespace {
+
+std::string withSlash(std::string folder) { return folder.empty() || folder.back() == '/' ? folder : folder + "/"; }
 
 bool parse(HostOptions& options, std::vector<const char*> args) {
     args.insert(args.begin(), "kvr-host");
@@ -79,6 +82,15 @@ TEST(HostOptionsTest, PicturesGoIntoTheWritableFolderUnlessAFolderIsGiven) {
     ASSERT_TRUE(parse(given, {"--pictures", "/tmp/shots", "--screenshot-every", "30"}));
     EXPECT_EQ(given.picturesDir, "/tmp/shots/");
     EXPECT_EQ(given.screenshotEvery, 30);
+}
+
+TEST(HostOptionsTest, FoldersGivenRelativeAreTakenFromTheCurrentFolder) {
+    const std::string here = withSlash(std::filesystem::current_path().string());
+    HostOptions options;
+    ASSERT_TRUE(parse(options, {"--data", "sample", "--writable", "run/./writable", "--pictures", "../shots"}));
+    EXPECT_EQ(options.dataDir, here + "sample/");
+    EXPECT_EQ(options.writableDir, here + "run/writable/");
+    EXPECT_EQ(options.picturesDir, withSlash(std::filesystem::current_path().parent_path().string()) + "shots/");
 }
 
 TEST(HostOptionsTest, TheWritableFolderFollowsTheCacheFolder) {

@@ -133,6 +133,38 @@ TEST_F(ScriptedGameServerTest, AScenarioFileScriptsTheWholeRoad) {
     EXPECT_EQ(ScriptedGameServer::recordedRequests().size(), 6u);
 }
 
+TEST_F(ScriptedGameServerTest, AnAnswerWithACmdAnswersOnlyThatProfileCommand) {
+    ASSERT_TRUE(ScriptedGameServer::loadScenarioText(R"({
+        "login": {"room": {"id": 1, "name": "Lobby", "isGame": false}},
+        "answers": [
+            {"command": "cmd_profile", "cmd": "createNation", "params": {"nationID": 1, "charID": 601}},
+            {"command": "cmd_profile", "cmd": "activeSlot", "response": "slotAnswer", "params": {"slot": 0},
+             "delay": 0.5}
+        ]
+    })"))
+        << ScriptedGameServer::lastError();
+
+    RecordingDelegate delegate;
+    SmartFox fox(&delegate);
+    fox.connect(config("10.0.0.1"));
+    ScriptedGameServer::advance(0.0);
+    fox.sendLoginRequest("term-1", "pw", "KelvarraZone580", VariantMap());
+    ScriptedGameServer::advance(0.0);
+    delegate.events.clear();
+    delegate.maps.clear();
+    fox.sendExtensionRequest("cmd_profile", VariantMap{{"cmd", "buyShip"}}, SmartFox::Room());
+    fox.sendExtensionRequest("cmd_profile", VariantMap{{"cmd", "activeSlot"}}, SmartFox::Room());
+    fox.sendExtensionRequest("cmd_profile", VariantMap{{"cmd", "createNation"}}, SmartFox::Room());
+    fox.sendExtensionRequest("cmd_chat", VariantMap{{"cmd", "createNation"}}, SmartFox::Room());
+    ScriptedGameServer::advance(0.0);
+    EXPECT_EQ(delegate.events, Events{"onExtensionResponse createNation"}) << "the response defaults to the cmd";
+    ScriptedGameServer::advance(0.5);
+    EXPECT_EQ(delegate.events, (Events{"onExtensionResponse createNation", "onExtensionResponse slotAnswer"}));
+    ASSERT_EQ(delegate.maps.size(), 2u);
+    EXPECT_EQ(delegate.maps[0], (VariantMap{{"nationID", 1}, {"charID", 601}}));
+    EXPECT_EQ(delegate.maps[1], (VariantMap{{"slot", 0}}));
+}
+
 // {"answers": [{"command": "x", "params": {"v": [[...]]}}]}: four containers before
 // the `arrays` nested ones.
 std::string nestedScenario(int arrays) {
@@ -156,6 +188,7 @@ TEST_F(ScriptedGameServerTest, ABrokenScenarioSaysWhatIsWrong) {
         {R"({"answer": []})", "unknown key [answer] in the scenario"},
         {R"({"login": {"user": 7}})", "unknown key [user] in login"},
         {R"({"answers": [{"response": "x"}]})", "an answer without a command"},
+        {R"({"answers": [{"command": "cmd_profile", "cmd": 5}]})", "answers.cmd is not text"},
         {R"({"pushes": [{"command": "x"}]})", "an entry of pushes without a time"},
         {R"({"answers": [{"command": "x", "params": {"v": {"$byte": 999}}}]})", "bad value for $byte at v"},
         {R"({"acceptConnections": "yes"})", "acceptConnections is not true or false"},

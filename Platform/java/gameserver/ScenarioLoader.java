@@ -28,7 +28,8 @@ import org.json.JSONTokener;
  *     "login": {"userId": 7, "data": {...}, "pushes": [{"command": "login", "params": {...}}],
  *               "room": {"id": 5, "name": "Lobby", "isGame": false}},
  *     "loginError": {"code": 3, "message": "refused"},
- *     "answers": [{"command": "ping", "response": "ping", "params": {...}, "delay": 0.5}],
+ *     "answers": [{"command": "ping", "response": "ping", "params": {...}, "delay": 0.5},
+ *                 {"command": "cmd_profile", "cmd": "createNation", "params": {...}}],
  *     "ignore": ["slowCommand"],
  *     "pushes": [{"time": 5.0, "command": "serverMaintenance", "params": {...}}],
  *     "connectionLost": [{"time": 30.0, "reason": "kick"}],
@@ -160,18 +161,26 @@ public final class ScenarioLoader {
         }, "code", "message");
     }
 
+    // An answer with a "cmd" answers only the requests of that extension whose "cmd"
+    // parameter names it, as the game server answers a profile command; its response
+    // defaults to the "cmd".
     private static boolean scriptAnswers(JSONObject scenario) {
         return forEachEntry(scenario, "answers", "answers", answer -> {
             String command = command(answer, "answers", "an answer without a command");
-            String response = command != null ? text(answer, "response", "answers") : null;
+            String cmd = command != null ? text(answer, "cmd", "answers") : null;
+            String response = cmd != null ? text(answer, "response", "answers") : null;
             SFSObject params = response != null ? params(answer, "params", "answers") : null;
             Double delay = params != null ? number(answer, "delay", "answers", 0.0) : null;
             if (delay == null) {
                 return false;
             }
-            ScriptedGameServer.answer(command, response.isEmpty() ? command : response, params, delay);
+            if (!cmd.isEmpty()) {
+                ScriptedGameServer.answerCommand(command, cmd, response.isEmpty() ? cmd : response, params, delay);
+            } else {
+                ScriptedGameServer.answer(command, response.isEmpty() ? command : response, params, delay);
+            }
             return true;
-        }, "command", "response", "params", "delay");
+        }, "command", "cmd", "response", "params", "delay");
     }
 
     private static boolean scriptIgnored(JSONObject scenario) {
