@@ -15,6 +15,7 @@
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/UIWidget.h"
+#include "fleets/MenuCWCountry.h"
 #include "foundation/GameLogic.h"
 #include "ui/PsdScene.h"
 
@@ -69,6 +70,7 @@ INSERT INTO CONFIG VALUES ('PillageBattleMembers', 5, 5, 1);
     }
 
     void TearDown() override {
+        MenuCWCountry::_lastCountryID = 0;
         engine::FileUtils::getInstance()->setPopupNotify(true);
         ConquerManagerFixture::TearDown();
     }

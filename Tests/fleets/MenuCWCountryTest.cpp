@@ -396,6 +396,18 @@ TEST_F(MenuCWCountryTest, WarAndPillagePushesMarkTheirCityAndRefreshTheSelection
     EXPECT_EQ(map->getBottomInfo()->getMode(), MenuCWBottomInfo::MODE_WAR);
 }
 
+TEST_F(MenuCWCountryTest, TheScreenFactoryRebuildsTheMapOfTheLastCountry) {
+    enterWorld(CLAN_ROLE_HEAD);
+    MenuCWCountry::_lastCountryID = 1;
+    MenuSceneLayer* screen = MenuSceneLayer::create(MenuCWCountry::kType);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->getType(), 24);
+    EXPECT_EQ(screen->getDescription(), "MenuCWCountry");
+    auto* map = dynamic_cast<MenuCWCountry*>(screen);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->getCountryID(), 1);
+}
+
 TEST_F(MenuCWCountryTest, ACountryWithoutALayoutHasNoScreen) {
     enterWorld(CLAN_ROLE_HEAD);
     LogCapture::expect(std::regex(R"(PsdScene::.*|MenuPsdSceneLayer::init\(.*\) -> cannot create PsdScene)"));
