@@ -30,8 +30,6 @@ public:
     // Least state of a city defender ship, in percent.
     static constexpr int kDefenderMinFuelPercent = 5;
     static constexpr int kDefenderMinConditionPercent = 20;
-    // The screen type of the member assignment screens, closed when their war ends.
-    static constexpr int kSelectMembersScreenType = 27;
 
     static ConquerManager* getInstance();
     static ConquerManager* getInstanceIfExists() { return _instance; }

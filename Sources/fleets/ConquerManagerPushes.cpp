@@ -4,6 +4,7 @@
 #include "fleets/ConquerManager.h"
 
 #include "fleets/ConquerManagerDelegate.h"
+#include "fleets/MenuFleetSelectMembers.h"
 #include "foundation/GameLogic.h"
 #include "foundation/Helper.h"
 #include "foundation/Zarezaduv.h"
@@ -477,7 +478,7 @@ void ConquerManager::handleCompletePillage(const VariantMap& push) {
 void ConquerManager::popSelectMembersScreen() {
     GameLogic* logic = GameLogic::getInstanceIfExists();
     MenuSceneLayer* top = logic ? logic->getTopSceneLayer() : nullptr;
-    if (top != nullptr && top->getType() == kSelectMembersScreenType) {
+    if (dynamic_cast<MenuFleetSelectMembers*>(top) != nullptr) {
         logic->popSceneLayer(true, true);
     }
 }

@@ -1,6 +1,7 @@
 #include "fleets/FleetMemberAssignment.h"
 
 #include "foundation/Helper.h"
+#include "foundation/KVLog.h"
 #include "foundation/Zarezaduv.h"
 
 #include <algorithm>
@@ -13,14 +14,18 @@ void FleetMemberAssignment::clear() {
 
 void FleetMemberAssignment::setMembers(const VariantVector& members, const VariantVector& assignment) {
     _members.clear();
-    for (const Variant& member : members) {
-        if (member.getType() == Variant::Type::MAP) {
-            _members.push_back(member);
+    for (size_t index = 0; index < members.size(); ++index) {
+        if (members[index].getType() == Variant::Type::MAP) {
+            _members.push_back(members[index]);
+        } else {
+            KVLog("FleetMemberAssignment::setMembers() -> member is not a map, skipped [%zu]", index);
         }
     }
     _assigned.clear();
-    for (const Variant& item : assignment) {
+    for (size_t index = 0; index < assignment.size(); ++index) {
+        const Variant& item = assignment[index];
         if (item.getType() != Variant::Type::MAP) {
+            KVLog("FleetMemberAssignment::setMembers() -> assignment entry is not a map, skipped [%zu]", index);
             continue;
         }
         const VariantMap& entry = item.asValueMap();

@@ -56,12 +56,11 @@ bool MenuFleetSelectShip::init(const std::string& layout, const VariantVector& s
     if (!MenuPopupPsd::init(layout, true)) {
         return false;
     }
-    for (const Variant& ship : ships) {
-        if (ship.getType() == Variant::Type::MAP) {
-            _ships.push_back(ship);
+    for (size_t index = 0; index < ships.size(); ++index) {
+        if (ships[index].getType() == Variant::Type::MAP) {
+            _ships.push_back(ships[index]);
         } else {
-            KVLog("MenuFleetSelectShip::init() -> ship entry is not a map [%s]",
-                  Helper::toString(ship.getType()).c_str());
+            KVLog("MenuFleetSelectShip::init() -> ship is not a map, skipped [%zu]", index);
         }
     }
     addShipData();

@@ -644,23 +644,24 @@ TEST_F(ConquerManagerTest, GoldOfAnotherKindKeepsTheStoredGoldAndDropsTheDeclara
     EXPECT_TRUE(recorder.heard.empty());
 }
 
-// Whatever its war or kind, an assignment screen on top goes when a war or pillage ends.
-TEST_F(ConquerManagerTest, ACompletionClosesAMemberAssignmentScreenOnTopOnly) {
+// Only a member assignment screen goes when a war or pillage ends (MenuFleetSelectMembersTest
+// closes those); another screen on top stays, also one that carries the assignment type.
+TEST_F(ConquerManagerTest, ACompletionLeavesAScreenOtherThanAMemberAssignmentOnTop) {
     enterWorld(CLAN_ROLE_MEMBER);
     runScene();
     GameLogic* logic = GameLogic::getInstance();
     const VariantMap endWar{
         {"war", VariantMap{{"ID", 1}}}, {"attackerWon", false}, {"defenderCityID", 12}, {"attackerClanID", 8}};
     const VariantMap endPillage{{"pillage", VariantMap{{"ID", 2}}}, {"attackerWon", false}};
+    constexpr int kSelectMembersType = 27;
     const struct {
         const char* name;
         const VariantMap& push;
         int topType;
-        bool popped;
     } cases[] = {
-        {"completeWar", endWar, ConquerManager::kSelectMembersScreenType, true},
-        {"completePillage", endPillage, ConquerManager::kSelectMembersScreenType, true},
-        {"completeWar", endWar, ConquerManager::kSelectMembersScreenType - 1, false},
+        {"completeWar", endWar, kSelectMembersType},
+        {"completePillage", endPillage, kSelectMembersType},
+        {"completeWar", endWar, kSelectMembersType - 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " over type " + std::to_string(c.topType));
@@ -670,7 +671,7 @@ TEST_F(ConquerManagerTest, ACompletionClosesAMemberAssignmentScreenOnTopOnly) {
         logic->pushSceneLayer(top, false, false);
         reply(c.name, c.push);
         engine::Director::getInstance()->mainLoop(0.0f);
-        EXPECT_EQ(logic->getTopSceneLayer() == below, c.popped);
+        EXPECT_EQ(logic->getTopSceneLayer(), top);
         while (logic->getTopSceneLayer() != nullptr) {
             logic->popSceneLayer(false, false);
             engine::Director::getInstance()->mainLoop(0.0f);
