@@ -196,6 +196,23 @@ TEST_F(MenuCWCountryTest, TheSelectedCityShowsItsLevelOwnerManagerAndStores) {
     EXPECT_EQ(Helper::getChildByPath(info, "PANEL/MANAGER/ICON")->getChildrenCount(), 0u);
 }
 
+// Not a missing fleet: nothing is logged, and the owner of the city selected before
+// does not stay in the info.
+TEST_F(MenuCWCountryTest, ACityWithoutOwnerShowsNoOwnerInTheInfo) {
+    enterWorld(CLAN_ROLE_HEAD);
+    MenuCWCountry* map = open();
+    ASSERT_NE(map, nullptr);
+    map->setSelectedCity(13);
+    engine::Node* fleet = Helper::getChildByPath(map->getHarbourInfo(), "FLEET");
+    ASSERT_EQ(text(fleet->getChildByName("FLEETNAME")), "Fleet 8");
+    ASSERT_EQ(fleet->getChildByName("ICON")->getChildrenCount(), 1u);
+    LogCapture log;
+    map->setSelectedCity(14);
+    EXPECT_EQ(text(fleet->getChildByName("FLEETNAME")), "");
+    EXPECT_EQ(fleet->getChildByName("ICON")->getChildrenCount(), 0u);
+    EXPECT_EQ(log.indexOfPrefix("ERROR: updateHarbourInfo()"), -1);
+}
+
 TEST_F(MenuCWCountryTest, SelectingACityTheServerCopyLacksDeselects) {
     enterWorld(CLAN_ROLE_HEAD);
     MenuCWCountry* map = open();
