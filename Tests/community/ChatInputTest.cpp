@@ -2,6 +2,7 @@
 #include "ChatSceneFixture.h"
 
 #include "LogCapture.h"
+#include "PackageLines.h"
 #include "TempDir.h"
 #include "community/ChatInputAdmin.h"
 #include "community/ChatInputPrivate.h"
@@ -304,6 +305,7 @@ TEST_F(ChatInputTest, TheRenamePromptIsShownOnceAndItsButtonOpensTheNameEntry) {
     auto* prompt = dynamic_cast<MenuMessage*>(scene->getChildByName(ChatInput::kPromptName));
     ASSERT_NE(prompt, nullptr);
     ASSERT_NE(prompt->getButton(), nullptr);
+    PackageLines::expectNoNameEntryResources();
     prompt->getButton()->getClickCallback()(prompt->getButton());
     MenuEditName* entry = MenuEditName::_instance;
     ASSERT_NE(entry, nullptr);

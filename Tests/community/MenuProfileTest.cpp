@@ -201,6 +201,7 @@ TEST_F(MenuProfileTest, TheOwnProfileOffersNameFleetAndNoPlayerControls) {
 
 TEST_F(MenuProfileTest, AnEnteredNameIsSentOnlyWhenItDiffers) {
     MenuProfile* profile = openProfile(kLocalID, other(kLocalID));
+    PackageLines::expectNoNameEntryResources();
     ASSERT_NE(profile, nullptr);
     tap(profile, "#button_name");
     MenuEditName* entry = MenuEditName::_instance;

@@ -4,6 +4,7 @@
 // default name renames first.
 #include "ChatRoundTripFixture.h"
 #include "LogCapture.h"
+#include "PackageLines.h"
 
 #include "community/ChatInput.h"
 #include "community/ChatInputAdmin.h"
@@ -107,6 +108,7 @@ TEST_F(ChatInputRoundTripTest, ADefaultNameIsRenamedFirstAndThenTheInputOpens) {
     EXPECT_EQ(ChatInput::_instance, nullptr);
     auto* prompt = dynamic_cast<MenuMessage*>(logic->getTopmost()->getChildByName(ChatInput::kPromptName));
     ASSERT_NE(prompt, nullptr);
+    PackageLines::expectNoNameEntryResources();
     prompt->getButton()->getClickCallback()(prompt->getButton());
     MenuEditName* entry = MenuEditName::_instance;
     ASSERT_NE(entry, nullptr);

@@ -5,6 +5,7 @@
 // nothing.
 #include "AccountRoundTripFixture.h"
 #include "LogCapture.h"
+#include "PackageLines.h"
 #include "ProfileLayouts.h"
 
 #include "community/MenuEditName.h"
@@ -78,6 +79,7 @@ TEST_F(MenuProfileRoundTripTest, AnotherPlayersProfileIsAskedForAndShown) {
 
 TEST_F(MenuProfileRoundTripTest, ANewNameRenamesTheAccountAndRefillsTheOwnProfile) {
     logIn();
+    PackageLines::expectNoNameEntryResources();
     const int own = player->getPlayerID();
     answer("requestPlayerProfile", VariantMap{{"ID", own}, {"Name", player->getName()}});
     MenuProfile* profile = openProfile(own);
