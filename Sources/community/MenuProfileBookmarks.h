@@ -21,7 +21,7 @@ public:
     std::string getDescription() const override;
 
     using MenuPopupPsd::init;
-    virtual bool init();
+    bool init() override;
     void buttonPsdTapped(engine::Ref* sender) override;
 
     // The reply of "requestPlayersByIDs": the players when its "Result" is 0, else none.

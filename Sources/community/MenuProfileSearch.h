@@ -27,7 +27,7 @@ public:
     std::string getDescription() const override;
 
     using MenuPopupPsd::init;
-    virtual bool init();
+    bool init() override;
     void buttonPsdTapped(engine::Ref* sender) override;
 
     void editBoxEditingDidBegin(engine::ui::EditBox* box) override;
