@@ -87,6 +87,9 @@ protected:
         PackageLines::expectNoBattleResources();
         LogCapture::expect("createAndRunEffectCSB() -> effect [QVHarbour/Chapter_Button_effect_last_visit.csb] "
                            "not found");
+        // A game event's effect the harbour shows when a second of the device clock passes
+        // while it is on top, which a run at the fixed frame time may or may not meet.
+        LogCapture::expect("createAndRunEffectCSB() -> effect [QVHarbour/Level_Up_Effect.csb] not found");
         LogCapture::expect("MenuPlayerShipInfo::runScene() -> ERROR! Cannot load ship image (TRVQ[40] "
                            "path[ships/bb_40/Image400.png])");
         ScriptedGameServer::reset();
