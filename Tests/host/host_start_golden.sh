@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the host's cold start and then its warm start (same writable folder) and compares
 # the log of both with the checked-in one, after normalising what changes from run to
-# run: pointers, Unix times, loopback ports, the temporary folder and the build folder.
+# run: pointers, Unix times, loopback ports, reply lags, the temporary folder and the build folder.
 # Prints the diff on a mismatch.
 #   host_start_golden.sh HOST SCENARIO EXPECTED [--warm SCENARIO] [--seconds N] [--update]
 # The warm start plays --warm's scenario (default: the cold start's); a run lasts at most
@@ -43,6 +43,7 @@ sed -E \
     -e 's#0x[0-9a-fA-F]+#0xPTR#g' \
     -e 's#(^|[^0-9])1[0-9]{9}([^0-9]|$)#\1<time>\2#g' \
     -e 's#(127\.0\.0\.1|localhost):[0-9]+#\1:<port>#g' \
+    -e 's#^lag [0-9]+ \[#lag <ms> [#' \
     "$work/raw.log" > "$work/actual.log"
 
 if [ "$update" = "--update" ]; then
