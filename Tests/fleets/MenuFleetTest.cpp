@@ -6,6 +6,8 @@
 #include "DeviceZone.h"
 #include "FleetPopupFixture.h"
 #include "community/MenuRating.h"
+#include "fleets/MenuFleetBattleHour.h"
+#include "fleets/MenuFleetDistribution.h"
 #include "fleets/MenuFleetPageHistory.h"
 #include "ui/MenuMessage.h"
 
@@ -202,6 +204,39 @@ TEST_F(MenuFleetTest, TheBattleWindowIsShownInDeviceHours) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(text(node(popup, "#toggle_timezone"), "VALUE"), "1h - 7h");
     EXPECT_FALSE(enabled(popup, "#toggle_timezone")) << "another fleet's hour is not the player's to set";
+}
+
+TEST_F(MenuFleetTest, OnlyTheHeadGetsTheDistribution) {
+    const struct {
+        EClanRole role;
+        bool shown;
+    } cases[] = {{CLAN_ROLE_HEAD, true}, {CLAN_ROLE_CO_LEADER, false}, {CLAN_ROLE_MEMBER, false}};
+    for (const auto& c : cases) {
+        joinFleet(3, c.role);
+        MenuFleet* popup = openFleet(3, fleet(3));
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(shown(popup, "#button_inventory"), c.shown) << c.role;
+    }
+    tap(MenuFleet::_instance, "#button_inventory");
+    EXPECT_NE(onTopmost<MenuFleetDistribution>(), nullptr);
+}
+
+TEST_F(MenuFleetTest, TheBattleWindowOpensTheHourChoiceOnlyOutsideTheChangeLock) {
+    joinFleet(3, CLAN_ROLE_CO_LEADER);
+    MenuFleet* popup = openFleet(3, fleet(3));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(enabled(popup, "#toggle_timezone"));
+    auto* toggle = dynamic_cast<ButtonToggle*>(node(popup, "#toggle_timezone"));
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_FALSE(toggle->toggleOnTouch) << "it acts as a button";
+
+    clans()->getClan()["BattleHourUnlockTime"] = GameServer::getInstance()->getServerTime() + 3600;
+    flip(toggle);
+    EXPECT_EQ(onTopmost<MenuFleetBattleHour>(), nullptr);
+
+    clans()->getClan()["BattleHourUnlockTime"] = 0;
+    flip(toggle);
+    EXPECT_NE(onTopmost<MenuFleetBattleHour>(), nullptr);
 }
 
 TEST_F(MenuFleetTest, AReplyWithoutAFleetClosesTheFirstRequestButNotTheListTab) {
