@@ -7,6 +7,7 @@
 
 #include "../player/ClanManagerFixture.h"
 #include "LogCapture.h"
+#include "PopupTaps.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/UIWidget.h"
 #include "fleets/MenuFleet.h"
@@ -97,22 +98,11 @@ protected:
         return widget && widget->isEnabled();
     }
 
-    static std::string text(engine::Node* root, const std::string& name) {
-        auto* label = Helper::findNodeByName<engine::Label>(root, name);
-        EXPECT_NE(label, nullptr) << name;
-        return label ? label->getString() : std::string();
-    }
+    static std::string text(engine::Node* root, const std::string& name) { return namedLabelText(root, name); }
 
-    static void tap(engine::Node* widget) {
-        auto* button = dynamic_cast<engine::ui::Widget*>(widget);
-        ASSERT_NE(button, nullptr);
-        button->getClickCallback()(button);
-    }
+    static void tap(engine::Node* widget) { tapWidget(widget); }
 
-    static void tap(MenuFleet* popup, const std::string& name) {
-        SCOPED_TRACE(name);
-        tap(node(popup, name));
-    }
+    static void tap(MenuFleet* popup, const std::string& name) { tapNamed(popup, name); }
 
     // A toggle as a touch works it: flipped first unless it does not flip itself.
     static void flip(engine::Node* node) {
