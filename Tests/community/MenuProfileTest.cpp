@@ -431,6 +431,7 @@ TEST_F(MenuProfileTest, AFleetFoundedFromTheProfileRefillsIt) {
     tap(profile, "#button_fleet");
     auto* fleet = onTopmost<MenuFleet>();
     ASSERT_NE(fleet, nullptr);
+    answer("requestClanInfo", VariantMap{{"clan", VariantMap{{"ID", 9}, {"Name", "Armada"}, {"ShortName", "ARM"}}}});
     EXPECT_EQ(fleet->getClanID(), 9);
 }
 
