@@ -27,6 +27,7 @@
 #include "player/ClanManager.h"
 #include "player/GamePlayer.h"
 #include "server/GameServer.h"
+#include "server/ServerReply.h"
 #include "ui/ButtonSimple.h"
 #include "ui/ButtonToggle.h"
 #include "ui/MenuBlackListWarning.h"
@@ -657,7 +658,10 @@ void MenuProfile::handleClanCreated(const VariantMap& reply) {
             _profile["ClanShortName"] = Variant(Helper::getMapString(clan, "ShortName"));
             _profile["ClanIcon"] = Variant(Helper::getMapInt(clan, "Icon"));
             _profile["ClanRole"] = Variant(Helper::getMapInt(reply, "clanRole"));
-            GamePlayer::getInstance()->setGoldLocal(Helper::getMapInt(reply, "gold"));
+            int gold = 0;
+            if (ServerReply::readCount("handleClanCreate()", reply, "gold", gold)) {
+                GamePlayer::getInstance()->setGoldLocal(gold);
+            }
             const VariantMap profile = _profile;
             updateProfile(profile);
         }

@@ -169,6 +169,16 @@ bool ClanManager::hourRangeContains(const std::pair<int, int>& range, int hour) 
     return hour >= range.first || hour < range.second;
 }
 
+int ClanManager::getClanBattleHour() const { return getClanInt("BattleHour"); }
+
+std::pair<int, int> ClanManager::getClanBattleHourRangeLocal(int battleHour) {
+    return getBattleHourRange(battleHour + Helper::getTimeZone());
+}
+
+std::pair<int, int> ClanManager::getClanBattleHourRangeLocal() const {
+    return getClanBattleHourRangeLocal(getClanBattleHour());
+}
+
 bool ClanManager::isClanBattleOpen(int battleHour) const {
     return hourRangeContains(getBattleHourRange(battleHour), server()->getServerGmtime().tm_hour);
 }

@@ -83,6 +83,12 @@ public:
     // (first hour, end hour) of the window that opens at battleHour.
     static std::pair<int, int> getBattleHourRange(int battleHour);
     static bool hourRangeContains(const std::pair<int, int>& range, int hour);
+    // The player's fleet's "BattleHour" (GMT), 0 without a fleet.
+    int getClanBattleHour() const;
+    // The window that opens at a GMT hour, in the device's hours.
+    static std::pair<int, int> getClanBattleHourRangeLocal(int battleHour);
+    // The same for the player's own fleet.
+    std::pair<int, int> getClanBattleHourRangeLocal() const;
     bool isClanBattleOpen(int battleHour) const;
     int getClanTimeToBattleOpen(int battleHour) const;
     int getClanTimeToBattleClose(int battleHour) const;

@@ -431,7 +431,26 @@ TEST_F(MenuProfileTest, AFleetFoundedFromTheProfileRefillsIt) {
     tap(profile, "#button_fleet");
     auto* fleet = onTopmost<MenuFleet>();
     ASSERT_NE(fleet, nullptr);
+    answer("requestClanInfo", VariantMap{{"clan", VariantMap{{"ID", 9}, {"Name", "Armada"}, {"ShortName", "ARM"}}}});
     EXPECT_EQ(fleet->getClanID(), 9);
+}
+
+TEST_F(MenuProfileTest, AFoundingReplyWithoutAUsableGoldKeepsTheAccountsGold) {
+    MenuProfile* profile = openProfile(kLocalID, other(kLocalID));
+    ASSERT_NE(profile, nullptr);
+    player()->setGoldLocal(300);
+    tap(profile, "#button_create");
+    auto* create = onTopmost<MenuFleetCreate>();
+    ASSERT_NE(create, nullptr);
+    const VariantMap clan{{"ID", 9}, {"Name", "Armada"}, {"ShortName", "ARM"}, {"Icon", 3}};
+    LogCapture::expect("handleClanCreate() -> result[OK] name[Armada]");
+    create->getCreatedCallback()(VariantMap{{"result", 0}, {"clan", clan}, {"clanRole", 5}});
+    EXPECT_EQ(player()->getGold(), 300) << "no gold in the reply";
+    LogCapture::expect("handleClanCreate() -> result[OK] name[Armada]");
+    LogCapture::expect("handleClanCreate() -> ignored, wrong kind [gold]");
+    create->getCreatedCallback()(VariantMap{{"result", 0}, {"clan", clan}, {"clanRole", 5}, {"gold", "many"}});
+    EXPECT_EQ(player()->getGold(), 300) << "gold of another kind";
+    EXPECT_EQ(Helper::getMapInt(profile->getProfile(), "ClanID"), 9);
 }
 
 TEST_F(MenuProfileTest, AFailedFoundingShowsAMessageOnlyForItsOwnFaults) {

@@ -5,6 +5,7 @@
 
 #include "../player/LoggedInPlayerFixture.h"
 #include "LogCapture.h"
+#include "PopupTaps.h"
 #include "ProfileLayouts.h"
 #include "community/MenuProfile.h"
 #include "engine/AutoreleasePool.h"
@@ -83,22 +84,11 @@ protected:
         return found && found->isVisible();
     }
 
-    static std::string text(engine::Node* root, const std::string& name) {
-        auto* label = dynamic_cast<engine::Label*>(Helper::getChildByNameRecursive(root, name));
-        EXPECT_NE(label, nullptr) << name;
-        return label ? label->getString() : std::string();
-    }
+    static std::string text(engine::Node* root, const std::string& name) { return namedLabelText(root, name); }
 
-    static void tap(engine::Node* widget) {
-        auto* button = dynamic_cast<engine::ui::Widget*>(widget);
-        ASSERT_NE(button, nullptr);
-        button->getClickCallback()(button);
-    }
+    static void tap(engine::Node* widget) { tapWidget(widget); }
 
-    static void tap(MenuPopupPsd* popup, const std::string& name) {
-        SCOPED_TRACE(name);
-        tap(node(popup, name));
-    }
+    static void tap(MenuPopupPsd* popup, const std::string& name) { tapNamed(popup, name); }
 
     // A toggle as a touch works it: the state flips, then the tap.
     static void flip(MenuPopupPsd* popup, const std::string& name) {

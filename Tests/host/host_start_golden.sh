@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Runs the host's cold start and then its warm start (same writable folder) and compares
 # the log of both with the checked-in one, after normalising what changes from run to
-# run: pointers, Unix times, loopback ports, the time a server reply took, the temporary
-# folder and the build folder.
+# run: pointers, Unix times, loopback ports, reply lags, the temporary folder and the build folder.
 # Prints the diff on a mismatch.
 #   host_start_golden.sh HOST SCENARIO EXPECTED [--warm SCENARIO] [--seconds N] [--update]
 # The warm start plays --warm's scenario (default: the cold start's); a run lasts at most

@@ -1,6 +1,7 @@
 #include "player/ClanManager.h"
 
 #include "ClanManagerFixture.h"
+#include "DeviceZone.h"
 #include "LogCapture.h"
 #include "community/MenuInviteTopGameEventJoinedToFleet.h"
 #include "fleets/ConquerManager.h"
@@ -299,6 +300,33 @@ TEST_F(ClanManagerTest, BattleHourTwentyOpensAtTwentyAndClosesAtTwoGmt) {
         EXPECT_EQ(clans()->getClanTimeToBattleOpen(20), c.toOpen);
         EXPECT_EQ(clans()->getClanTimeToBattleClose(20), c.toClose);
     }
+}
+
+TEST_F(ClanManagerTest, TheBattleWindowIsShownInTheDevicesHours) {
+    const struct {
+        const char* zone;
+        int battleHour;
+        std::pair<int, int> local;
+    } cases[] = {
+        {"XXX-3", 22, {1, 7}}, // UTC+3 wraps past midnight
+        {"XXX+5", 2, {21, 3}}, // UTC-5 goes back to the day before
+        {"UTC0", 20, {20, 2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zone);
+        DeviceZone zone(c.zone);
+        EXPECT_EQ(ClanManager::getClanBattleHourRangeLocal(c.battleHour), c.local);
+        joinFleet(7, CLAN_ROLE_MEMBER);
+        clans()->getClan()["BattleHour"] = c.battleHour;
+        EXPECT_EQ(clans()->getClanBattleHour(), c.battleHour);
+        EXPECT_EQ(clans()->getClanBattleHourRangeLocal(), c.local) << "the own fleet's hour";
+    }
+}
+
+TEST_F(ClanManagerTest, WithoutAFleetTheBattleHourIsMidnight) {
+    DeviceZone zone("UTC0");
+    EXPECT_EQ(clans()->getClanBattleHour(), 0);
+    EXPECT_EQ(clans()->getClanBattleHourRangeLocal(), std::make_pair(0, 6));
 }
 
 TEST_F(ClanManagerTest, AnHourRangeOfNoLengthHoldsNoHour) {

@@ -1,8 +1,8 @@
-// The fixture layouts of the profile popup and the two player lists
-// ("menu_psd/menu_profile.xml", "menu_psd/menu_profile_bookmarks.xml",
-// "menu_psd/menu_profile_search.xml") put into a test's resource folder, for their own
-// tests and for the screens and account replies that open or refill a profile. The
-// layouts' atlases are not in the fixtures.
+// The fixture layouts of the profile popup, the two player lists and the fleet popup
+// the profile opens ("menu_psd/menu_profile.xml", "menu_psd/menu_profile_bookmarks.xml",
+// "menu_psd/menu_profile_search.xml", "menu_psd/menu_fleet.xml") put into a test's
+// resource folder, for their own tests and for the screens and account replies that
+// open or refill a profile. The layouts' atlases are not in the fixtures.
 #pragma once
 
 #include "LogCapture.h"
@@ -16,7 +16,7 @@
 // progress bar), and the achievements table's game-service settings.
 inline void expectNoProfileResources() {
     LogCapture::expect(std::regex(
-        R"((SpriteFrameCache::addSpriteFramesWithFile\(\)|engine::FileUtils) -> file not found \[(menu_psd/menu_profile(_bookmarks|_search)?|menu/menu_store)\.plist\])"));
+        R"((SpriteFrameCache::addSpriteFramesWithFile\(\)|engine::FileUtils) -> file not found \[(menu_psd/menu_profile(_bookmarks|_search)?|menu_psd/menu_fleet|menu/menu_store)\.plist\])"));
     LogCapture::expect(std::regex(
         R"((Sprite::initWithSpriteFrameName\(\)|SpriteFrameCache::getSpriteFrameByName\(\)) -> frame not found \[[^\]]+\.png\])"));
     LogCapture::expect("GameServiceSettings::settings() -> cannot read [game_service.plist]");
@@ -26,7 +26,8 @@ inline void expectNoProfileResources() {
 inline void installProfileLayouts(const std::string& folder) {
     expectNoProfileResources();
     std::filesystem::create_directories(folder + "/menu_psd");
-    for (const char* name : {"menu_profile.xml", "menu_profile_bookmarks.xml", "menu_profile_search.xml"}) {
+    for (const char* name :
+         {"menu_profile.xml", "menu_profile_bookmarks.xml", "menu_profile_search.xml", "menu_fleet.xml"}) {
         std::filesystem::copy_file(std::string(KVR_FIXTURES_DIR) + "/ui/menu_psd/" + name, folder + "/menu_psd/" + name,
                                    std::filesystem::copy_options::overwrite_existing);
     }
