@@ -328,8 +328,8 @@ TEST_F(FirstSessionFlowTest, ANewPlayerBuysAShipWinsTheFirstCampaignMissionAndSt
     }
     // The nation choice, the harbour before and after the battle, a battle frame and
     // the result, by the steps that leave them.
-    for (const char* picture : {"step_002_tap_ButtonOptions_at_-640_-388.png", "step_007_wait_1_5_s.png",
-                                "step_037_wait_4_s.png", "step_039_wait_2_s.png", "step_047_wait_1_5_s.png"}) {
+    for (const char* picture : {"step_002_tap_at_640_292.png", "step_007_wait_1_5_s.png", "step_037_wait_4_s.png",
+                                "step_039_wait_2_s.png", "step_047_wait_1_5_s.png"}) {
         expectPicture(pictures + "cold/" + picture);
     }
 
