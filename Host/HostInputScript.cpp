@@ -188,6 +188,9 @@ bool StepReader::read(HostInputStep& step) {
     if (step.kind != HostInputStep::Kind::WAIT) {
         return step.node.isEmpty() ? fail(std::string("a ") + kind + " without a node") : true;
     }
+    if (step.node.path.empty() && !step.node.hasTag && step.node.hasPoint) {
+        return fail("a wait for a point without a node");
+    }
     const bool forNode = !step.node.isEmpty();
     if (forNode == _json.HasMember("seconds")) {
         return fail(forNode ? "a wait for a node and for game time" : "a wait for neither a node nor game time");

@@ -16,7 +16,9 @@
 //
 // "node" is a name, or a list of names where a name repeats (the node's own last, its
 // ancestors' before it in order); "tag" the node's tag, alone or with a name; "point"
-// a point of the node's own space (default: its content box's centre). "by" is in
+// a point of the node's own space (default: its content box's centre); a "point" alone,
+// {"kind": "tap", "point": [640, 292]}, is a point of the running scene's own space,
+// for a button that has no named node above it. "by" is in
 // window pixels, x to the right and y up. Times are game seconds: "seconds" is a hold's
 // or a drag's length (defaults 1.5 and 0.5) or a wait's time; "timeout" (default 30)
 // is how long a step waits for its node. Every key belongs to the kinds shown with

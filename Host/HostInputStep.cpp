@@ -21,7 +21,7 @@ std::string HostInputTarget::describe() const {
         text += (text.empty() ? "tag " : " tag ") + std::to_string(tag);
     }
     if (hasPoint) {
-        text += " at (" + number(x) + ", " + number(y) + ")";
+        text += (text.empty() ? "at (" : " at (") + number(x) + ", " + number(y) + ")";
     }
     return text;
 }

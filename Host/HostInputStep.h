@@ -8,7 +8,8 @@
 
 // A node as the script names it: its name last in `path` (earlier names are its
 // ancestors', in order), or a tag, or both; optionally a point of its own space
-// (without one, its content box's centre).
+// (without one, its content box's centre). A point alone is a point of the running
+// scene's own space, for a node without a named node above it.
 struct HostInputTarget {
     std::vector<std::string> path;
     bool hasTag = false;
@@ -17,8 +18,9 @@ struct HostInputTarget {
     float x = 0.0f;
     float y = 0.0f;
 
-    bool isEmpty() const { return path.empty() && !hasTag; }
-    // "#button_sail", "menu/#button_ok", "button_mission tag 2", "map at (120, 40)".
+    bool isEmpty() const { return path.empty() && !hasTag && !hasPoint; }
+    // "#button_sail", "menu/#button_ok", "button_mission tag 2", "map at (120, 40)",
+    // "at (640, 292)".
     std::string describe() const;
 };
 

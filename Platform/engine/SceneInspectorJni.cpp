@@ -51,7 +51,11 @@ JNIEXPORT jfloatArray JNICALL Java_engine_SceneInspector_locate(JNIEnv* env, jcl
         env->GetFloatArrayRegion(localPoint, 0, 2, xy);
         point = engine::Vec2(xy[0], xy[1]);
     }
-    engine::Node* node = engine::NodeLocator::find(engine::Director::getInstance()->getRunningScene(), path, tag);
+    // A point alone is a point of the running scene's own space, for a node that has no
+    // named node above it.
+    engine::Node* scene = engine::Director::getInstance()->getRunningScene();
+    engine::Node* node = path.empty() && tag == engine::kInvalidTag ? (hasPoint ? scene : nullptr)
+                                                                    : engine::NodeLocator::find(scene, path, tag);
     engine::Vec2 frame;
     if (!engine::NodeLocator::touchPoint(node, hasPoint ? &point : nullptr, frame)) {
         return nullptr;

@@ -433,6 +433,26 @@ TEST_F(GameLogicStartTest, TheLastScreenComesBackWithinTheHourWithoutADailyBonus
     EXPECT_EQ(logic->createStartSceneLayer()->getType(), MenuSelectNation::kType) << "not logged in";
 }
 
+// The last screen comes back when the start logic runs again in the same process; a
+// new launch reads the account cache with no nation active, which forgets the slot.
+TEST_F(GameLogicStartTest, ANewLaunchOpensTheNationHubEvenWhenTheHarbourWasLeftAMinuteAgo) {
+    setLoggedIn(true);
+    addCaptain(1);
+    player()->getProfile()["DailyBonusDays"] = 0;
+    player()->setActiveCaptain(1);
+    ASSERT_TRUE(player()->saveProfile());
+    ASSERT_TRUE(player()->flushProfile());
+    leftScreen(kHarbourType, 1, 60);
+    ASSERT_EQ(logic->createStartSceneLayer()->getType(), kHarbourType) << "the same process";
+
+    player()->loadProfile();
+    ASSERT_TRUE(player()->hasCaptain(1)) << "the cache keeps the captain";
+    EXPECT_EQ(player()->getSlot(), -1);
+    EXPECT_EQ(options()->GetOption(Options::STORE_CURR_SLOT).asInt(), -1);
+    EXPECT_EQ(logic->createStartSceneLayer()->getType(), MenuSelectNation::kType);
+    EXPECT_EQ(player()->getSlot(), -1) << "the hub waits for a port";
+}
+
 TEST_F(GameLogicStartTest, AnAccountWithoutCaptainStartsWithTheNationStartScreen) {
     setLoggedIn(true);
     leftScreen(kHarbourType, 0, 60);

@@ -5,7 +5,8 @@
 // other. Then a warm start in the same writable folder, on the scenario beside it, as a
 // new launch of the app. Checked: the screens in their order, the commands the server
 // got, the packs downloaded on the first run and current on the second, the account
-// cache, and a few pictures that stay under the build folder.
+// cache, the result the result screen showed, and a few pictures that stay under the
+// build folder.
 //
 // The update location is the build's sample one, served on a free port; the data
 // folder is a copy of the build's sample whose manifest names that port.
@@ -16,13 +17,17 @@
 #include "JavaVirtualMachine.h"
 #include "JvmEnvironment.h"
 #include "LogCapture.h"
+#include "PackageLines.h"
 #include "ScriptedGameServer.h"
 #include "TempDir.h"
 #include "engine/Application.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/SingletonRegistry.h"
+#include "foundation/GameLogic.h"
+#include "foundation/Helper.h"
 #include "player/GamePlayer.h"
+#include "screens/start/MenuResult.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +81,17 @@ protected:
                                     R"(onDownloadError\(\) -> asset:[a-z_]+ code:2)"}) {
             LogCapture::expect(std::regex(pattern));
         }
+        // The campaign battle's art, sounds and layouts are not in the sample either, nor
+        // the chapter map's mark of the last visited chapter, and the shop's battleship
+        // card has no picture.
+        PackageLines::expectNoBattleResources();
+        LogCapture::expect("createAndRunEffectCSB() -> effect [QVHarbour/Chapter_Button_effect_last_visit.csb] "
+                           "not found");
+        // A game event's effect the harbour shows when a second of the device clock passes
+        // while it is on top, which a run at the fixed frame time may or may not meet.
+        LogCapture::expect("createAndRunEffectCSB() -> effect [QVHarbour/Level_Up_Effect.csb] not found");
+        LogCapture::expect("MenuPlayerShipInfo::runScene() -> ERROR! Cannot load ship image (TRVQ[40] "
+                           "path[ships/bb_40/Image400.png])");
         ScriptedGameServer::reset();
         ASSERT_TRUE(serveUpdates());
         ASSERT_TRUE(copySample());
@@ -139,6 +155,7 @@ protected:
             player.beforeFrame();
             ok = ok && JvmEnvironment::drawFrame(activity, static_cast<float>(kFrame));
             time += kFrame;
+            noteResultScreen();
             const int finished = player.afterFrame(kFrame);
             if (finished >= 0) {
                 const auto index = static_cast<size_t>(finished);
@@ -153,6 +170,15 @@ protected:
         }
         JvmEnvironment::env()->DeleteGlobalRef(activity);
         return ok;
+    }
+
+    // The result map and battle type of the result screen while one is open.
+    void noteResultScreen() {
+        if (MenuResult::_instance != nullptr && !sawResult) {
+            sawResult = true;
+            resultType = MenuResult::_instance->getBattleType();
+            results = MenuResult::_instance->getResults();
+        }
     }
 
     // What a new process of the app starts from: no singleton, a server of its own.
@@ -231,33 +257,81 @@ protected:
     TempDir data;
     TempDir writable;
     std::string pictures;
+    bool sawResult = false;
+    GameLogic::BattleType resultType = GameLogic::Tutorial;
+    VariantMap results;
     int _port = -1;
 };
 
-TEST_F(FirstSessionFlowTest, ANewPlayerChoosesANationReachesTheHarbourAndStartsWarmFromTheCache) {
+TEST_F(FirstSessionFlowTest, ANewPlayerBuysAShipWinsTheFirstCampaignMissionAndStartsWarmFromTheCache) {
     {
         LogCapture log;
         ASSERT_TRUE(play("scenario_first_session.json", pictures + "cold"));
-        EXPECT_EQ(screens(log), (std::vector<std::string>{"MenuStartNation", "MenuSelectNation"}));
+        // The nation, the hub, then (harbour, shop and mode screen log no creation) the
+        // chapter map, the mission map with its briefing, the mission's details, the
+        // battle, and the mission map again with the chapter's debriefing.
+        EXPECT_EQ(screens(log), (std::vector<std::string>{
+                                    "MenuStartNation", "MenuSelectNation", "MenuCampaignChapter", "MenuCampaignMission",
+                                    "MenuCampaignChapterBriefing", "MenuCampaignMissionDetails", "MenuCampaignMission",
+                                    "MenuCampaignChapterBriefing", "MenuCampaignChapterDebriefing"}));
         EXPECT_GE(log.indexOf("MenuHarbour from activeSlot handler"), 0);
         EXPECT_LT(log.indexOf("createNation 1"), log.indexOf("MenuSelectNation from createNation handler"));
+        const int bought = log.indexOf("buyShip() -> 1");
+        const int battle = log.indexOf("MissionCampaignStage() -> nation:1 chapter:1 mission:1");
+        EXPECT_GE(bought, 0) << "the shop card's build button bought the destroyer";
+        EXPECT_GT(battle, bought);
+        EXPECT_GT(log.indexOf("handleCampaignChapterCompleted() -> chapter[1] rewardGold[50]"), battle);
         for (const char* pack : kPacks) {
             SCOPED_TRACE(pack);
             EXPECT_TRUE(log.contains(std::string("AssetsManager[") + pack + "]::unzip() -> done"));
             EXPECT_TRUE(std::filesystem::is_directory(writable.file(pack)));
         }
-        // The nation is created, then its slot made active by the hub's port.
+        // The nation is created and its slot made active by the hub's port; the ship is
+        // bought, the mission won with three stars, and the ship's fuel spent.
         const std::vector<std::string> sent = commands();
         const int created = indexOf(sent, "cmd: UTF_STRING \"createNation\", nationID: INT 1");
         const int active = indexOf(sent, "cmd: UTF_STRING \"activeSlot\", shipID: INT 0, slot: INT 0");
+        const int buy = indexOf(sent, "cmd: UTF_STRING \"buyShip\"");
+        const int completed = indexOf(sent, "\"campaignMissionCompleted\"");
+        const int fuel = indexOf(sent, "\"reduceShipFuelPercent\"");
         EXPECT_GE(created, 0) << ::testing::PrintToString(sent);
         EXPECT_GT(active, created) << ::testing::PrintToString(sent);
+        EXPECT_GT(buy, active) << ::testing::PrintToString(sent);
+        EXPECT_TRUE(contains(sent, "shipType: INT 1")) << ::testing::PrintToString(sent);
+        ASSERT_GT(completed, buy) << ::testing::PrintToString(sent);
+        for (const char* part : {"chapter: INT 1", "mission: INT 1", "progress: INT 3", "shipID: INT 11"}) {
+            EXPECT_NE(sent[static_cast<size_t>(completed)].find(part), std::string::npos)
+                << part << " in " << sent[static_cast<size_t>(completed)];
+        }
+        ASSERT_GE(fuel, 0) << ::testing::PrintToString(sent);
+        EXPECT_NE(sent[static_cast<size_t>(fuel)].find("shipID: INT 11"), std::string::npos)
+            << sent[static_cast<size_t>(fuel)];
+        const int chapter = indexOf(sent, "\"campaignChapterCompleted\"");
+        ASSERT_GT(chapter, completed) << ::testing::PrintToString(sent);
+        EXPECT_NE(sent[static_cast<size_t>(chapter)].find("chapter: INT 1"), std::string::npos)
+            << sent[static_cast<size_t>(chapter)];
+        // The result screen showed the campaign battle won.
+        ASSERT_TRUE(sawResult) << "no result screen";
+        EXPECT_EQ(resultType, GameLogic::Campaign);
+        EXPECT_TRUE(Helper::getMapBool(results, "victory"));
+        EXPECT_EQ(Helper::getMapInt(results, "playerShipID"), 11);
+        EXPECT_EQ(Helper::getMapInt(results, "sunkenEnemyShips"), 1);
+        const VariantMap& extra = Helper::getMapMap(results, "extra");
+        EXPECT_EQ(Helper::getMapInt(extra, "chapter"), 1);
+        EXPECT_EQ(Helper::getMapInt(extra, "mission"), 1);
+        // The account as the session leaves it: the ship active, the stars and the gold.
+        GamePlayer* account = GamePlayer::getInstance();
+        EXPECT_EQ(account->getActiveShipID(), 11);
+        EXPECT_EQ(account->getGold(), 556);
+        EXPECT_TRUE(account->isCampaignChapterCompleted(1));
         EXPECT_TRUE(writable.exists("player_local_default.bin")) << "the account is cached";
     }
-    const std::vector<std::string> cold = picturesIn(pictures + "cold");
-    ASSERT_GE(cold.size(), 3u);
-    expectPicture(pictures + "cold/" + cold[2]);
-    expectPicture(pictures + "cold/" + cold.back());
+    // The nation choice, the harbour before and after the battle, a battle frame and
+    // the result, by the steps that leave them.
+    for (const char* picture : {"step_002_tap_at_640_292.png", "step_007_wait_1_5_s.png", "step_037_wait_4_s.png",
+                                "step_039_wait_2_s.png", "step_047_wait_1_5_s.png"}) {
+        expectPicture(pictures + "cold/" + picture);
+    }
 
     endProcess();
     {
@@ -271,7 +345,13 @@ TEST_F(FirstSessionFlowTest, ANewPlayerChoosesANationReachesTheHarbourAndStartsW
             EXPECT_FALSE(log.contains(std::string("AssetsManager[") + pack + "]::unzip() -> done"));
         }
         EXPECT_FALSE(contains(commands(), "createNation"));
-        EXPECT_TRUE(GamePlayer::getInstance()->hasCaptain(0)) << "the captain is there";
+        EXPECT_EQ(screens(log), std::vector<std::string>{"MenuSelectNation"});
+        GamePlayer* account = GamePlayer::getInstance();
+        EXPECT_TRUE(account->hasCaptain(0)) << "the captain is there";
+        // The hub waits for a port: no slot is active yet, the captain keeps his ship.
+        const VariantMap* captain = account->getCaptain(0);
+        ASSERT_NE(captain, nullptr);
+        EXPECT_EQ(Helper::getMapInt(*captain, "ActiveShipID"), 11) << "with the ship the first run bought";
     }
     const std::vector<std::string> warm = picturesIn(pictures + "warm");
     ASSERT_FALSE(warm.empty());

@@ -84,6 +84,15 @@ protected:
         return t;
     }
 
+    // A point of the named node's own space, or of the running scene's without a name.
+    static HostInputTarget pointOf(std::vector<std::string> path, float x, float y) {
+        HostInputTarget t = target(std::move(path));
+        t.hasPoint = true;
+        t.x = x;
+        t.y = y;
+        return t;
+    }
+
     jobject _activity = nullptr;
     engine::Node* menuButton = nullptr;
     engine::Node* popupButton = nullptr;
@@ -106,13 +115,15 @@ TEST_F(HostActivityLinkTest, LocatesTheTopmostDrawnNodeInFramePixels) {
     EXPECT_FLOAT_EQ(x, 60.0f);
     EXPECT_FLOAT_EQ(y, 400.0f - 40.0f);
 
-    HostInputTarget corner = target({"#button_ok"});
-    corner.hasPoint = true;
-    corner.x = 5.0f;
-    corner.y = 15.0f;
-    ASSERT_TRUE(link.locate(corner, x, y));
+    ASSERT_TRUE(link.locate(pointOf({"#button_ok"}, 5.0f, 15.0f), x, y));
     EXPECT_FLOAT_EQ(x, 30.0f);
     EXPECT_FLOAT_EQ(y, 400.0f - 50.0f);
+
+    // A point alone is a point of the running scene; nothing at all names nothing.
+    ASSERT_TRUE(link.locate(pointOf({}, 100.0f, 50.0f), x, y));
+    EXPECT_FLOAT_EQ(x, 200.0f);
+    EXPECT_FLOAT_EQ(y, 400.0f - 100.0f);
+    EXPECT_FALSE(link.locate(HostInputTarget(), x, y));
 }
 
 TEST_F(HostActivityLinkTest, TouchesGoInThroughTheActivitysEntriesAsThePhoneSendsThem) {

@@ -28,11 +28,12 @@ TEST(HostInputScriptTest, EveryKindIsReadWithItsTargetsAndTimes) {
         {"kind": "drag", "node": "card", "to": {"node": "slot", "tag": 3}},
         {"kind": "wait", "node": "MenuResult", "timeout": 180},
         {"kind": "wait", "seconds": 5},
-        {"kind": "tap", "tag": 9}
+        {"kind": "tap", "tag": 9},
+        {"kind": "tap", "point": [640, 292]}
     )")))
         << script.error();
     const auto& steps = script.steps();
-    ASSERT_EQ(steps.size(), 9u);
+    ASSERT_EQ(steps.size(), 10u);
     using Kind = HostInputStep::Kind;
 
     EXPECT_EQ(steps[0].kind, Kind::TAP);
@@ -67,6 +68,12 @@ TEST(HostInputScriptTest, EveryKindIsReadWithItsTargetsAndTimes) {
     EXPECT_EQ(steps[7].seconds, 5.0);
     EXPECT_TRUE(steps[8].node.path.empty());
     EXPECT_EQ(steps[8].node.tag, 9);
+    // A point alone: a point of the running scene.
+    EXPECT_TRUE(steps[9].node.path.empty());
+    EXPECT_FALSE(steps[9].node.hasTag);
+    EXPECT_FALSE(steps[9].node.isEmpty());
+    EXPECT_EQ(steps[9].node.x, 640.0f);
+    EXPECT_EQ(steps[9].node.y, 292.0f);
 }
 
 TEST(HostInputScriptTest, StepsAreNamedByKindAndTarget) {
@@ -76,12 +83,17 @@ TEST(HostInputScriptTest, StepsAreNamedByKindAndTarget) {
         {"kind": "hold", "node": "button_mission", "tag": 2, "point": [3, 4]},
         {"kind": "drag", "node": "rudder", "by": [0, -20.5]},
         {"kind": "drag", "node": "card", "to": {"node": "slot"}},
-        {"kind": "wait", "seconds": 2.5}
+        {"kind": "wait", "seconds": 2.5},
+        {"kind": "tap", "point": [145, 680]}
     )")));
-    const char* names[] = {"tap MenuPopup/#button_ok", "hold button_mission tag 2 at (3, 4)",
-                           "drag rudder by (0, -20.5)", "drag card to slot", "wait 2.5 s"};
-    ASSERT_EQ(script.steps().size(), 5u);
-    for (size_t i = 0; i < 5; ++i) {
+    const char* names[] = {"tap MenuPopup/#button_ok",
+                           "hold button_mission tag 2 at (3, 4)",
+                           "drag rudder by (0, -20.5)",
+                           "drag card to slot",
+                           "wait 2.5 s",
+                           "tap at (145, 680)"};
+    ASSERT_EQ(script.steps().size(), 6u);
+    for (size_t i = 0; i < 6; ++i) {
         EXPECT_EQ(script.steps()[i].describe(), names[i]);
     }
 }
@@ -110,6 +122,7 @@ TEST(HostInputScriptTest, MalformedStepsAreLoadErrorsNamingTheStep) {
         {R"({"kind": "tap", "node": 5})", "input[0] (tap): step.node is not a name or a list of 1 to 64 names"},
         {R"({"kind": "tap", "node": "a", "tag": 1.5})", "input[0] (tap a): step.tag is not a whole number"},
         {R"({"kind": "wait"})", "input[0] (wait): a wait for neither a node nor game time"},
+        {R"({"kind": "wait", "point": [1, 2]})", "input[0] (wait): a wait for a point without a node"},
         {R"({"kind": "wait", "node": "a", "seconds": 3})", "input[0] (wait a): a wait for a node and for game time"},
         {R"({"kind": "wait", "seconds": 3, "timeout": 4})", "input[0] (wait): a wait for game time has no timeout"},
         {R"(7)", "input[0]: a step is not an object"},

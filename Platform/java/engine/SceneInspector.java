@@ -15,7 +15,8 @@ public final class SceneInspector {
      * on the node lands; null when no drawn node matches. The node is named by the last
      * of `path`, whose earlier names name its ancestors in order; `tag` is -1 for none
      * (an empty path then asks for a tag alone); `localPoint` is {x, y} in the node's
-     * own space, or null for its centre.
+     * own space, or null for its centre. An empty path without tag and with a point names
+     * that point of the running scene's own space.
      */
     public static native float[] locate(String[] path, int tag, float[] localPoint);
 
