@@ -13,11 +13,22 @@
 #include <string>
 #include <vector>
 
+class WofManagerDelegate;
+
 class WofManager : public GameServerDelegate {
 public:
     static WofManager* getInstance();
+    static WofManager* getInstanceIfExists() { return _instance; }
     // Test only: destroys the instance.
     static void destroyInstance();
+
+    // ---- Observers, called in registration order. A delegate is listed once:
+    // registering it again moves it to the end.
+    void registerDelegate(WofManagerDelegate* delegate);
+    void unregisterDelegate(WofManagerDelegate* delegate);
+    void broadcastSeasonChanged(const std::string& reason, int senderID);
+    void broadcastWarChanged(const VariantMap& war, const std::string& reason, int senderID);
+    void broadcastStartedMastersRound(int senderID, int round);
 
     // The player's fleet's current war; empty while it has none.
     const VariantMap& getWar() const { return _war; }
@@ -45,6 +56,9 @@ private:
 
     static WofManager* _instance;
 
+    template <typename Call> void forEachDelegate(const Call& call);
+
     VariantMap _war;
+    std::vector<WofManagerDelegate*> _delegates;
     std::vector<WarMemberAssignment> _warMemberAssignments;
 };
