@@ -43,7 +43,8 @@ TEST_F(WofManagerDelegateTest, AnObserverIsRegisteredForItsWholeLifeAndTheBaseIg
                                                      "round 2 wofStartMastersRound 42"}));
     first.heard.clear();
     tell(3);
-    EXPECT_EQ(first.heard, (std::vector<std::string>{"round 3 wofStartMastersRound 0"})) << "the destroyed ones are gone";
+    EXPECT_EQ(first.heard, (std::vector<std::string>{"round 3 wofStartMastersRound 0"}))
+        << "the destroyed ones are gone";
 }
 
 TEST_F(WofManagerDelegateTest, RegisteringAgainMovesAnObserverToTheEndWithoutCopyingIt) {
