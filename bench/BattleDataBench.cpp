@@ -16,9 +16,14 @@
 namespace {
 
 VariantMap makePlayer(int id, int team) {
-    return VariantMap{{"shipID", id},        {"shipType", 100 + id % 90}, {"shipName", "Ship " + std::to_string(id)},
-                      {"name", "Captain " + std::to_string(id)}, {"icon", id % 40}, {"paid", id % 3 == 0},
-                      {"clanRole", id % 6},   {"team", team}};
+    return VariantMap{{"shipID", id},
+                      {"shipType", 100 + id % 90},
+                      {"shipName", "Ship " + std::to_string(id)},
+                      {"name", "Captain " + std::to_string(id)},
+                      {"icon", id % 40},
+                      {"paid", id % 3 == 0},
+                      {"clanRole", id % 6},
+                      {"team", team}};
 }
 
 VariantMap makeTeam(int team, int players) {
@@ -30,10 +35,10 @@ VariantMap makeTeam(int team, int players) {
 }
 
 // About `bytes` of binary map: the teams, then kill events, each with a note of the
-// server's that pads it (the decoder's lists hold at most 32768 entries).
+// server's that pads it (the decoder's lists stay below kMaxBinaryCount entries).
 std::vector<unsigned char> makeBattle(size_t bytes) {
     VariantMap battle{{"time", 1700000000}, {"teamA", makeTeam(0, 12)}, {"teamB", makeTeam(1, 12)}};
-    const int events = DataConverter::kMaxBinaryCount;
+    const int events = DataConverter::kMaxBinaryCount - 1;
     const size_t perEvent = bytes / static_cast<size_t>(events);
     const std::string note(perEvent > 80 ? perEvent - 80 : 0, 'n');
     VariantVector log;

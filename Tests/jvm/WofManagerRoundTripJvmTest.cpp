@@ -59,12 +59,9 @@ protected:
     static VariantMap clanB() { return VariantMap{{"ID", 88}, {"League", 2}, {"BattleHour", 20}}; }
 
     static VariantMap war() {
-        return VariantMap{{"ID", 9},
-                          {"State", 0},
-                          {"League", 2},
-                          {"ClanAID", kClanID},
-                          {"ClanBID", 88},
-                          {"ClanA", VariantMap{{"ID", kClanID}, {"Level", 4}}},
+        return VariantMap{{"ID", 9},         {"State", 0},
+                          {"League", 2},     {"ClanAID", kClanID},
+                          {"ClanBID", 88},   {"ClanA", VariantMap{{"ID", kClanID}, {"Level", 4}}},
                           {"ClanB", clanB()}};
     }
 
@@ -92,7 +89,8 @@ TEST_F(WofManagerRoundTripTest, ADeclarationGoesOutAndItsPushSetsGoldWarAndFleet
     ScriptedGameServer::answerCommand("cmd_profile", "wofDeclareWar", "wofDeclareWar",
                                       VariantMap{{"senderID", 41}, {"gold", 200}, {"war", war()}}, 0.0);
     wof()->wofDeclareWar(CLAN_LEAGUE_MASTER, clanB());
-    EXPECT_EQ(sent(), (Lines{"cmd_profile room=none {clanBID: INT 88, cmd: UTF_STRING \"wofDeclareWar\", league: INT 2}"}));
+    EXPECT_EQ(sent(),
+              (Lines{"cmd_profile room=none {clanBID: INT 88, cmd: UTF_STRING \"wofDeclareWar\", league: INT 2}"}));
     frame();
     EXPECT_EQ(player->getGold(), 200);
     EXPECT_EQ(wof()->getWar(), war());
