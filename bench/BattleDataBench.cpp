@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -38,7 +39,8 @@ VariantMap makeTeam(int team, int players) {
 // server's that pads it (the decoder's lists stay below kMaxBinaryCount entries).
 std::vector<unsigned char> makeBattle(size_t bytes) {
     VariantMap battle{{"time", 1700000000}, {"teamA", makeTeam(0, 12)}, {"teamB", makeTeam(1, 12)}};
-    const int events = DataConverter::kMaxBinaryCount - 1;
+    // A kill takes about 100 bytes without its note.
+    const int events = static_cast<int>(std::min<size_t>(DataConverter::kMaxBinaryCount - 1, bytes / 100));
     const size_t perEvent = bytes / static_cast<size_t>(events);
     const std::string note(perEvent > 80 ? perEvent - 80 : 0, 'n');
     VariantVector log;
