@@ -84,9 +84,15 @@ EClanLeague ClanManager::getClanLeague() const { return static_cast<EClanLeague>
 int ClanManager::getClanGold() const { return getClanInt("Gold"); }
 int ClanManager::getClanSteel() const { return getClanInt("Steel"); }
 
-int ClanManager::getClanRatingValue(EClanLeague league) const {
+int ClanManager::getClanRatingValue(EClanLeague league) const { return getClanLeagueInt("Rating", league); }
+
+int ClanManager::getClanRatingPlace(EClanLeague league) const { return getClanLeagueInt("Place", league); }
+
+int ClanManager::getClanRatingPlaceOld(EClanLeague league) const { return getClanLeagueInt("PlaceOld", league); }
+
+int ClanManager::getClanLeagueInt(const char* key, EClanLeague league) const {
     const std::string suffix = toRatingFieldSuffix(league);
-    return suffix.empty() ? 0 : Helper::getMapInt(getClan(), "Rating" + suffix);
+    return suffix.empty() ? 0 : Helper::getMapInt(getClan(), key + suffix);
 }
 
 std::string ClanManager::toRatingFieldSuffix(EClanLeague league) {

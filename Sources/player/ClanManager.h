@@ -61,6 +61,9 @@ public:
     int getClanSteel() const;
     // "Rating" followed by the league's suffix; 0 for a league without rating.
     int getClanRatingValue(EClanLeague league) const;
+    // "Place" and "PlaceOld" followed by the league's suffix, the same way.
+    int getClanRatingPlace(EClanLeague league) const;
+    int getClanRatingPlaceOld(EClanLeague league) const;
     static std::string toRatingFieldSuffix(EClanLeague league);
     void setClanRatingValueLocal(EClanLeague league, int value);
     void setClanResourcesLocal(int gold, int steel, int fuel, int debris, int crew, int crewPoints);
@@ -153,6 +156,8 @@ public:
 
 private:
     int getClanInt(const char* key) const;
+    // The fleet's int under `key` followed by the league's suffix; 0 for a league without one.
+    int getClanLeagueInt(const char* key, EClanLeague league) const;
     int timeLeftTo(const char* key) const;
     void sendWithOwnHandler(const std::string& command, const VariantMap& params, const Callback& handler,
                             GameServerDelegate* owner, const Callback& callback);

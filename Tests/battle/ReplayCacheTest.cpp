@@ -149,6 +149,34 @@ TEST_F(ReplayCacheTest, AFailedDownloadReportsTheDownloadersError) {
     EXPECT_FALSE(cache()->has("gone.rpl"));
 }
 
+TEST_F(ReplayCacheTest, ADownloadIsUnderWayFromItsStartUntilItsCallback) {
+    LogCapture::expect(std::regex(R"(ReplayCache::onTaskError\(\) \[gone\.rpl\] -> .*)"));
+    server.put("/replays/league_8.rpl", "compressed replay");
+    std::vector<Answer> answers;
+    std::vector<bool> duringCallback;
+    EXPECT_FALSE(cache()->isDownloading("league_8.rpl")) << "not asked";
+    for (const char* name : {"league_8.rpl", "gone.rpl"}) {
+        cache()->download(name, [&, name](bool success, const VariantMap& info) {
+            duringCallback.push_back(cache()->isDownloading(name));
+            answers.push_back({success, info});
+        });
+        EXPECT_TRUE(cache()->isDownloading(name));
+    }
+    EXPECT_FALSE(cache()->isDownloading("other.rpl"));
+    runUntil([&] { return answers.size() == 2; });
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(duringCallback, (std::vector<bool>{false, false}));
+    EXPECT_FALSE(cache()->isDownloading("league_8.rpl"));
+    EXPECT_FALSE(cache()->isDownloading("gone.rpl"));
+}
+
+TEST_F(ReplayCacheTest, ARefusedNameIsNeverUnderWay) {
+    LogCapture::expect("ReplayCache::download() -> refused file name [../x]");
+    cache()->download("../x", {});
+    EXPECT_FALSE(cache()->isDownloading("../x"));
+    EXPECT_FALSE(cache()->isDownloading(""));
+}
+
 TEST_F(ReplayCacheTest, ClearingTheDownloadsCancelsThemAndReplacesTheDownloader) {
     // A peer that takes the connection and never answers: the transfer stays in flight.
     const int silent = ::socket(AF_INET, SOCK_STREAM, 0);

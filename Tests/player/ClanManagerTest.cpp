@@ -56,6 +56,31 @@ TEST_F(ClanManagerTest, GettersReadTheStoredFleetAndItsLeagueRatings) {
     EXPECT_FALSE(clans()->checkPlayerPrivileges(CLAN_ROLE_ENSIGN));
 }
 
+TEST_F(ClanManagerTest, TheShortNameAndTheLeaguePlacesReadTheStoredFleet) {
+    LogCapture::expect("toRatingFieldSuffix() -> invalid league:0");
+    EXPECT_EQ(clans()->getClanShortName(), "") << "without a fleet";
+    EXPECT_EQ(clans()->getClanRatingPlace(CLAN_LEAGUE_EXPERT), 0);
+    joinFleet(7, CLAN_ROLE_MEMBER);
+    VariantMap& clan = clans()->getClan();
+    clan["ShortName"] = "KV";
+    clan["PlaceExpert"] = 4;
+    clan["PlaceOldExpert"] = 9;
+    clan["PlaceMaster"] = 12;
+    clan["PlaceOldConqueror"] = 2;
+    clan["Place"] = 77;
+    EXPECT_EQ(clans()->getClanShortName(), "KV");
+    struct Case {
+        EClanLeague league;
+        int place;
+        int oldPlace;
+    };
+    for (const Case& c : {Case{CLAN_LEAGUE_EXPERT, 4, 9}, Case{CLAN_LEAGUE_MASTER, 12, 0},
+                          Case{CLAN_LEAGUE_CONQUEROR, 0, 2}, Case{CLAN_LEAGUE_NONE, 0, 0}}) {
+        EXPECT_EQ(clans()->getClanRatingPlace(c.league), c.place) << c.league;
+        EXPECT_EQ(clans()->getClanRatingPlaceOld(c.league), c.oldPlace) << c.league;
+    }
+}
+
 TEST_F(ClanManagerTest, StoredTimePointsCountDownOnTheServerClock) {
     joinFleet(7, CLAN_ROLE_HEAD);
     clans()->getClan()["CWBanTime"] = static_cast<int>(kPlayerTestNow) + 90;

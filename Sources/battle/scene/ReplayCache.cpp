@@ -146,6 +146,10 @@ void ReplayCache::download(const std::string& name, const Callback& callback) {
     downloader->createDownloadDataTask(url, name);
 }
 
+bool ReplayCache::isDownloading(const std::string& name) const {
+    return isFileNameAccepted(name) && pendingDownloads.count(name) != 0;
+}
+
 void ReplayCache::refuseDownload(const std::string& name, const Callback& callback) {
     KVLog("ReplayCache::download() -> refused file name [%s]", name.c_str());
     if (!callback) {

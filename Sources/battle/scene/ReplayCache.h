@@ -53,6 +53,8 @@ public:
     void setCacheSize(int bytes);
     void clear();
     void download(const std::string& name, const Callback& callback);
+    // From download() until its callback; never for a refused name.
+    bool isDownloading(const std::string& name) const;
     void clearDownloads();
     void recreateDownloader();
 
