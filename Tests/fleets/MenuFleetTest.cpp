@@ -13,11 +13,14 @@
 #include "fleets/MenuFleetDistribution.h"
 #include "fleets/MenuFleetPageHistory.h"
 #include "fleets/MenuFleetSearch.h"
+#include "foundation/LocalizationSystem.h"
 #include "ui/MenuMessage.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -373,6 +376,38 @@ TEST_F(MenuFleetTest, TheDuelInvitesTheSelectedMemberOnce) {
     // first one was sent.
     tap(popup, "#button_duel");
     EXPECT_NE(onTopmost<MenuMessage>(), nullptr);
+}
+
+TEST_F(MenuFleetTest, TheTabsSwitchBetweenTheMembersAndTheHistory) {
+    joinFleet(3, CLAN_ROLE_MEMBER);
+    MenuFleet* popup = openFleet(3, fleet(3));
+    ASSERT_NE(popup, nullptr);
+    flip(node(popup, "#toggle_history"));
+    EXPECT_TRUE(popup->getPageHistory()->isActive());
+    EXPECT_FALSE(popup->getPageMembers()->isActive());
+    EXPECT_FALSE(dynamic_cast<ButtonToggle*>(node(popup, "#toggle_list"))->getToggleState());
+    EXPECT_EQ(waiting("requestClanInfo"), 0u);
+    flip(node(popup, "#toggle_list"));
+    EXPECT_TRUE(popup->getPageMembers()->isActive());
+    EXPECT_FALSE(popup->getPageHistory()->isActive());
+    EXPECT_FALSE(dynamic_cast<ButtonToggle*>(node(popup, "#toggle_history"))->getToggleState());
+    EXPECT_EQ(waiting("requestClanInfo"), 1u) << "the members tab asks for the fleet again";
+}
+
+TEST_F(MenuFleetTest, TheBattleWindowDuringTheChangeLockTellsWhenItCanBeChanged) {
+    joinFleet(3, CLAN_ROLE_HEAD);
+    MenuFleet* popup = openFleet(3, fleet(3));
+    ASSERT_NE(popup, nullptr);
+    clans()->getClan()["BattleHourUnlockTime"] = GameServer::getInstance()->getServerTime() + 7200;
+    flip(node(popup, "#toggle_timezone"));
+    auto* message = onTopmost<MenuMessage>();
+    ASSERT_NE(message, nullptr);
+    const std::string lead =
+        LocalizationSystem::getInstance()->getLocalizedString("LS_TIMEZONE_CAN_BE_CHANGED_AFTER") + " ";
+    const std::vector<std::string> texts = textsUnder(message);
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&lead](const std::string& text) {
+        return text.size() > lead.size() && text.compare(0, lead.size(), lead) == 0;
+    })) << "the text and the time left";
 }
 
 } // namespace
