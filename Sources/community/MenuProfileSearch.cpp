@@ -1,8 +1,6 @@
 #include "community/MenuProfileSearch.h"
 
 #include "community/MenuProfileBookmarks.h"
-#include "engine/ActionInstant.h"
-#include "engine/ActionInterval.h"
 #include "foundation/Helper.h"
 #include "player/GamePlayer.h"
 
@@ -20,7 +18,11 @@ MenuProfileSearch* MenuProfileSearch::create() {
     return nullptr;
 }
 
-MenuProfileSearch::MenuProfileSearch() { _instance = this; }
+MenuProfileSearch::MenuProfileSearch()
+    : _search(this, kMinFilterBytes, kTypingDelay, kRequestActionTag,
+              [this](const std::string& filter) { sendSearch(filter); }) {
+    _instance = this;
+}
 
 MenuProfileSearch::~MenuProfileSearch() {
     unschedule(kCheckBookmarksKey);
@@ -67,51 +69,19 @@ void MenuProfileSearch::editBoxEditingDidBegin(engine::ui::EditBox*) {}
 
 void MenuProfileSearch::editBoxEditingDidEndWithAction(engine::ui::EditBox*, EditBoxEndAction) {}
 
-bool MenuProfileSearch::acceptsFilter(const std::string& text) const {
-    return text.size() >= kMinFilterBytes && text != _filter;
-}
+void MenuProfileSearch::editBoxTextChanged(engine::ui::EditBox*, const std::string& text) { _search.textChanged(text); }
 
-void MenuProfileSearch::editBoxTextChanged(engine::ui::EditBox*, const std::string& text) {
-    if (!acceptsFilter(text)) {
-        return;
-    }
-    _filter = text;
-    // Only the pending search is dropped: the popup's own slide keeps running.
-    stopActionByTag(kRequestActionTag);
-    engine::Action* delayed = engine::Sequence::create(
-        {engine::DelayTime::create(kTypingDelay), engine::CallFunc::create([this]() { requestList(); })});
-    delayed->setTag(kRequestActionTag);
-    runAction(delayed);
-}
+void MenuProfileSearch::editBoxReturn(engine::ui::EditBox* box) { _search.returnPressed(box->getText()); }
 
-void MenuProfileSearch::editBoxReturn(engine::ui::EditBox* box) {
-    if (!acceptsFilter(box->getText())) {
-        return;
-    }
-    _filter = box->getText();
-    stopActionByTag(kRequestActionTag);
-    requestList();
-}
+void MenuProfileSearch::requestList() { _search.request(); }
 
-void MenuProfileSearch::requestList() {
-    if (_searching) {
-        return;
-    }
-    _searching = true;
-    _inFlight = _filter;
-    const std::string sent = _filter;
+void MenuProfileSearch::sendSearch(const std::string& filter) {
     GamePlayer::getInstance()->requestPlayersByNameFilter(
-        sent, this, [this, sent](const VariantMap& reply) { handleReply(sent, reply); });
+        filter, this, [this, filter](const VariantMap& reply) { handleReply(filter, reply); });
 }
 
 void MenuProfileSearch::handleReply(const std::string& sentFilter, const VariantMap& reply) {
-    _searching = false;
-    _inFlight.clear();
-    if (sentFilter != _filter) {
-        requestList();
-        return;
-    }
-    if (Helper::getMapInt(reply, "Result") == 0) {
+    if (_search.takeReply(sentFilter) && Helper::getMapInt(reply, "Result") == 0) {
         updateList(Helper::getMapVector(reply, "Players"));
     }
 }

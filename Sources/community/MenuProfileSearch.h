@@ -9,6 +9,7 @@
 
 #include "community/MenuProfileList.h"
 #include "engine/UIEditBox.h"
+#include "ui/NameFilterSearch.h"
 
 class MenuProfileSearch : public MenuProfileList, public engine::ui::EditBoxDelegate {
 public:
@@ -42,8 +43,8 @@ public:
 
     // The newest filter entered; the one the search still out was sent with (empty
     // when none is out).
-    const std::string& getFilter() const { return _filter; }
-    const std::string& getFilterInFlight() const { return _inFlight; }
+    const std::string& getFilter() const { return _search.getFilter(); }
+    const std::string& getFilterInFlight() const { return _search.getFilterInFlight(); }
     engine::ui::EditBox* getEditBox() const { return _editBox; }
 
 protected:
@@ -51,12 +52,9 @@ protected:
     std::string countText(int count) const override;
 
 private:
-    // The text passes the length test and differs from the newest filter.
-    bool acceptsFilter(const std::string& text) const;
+    void sendSearch(const std::string& filter);
     void handleReply(const std::string& sentFilter, const VariantMap& reply);
 
     engine::ui::EditBox* _editBox = nullptr;
-    std::string _filter;
-    std::string _inFlight;
-    bool _searching = false;
+    NameFilterSearch _search;
 };

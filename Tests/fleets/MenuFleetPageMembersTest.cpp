@@ -5,6 +5,8 @@
 #include "fleets/MenuFleetPageMembers.h"
 
 #include "FleetPopupFixture.h"
+#include "ProfileLayouts.h"
+#include "community/MenuProfile.h"
 #include "engine/Director.h"
 #include "fleets/MenuFleetEdit.h"
 #include "foundation/Config.h"
@@ -276,6 +278,23 @@ TEST_F(MenuFleetPageMembersTest, EverySecondTheOnlineMarksFollowTheServer) {
     EXPECT_TRUE(Helper::findNodeByName(row, "ONLINE")->isVisible());
     EXPECT_FALSE(Helper::findNodeByName(row, "OFFLINE")->isVisible());
     EXPECT_EQ(countText(popup, "#toggle_online"), "1") << "the counts wait for the next rebuild";
+}
+
+TEST_F(MenuFleetPageMembersTest, TheMemberMenuOpensTheMembersProfileAndStays) {
+    installProfileLayouts(package.path());
+    MenuFleet* popup = openFleet(4, fleet(4, {member(40, 2), member(41, 3)}));
+    ASSERT_NE(popup, nullptr);
+    MenuFleetPageMembers* page = popup->getPageMembers();
+    page->setSelectedMember(page->getMemberByIDImp(41));
+    EXPECT_EQ(text(page->getMemberMenu(), "MEMBERNAME"), "M41");
+    tap(Helper::findNodeByName(page->getMemberMenu(), "#button_profile"));
+    ASSERT_NE(MenuProfile::_instance, nullptr);
+    EXPECT_EQ(MenuProfile::_instance->getPlayerID(), 41);
+    EXPECT_EQ(MenuProfile::_instance->getParent(), GameLogic::getInstance()->getTopmost());
+    EXPECT_EQ(MenuProfile::_instance->getLocalZOrder(), MenuFleet::kPopupZ);
+    EXPECT_EQ(waiting("requestPlayerProfile"), 1u);
+    EXPECT_TRUE(page->getMemberMenu()->isVisible()) << "the menu stays";
+    EXPECT_FALSE(popup->isClosing());
 }
 
 } // namespace

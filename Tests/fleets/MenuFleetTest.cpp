@@ -4,16 +4,23 @@
 #include "fleets/MenuFleet.h"
 
 #include "DeviceZone.h"
+#include "FleetListLayouts.h"
 #include "FleetPopupFixture.h"
+#include "PackageLines.h"
 #include "community/MenuRating.h"
 #include "fleets/MenuFleetBattleHour.h"
+#include "fleets/MenuFleetBookmarks.h"
 #include "fleets/MenuFleetDistribution.h"
 #include "fleets/MenuFleetPageHistory.h"
+#include "fleets/MenuFleetSearch.h"
+#include "foundation/LocalizationSystem.h"
 #include "ui/MenuMessage.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -313,6 +320,94 @@ TEST_F(MenuFleetTest, AnAcceptedJoinShowsTheFleetAsTheOwnAndARefusalChangesNothi
     EXPECT_TRUE(popup->isOwnClan());
     EXPECT_FALSE(shown(popup, "#button_join"));
     EXPECT_TRUE(shown(popup, "#button_leave"));
+}
+
+TEST_F(MenuFleetTest, TheSearchAndTheBookmarksButtonsOpenTheirListsOverThePopup) {
+    installFleetListLayouts(package.path());
+    MenuFleet* popup = openFleet(4, fleet(4));
+    ASSERT_NE(popup, nullptr);
+    tap(popup, "#button_search");
+    auto* search = onTopmost<MenuFleetSearch>();
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->getLocalZOrder(), MenuFleet::kPopupZ);
+    tap(popup, "#button_bookmarks");
+    auto* bookmarks = onTopmost<MenuFleetBookmarks>();
+    ASSERT_NE(bookmarks, nullptr);
+    EXPECT_EQ(bookmarks->getLocalZOrder(), MenuFleet::kPopupZ);
+    EXPECT_EQ(waiting("requestClansByIDs"), 1u);
+    EXPECT_FALSE(popup->isClosing());
+}
+
+TEST_F(MenuFleetTest, TheRaidJoinsAFleetRaidAndClosesThePopupOnlyWithAShipReadyToSail) {
+    // The repair offer's art.
+    PackageLines::expectNoPriceFrames();
+    LogCapture::expect("SpriteFrameCache::addSpriteFramesWithFile() -> file not found [menu/menu_buttons_def.plist]");
+    LogCapture::expect("SpriteFrameCache::getSpriteFrameByName() -> frame not found [menu_eq_icon_repair.png]");
+    joinFleet(3, CLAN_ROLE_HEAD);
+    VariantMap& ship = giveBuiltShip(0, 11, 131);
+    ship["Condition"] = 19;
+    ship["Fuel"] = 100;
+    captain(0)["ActiveShipID"] = 11;
+    MenuFleet* popup = openFleet(3, fleet(3));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(enabled(popup, "#button_raid"));
+    LogCapture log;
+    tap(popup, "#button_raid");
+    EXPECT_EQ(log.indexOfPrefix("joinToBattle()"), -1) << "a worn ship gets the repair offer";
+    EXPECT_NE(GameLogic::getInstance()->getTopmost()->getChildByName(GameLogic::kRepairPopupName), nullptr);
+    EXPECT_FALSE(popup->isClosing());
+
+    ship["Condition"] = 100;
+    tap(popup, "#button_raid");
+    EXPECT_TRUE(log.contains("joinToBattle() -> battleType[6]"));
+    EXPECT_TRUE(popup->isClosing());
+}
+
+TEST_F(MenuFleetTest, TheDuelInvitesTheSelectedMemberOnce) {
+    joinFleet(3, CLAN_ROLE_MEMBER);
+    MenuFleet* popup = openFleet(3, fleet(3, {member(40, CLAN_ROLE_MEMBER, true), member(kPlayerID, 2, true)}));
+    ASSERT_NE(popup, nullptr);
+    MenuFleetPageMembers* page = popup->getPageMembers();
+    page->setSelectedMember(page->getMemberByIDImp(40));
+    ASSERT_TRUE(shown(popup, "#button_duel"));
+    tap(popup, "#button_duel");
+    EXPECT_EQ(onTopmost<MenuMessage>(), nullptr) << "the invitation went out";
+    // A second invitation within the minute is refused with a message, which shows the
+    // first one was sent.
+    tap(popup, "#button_duel");
+    EXPECT_NE(onTopmost<MenuMessage>(), nullptr);
+}
+
+TEST_F(MenuFleetTest, TheTabsSwitchBetweenTheMembersAndTheHistory) {
+    joinFleet(3, CLAN_ROLE_MEMBER);
+    MenuFleet* popup = openFleet(3, fleet(3));
+    ASSERT_NE(popup, nullptr);
+    flip(node(popup, "#toggle_history"));
+    EXPECT_TRUE(popup->getPageHistory()->isActive());
+    EXPECT_FALSE(popup->getPageMembers()->isActive());
+    EXPECT_FALSE(dynamic_cast<ButtonToggle*>(node(popup, "#toggle_list"))->getToggleState());
+    EXPECT_EQ(waiting("requestClanInfo"), 0u);
+    flip(node(popup, "#toggle_list"));
+    EXPECT_TRUE(popup->getPageMembers()->isActive());
+    EXPECT_FALSE(popup->getPageHistory()->isActive());
+    EXPECT_FALSE(dynamic_cast<ButtonToggle*>(node(popup, "#toggle_history"))->getToggleState());
+    EXPECT_EQ(waiting("requestClanInfo"), 1u) << "the members tab asks for the fleet again";
+}
+
+TEST_F(MenuFleetTest, TheBattleWindowDuringTheChangeLockTellsWhenItCanBeChanged) {
+    joinFleet(3, CLAN_ROLE_HEAD);
+    MenuFleet* popup = openFleet(3, fleet(3));
+    ASSERT_NE(popup, nullptr);
+    clans()->getClan()["BattleHourUnlockTime"] = GameServer::getInstance()->getServerTime() + 7200;
+    flip(node(popup, "#toggle_timezone"));
+    auto* message = onTopmost<MenuMessage>();
+    ASSERT_NE(message, nullptr);
+    const std::string lead =
+        LocalizationSystem::getInstance()->getLocalizedString("LS_TIMEZONE_CAN_BE_CHANGED_AFTER") + " ";
+    const std::vector<std::string> texts = textsUnder(message);
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&lead](const std::string& text) {
+        return text.size() > lead.size() && text.compare(0, lead.size(), lead) == 0;
+    })) << "the text and the time left";
 }
 
 } // namespace

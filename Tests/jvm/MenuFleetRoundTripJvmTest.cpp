@@ -1,7 +1,8 @@
 // The fleet popup on the wire: a member of fleet 77 opens it, which asks the server
 // for the fleet; leaving is confirmed before "clanLeave" goes out with the player's
 // own 0, and the Head's confirmed removal names the member the dialog was opened for
-// even when the list was rebuilt and another member selected meanwhile.
+// even when the list was rebuilt and another member selected meanwhile. The duel
+// invites the selected member.
 #include "AccountRoundTripFixture.h"
 #include "LogCapture.h"
 #include "ProfileLayouts.h"
@@ -121,6 +122,15 @@ TEST_F(MenuFleetRoundTripTest, TheConfirmedRemovalRemovesTheMemberTheDialogWasOp
     page->setSelectedMember(page->getMemberByIDImp(56));
     confirm(message);
     EXPECT_EQ(sent(), (Lines{R"(cmd_profile room=none {cmd: UTF_STRING "clanLeave", playerID: INT 55})"}));
+}
+
+TEST_F(MenuFleetRoundTripTest, TheDuelInvitesTheSelectedMember) {
+    MenuFleet* popup = openFleet(CLAN_ROLE_MEMBER);
+    ASSERT_NE(popup, nullptr);
+    MenuFleetPageMembers* page = popup->getPageMembers();
+    page->setSelectedMember(page->getMemberByIDImp(56));
+    tap(popup->getPsdScene()->getChildByNameRecursive("#button_duel"));
+    EXPECT_EQ(sent(), (Lines{R"(cmd_profile room=none {cmd: UTF_STRING "duelInvite", recipientPlayerID: INT 56})"}));
 }
 
 } // namespace

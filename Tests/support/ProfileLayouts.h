@@ -5,6 +5,7 @@
 // open or refill a profile. The layouts' atlases are not in the fixtures.
 #pragma once
 
+#include "FleetListLayouts.h"
 #include "LogCapture.h"
 
 #include <filesystem>
@@ -31,4 +32,6 @@ inline void installProfileLayouts(const std::string& folder) {
         std::filesystem::copy_file(std::string(KVR_FIXTURES_DIR) + "/ui/menu_psd/" + name, folder + "/menu_psd/" + name,
                                    std::filesystem::copy_options::overwrite_existing);
     }
+    // The profile's fleet search, and the bookmark list it leads to.
+    installFleetListLayouts(folder);
 }
