@@ -1,5 +1,6 @@
 #include "player/GamePlayer.h"
 
+#include "ClanInventoryLayout.h"
 #include "EquipmentScreenLayout.h"
 #include "LogCapture.h"
 #include "PackageLines.h"
@@ -10,6 +11,7 @@
 #include "community/ChatView.h"
 #include "engine/Clock.h"
 #include "engine/FileUtils.h"
+#include "engine/Label.h"
 #include "fleets/MenuClanInventory.h"
 #include "foundation/DataStream.h"
 #include "foundation/Helper.h"
@@ -22,6 +24,7 @@
 #include "server/SocialClient.h"
 #include "server/SocialManager.h"
 #include "ui/ButtonSimple.h"
+#include "ui/PsdScene.h"
 
 #include <gtest/gtest.h>
 #include <regex>
@@ -545,6 +548,11 @@ struct OpenResourceScreens {
     bool shopRefreshed() const { return shop->getTutorialLayerDark() != nullptr; }
     // The research screen's new-card badge is set apart: a refresh counts the cards again.
     bool researchRefreshed() const { return research->getListButton()->getLabelNumber() != kBadgeApart; }
+    std::string inventoryGold() const {
+        engine::Node* store = Helper::findNodeByName(inventory->getPsdScene(), "storeGold");
+        auto* value = store ? Helper::findNodeByName<engine::Label>(store, "VALUE") : nullptr;
+        return value ? value->getString() : "(no gold)";
+    }
     static constexpr int kBadgeApart = 99;
     static MenuResearch* openResearch() {
         PackageLines::expectNoResearchResources();
@@ -574,6 +582,7 @@ struct OpenResourceScreens {
 
 TEST_F(GamePlayerTest, EveryResourceChangeRefreshesTheOpenResourceScreens) {
     installEquipmentLayout(package);
+    installClanInventoryLayout(package.path());
     addCaptain(player()->getProfile(), 0, 2, 1);
     player()->setActiveCaptain(0);
     const VariantMap boxResources{{"gold", 9}, {"steel", 10}, {"oil", 10},   {"debris", 0},
@@ -611,7 +620,8 @@ TEST_F(GamePlayerTest, EveryResourceChangeRefreshesTheOpenResourceScreens) {
         EXPECT_TRUE(screens.shopRefreshed());
         EXPECT_TRUE(screens.equipmentRefreshed());
         EXPECT_TRUE(screens.researchRefreshed());
-        EXPECT_EQ(screens.inventory->getShownGold(), player()->getGold()) << "the inventory shows the gold now";
+        EXPECT_EQ(screens.inventoryGold(), Helper::IntToThousandString(player()->getGold()))
+            << "the inventory shows the gold now";
     }
     // Nothing is open: nothing to tell, nothing breaks.
     player()->setGoldLocal(6);
