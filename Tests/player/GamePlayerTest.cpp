@@ -531,9 +531,11 @@ namespace {
 
 // ---- Open screens and the chat store follow the account.
 
-// The four resource screens, open for as long as the object lives.
+// The four resource screens, open for as long as the object lives; the fleet inventory
+// on its layout, put into the package at `packagePath`.
 struct OpenResourceScreens {
-    OpenResourceScreens() : shop(openShop()), inventory(MenuClanInventory::create()), research(openResearch()) {
+    explicit OpenResourceScreens(const std::string& packagePath)
+        : shop(openShop()), inventory(openInventory(packagePath)), research(openResearch()) {
         // Each refresh of the equipment screen writes the ship's name over this one.
         if (equipment.screen) {
             Helper::findNodeByNameSetText(equipment.screen->getPsdScene(), "SHIPNAME", kStaleName);
@@ -562,6 +564,10 @@ struct OpenResourceScreens {
     }
     bool equipmentRefreshed() const { return equipment.text("#button_name", "SHIPNAME") != kStaleName; }
     static constexpr const char* kStaleName = "stale";
+    static MenuClanInventory* openInventory(const std::string& packagePath) {
+        installClanInventoryLayout(packagePath);
+        return MenuClanInventory::create();
+    }
     static MenuShopShip* openShop() {
         PackageLines::expectNoShipStoreResources();
         return MenuShopShip::create();
@@ -582,7 +588,6 @@ struct OpenResourceScreens {
 
 TEST_F(GamePlayerTest, EveryResourceChangeRefreshesTheOpenResourceScreens) {
     installEquipmentLayout(package);
-    installClanInventoryLayout(package.path());
     addCaptain(player()->getProfile(), 0, 2, 1);
     player()->setActiveCaptain(0);
     const VariantMap boxResources{{"gold", 9}, {"steel", 10}, {"oil", 10},   {"debris", 0},
@@ -614,7 +619,7 @@ TEST_F(GamePlayerTest, EveryResourceChangeRefreshesTheOpenResourceScreens) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caller);
         player()->setActiveCaptain(0);
-        OpenResourceScreens screens;
+        OpenResourceScreens screens(package.path());
         player()->getProfile()["Gold"] = 4321; // set behind the setters' back
         c.change();
         EXPECT_TRUE(screens.shopRefreshed());
@@ -634,7 +639,7 @@ TEST_F(GamePlayerTest, ASetterForAnotherNationLeavesTheScreensAlone) {
     addCaptain(player()->getProfile(), 0, 2, 1);
     addCaptain(player()->getProfile(), 3, 2, 2);
     player()->setActiveCaptain(0);
-    OpenResourceScreens screens;
+    OpenResourceScreens screens(package.path());
     player()->setSteelLocal(3, 10);
     player()->setFuelLocal(3, 10);
     player()->setDebrisLocal(3, 0);
