@@ -83,6 +83,10 @@ int ClanManager::getClanLevel() const { return getClanInt("Level"); }
 EClanLeague ClanManager::getClanLeague() const { return static_cast<EClanLeague>(getClanInt("League")); }
 int ClanManager::getClanGold() const { return getClanInt("Gold"); }
 int ClanManager::getClanSteel() const { return getClanInt("Steel"); }
+int ClanManager::getClanFuel() const { return getClanInt("Fuel"); }
+int ClanManager::getClanDebris() const { return getClanInt("Debris"); }
+int ClanManager::getClanCrewPoints() const { return getClanInt("CrewPoints"); }
+int ClanManager::getClanCrew() const { return getClanInt("Crew"); }
 
 int ClanManager::getClanRatingValue(EClanLeague league) const { return getClanLeagueInt("Rating", league); }
 
@@ -235,6 +239,14 @@ const VariantMap* ClanManager::getClanInventoryHistoryItemByID(int id) const {
 }
 
 int ClanManager::getClanInventoryItemID(const VariantMap& item) { return Helper::getMapInt(item, "ID"); }
+
+ResourceType ClanManager::getClanInventoryItemResType(const VariantMap& item) {
+    return static_cast<ResourceType>(Helper::getMapInt(item, "ResType"));
+}
+
+int ClanManager::getClanInventoryItemResCount(const VariantMap& item) { return Helper::getMapInt(item, "ResCount"); }
+
+int ClanManager::getClanInventoryItemTime(const VariantMap& item) { return Helper::getMapInt(item, "Time"); }
 
 VariantVector& ClanManager::getFavoriteClans() { return vectorAt(getProfile(), "FavoriteClans"); }
 

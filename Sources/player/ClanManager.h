@@ -59,6 +59,10 @@ public:
     EClanLeague getClanLeague() const;
     int getClanGold() const;
     int getClanSteel() const;
+    int getClanFuel() const;
+    int getClanDebris() const;
+    int getClanCrewPoints() const;
+    int getClanCrew() const;
     // "Rating" followed by the league's suffix; 0 for a league without rating.
     int getClanRatingValue(EClanLeague league) const;
     // "Place" and "PlaceOld" followed by the league's suffix, the same way.
@@ -104,6 +108,11 @@ public:
     const VariantMap* getClanInventoryItemByID(int id) const;
     const VariantMap* getClanInventoryHistoryItemByID(int id) const;
     static int getClanInventoryItemID(const VariantMap& item);
+    // The item's fields; 0 when missing.
+    static ResourceType getClanInventoryItemResType(const VariantMap& item);
+    static int getClanInventoryItemResCount(const VariantMap& item);
+    // Seconds since 1970.
+    static int getClanInventoryItemTime(const VariantMap& item);
     VariantVector& getFavoriteClans();
     const VariantVector& getFavoriteClans() const;
     std::vector<int> getFavoriteClanIDs() const;

@@ -81,6 +81,27 @@ TEST_F(ClanManagerTest, TheShortNameAndTheLeaguePlacesReadTheStoredFleet) {
     }
 }
 
+TEST_F(ClanManagerTest, TheFleetsStockReadsBackEachResourceUnderItsOwnKey) {
+    // Distinct amounts, so a getter reading a neighbour's key shows.
+    joinFleet(7, CLAN_ROLE_HEAD);
+    clans()->setClanResourcesLocal(11, 22, 33, 44, 55, 66);
+    EXPECT_EQ(clans()->getClanGold(), 11);
+    EXPECT_EQ(clans()->getClanSteel(), 22);
+    EXPECT_EQ(clans()->getClanFuel(), 33);
+    EXPECT_EQ(clans()->getClanDebris(), 44);
+    EXPECT_EQ(clans()->getClanCrew(), 55);
+    EXPECT_EQ(clans()->getClanCrewPoints(), 66);
+    EXPECT_EQ(Helper::getMapInt(clans()->getClan(), "Fuel"), 33);
+    EXPECT_EQ(Helper::getMapInt(clans()->getClan(), "CrewPoints"), 66);
+
+    // Out of a fleet the stock is empty.
+    player()->getProfile()["Clan"] = VariantMap();
+    EXPECT_EQ(clans()->getClanFuel(), 0);
+    EXPECT_EQ(clans()->getClanDebris(), 0);
+    EXPECT_EQ(clans()->getClanCrewPoints(), 0);
+    EXPECT_EQ(clans()->getClanCrew(), 0);
+}
+
 TEST_F(ClanManagerTest, StoredTimePointsCountDownOnTheServerClock) {
     joinFleet(7, CLAN_ROLE_HEAD);
     clans()->getClan()["CWBanTime"] = static_cast<int>(kPlayerTestNow) + 90;
@@ -457,6 +478,25 @@ TEST_F(ClanManagerTest, AnAppliedItemIsReplacedInPlaceAndItsResourcesGoToTheCapt
     reply("applyClanInventoryItem", VariantMap{{"charID", 303}});
     EXPECT_EQ(clans()->getClanInventoryItemByID(1), nullptr);
     EXPECT_EQ(clans()->getClanInventoryItems().size(), 2u);
+}
+
+TEST_F(ClanManagerTest, AnItemsFieldsReadAsStoredAndZeroWhenMissing) {
+    const VariantMap fuel{{"ID", 4}, {"ResType", 3}, {"ResCount", 2500}, {"Time", 1700000000}};
+    EXPECT_EQ(ClanManager::getClanInventoryItemID(fuel), 4);
+    EXPECT_EQ(ClanManager::getClanInventoryItemResType(fuel), RESOURCE_FUEL);
+    EXPECT_EQ(ClanManager::getClanInventoryItemResCount(fuel), 2500);
+    EXPECT_EQ(ClanManager::getClanInventoryItemTime(fuel), 1700000000);
+
+    const VariantMap bare{{"ID", 5}};
+    EXPECT_EQ(ClanManager::getClanInventoryItemResType(bare), RESOURCE_NONE);
+    EXPECT_EQ(ClanManager::getClanInventoryItemResCount(bare), 0);
+    EXPECT_EQ(ClanManager::getClanInventoryItemTime(bare), 0);
+
+    // The readers take the account's own entries.
+    player()->getProfile()["ClanInventoryItems"] = VariantVector{Variant(fuel)};
+    const VariantMap* stored = clans()->getClanInventoryItemByID(4);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(ClanManager::getClanInventoryItemResCount(*stored), 2500);
 }
 
 // ---- Bookmarks.

@@ -1,5 +1,6 @@
 #include "player/GamePlayer.h"
 
+#include "ClanInventoryLayout.h"
 #include "EquipmentScreenLayout.h"
 #include "LogCapture.h"
 #include "PackageLines.h"
@@ -10,6 +11,7 @@
 #include "community/ChatView.h"
 #include "engine/Clock.h"
 #include "engine/FileUtils.h"
+#include "engine/Label.h"
 #include "fleets/MenuClanInventory.h"
 #include "foundation/DataStream.h"
 #include "foundation/Helper.h"
@@ -22,6 +24,7 @@
 #include "server/SocialClient.h"
 #include "server/SocialManager.h"
 #include "ui/ButtonSimple.h"
+#include "ui/PsdScene.h"
 
 #include <gtest/gtest.h>
 #include <regex>
@@ -528,9 +531,11 @@ namespace {
 
 // ---- Open screens and the chat store follow the account.
 
-// The four resource screens, open for as long as the object lives.
+// The four resource screens, open for as long as the object lives; the fleet inventory
+// on its layout, put into the package at `packagePath`.
 struct OpenResourceScreens {
-    OpenResourceScreens() : shop(openShop()), inventory(MenuClanInventory::create()), research(openResearch()) {
+    explicit OpenResourceScreens(const std::string& packagePath)
+        : shop(openShop()), inventory(openInventory(packagePath)), research(openResearch()) {
         // Each refresh of the equipment screen writes the ship's name over this one.
         if (equipment.screen) {
             Helper::findNodeByNameSetText(equipment.screen->getPsdScene(), "SHIPNAME", kStaleName);
@@ -545,6 +550,11 @@ struct OpenResourceScreens {
     bool shopRefreshed() const { return shop->getTutorialLayerDark() != nullptr; }
     // The research screen's new-card badge is set apart: a refresh counts the cards again.
     bool researchRefreshed() const { return research->getListButton()->getLabelNumber() != kBadgeApart; }
+    std::string inventoryGold() const {
+        engine::Node* store = Helper::findNodeByName(inventory->getPsdScene(), "storeGold");
+        auto* value = store ? Helper::findNodeByName<engine::Label>(store, "VALUE") : nullptr;
+        return value ? value->getString() : "(no gold)";
+    }
     static constexpr int kBadgeApart = 99;
     static MenuResearch* openResearch() {
         PackageLines::expectNoResearchResources();
@@ -554,6 +564,10 @@ struct OpenResourceScreens {
     }
     bool equipmentRefreshed() const { return equipment.text("#button_name", "SHIPNAME") != kStaleName; }
     static constexpr const char* kStaleName = "stale";
+    static MenuClanInventory* openInventory(const std::string& packagePath) {
+        installClanInventoryLayout(packagePath);
+        return MenuClanInventory::create();
+    }
     static MenuShopShip* openShop() {
         PackageLines::expectNoShipStoreResources();
         return MenuShopShip::create();
@@ -605,13 +619,14 @@ TEST_F(GamePlayerTest, EveryResourceChangeRefreshesTheOpenResourceScreens) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caller);
         player()->setActiveCaptain(0);
-        OpenResourceScreens screens;
+        OpenResourceScreens screens(package.path());
         player()->getProfile()["Gold"] = 4321; // set behind the setters' back
         c.change();
         EXPECT_TRUE(screens.shopRefreshed());
         EXPECT_TRUE(screens.equipmentRefreshed());
         EXPECT_TRUE(screens.researchRefreshed());
-        EXPECT_EQ(screens.inventory->getShownGold(), player()->getGold()) << "the inventory shows the gold now";
+        EXPECT_EQ(screens.inventoryGold(), Helper::IntToThousandString(player()->getGold()))
+            << "the inventory shows the gold now";
     }
     // Nothing is open: nothing to tell, nothing breaks.
     player()->setGoldLocal(6);
@@ -624,7 +639,7 @@ TEST_F(GamePlayerTest, ASetterForAnotherNationLeavesTheScreensAlone) {
     addCaptain(player()->getProfile(), 0, 2, 1);
     addCaptain(player()->getProfile(), 3, 2, 2);
     player()->setActiveCaptain(0);
-    OpenResourceScreens screens;
+    OpenResourceScreens screens(package.path());
     player()->setSteelLocal(3, 10);
     player()->setFuelLocal(3, 10);
     player()->setDebrisLocal(3, 0);

@@ -1,5 +1,6 @@
 #include "screens/start/MenuSelectNation.h"
 
+#include "ClanInventoryLayout.h"
 #include "HudLayouts.h"
 #include "NationScreenFixture.h"
 #include "PackageLines.h"
@@ -7,6 +8,7 @@
 #include "engine/Label.h"
 #include "engine/UIButton.h"
 #include "engine/UIWebView.h"
+#include "fleets/MenuClanInventory.h"
 #include "fleets/MenuWof.h"
 #include "foundation/Options.h"
 #include "player/ClanManager.h"
@@ -259,6 +261,17 @@ TEST_F(MenuSelectNationTest, TheFleetCardShowsTheFleetAndOnlyThePlayersRank) {
         EXPECT_EQ(visible(hub, std::string("#button_fleet/RANK/") + rank), std::string(rank) == "OFFICER") << rank;
     }
     EXPECT_TRUE(hub->getLayoutButton("#button_inventory")->isEnabled());
+}
+
+TEST_F(MenuSelectNationTest, TheInventoryButtonOpensTheFleetInventory) {
+    installClanInventoryLayout(package.path());
+    player()->getClanManager()->getClan() = VariantMap{{"ID", 9}, {"Name", "Iron Tide"}};
+    MenuSelectNation* hub = open();
+    ASSERT_NE(hub, nullptr);
+    tap(hub->getLayoutButton("#button_inventory"));
+    auto* inventory = dynamic_cast<MenuClanInventory*>(GameLogic::getInstance()->_sceneLayers.back());
+    ASSERT_NE(inventory, nullptr);
+    EXPECT_EQ(MenuClanInventory::_instance, inventory);
 }
 
 TEST_F(MenuSelectNationTest, ThePlayerCardRefreshesEachSecondWhenANameChangesButNotForRatings) {
