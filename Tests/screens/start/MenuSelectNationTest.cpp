@@ -1,6 +1,7 @@
 #include "screens/start/MenuSelectNation.h"
 
 #include "HudLayouts.h"
+#include "LeagueLayout.h"
 #include "NationScreenFixture.h"
 #include "PackageLines.h"
 #include "engine/Application.h"
@@ -282,6 +283,7 @@ TEST_F(MenuSelectNationTest, ThePlayerCardRefreshesEachSecondWhenANameChangesBut
 
 TEST_F(MenuSelectNationTest, ASecondLeagueTapBeforeTheReplySendsNothing) {
     LogCapture log;
+    installLeagueLayout(package.path());
     MenuSelectNation* hub = open();
     ASSERT_NE(hub, nullptr);
     ButtonSimple* league = hub->getLayoutButton("#button_cw");
