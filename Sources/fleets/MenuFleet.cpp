@@ -3,7 +3,7 @@
 #include "community/MenuProfile.h"
 #include "community/MenuRating.h"
 #include "engine/Label.h"
-#include "fleets/MenuFleetBattleHour.h"
+#include "fleets/FleetBattleWindow.h"
 #include "fleets/MenuFleetBookmarks.h"
 #include "fleets/MenuFleetDistribution.h"
 #include "fleets/MenuFleetPageHistory.h"
@@ -12,7 +12,6 @@
 #include "foundation/GameLogic.h"
 #include "foundation/Helper.h"
 #include "foundation/KVLog.h"
-#include "foundation/LocalizationSystem.h"
 #include "foundation/Zarezaduv.h"
 #include "player/ClanManager.h"
 #include "player/GamePlayer.h"
@@ -303,37 +302,13 @@ void MenuFleet::tglBookmarkTapped() {
 // ---- The battle window
 
 void MenuFleet::updateTglTimeZone() {
-    if (!_tglTimeZone) {
-        return;
+    if (_tglTimeZone) {
+        _tglTimeZone->setEnabled(isOwnClan() && clans()->checkCanSetClanBattleHour());
+        FleetBattleWindow::showOnToggle(_tglTimeZone, Helper::getMapInt(_clan, "BattleHour"));
     }
-    ClanManager* manager = clans();
-    const int hour = Helper::getMapInt(_clan, "BattleHour");
-    _tglTimeZone->setEnabled(isOwnClan() && manager->checkCanSetClanBattleHour());
-    const std::pair<int, int> local = ClanManager::getClanBattleHourRangeLocal(hour);
-    char value[32];
-    std::snprintf(value, sizeof(value), "%ih - %ih", local.first, local.second);
-    setLabel(_tglTimeZone, "VALUE", value);
-    const bool open = manager->isClanBattleOpen(hour);
-    showNode(Helper::findNodeByName(_tglTimeZone, "OPEN"), open);
-    showNode(Helper::findNodeByName(_tglTimeZone, "CLOSED"), !open);
-    const int seconds = open ? manager->getClanTimeToBattleClose(hour) : manager->getClanTimeToBattleOpen(hour);
-    setLabel(_tglTimeZone, "DAYS", Helper::SecondsToTimeString(seconds));
 }
 
-void MenuFleet::tglTimeZoneTapped() {
-    ClanManager* manager = clans();
-    if (!manager->checkCanSetClanBattleHour()) {
-        return;
-    }
-    const int locked = manager->getTimeToBattleHourUnlock();
-    if (locked < 1) {
-        openOnTopmost(MenuFleetBattleHour::create());
-        return;
-    }
-    const std::string text = LocalizationSystem::getInstance()->getLocalizedString("LS_TIMEZONE_CAN_BE_CHANGED_AFTER") +
-                             " " + Helper::SecondsToTimeString(locked);
-    GameLogic::getInstance()->showMenuMessage(text, "LS_ATTENTION");
-}
+void MenuFleet::tglTimeZoneTapped() { FleetBattleWindow::openBattleHourChoice(kPopupZ); }
 
 void MenuFleet::tglListTapped() {
     clans()->requestClanInfo(_clanID, this, [this](const VariantMap& reply) {

@@ -152,17 +152,20 @@ void MenuFleetSelectMembers::updateMembers() {
 }
 
 void MenuFleetSelectMembers::layoutMembersList() {
-    if (!_listBox || !_scrollView) {
-        return;
+    if (_listBox && _scrollView) {
+        layoutListInView(_listBox, _scrollView);
     }
-    _listBox->forceDoLayout();
-    const engine::Size view = _scrollView->getContentSize();
-    const engine::Size list = _listBox->getContentSize();
-    const engine::Size inner(std::max(view.width, list.width), std::max(view.height, list.height));
-    _scrollView->setInnerContainerSize(inner);
-    _listBox->setAnchorPoint(engine::Vec2(_listBox->getAnchorPoint().x, 1.0f));
-    _listBox->setPositionY(inner.height);
-    _scrollView->jumpToTop();
+}
+
+void MenuFleetSelectMembers::layoutListInView(MenuLayoutBox* list, engine::ui::ScrollView* view) {
+    list->forceDoLayout();
+    const engine::Size viewSize = view->getContentSize();
+    const engine::Size listSize = list->getContentSize();
+    const engine::Size inner(std::max(viewSize.width, listSize.width), std::max(viewSize.height, listSize.height));
+    view->setInnerContainerSize(inner);
+    list->setAnchorPoint(engine::Vec2(list->getAnchorPoint().x, 1.0f));
+    list->setPositionY(inner.height);
+    view->jumpToTop();
 }
 
 ButtonToggle* MenuFleetSelectMembers::createMemberButton(const VariantMap& member) {

@@ -1,16 +1,61 @@
 // A page of the fleet league screen: one panel of a league chapter with its own tab.
-// For now the base alone, with the rebuild from the league manager's state that a
-// page runs before it is shown again; the chapter, the node, the tab, the activity
-// and the league and fleet observers come with the league screen. Engine thread.
+// Not a scene node: a plain object owned and deleted by its chapter (MenuWofChapter),
+// with its content node in the league layout, the nearest layout scene above that
+// node (pages build their rows from its templates), the tab that selects it and the
+// league the chapter gives it. From construction to destruction it follows the league
+// (WofManagerDelegate) and the player's fleet (ClanManagerDelegate) and gets
+// updateSecond once a second from the engine scheduler, also while hidden. Kinds
+// rebuild themselves in prepare(). Engine thread only.
 #pragma once
 
-class MenuWofPage {
-public:
-    virtual ~MenuWofPage() = default;
+#include "fleets/WofManagerDelegate.h"
+#include "foundation/GameServerDelegate.h"
+#include "player/ClanManagerDelegate.h"
+#include "player/EClanLeague.h"
 
-    // Rebuilds the page from the league manager's state; the base has nothing to build.
-    virtual void prepare() {}
+#include <string>
+
+namespace engine {
+class Node;
+}
+class ButtonToggle;
+class MenuWofChapter;
+class PsdScene;
+
+class MenuWofPage : public GameServerDelegate, public WofManagerDelegate, public ClanManagerDelegate {
+public:
+    static constexpr float kSecondInterval = 1.0f;
+    static constexpr const char* kSecondKey = "updateSecond";
+
+    // Any of chapter, node and toggle may be missing; the page then shows nothing there.
+    MenuWofPage(MenuWofChapter* chapter, engine::Node* node, ButtonToggle* toggle, EClanLeague league);
+    ~MenuWofPage() override;
+    MenuWofPage(const MenuWofPage&) = delete;
+    MenuWofPage& operator=(const MenuWofPage&) = delete;
+
+    // Fills the page from fresh data.
+    virtual void prepare() = 0;
+    virtual void updateSecond(float dt);
+    // A new season schedule rebuilds the page while it is shown.
+    void wofSeasonChanged(const std::string& reason, int senderID) override;
+
+    // Keeps the flag, sets the tab and shows or hides the content node.
+    void setActive(bool active);
+    bool isActive() const { return _active; }
+    // The page and its chapter are both active.
+    bool isActiveWithChapter() const;
+
+    MenuWofChapter* getChapter() const { return _chapter; }
+    PsdScene* getLayout() const { return _layout; }
+    engine::Node* getNode() const { return _node; }
+    ButtonToggle* getToggle() const { return _toggle; }
+    EClanLeague getLeague() const { return _league; }
 
 protected:
-    MenuWofPage() = default;
+    MenuWofChapter* _chapter;
+    PsdScene* _layout;
+    engine::Node* _node;
+    ButtonToggle* _toggle;
+    EClanLeague _league;
+    bool _active = false;
 };

@@ -24,6 +24,7 @@ namespace {
 // A league page that notes each rebuild.
 class Page : public MenuWofPage {
 public:
+    Page() : MenuWofPage(nullptr, nullptr, nullptr, CLAN_LEAGUE_EXPERT) {}
     void prepare() override { ++prepared; }
     int prepared = 0;
 };

@@ -1,6 +1,7 @@
 #include "ui/MenuSceneLayer.h"
 
 #include "EquipmentScreenLayout.h"
+#include "LeagueLayout.h"
 #include "LogCapture.h"
 #include "PackageLines.h"
 #include "ScreenTestFixture.h"
@@ -165,6 +166,7 @@ TEST_F(MenuSceneLayerTest, TheFactoryBuildsEachScreenClassWithItsArguments) {
     PackageLines::expectNoOperationScreenResources();
     PackageLines::expectNoNationScreenResources();
     PackageLines::expectNoSurvivalScreenResources();
+    expectNoLeagueAtlas();
     // The briefing's opening sound.
     LogCapture::expect("engine::FileUtils -> file not found [sounds/ui/briefing.ogg]");
     LogCapture::expect("preloadSound() -> file 'sounds/ui/briefing.ogg' not found");

@@ -4,6 +4,7 @@
 #include "../ReplayWriter.h"
 #include "../TickProbes.h"
 #include "HudLayouts.h"
+#include "LeagueLayout.h"
 #include "LogCapture.h"
 #include "PackageLines.h"
 #include "PngWriter.h"
@@ -391,8 +392,9 @@ TEST_F(MenuReplayBattleTest, UndecodableAndEmptyRecordsAreSkipped) {
 
 TEST_F(MenuReplayBattleTest, LeavingDeletesTheControllerAndReturnsToTheLeague) {
     // The league screen stands on the nation hub.
-    installHudLayouts(resources, {"menu_select_nation"});
+    installHudLayouts(resources, {"menu_select_nation", "menu_wof"});
     PackageLines::expectNoNationScreenResources();
+    expectNoLeagueAtlas();
     ASSERT_NE(open(replay(10, {frames(1, 5)})), nullptr);
     EXPECT_TRUE(screen->backButtonPressed());
     EXPECT_EQ(GameController::_instance, nullptr);

@@ -2,6 +2,7 @@
 
 #include "ClanInventoryLayout.h"
 #include "HudLayouts.h"
+#include "LeagueLayout.h"
 #include "NationScreenFixture.h"
 #include "PackageLines.h"
 #include "engine/Application.h"
@@ -295,6 +296,7 @@ TEST_F(MenuSelectNationTest, ThePlayerCardRefreshesEachSecondWhenANameChangesBut
 
 TEST_F(MenuSelectNationTest, ASecondLeagueTapBeforeTheReplySendsNothing) {
     LogCapture log;
+    installLeagueLayout(package.path());
     MenuSelectNation* hub = open();
     ASSERT_NE(hub, nullptr);
     ButtonSimple* league = hub->getLayoutButton("#button_cw");

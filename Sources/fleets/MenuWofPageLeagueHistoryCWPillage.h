@@ -1,0 +1,14 @@
+// The pillage history page of the league screen's Conqueror chapter. For now a page that
+// only logs each rebuild; the pillages' logs of the default country with paging and
+// their log popups come with the league's own pages. Owned by its chapter. Engine thread
+// only.
+#pragma once
+
+#include "fleets/MenuWofPage.h"
+
+class MenuWofPageLeagueHistoryCWPillage : public MenuWofPage {
+public:
+    MenuWofPageLeagueHistoryCWPillage(MenuWofChapter* chapter, engine::Node* node, ButtonToggle* toggle);
+
+    void prepare() override;
+};
