@@ -2,10 +2,11 @@
 // one captain in slot 0) on
 // a running scene, the fixture layout "menu_psd/menu_fleet.xml" in the package (its
 // atlas and the rows' art are not there), and helpers that open the popup, answer its
-// fleet request and read or tap its nodes. A fleet map is built by fleet().
+// fleet request and read or tap its nodes. The fleet forms' layouts are there too. A fleet map is built by fleet().
 #pragma once
 
 #include "../player/ClanManagerFixture.h"
+#include "FleetFormFixture.h"
 #include "LogCapture.h"
 #include "PopupTaps.h"
 #include "engine/AutoreleasePool.h"
@@ -30,6 +31,8 @@ inline void installFleetLayout(const std::string& folder) {
     // The rows' and the member menu's avatar backs and role marks, the bookmarks' badge.
     LogCapture::expect(std::regex(
         R"((Sprite::initWithSpriteFrameName\(\)|SpriteFrameCache::getSpriteFrameByName\(\)) -> frame not found \[menu_(avatar_back|fleet_rank_[a-z]+|button_label)\.png\])"));
+    // The edit form the members page opens.
+    installFleetFormLayouts(folder);
 }
 
 class FleetPopupFixture : public ClanManagerFixture {

@@ -228,7 +228,7 @@ TEST_F(MenuFleetPageMembersTest, TheHeadOpensTheEditFormAndItsReplyRefreshesTheP
     tap(popup, "#button_clan_edit");
     auto* edit = onTopmost<MenuFleetEdit>();
     ASSERT_NE(edit, nullptr) << "no role check on the client";
-    EXPECT_EQ(Helper::getMapInt(edit->getClan(), "ID"), 3);
+    EXPECT_EQ(text(edit->getPsdScene(), "FLEETNAME"), "Fleet 3") << "opened on the shown fleet";
 
     LogCapture::expect("handleClanInfoChanged() -> result[OK] name[Armada]");
     edit->getEditedCallback()(VariantMap{
