@@ -1,8 +1,9 @@
 // The fleet popup's world: the account of ClanManagerFixture (player 501, no fleet,
 // one captain in slot 0) on
-// a running scene, the fixture layout "menu_psd/menu_fleet.xml" in the package (its
-// atlas and the rows' art are not there), and helpers that open the popup, answer its
-// fleet request and read or tap its nodes. The fleet forms' layouts are there too. A fleet map is built by fleet().
+// a running scene, the fixture layout "menu_psd/menu_fleet.xml", those of the battle
+// hour and distribution popups and of the fleet forms in the package (their atlases and
+// the rows' art are not there), and helpers that open the popup, answer its fleet
+// request and read or tap its nodes. A fleet map is built by fleet().
 #pragma once
 
 #include "../player/ClanManagerFixture.h"
@@ -44,6 +45,13 @@ protected:
         }
         giveCaptains({0});
         installFleetLayout(package.path());
+        // The battle hour and distribution popups that the fleet popup opens.
+        for (const char* name : {"menu_cw_battle_time", "menu_cw_distribution"}) {
+            std::filesystem::copy_file(std::string(KVR_FIXTURES_DIR) + "/ui/menu_psd/" + name + ".xml",
+                                       package.file("menu_psd/") + name + ".xml");
+        }
+        LogCapture::expect(std::regex(
+            R"((SpriteFrameCache::addSpriteFramesWithFile\(\)|engine::FileUtils) -> file not found \[menu_psd/menu_cw_(battle_time|distribution)\.plist\])"));
         scene = runScene();
     }
 
