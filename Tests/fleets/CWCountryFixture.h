@@ -1,6 +1,7 @@
 // The conquest-war world of ConquerManagerFixture shown on a 1280x720 scene, with the
 // conquest map's fixture layouts in the package (Tests/fixtures/ui/menu_psd: country
-// 1's map "menu_cw_country_1", the bottom panel and the two declaration popups; groups
+// 1's map "menu_cw_country_1", the bottom panel, the two declaration popups and the city
+// management screen its management button opens; groups
 // and texts only, no atlases), and an empty member assignment layout. Country 1's six cities take the map's slots in
 // table order: 1 and 2 (in the game data, not in the server's copy) slots 1 and 2, then 11 to 14 slots 3 to 6; a city's
 // button is "#button_city" plus its slot, and its class limits are BB 1, CV 2, SS 3, 10 ships in all. Country 2 names
@@ -54,10 +55,10 @@ INSERT INTO CONFIG VALUES ('PillageBattleMembers', 5, 5, 1);
         LogCapture::expect(std::regex(
             R"((Sprite::initWithFile\(\) -> image not found|TextureCache::addImage\(\) -> file not found) \[avatar_\d+\.png\])"));
         LogCapture::expect(std::regex(
-            R"((SpriteFrameCache::addSpriteFramesWithFile\(\)|engine::FileUtils) -> file not found \[menu_psd/menu_cw_(country_1|country_war_info|war_notice|pa_notice)\.plist\])"));
+            R"((SpriteFrameCache::addSpriteFramesWithFile\(\)|engine::FileUtils) -> file not found \[menu_psd/menu_cw_(country_1|country_war_info|war_notice|pa_notice|management)\.plist\])"));
         std::filesystem::create_directories(package.file("menu_psd"));
         for (const char* name : {"menu_cw_country_1.xml", "menu_cw_country_war_info.xml", "menu_cw_war_notice.xml",
-                                 "menu_cw_pa_notice.xml"}) {
+                                 "menu_cw_pa_notice.xml", "menu_cw_management.xml"}) {
             std::filesystem::copy_file(std::string(KVR_FIXTURES_DIR) + "/ui/menu_psd/" + name,
                                        package.file("menu_psd/") + name);
         }

@@ -242,6 +242,11 @@ TEST_F(MenuCWCountryTest, TheOwnCityShowsOnlyTheManagementButtonEvenWithLocks) {
     frames(2, 1.0f);
     EXPECT_EQ(shownFaces(map), std::vector<std::string>{"MANAGEMENT"});
 
+    // The management screen it opens: the player's fleet has no level, so no delivery
+    // day, and the layout's bars have no art.
+    LogCapture::expect("getClanDeliveryDaysLeft() -> invalid clan level:0");
+    LogCapture::expect(
+        std::regex(R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[menu_cw_management/[\w/#]+\.png\])"));
     LogCapture log;
     tap(button(map, MenuCWCountry::kButtonManagement));
     EXPECT_TRUE(log.contains("btnManagementTapped()"));

@@ -159,6 +159,13 @@ TEST_F(MenuSceneLayerTest, TheFactoryBuildsEachScreenClassWithItsArguments) {
     LogCapture::expect("SpriteFrameCache::addSpriteFramesWithFile() -> file not found [menu/m_button_flag.plist]");
     LogCapture::expect(
         std::regex(R"(TextureCache::addImage\(\) -> file not found \[pattern/menu_leather_(256|top_128)\.png\])"));
+    // The city management screen builds from the toolkit's fixture layout, which has no
+    // atlas and no art for its bars, for an account without a fleet level.
+    LogCapture::expect(std::regex(
+        R"((SpriteFrameCache::addSpriteFramesWithFile\(\)|engine::FileUtils) -> file not found \[menu_psd/menu_cw_management\.plist\])"));
+    LogCapture::expect(
+        std::regex(R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[menu_cw_management/[\w/#]+\.png\])"));
+    LogCapture::expect("getClanDeliveryDaysLeft() -> invalid clan level:0");
     MenuCWDefence::_lastCountryID = 4;
     MenuCWDefence::_lastCityID = 17;
     seatCaptain(3, 0);
