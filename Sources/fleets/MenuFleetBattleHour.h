@@ -30,7 +30,7 @@ public:
     std::string getDescription() const override;
 
     using MenuPopupPsd::init;
-    virtual bool init();
+    bool init() override;
     void buttonPsdTapped(engine::Ref* sender) override;
 
     // The window's text: the opening hour and the closing hour, in device hours.

@@ -24,7 +24,7 @@ public:
     std::string getDescription() const override;
 
     using MenuPopupPsd::init;
-    virtual bool init();
+    bool init() override;
 
     // The reply of "requestClansByIDs": its fleets when its "Result" is 0, else none.
     void updateBookmarks(const VariantMap& reply);

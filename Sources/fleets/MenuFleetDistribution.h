@@ -43,7 +43,7 @@ public:
     std::string getDescription() const override;
 
     using MenuPopupPsd::init;
-    virtual bool init();
+    bool init() override;
     void buttonPsdTapped(engine::Ref* sender) override;
 
     // The resources in the order the popup shows them.

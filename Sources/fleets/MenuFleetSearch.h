@@ -32,7 +32,7 @@ public:
     std::string getDescription() const override;
 
     using MenuPopupPsd::init;
-    virtual bool init();
+    bool init() override;
     void editBoxEditingDidBegin(engine::ui::EditBox* box) override;
     void editBoxTextChanged(engine::ui::EditBox* box, const std::string& text) override;
     void editBoxEditingDidEndWithAction(engine::ui::EditBox* box, EditBoxEndAction action) override;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "../player/ClanManagerFixture.h"
+#include "FixtureLayouts.h"
 #include "FleetFormFixture.h"
 #include "LogCapture.h"
 #include "PopupTaps.h"
@@ -46,12 +47,7 @@ protected:
         giveCaptains({0});
         installFleetLayout(package.path());
         // The battle hour and distribution popups that the fleet popup opens.
-        for (const char* name : {"menu_cw_battle_time", "menu_cw_distribution"}) {
-            std::filesystem::copy_file(std::string(KVR_FIXTURES_DIR) + "/ui/menu_psd/" + name + ".xml",
-                                       package.file("menu_psd/") + name + ".xml");
-        }
-        LogCapture::expect(std::regex(
-            R"((SpriteFrameCache::addSpriteFramesWithFile\(\)|engine::FileUtils) -> file not found \[menu_psd/menu_cw_(battle_time|distribution)\.plist\])"));
+        installFixtureLayouts(package.path(), {"menu_cw_battle_time", "menu_cw_distribution"});
         scene = runScene();
     }
 

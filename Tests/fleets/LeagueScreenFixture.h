@@ -7,6 +7,7 @@
 // stack and read its chapters, pages and nodes.
 #pragma once
 
+#include "FixtureLayouts.h"
 #include "LeagueLayout.h"
 #include "SelectMembersFixture.h"
 #include "fleets/MenuWof.h"
@@ -35,6 +36,8 @@ protected:
             return;
         }
         installLeagueLayout(package.path());
+        // The battle hour and distribution popups that the fleet chapter opens.
+        installFixtureLayouts(package.path(), {"menu_cw_battle_time", "menu_cw_distribution"});
         // The opponent's head and the members' avatars.
         LogCapture::expect(std::regex(
             R"((Sprite::initWithFile\(\) -> image|TextureCache::addImage\(\) -> file|engine::FileUtils -> file) not found \[avatar_[0-9]+\.png\])"));

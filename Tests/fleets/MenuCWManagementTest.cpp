@@ -430,6 +430,8 @@ TEST_F(MenuCWManagementTest, TheManagersButtonsOpenTheUpgradeConversionAndDefenc
     tapButton(screen, MenuCWManagement::kButtonConversion);
     EXPECT_TRUE(log.contains("btnConversionTapped()"));
     ASSERT_NE(onTopmost<MenuCWConversion>(), nullptr);
+    // The defence screen's menu water has no programs in this package.
+    PackageLines::expectNoWaterResources();
     tapButton(screen, MenuCWManagement::kButtonDefence);
     frames(2, 0.5f);
     auto* defence = dynamic_cast<MenuCWDefence*>(GameLogic::getInstance()->getTopSceneLayer());

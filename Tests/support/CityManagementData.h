@@ -48,12 +48,12 @@ inline std::string cityManagementDataPatch() {
 inline void installCityManagementLayouts(const std::string& folder) {
     std::filesystem::create_directories(folder + "/menu_psd");
     for (const char* name : {"menu_cw_management.xml", "menu_cw_management_appointment.xml", "menu_cw_upgrade.xml",
-                             "menu_cw_conversion.xml", "menu_cw_select_ship.xml"}) {
+                             "menu_cw_conversion.xml", "menu_cw_select_ship.xml", "menu_cw_defence.xml"}) {
         std::filesystem::copy_file(std::string(KVR_FIXTURES_DIR) + "/ui/menu_psd/" + name, folder + "/menu_psd/" + name,
                                    std::filesystem::copy_options::overwrite_existing);
     }
     LogCapture::expect(std::regex(
-        R"((SpriteFrameCache::addSpriteFramesWithFile\(\)|engine::FileUtils) -> file not found \[menu_psd/menu_cw_(management|management_appointment|upgrade|conversion|select_ship)\.plist\])"));
+        R"((SpriteFrameCache::addSpriteFramesWithFile\(\)|engine::FileUtils) -> file not found \[menu_psd/menu_cw_(management|management_appointment|upgrade|conversion|select_ship|defence)\.plist\])"));
     // Avatars, emblems, the bars and the ship picture are drawn without their pictures.
     LogCapture::expect(std::regex(
         R"((Sprite::initWithSpriteFrameName\(\)|SpriteFrameCache::getSpriteFrameByName\(\)) -> frame not found \[[\w /#]+\.png\])"));
