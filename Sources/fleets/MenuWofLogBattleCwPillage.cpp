@@ -4,8 +4,7 @@
 
 MenuWofLogBattleCwPillage* MenuWofLogBattleCwPillage::_instance = nullptr;
 
-MenuWofLogBattleCwPillage* MenuWofLogBattleCwPillage::create(const VariantMap& logEntry,
-                                                             const VariantMap& battleData) {
+MenuWofLogBattleCwPillage* MenuWofLogBattleCwPillage::create(const VariantMap& logEntry, const VariantMap& battleData) {
     auto* popup = new (std::nothrow) MenuWofLogBattleCwPillage(logEntry, battleData);
     if (popup && popup->init()) {
         popup->autorelease();

@@ -35,10 +35,9 @@ void showAttention(const char* text) { GameLogic::getInstance()->showMenuMessage
 
 void WofManager::playWofLogBattleData(WofBattleType type, const VariantMap& log, int stage) {
     const VariantMap entry = log;
-    requestWofLogBattleData(type, Helper::getMapInt(entry, "ID"), stage, this,
-                            [type, entry, stage](const VariantMap& reply) {
-                                onWofLogBattleData(type, entry, stage, reply);
-                            });
+    requestWofLogBattleData(
+        type, Helper::getMapInt(entry, "ID"), stage, this,
+        [type, entry, stage](const VariantMap& reply) { onWofLogBattleData(type, entry, stage, reply); });
 }
 
 void WofManager::onWofLogBattleData(WofBattleType type, const VariantMap& log, int stage, const VariantMap& reply) {
@@ -52,7 +51,8 @@ void WofManager::onWofLogBattleData(WofBattleType type, const VariantMap& log, i
         return;
     }
     const int logID = Helper::getMapInt(log, "ID");
-    engine::Data inflated = DataConverter::uncompressData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), kBattleDataMaxSize);
+    engine::Data inflated = DataConverter::uncompressData(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                                          bytes.size(), kBattleDataMaxSize);
     if (inflated.isNull()) {
         KVLog("requestWofLogBattleData(battleType[%d] logID[%d] stage[%d]) -> data is null", static_cast<int>(type),
               logID, stage);
@@ -60,8 +60,8 @@ void WofManager::onWofLogBattleData(WofBattleType type, const VariantMap& log, i
     }
     VariantMap battle = DataConverter::binToValueMap(std::move(inflated));
     if (battle.empty()) {
-        KVLog("requestWofLogBattleData(battleType[%d] logID[%d] stage[%d]) -> data is invalid",
-              static_cast<int>(type), logID, stage);
+        KVLog("requestWofLogBattleData(battleType[%d] logID[%d] stage[%d]) -> data is invalid", static_cast<int>(type),
+              logID, stage);
         return;
     }
     showWofLogBattleMenu(type, log, std::move(battle));
