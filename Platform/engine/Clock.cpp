@@ -8,6 +8,12 @@ namespace engine {
 
 namespace {
 
+// A time the platform's time_t cannot hold (a 32-bit one past 2038) has no calendar date.
+bool toTimeT(int64_t seconds, std::time_t& out) {
+    out = static_cast<std::time_t>(seconds);
+    return static_cast<int64_t>(out) == seconds;
+}
+
 std::mutex& sourceMutex() {
     static std::mutex mutex;
     return mutex;
@@ -66,11 +72,13 @@ bool Clock::localTime(int64_t unixSeconds, std::tm& out) {
     out = std::tm{};
     bool known = false;
     if (offset) {
-        const std::time_t shifted = static_cast<std::time_t>(unixSeconds + offset(unixSeconds));
-        known = gmtime_r(&shifted, &out) != nullptr;
+        int64_t shifted = 0;
+        std::time_t when = 0;
+        known = !__builtin_add_overflow(unixSeconds, static_cast<int64_t>(offset(unixSeconds)), &shifted) &&
+                toTimeT(shifted, when) && gmtime_r(&when, &out) != nullptr;
     } else {
-        const std::time_t when = static_cast<std::time_t>(unixSeconds);
-        known = localtime_r(&when, &out) != nullptr;
+        std::time_t when = 0;
+        known = toTimeT(unixSeconds, when) && localtime_r(&when, &out) != nullptr;
     }
     if (!known) {
         out = std::tm{};

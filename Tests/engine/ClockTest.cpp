@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <functional>
+#include <limits>
 #include <string>
 
 namespace {
@@ -79,6 +81,27 @@ TEST_F(ClockTest, EmptyZoneSourceRestoresTheLibraryZone) {
     char expected[64];
     const size_t length = std::strftime(expected, sizeof(expected), "%d/%m/%Y %H:%M", &local);
     EXPECT_EQ(Clock::formatLocalTime(1700000000, "%d/%m/%Y %H:%M"), std::string(expected, length));
+}
+
+TEST_F(ClockTest, ATimeWithoutACalendarDateIsWrittenEmpty) {
+    // Far outside any calendar, past a 32-bit time_t, and an offset that would overflow.
+    const int64_t times[] = {std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min(),
+                             int64_t{1} << 40};
+    for (bool injected : {false, true}) {
+        Clock::setZoneOffsetSource(injected ? std::function<int(int64_t)>([](int64_t) { return 3600; }) : nullptr);
+        for (int64_t seconds : times) {
+            std::tm local{};
+            const bool known = Clock::localTime(seconds, local);
+            const std::string text = Clock::formatLocalTime(seconds, "%d/%m/%Y %H:%M");
+            if (seconds == (int64_t{1} << 40) && sizeof(std::time_t) == 8) {
+                EXPECT_TRUE(known) << "a 64-bit time_t holds year 36812";
+                continue;
+            }
+            EXPECT_FALSE(known) << seconds << " injected " << injected;
+            EXPECT_EQ(text, "") << seconds << " injected " << injected;
+            EXPECT_EQ(local.tm_year, 0);
+        }
+    }
 }
 
 } // namespace
