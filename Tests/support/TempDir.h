@@ -2,6 +2,8 @@
 // when the object goes. path() ends with "/".
 #pragma once
 
+#include "engine/Log.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,10 +12,19 @@
 
 class TempDir {
 public:
+    // A random part that spells a failure word would make log lines naming the folder
+    // look like failures: such a folder is drawn again.
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kvr-test-XXXXXX").string();
-        char* made = mkdtemp(&pattern[0]);
-        _path = std::string(made ? made : pattern.c_str()) + "/";
+        for (int attempt = 0; attempt < 16; ++attempt) {
+            std::string pattern = (std::filesystem::temp_directory_path() / "kvr-test-XXXXXX").string();
+            char* made = mkdtemp(&pattern[0]);
+            _path = std::string(made ? made : pattern.c_str()) + "/";
+            if (made == nullptr || !engine::isFailureLine(made)) {
+                return;
+            }
+            std::error_code ignored;
+            std::filesystem::remove(made, ignored);
+        }
     }
     ~TempDir() {
         std::error_code ignored;

@@ -40,11 +40,22 @@ std::string& currentFolder() {
     return folder;
 }
 
+// A random part that spells a failure word ("kvr-test-failtn") would make every log line
+// naming the folder look like a failure: such a folder is drawn again.
 std::string makeFolder(const char* name) {
     std::error_code error;
-    std::string pattern = (std::filesystem::temp_directory_path(error) / name).string() + "-XXXXXX";
-    char* made = mkdtemp(&pattern[0]);
-    return made ? std::string(made) + "/" : std::string();
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        std::string pattern = (std::filesystem::temp_directory_path(error) / name).string() + "-XXXXXX";
+        char* made = mkdtemp(&pattern[0]);
+        if (made == nullptr) {
+            return std::string();
+        }
+        if (!engine::isFailureLine(made)) {
+            return std::string(made) + "/";
+        }
+        std::filesystem::remove(made, error);
+    }
+    return std::string();
 }
 
 bool isExpected(const StrictLog& log, const std::string& line) {
