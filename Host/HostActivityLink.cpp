@@ -5,6 +5,8 @@
 namespace {
 
 constexpr const char* kInspectorClass = "engine/SceneInspector";
+// The platform's key code of the back key.
+constexpr jint kBackKeyCode = 4;
 
 jclass globalClass(JNIEnv* env, const char* name) {
     jclass local = env->FindClass(name);
@@ -36,7 +38,11 @@ HostActivityLink::HostActivityLink(const JavaVirtualMachine& jvm, jobject activi
     _touchBegan = _writePicture ? env->GetMethodID(activityClass, "touchBegan", "(IFF)V") : nullptr;
     _touchesMoved = _touchBegan ? env->GetMethodID(activityClass, "touchesMoved", "([I[F[F)V") : nullptr;
     _touchesCancelled = _touchesMoved ? env->GetMethodID(activityClass, "touchesCancelled", "([I[F[F)V") : nullptr;
-    _touchEnded = _touchesCancelled ? env->GetMethodID(activityClass, "touchEnded", "(IFF)V") : nullptr;
+    _insertText = _touchesCancelled ? env->GetMethodID(activityClass, "insertText", "(Ljava/lang/String;)Z") : nullptr;
+    _keyboardHidden = _insertText ? env->GetMethodID(activityClass, "keyboardHidden", "()V") : nullptr;
+    _keyDown = _keyboardHidden ? env->GetMethodID(activityClass, "keyDown", "(I)V") : nullptr;
+    _keyUp = _keyDown ? env->GetMethodID(activityClass, "keyUp", "(I)V") : nullptr;
+    _touchEnded = _keyUp ? env->GetMethodID(activityClass, "touchEnded", "(IFF)V") : nullptr;
     _locate = _touchEnded ? env->GetStaticMethodID(_inspector, "locate", "([Ljava/lang/String;I[F)[F") : nullptr;
     env->DeleteLocalRef(activityClass);
     if (_locate == nullptr) {
@@ -73,8 +79,8 @@ jobjectArray HostActivityLink::newPath(JNIEnv* env, const HostInputTarget& targe
 }
 
 bool HostActivityLink::locate(const HostInputTarget& target, float& x, float& y) {
-    JNIEnv* env = _jvm.env();
-    if (env == nullptr || !isReady()) {
+    JNIEnv* env = readyEnv();
+    if (env == nullptr) {
         return false;
     }
     jobjectArray path = newPath(env, target);
@@ -128,8 +134,8 @@ bool HostActivityLink::touchAll(JNIEnv* env, jmethodID entry, int finger, float 
 }
 
 bool HostActivityLink::touch(TouchPhase phase, int finger, float x, float y) {
-    JNIEnv* env = _jvm.env();
-    if (env == nullptr || !isReady()) {
+    JNIEnv* env = readyEnv();
+    if (env == nullptr) {
         return false;
     }
     bool sent = true;
@@ -150,9 +156,46 @@ bool HostActivityLink::touch(TouchPhase phase, int finger, float x, float y) {
     return !_jvm.reportException("touch") && sent;
 }
 
-bool HostActivityLink::writePicture(const std::string& path) {
+JNIEnv* HostActivityLink::readyEnv() const {
     JNIEnv* env = _jvm.env();
-    if (env == nullptr || !isReady()) {
+    return env != nullptr && isReady() ? env : nullptr;
+}
+
+bool HostActivityLink::typeText(const std::string& text) {
+    JNIEnv* env = readyEnv();
+    if (env == nullptr) {
+        return false;
+    }
+    jstring typed = _jvm.newString(text);
+    if (typed == nullptr) {
+        return false;
+    }
+    const jboolean taken = env->CallBooleanMethod(_activity, _insertText, typed);
+    env->DeleteLocalRef(typed);
+    return !_jvm.reportException("insertText") && taken == JNI_TRUE;
+}
+
+bool HostActivityLink::hideKeyboard() {
+    JNIEnv* env = readyEnv();
+    if (env == nullptr) {
+        return false;
+    }
+    env->CallVoidMethod(_activity, _keyboardHidden);
+    return !_jvm.reportException("keyboardHidden");
+}
+
+bool HostActivityLink::backKey(bool pressed) {
+    JNIEnv* env = readyEnv();
+    if (env == nullptr) {
+        return false;
+    }
+    env->CallVoidMethod(_activity, pressed ? _keyDown : _keyUp, kBackKeyCode);
+    return !_jvm.reportException(pressed ? "keyDown" : "keyUp");
+}
+
+bool HostActivityLink::writePicture(const std::string& path) {
+    JNIEnv* env = readyEnv();
+    if (env == nullptr) {
         return false;
     }
     jstring file = _jvm.newString(path);

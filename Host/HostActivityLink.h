@@ -1,5 +1,6 @@
 // The input player's and the pictures' way into the product: the engine's Java
-// activity for touches (its phone touch entries) and engine.SceneInspector for node
+// activity for touches, the soft keyboard and the keys (its phone entries) and
+// engine.SceneInspector for node
 // lookups and pictures, over JNI. Holds a global reference to the activity and to
 // the inspector class for its lifetime. Used on the thread that drives the frames.
 #pragma once
@@ -23,9 +24,14 @@ public:
 
     bool locate(const HostInputTarget& target, float& x, float& y) override;
     bool touch(TouchPhase phase, int finger, float x, float y) override;
+    bool typeText(const std::string& text) override;
+    bool hideKeyboard() override;
+    bool backKey(bool pressed) override;
     bool writePicture(const std::string& path) override;
 
 private:
+    // The thread's environment when the link is ready, else null.
+    JNIEnv* readyEnv() const;
     jobjectArray newPath(JNIEnv* env, const HostInputTarget& target) const;
     // One finger's arrays for the entries that take every finger that is down.
     bool touchAll(JNIEnv* env, jmethodID entry, int finger, float x, float y);
@@ -40,4 +46,8 @@ private:
     jmethodID _touchesMoved = nullptr;
     jmethodID _touchEnded = nullptr;
     jmethodID _touchesCancelled = nullptr;
+    jmethodID _insertText = nullptr;
+    jmethodID _keyboardHidden = nullptr;
+    jmethodID _keyDown = nullptr;
+    jmethodID _keyUp = nullptr;
 };

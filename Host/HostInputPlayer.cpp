@@ -64,6 +64,33 @@ void HostInputPlayer::startTouching() {
     _phase = step().kind == HostInputStep::Kind::DRAG ? Phase::MOVING : Phase::DOWN;
 }
 
+bool HostInputPlayer::isKeyboardStep() const {
+    return step().kind == HostInputStep::Kind::TYPE || step().kind == HostInputStep::Kind::BACK;
+}
+
+void HostInputPlayer::startKeyboard() {
+    _elapsed = 0.0;
+    _phase = Phase::DOWN;
+    if (step().kind == HostInputStep::Kind::BACK) {
+        if (!_link.backKey(true)) {
+            fail("the back key was not delivered");
+        }
+    } else if (!_link.typeText(step().text)) {
+        fail("the text was not typed: no text entry has the keyboard");
+    }
+}
+
+void HostInputPlayer::finishKeyboard() {
+    _phase = Phase::FINISHING;
+    if (step().kind == HostInputStep::Kind::BACK) {
+        if (!_link.backKey(false)) {
+            fail("the back key was not delivered");
+        }
+    } else if (!_link.hideKeyboard()) {
+        fail("the keyboard's hiding was not delivered");
+    }
+}
+
 void HostInputPlayer::beforeFrame() {
     if (isDone()) {
         return;
@@ -71,12 +98,16 @@ void HostInputPlayer::beforeFrame() {
     const HostInputStep& current = step();
     switch (_phase) {
     case Phase::WAITING:
-        if (!current.node.isEmpty() && findNodes()) {
+        if (isKeyboardStep()) {
+            startKeyboard();
+        } else if (!current.node.isEmpty() && findNodes()) {
             startTouching();
         }
         break;
     case Phase::DOWN:
-        if (current.kind == HostInputStep::Kind::TAP || reached(_elapsed, current.seconds)) {
+        if (isKeyboardStep()) {
+            finishKeyboard();
+        } else if (current.kind == HostInputStep::Kind::TAP || reached(_elapsed, current.seconds)) {
             touch(HostSceneLink::TouchPhase::ENDED, _startX, _startY);
             _phase = Phase::FINISHING;
         }

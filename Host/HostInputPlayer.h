@@ -2,7 +2,9 @@
 // finger would: each step first waits, in game time up to its time-out, until its
 // node is drawn, then touches it through the engine's touch entries. A tap is a
 // began and an ended one frame later; a hold keeps the finger down for its seconds;
-// a drag moves every frame from its node to its end, one finger throughout. Driven by
+// a drag moves every frame from its node to its end, one finger throughout. A type step
+// types its text through the engine's soft keyboard entry and hides the keyboard a
+// frame later; a back step presses the back key and releases it a frame later. Driven by
 // the host's frame loop (and the JVM flow test): beforeFrame() ahead of each frame,
 // afterFrame() with the time it advanced. Engine thread only.
 #pragma once
@@ -39,8 +41,12 @@ private:
     enum class Phase { WAITING, DOWN, MOVING, LAST_MOVE_SENT, FINISHING };
 
     const HostInputStep& step() const { return _steps[_index]; }
+    bool isKeyboardStep() const;
     bool findNodes();
     void startTouching();
+    // A type or back step's first frame; then its second.
+    void startKeyboard();
+    void finishKeyboard();
     void touch(HostSceneLink::TouchPhase phase, float x, float y);
     void fail(const std::string& why);
 

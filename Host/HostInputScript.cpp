@@ -29,6 +29,7 @@ private:
     bool readTime(const Value& json, const char* key, double& seconds);
     bool readPair(const Value& json, const char* key, float& x, float& y);
     bool readEnd(HostInputStep& step);
+    bool readText(HostInputStep& step);
 
     const Value& _json;
     std::string _error;
@@ -40,8 +41,8 @@ bool StepReader::readKind(HostInputStep& step) {
         return fail("a step without a kind");
     }
     const std::string name = kind->value.GetString();
-    for (auto candidate :
-         {HostInputStep::Kind::TAP, HostInputStep::Kind::HOLD, HostInputStep::Kind::DRAG, HostInputStep::Kind::WAIT}) {
+    for (auto candidate : {HostInputStep::Kind::TAP, HostInputStep::Kind::HOLD, HostInputStep::Kind::DRAG,
+                           HostInputStep::Kind::WAIT, HostInputStep::Kind::TYPE, HostInputStep::Kind::BACK}) {
         if (name == HostInputStep::kindName(candidate)) {
             step.kind = candidate;
             return true;
@@ -159,6 +160,18 @@ bool StepReader::readEnd(HostInputStep& step) {
     return step.to.isEmpty() ? fail("to names no node") : true;
 }
 
+bool StepReader::readText(HostInputStep& step) {
+    auto text = _json.FindMember("text");
+    if (text == _json.MemberEnd() || !text->value.IsString()) {
+        return fail("a type without a text");
+    }
+    if (text->value.GetStringLength() > HostInputScript::kMaxTextBytes) {
+        return fail("text is longer than " + std::to_string(HostInputScript::kMaxTextBytes) + " bytes");
+    }
+    step.text.assign(text->value.GetString(), text->value.GetStringLength());
+    return true;
+}
+
 bool StepReader::read(HostInputStep& step) {
     if (!readKind(step)) {
         return false;
@@ -180,6 +193,12 @@ bool StepReader::read(HostInputStep& step) {
     case HostInputStep::Kind::WAIT:
         shaped = onlyKeys({"kind", "node", "tag", "point", "timeout", "seconds"}, kind);
         break;
+    // The keyboard's steps touch no node: the text goes to the entry that has the
+    // keyboard, the key to the screens.
+    case HostInputStep::Kind::TYPE:
+        return onlyKeys({"kind", "text"}, kind) && readText(step);
+    case HostInputStep::Kind::BACK:
+        return onlyKeys({"kind"}, kind);
     }
     if (!shaped || !readTarget(_json, "step", step.node) || !readTime(_json, "seconds", step.seconds) ||
         !readTime(_json, "timeout", step.timeout)) {

@@ -11,7 +11,9 @@
 //     {"kind": "drag", "node": "rudder", "by": [0, 200], "seconds": 0.5},
 //     {"kind": "drag", "node": "ship_card", "to": {"node": "slot", "tag": 3}},
 //     {"kind": "wait", "node": "MenuResult", "timeout": 180},
-//     {"kind": "wait", "seconds": 5}
+//     {"kind": "wait", "seconds": 5},
+//     {"kind": "type", "text": "ahoy"},
+//     {"kind": "back"}
 //   ]
 //
 // "node" is a name, or a list of names where a name repeats (the node's own last, its
@@ -21,10 +23,12 @@
 // for a button that has no named node above it. "by" is in
 // window pixels, x to the right and y up. Times are game seconds: "seconds" is a hold's
 // or a drag's length (defaults 1.5 and 0.5) or a wait's time; "timeout" (default 30)
-// is how long a step waits for its node. Every key belongs to the kinds shown with
-// it; an unknown key or kind, a negative time or a drag without an end is an error
-// naming the step.
-// Plain reader; any thread.
+// is how long a step waits for its node. A "type" step types its "text" into the
+// text entry that has the soft keyboard, as the phone's keyboard delivers it, and a
+// frame later the keyboard goes away; it fails when no entry has the keyboard. A
+// "back" step presses the device's back key and releases it a frame later. Neither
+// touches a node. Every key belongs to the kinds shown with it; an unknown key or kind, a negative time or a drag
+// without an end is an error naming the step. Plain reader; any thread.
 #pragma once
 
 #include "HostInputStep.h"
@@ -37,6 +41,8 @@ public:
     // More is a broken file, not a session.
     static constexpr size_t kMaxSteps = 10000;
     static constexpr size_t kMaxPathNames = 64;
+    // Far more than a chat line; more is a broken file.
+    static constexpr size_t kMaxTextBytes = 4096;
 
     // Reads the "input" list of the scenario's JSON text; a scenario without one has
     // no steps. False with error() naming the step on a fault, and no steps then.

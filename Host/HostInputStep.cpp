@@ -34,6 +34,10 @@ const char* HostInputStep::kindName(Kind kind) {
         return "hold";
     case Kind::DRAG:
         return "drag";
+    case Kind::TYPE:
+        return "type";
+    case Kind::BACK:
+        return "back";
     case Kind::WAIT:
         break;
     }
@@ -41,15 +45,18 @@ const char* HostInputStep::kindName(Kind kind) {
 }
 
 std::string HostInputStep::describe() const {
-    std::string text = kindName(kind);
+    std::string line = kindName(kind);
     if (!node.isEmpty()) {
-        text += " " + node.describe();
+        line += " " + node.describe();
     }
     if (kind == Kind::DRAG) {
-        text += dragToNode ? " to " + to.describe() : " by (" + number(byX) + ", " + number(byY) + ")";
+        line += dragToNode ? " to " + to.describe() : " by (" + number(byX) + ", " + number(byY) + ")";
+    }
+    if (kind == Kind::TYPE) {
+        line += " \"" + text + "\"";
     }
     if (kind == Kind::WAIT && node.isEmpty()) {
-        text += " " + number(seconds) + " s";
+        line += " " + number(seconds) + " s";
     }
-    return text;
+    return line;
 }

@@ -1,6 +1,7 @@
 // One step of a scenario's input script, as HostInputScript reads it and
-// HostInputPlayer plays it: a tap, a hold or a drag on a node found by name, or a wait
-// for a node or for some game time. Plain data.
+// HostInputPlayer plays it: a tap, a hold or a drag on a node found by name, a wait
+// for a node or for some game time, text typed on the soft keyboard (which then goes
+// away) or the back key. Plain data.
 #pragma once
 
 #include <string>
@@ -25,7 +26,7 @@ struct HostInputTarget {
 };
 
 struct HostInputStep {
-    enum class Kind { TAP, HOLD, DRAG, WAIT };
+    enum class Kind { TAP, HOLD, DRAG, WAIT, TYPE, BACK };
 
     // A step waits this long in game time for its node unless it says otherwise.
     static constexpr double kDefaultTimeoutSeconds = 30.0;
@@ -45,8 +46,10 @@ struct HostInputStep {
     // A hold's or a drag's length, or the game time a wait lasts.
     double seconds = 0.0;
     double timeout = kDefaultTimeoutSeconds;
+    // What a type step types (UTF-8).
+    std::string text;
 
     static const char* kindName(Kind kind);
-    // "tap #button_sail", "drag map to port_2", "wait 5 s".
+    // "tap #button_sail", "drag map to port_2", "wait 5 s", "type \"ahoy\"", "back".
     std::string describe() const;
 };

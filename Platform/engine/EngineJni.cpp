@@ -5,8 +5,11 @@
 #include "engine/BackgroundWork.h"
 #include "engine/Director.h"
 #include "engine/EngineEntry.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventKeyboard.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
+#include "engine/IMEDelegate.h"
 #include "engine/JniHelper.h"
 #include "engine/Log.h"
 
@@ -91,6 +94,25 @@ void deliverTouches(JNIEnv* env, TouchEntry entry, jintArray ids, jfloatArray xs
     (view->*entry)(static_cast<int>(count), intIds, fingerXs, fingerYs);
 }
 
+// The platform's key codes of the keys the engine names.
+constexpr jint kPlatformKeyBack = 4;
+constexpr jint kPlatformKeyEnter = 66;
+constexpr jint kPlatformKeyMenu = 82;
+
+engine::EventKeyboard::KeyCode keyCodeOf(jint platformKey) {
+    switch (platformKey) {
+    case kPlatformKeyBack:
+        return engine::EventKeyboard::KeyCode::KEY_BACK;
+    case kPlatformKeyEnter:
+        return engine::EventKeyboard::KeyCode::KEY_ENTER;
+    case kPlatformKeyMenu:
+        return engine::EventKeyboard::KeyCode::KEY_MENU;
+    default:
+        break;
+    }
+    return engine::EventKeyboard::KeyCode::KEY_NONE;
+}
+
 } // namespace
 
 extern "C" {
@@ -153,6 +175,23 @@ JNIEXPORT void JNICALL Java_engine_EngineActivity_nativeTouchesEnd(JNIEnv* /*env
 JNIEXPORT void JNICALL Java_engine_EngineActivity_nativeTouchesCancel(JNIEnv* env, jobject /*thiz*/, jintArray ids,
                                                                       jfloatArray xs, jfloatArray ys) {
     deliverTouches(env, &engine::GLView::handleTouchesCancel, ids, xs, ys);
+}
+
+JNIEXPORT jboolean JNICALL Java_engine_EngineActivity_nativeInsertText(JNIEnv* /*env*/, jobject /*thiz*/,
+                                                                       jstring text) {
+    const bool typed =
+        engine::IMEDispatcher::sharedDispatcher()->dispatchInsertText(engine::JniHelper::jstring2string(text));
+    return typed ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT void JNICALL Java_engine_EngineActivity_nativeKeyboardHidden(JNIEnv* /*env*/, jobject /*thiz*/) {
+    engine::IMEDispatcher::sharedDispatcher()->dispatchKeyboardHidden();
+}
+
+JNIEXPORT void JNICALL Java_engine_EngineActivity_nativeKeyEvent(JNIEnv* /*env*/, jobject /*thiz*/, jint keyCode,
+                                                                 jboolean pressed) {
+    engine::EventKeyboard event(keyCodeOf(keyCode), pressed == JNI_TRUE);
+    engine::Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
 }
 
 JNIEXPORT void JNICALL Java_engine_EngineActivity_nativeOnPause(JNIEnv* /*env*/, jobject /*thiz*/) {

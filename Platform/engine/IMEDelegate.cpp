@@ -1,5 +1,7 @@
 #include "engine/IMEDelegate.h"
 
+#include "engine/Log.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -50,6 +52,35 @@ void IMEDispatcher::dispatchKeyboardWillHide(IMEKeyboardNotificationInfo& info) 
 
 void IMEDispatcher::dispatchKeyboardDidHide(IMEKeyboardNotificationInfo& info) {
     dispatch(info, &IMEDelegate::keyboardDidHide);
+}
+
+void IMEDispatcher::attachTextInput(IMETextInput* input) { _textInput = input; }
+
+void IMEDispatcher::detachTextInput(IMETextInput* input) {
+    if (_textInput == input) {
+        _textInput = nullptr;
+    }
+}
+
+bool IMEDispatcher::dispatchInsertText(const std::string& text) {
+    if (!_textInput) {
+        log("IMEDispatcher::dispatchInsertText() -> no text entry has the keyboard");
+        return false;
+    }
+    _textInput->keyboardInsertText(text);
+    return true;
+}
+
+// A hidden keyboard reports no rectangle.
+void IMEDispatcher::dispatchKeyboardHidden() {
+    IMEKeyboardNotificationInfo info;
+    dispatchKeyboardWillHide(info);
+    // A delegate may have closed the entry already.
+    if (IMETextInput* input = _textInput) {
+        _textInput = nullptr;
+        input->keyboardClosed();
+    }
+    dispatchKeyboardDidHide(info);
 }
 
 } // namespace engine

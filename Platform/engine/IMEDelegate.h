@@ -2,11 +2,14 @@
 // hide, has hidden; each with the keyboard's rectangle before and after (design
 // points) and the animation's duration. An IMEDelegate registers itself with the
 // IMEDispatcher when constructed and leaves when destroyed; the platform glue (or
-// a test) reports the keyboard through the dispatcher. Engine thread only.
+// a test) reports the keyboard through the dispatcher. The dispatcher also hands what
+// the keyboard types to the text entry that opened it (IMETextInput). Engine thread only.
 #pragma once
 
+#include "engine/IMETextInput.h"
 #include "engine/Types.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -46,6 +49,16 @@ public:
 
     size_t getDelegateCount() const { return _delegates.size(); }
 
+    // The entry the keyboard types into: the one attached last, until it detaches.
+    void attachTextInput(IMETextInput* input);
+    void detachTextInput(IMETextInput* input);
+    IMETextInput* getTextInput() const { return _textInput; }
+    // What the keyboard types, to the attached entry; false (logged) when none is.
+    bool dispatchInsertText(const std::string& text);
+    // The keyboard went away: the delegates hear it will hide, the attached entry (if
+    // any) stops editing, then the delegates hear it did hide.
+    void dispatchKeyboardHidden();
+
 private:
     friend class IMEDelegate;
 
@@ -56,6 +69,7 @@ private:
     void dispatch(IMEKeyboardNotificationInfo& info, void (IMEDelegate::*notification)(IMEKeyboardNotificationInfo&));
 
     std::vector<IMEDelegate*> _delegates;
+    IMETextInput* _textInput = nullptr;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/UIEditBox.h"
 
 #include "engine/FontFreeType.h"
+#include "engine/IMEDelegate.h"
 #include "engine/Sprite.h"
 
 #include <new>
@@ -28,6 +29,8 @@ EditBox* EditBox::create(const Size& size, const std::string& background, Textur
     return box;
 }
 
+EditBox::~EditBox() { IMEDispatcher::sharedDispatcher()->detachTextInput(this); }
+
 std::string EditBox::getDescription() const { return "EditBox"; }
 
 void EditBox::setText(const std::string& text) {
@@ -44,6 +47,7 @@ void EditBox::beginEditing() {
         return;
     }
     _editing = true;
+    IMEDispatcher::sharedDispatcher()->attachTextInput(this);
     if (_delegate) {
         _delegate->editBoxEditingDidBegin(this);
     }
@@ -68,6 +72,7 @@ void EditBox::endEditing(EditBoxDelegate::EditBoxEndAction action) {
         return;
     }
     _editing = false;
+    IMEDispatcher::sharedDispatcher()->detachTextInput(this);
     if (_delegate) {
         _delegate->editBoxEditingDidEndWithAction(this, action);
     }

@@ -2,9 +2,11 @@
 // length and the soft keyboard's options, with a delegate told when editing
 // begins, the text changes, return is pressed and editing ends. Headless: there is
 // no keyboard; the platform glue or a test types through beginEditing, insertText
-// and endEditing. Reference counted; engine thread only.
+// and endEditing, or through the soft keyboard's dispatcher, which it holds while it edits.
+// Reference counted; engine thread only.
 #pragma once
 
+#include "engine/IMETextInput.h"
 #include "engine/UIWidget.h"
 
 #include <string>
@@ -25,7 +27,7 @@ public:
     virtual void editBoxEditingDidEndWithAction(EditBox* /*box*/, EditBoxEndAction /*action*/) {}
 };
 
-class EditBox : public Widget {
+class EditBox : public Widget, public IMETextInput {
 public:
     enum class InputMode { ANY, EMAIL_ADDRESS, NUMERIC, PHONE_NUMBER, URL, DECIMAL, SINGLE_LINE };
     enum class InputFlag {
@@ -42,6 +44,7 @@ public:
     static EditBox* create(const Size& size, const std::string& background = "",
                            TextureResType type = TextureResType::LOCAL);
 
+    ~EditBox() override;
     std::string getDescription() const override;
 
     // Longer text is cut to the maximum length (in characters) when one is set.
@@ -72,7 +75,7 @@ public:
     void setDelegate(EditBoxDelegate* delegate) { _delegate = delegate; }
     EditBoxDelegate* getDelegate() const { return _delegate; }
 
-    // Typing, as the keyboard reports it.
+    // Typing, as the keyboard reports it. Editing holds the soft keyboard.
     void beginEditing();
     void insertText(const std::string& text);
     // Return ends editing with the RETURN action.
@@ -83,6 +86,10 @@ public:
     // with no particular action.
     void openKeyboard() { beginEditing(); }
     void closeKeyboard() { endEditing(EditBoxDelegate::EditBoxEndAction::UNKNOWN); }
+
+    // The soft keyboard's text while editing; its going away ends editing.
+    void keyboardInsertText(const std::string& text) override { insertText(text); }
+    void keyboardClosed() override { closeKeyboard(); }
 
 protected:
     EditBox() = default;

@@ -1,6 +1,7 @@
 #include "engine/UITextField.h"
 
 #include "engine/FontFreeType.h"
+#include "engine/IMEDelegate.h"
 #include "engine/Touch.h"
 
 #include <new>
@@ -96,11 +97,14 @@ void TextField::setMaxLength(int length) {
     setString(_text);
 }
 
+TextField::~TextField() { IMEDispatcher::sharedDispatcher()->detachTextInput(this); }
+
 void TextField::attachWithIME() {
     if (_attached) {
         return;
     }
     _attached = true;
+    IMEDispatcher::sharedDispatcher()->attachTextInput(this);
     notify(EventType::ATTACH_WITH_IME);
 }
 
@@ -109,6 +113,7 @@ void TextField::detachWithIME() {
         return;
     }
     _attached = false;
+    IMEDispatcher::sharedDispatcher()->detachTextInput(this);
     notify(EventType::DETACH_WITH_IME);
 }
 

@@ -3,9 +3,11 @@
 // detaches, gets text and loses a character. With the limit switched on it keeps at
 // most the maximum number of characters (UTF-8 code points). Headless: there is no
 // keyboard; the platform glue or a test types through insertText and deleteBackward
-// and closes the keyboard through detachWithIME. Reference counted; engine thread only.
+// and closes the keyboard through detachWithIME, or through the soft keyboard's
+// dispatcher, which it holds while attached. Reference counted; engine thread only.
 #pragma once
 
+#include "engine/IMETextInput.h"
 #include "engine/Label.h"
 #include "engine/UIWidget.h"
 
@@ -15,7 +17,7 @@
 namespace engine {
 namespace ui {
 
-class TextField : public Widget {
+class TextField : public Widget, public IMETextInput {
 public:
     enum class EventType { ATTACH_WITH_IME, DETACH_WITH_IME, INSERT_TEXT, DELETE_BACKWARD };
     using EventCallback = std::function<void(Ref*, EventType)>;
@@ -24,6 +26,7 @@ public:
     static TextField* create();
     static TextField* create(const std::string& placeholder, const std::string& fontName, float fontSize);
 
+    ~TextField() override;
     bool init() override;
     std::string getDescription() const override;
 
@@ -58,6 +61,10 @@ public:
     // the limit are dropped.
     void insertText(const std::string& text);
     void deleteBackward();
+
+    // The soft keyboard's text and its going away (which detaches the field).
+    void keyboardInsertText(const std::string& text) override { insertText(text); }
+    void keyboardClosed() override { detachWithIME(); }
 
     void addEventListener(const EventCallback& callback) { _eventCallback = callback; }
 

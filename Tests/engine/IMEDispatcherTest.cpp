@@ -1,5 +1,10 @@
 #include "engine/IMEDelegate.h"
 
+#include "LogCapture.h"
+#include "engine/AutoreleasePool.h"
+#include "engine/UIEditBox.h"
+#include "engine/UITextField.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -48,6 +53,73 @@ TEST(IMEDispatcherTest, DelegatesHearTheKeyboardInOrderOfConstructionUntilTheyGo
                                                  "first will hide 250"}));
     first.reset();
     EXPECT_EQ(dispatcher->getDelegateCount(), before);
+}
+
+// An edit box's delegate that writes what it hears into the journal.
+class BoxJournal : public engine::ui::EditBoxDelegate {
+public:
+    explicit BoxJournal(std::vector<std::string>* journal) : _journal(journal) {}
+    void editBoxTextChanged(engine::ui::EditBox*, const std::string& text) override {
+        _journal->push_back("text " + text);
+    }
+    void editBoxReturn(engine::ui::EditBox*) override { _journal->push_back("return"); }
+    void editBoxEditingDidEndWithAction(engine::ui::EditBox* box, EditBoxEndAction) override {
+        _journal->push_back("ended with [" + box->getText() + "]");
+    }
+
+private:
+    std::vector<std::string>* _journal;
+};
+
+TEST(IMEDispatcherTest, TheKeyboardTypesIntoTheEntryThatOpenedItAndItsHidingEndsTheEditing) {
+    engine::IMEDispatcher* dispatcher = engine::IMEDispatcher::sharedDispatcher();
+    std::vector<std::string> journal;
+    Keyboard keyboard(&journal, "keyboard");
+    BoxJournal delegate(&journal);
+    engine::ui::EditBox* box = engine::ui::EditBox::create(engine::Size(200, 40));
+    box->retain();
+    box->setDelegate(&delegate);
+    box->setMaxLength(6);
+    {
+        LogCapture log;
+        EXPECT_FALSE(dispatcher->dispatchInsertText("lost")) << "no entry has the keyboard";
+        EXPECT_TRUE(log.contains("IMEDispatcher::dispatchInsertText() -> no text entry has the keyboard"));
+    }
+    box->openKeyboard();
+    EXPECT_EQ(dispatcher->getTextInput(), box);
+    EXPECT_TRUE(dispatcher->dispatchInsertText("ahoy "));
+    EXPECT_TRUE(dispatcher->dispatchInsertText("sailor"));
+    dispatcher->dispatchKeyboardHidden();
+    EXPECT_FALSE(box->isEditing());
+    EXPECT_EQ(dispatcher->getTextInput(), nullptr);
+    // The box keeps its limit; the delegates hear the keyboard go before and after the
+    // editing ends, with no rectangle.
+    EXPECT_EQ(journal, (std::vector<std::string>{"text ahoy ", "text ahoy s", "keyboard will hide 0",
+                                                 "ended with [ahoy s]", "keyboard did hide 0"}));
+    box->release();
+}
+
+TEST(IMEDispatcherTest, TheNewestEntryHasTheKeyboardUntilItClosesItOrGoes) {
+    engine::IMEDispatcher* dispatcher = engine::IMEDispatcher::sharedDispatcher();
+    engine::ui::TextField* field = engine::ui::TextField::create();
+    field->retain();
+    engine::ui::EditBox* box = engine::ui::EditBox::create(engine::Size(200, 40));
+    box->retain();
+    field->attachWithIME();
+    box->openKeyboard();
+    EXPECT_EQ(dispatcher->getTextInput(), box);
+    field->detachWithIME();
+    EXPECT_EQ(dispatcher->getTextInput(), box) << "an older entry closing leaves the newest one";
+    box->release();
+    engine::AutoreleasePool::getInstance()->clear();
+    EXPECT_EQ(dispatcher->getTextInput(), nullptr) << "a destroyed entry leaves no dangling one";
+
+    field->attachWithIME();
+    EXPECT_TRUE(dispatcher->dispatchInsertText("Bo"));
+    EXPECT_EQ(field->getString(), "Bo");
+    dispatcher->dispatchKeyboardHidden();
+    EXPECT_FALSE(field->isAttachedWithIME()) << "the field lets go of the hidden keyboard";
+    field->release();
 }
 
 } // namespace

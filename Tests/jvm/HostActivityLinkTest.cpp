@@ -1,6 +1,6 @@
 // The host's way into the product, through the engine's Java activity and scene
-// inspector: node lookups, the phone's touch entries and pictures, against a scene
-// the test runs in the product's engine.
+// inspector: node lookups, the phone's touch, soft keyboard and key entries and
+// pictures, against a scene the test runs in the product's engine.
 #include "HostActivityLink.h"
 
 #include "HostPictures.h"
@@ -8,11 +8,13 @@
 #include "TempDir.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/EventListenerKeyboard.h"
 #include "engine/EventListenerTouch.h"
 #include "engine/GLView.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "engine/Touch.h"
+#include "engine/UIEditBox.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +142,32 @@ TEST_F(HostActivityLinkTest, TouchesGoInThroughTheActivitysEntriesAsThePhoneSend
         "#button_ok popup cancelled (220, 110) finger 4",
     };
     EXPECT_EQ(journal, expected);
+}
+
+TEST_F(HostActivityLinkTest, TextGoesToTheEditingBoxTheKeyboardHidesAndTheBackKeyGoesDownAndUp) {
+    HostActivityLink link(JvmEnvironment::jvm(), _activity);
+    EXPECT_FALSE(link.typeText("lost")) << "no entry has the keyboard";
+    engine::ui::EditBox* box = engine::ui::EditBox::create(engine::Size(200, 40));
+    menuButton->getParent()->addChild(box);
+    box->openKeyboard();
+    EXPECT_TRUE(link.typeText("ahoy \xf0\x9f\x9a\xa2"));
+    EXPECT_EQ(box->getText(), "ahoy \xf0\x9f\x9a\xa2") << "characters beyond the BMP arrive whole";
+    EXPECT_TRUE(link.hideKeyboard());
+    EXPECT_FALSE(box->isEditing()) << "the hidden keyboard ends the editing";
+
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyPressed = [this](engine::EventKeyboard::KeyCode code, engine::Event*) {
+        journal.push_back("pressed " + std::to_string(static_cast<int>(code)));
+    };
+    keys->onKeyReleased = [this](engine::EventKeyboard::KeyCode code, engine::Event*) {
+        journal.push_back("released " + std::to_string(static_cast<int>(code)));
+    };
+    director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, menuButton);
+    EXPECT_TRUE(link.backKey(true));
+    EXPECT_TRUE(link.backKey(false));
+    const int back = static_cast<int>(engine::EventKeyboard::KeyCode::KEY_BACK);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"pressed " + std::to_string(back), "released " + std::to_string(back)}));
 }
 
 TEST_F(HostActivityLinkTest, APictureOfTheRunningSceneIsAPngOfTheWindowsSize) {

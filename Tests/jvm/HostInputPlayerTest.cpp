@@ -23,7 +23,8 @@ struct Touch {
 };
 
 // Nodes appear when a test puts them in `nodes` (by their described name); every touch
-// is kept with the frame it was sent before.
+// is kept with the frame it was sent before, and so is what the keyboard and the back
+// key delivered ("text ahoy", "keyboard hidden", "back down", "back up").
 class SceneOfPoints : public HostSceneLink {
 public:
     bool locate(const HostInputTarget& target, float& x, float& y) override {
@@ -39,10 +40,24 @@ public:
         touches.push_back({frame, phase, finger, x, y});
         return true;
     }
+    bool typeText(const std::string& text) override {
+        keys.emplace_back(frame, "text " + text);
+        return hasTextEntry;
+    }
+    bool hideKeyboard() override {
+        keys.emplace_back(frame, "keyboard hidden");
+        return true;
+    }
+    bool backKey(bool pressed) override {
+        keys.emplace_back(frame, pressed ? "back down" : "back up");
+        return true;
+    }
     bool writePicture(const std::string&) override { return true; }
 
     std::map<std::string, std::pair<float, float>> nodes;
     std::vector<Touch> touches;
+    std::vector<std::pair<int, std::string>> keys;
+    bool hasTextEntry = true;
     int frame = 0;
 };
 
@@ -158,6 +173,29 @@ TEST(HostInputPlayerTest, WaitsForANodeOrForGameTimeWithoutTouching) {
     EXPECT_EQ(finished.at(0), 29);
     EXPECT_EQ(finished.at(1), 30);
     EXPECT_TRUE(player.isDone());
+}
+
+TEST(HostInputPlayerTest, TypedTextThenTheKeyboardHidingAndTheBackKeyDownThenUpOneFrameApart) {
+    SceneOfPoints scene;
+    HostInputPlayer player(stepsOf(R"({"kind": "type", "text": "ahoy"}, {"kind": "back"})"), scene);
+    const std::map<int, int> finished = play(player, scene, 20);
+    EXPECT_EQ(scene.keys, (std::vector<std::pair<int, std::string>>{
+                              {0, "text ahoy"}, {1, "keyboard hidden"}, {2, "back down"}, {3, "back up"}}));
+    EXPECT_TRUE(scene.touches.empty());
+    EXPECT_EQ(finished.at(0), 1);
+    EXPECT_EQ(finished.at(1), 3);
+    EXPECT_TRUE(player.isDone());
+    EXPECT_FALSE(player.hasFailed());
+}
+
+TEST(HostInputPlayerTest, TextWithNoEntryToTakeItEndsTheRunNamingTheStep) {
+    SceneOfPoints scene;
+    scene.hasTextEntry = false;
+    HostInputPlayer player(stepsOf(R"({"kind": "type", "text": "ahoy"}, {"kind": "back"})"), scene);
+    play(player, scene, 20);
+    EXPECT_TRUE(player.hasFailed());
+    EXPECT_EQ(player.failure(), "input step 0 (type \"ahoy\"): the text was not typed: no text entry has the keyboard");
+    EXPECT_EQ(scene.keys, (std::vector<std::pair<int, std::string>>{{0, "text ahoy"}})) << "nothing after the fault";
 }
 
 TEST(HostInputPlayerTest, ANodeThatNeverAppearsEndsTheRunNamingTheStep) {

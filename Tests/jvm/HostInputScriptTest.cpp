@@ -29,11 +29,13 @@ TEST(HostInputScriptTest, EveryKindIsReadWithItsTargetsAndTimes) {
         {"kind": "wait", "node": "MenuResult", "timeout": 180},
         {"kind": "wait", "seconds": 5},
         {"kind": "tap", "tag": 9},
-        {"kind": "tap", "point": [640, 292]}
+        {"kind": "tap", "point": [640, 292]},
+        {"kind": "type", "text": "Ahoy, \u00e9quipage \ud83d\udea2"},
+        {"kind": "back"}
     )")))
         << script.error();
     const auto& steps = script.steps();
-    ASSERT_EQ(steps.size(), 10u);
+    ASSERT_EQ(steps.size(), 12u);
     using Kind = HostInputStep::Kind;
 
     EXPECT_EQ(steps[0].kind, Kind::TAP);
@@ -74,6 +76,12 @@ TEST(HostInputScriptTest, EveryKindIsReadWithItsTargetsAndTimes) {
     EXPECT_FALSE(steps[9].node.isEmpty());
     EXPECT_EQ(steps[9].node.x, 640.0f);
     EXPECT_EQ(steps[9].node.y, 292.0f);
+    // The keyboard's steps name no node; the text is UTF-8, beyond the BMP too.
+    EXPECT_EQ(steps[10].kind, Kind::TYPE);
+    EXPECT_TRUE(steps[10].node.isEmpty());
+    EXPECT_EQ(steps[10].text, "Ahoy, \xc3\xa9quipage \xf0\x9f\x9a\xa2");
+    EXPECT_EQ(steps[11].kind, Kind::BACK);
+    EXPECT_TRUE(steps[11].node.isEmpty());
 }
 
 TEST(HostInputScriptTest, StepsAreNamedByKindAndTarget) {
@@ -84,16 +92,20 @@ TEST(HostInputScriptTest, StepsAreNamedByKindAndTarget) {
         {"kind": "drag", "node": "rudder", "by": [0, -20.5]},
         {"kind": "drag", "node": "card", "to": {"node": "slot"}},
         {"kind": "wait", "seconds": 2.5},
-        {"kind": "tap", "point": [145, 680]}
+        {"kind": "tap", "point": [145, 680]},
+        {"kind": "type", "text": "ahoy"},
+        {"kind": "back"}
     )")));
     const char* names[] = {"tap MenuPopup/#button_ok",
                            "hold button_mission tag 2 at (3, 4)",
                            "drag rudder by (0, -20.5)",
                            "drag card to slot",
                            "wait 2.5 s",
-                           "tap at (145, 680)"};
-    ASSERT_EQ(script.steps().size(), 6u);
-    for (size_t i = 0; i < 6; ++i) {
+                           "tap at (145, 680)",
+                           "type \"ahoy\"",
+                           "back"};
+    ASSERT_EQ(script.steps().size(), 8u);
+    for (size_t i = 0; i < 8; ++i) {
         EXPECT_EQ(script.steps()[i].describe(), names[i]);
     }
 }
@@ -126,6 +138,10 @@ TEST(HostInputScriptTest, MalformedStepsAreLoadErrorsNamingTheStep) {
         {R"({"kind": "wait", "node": "a", "seconds": 3})", "input[0] (wait a): a wait for a node and for game time"},
         {R"({"kind": "wait", "seconds": 3, "timeout": 4})", "input[0] (wait): a wait for game time has no timeout"},
         {R"(7)", "input[0]: a step is not an object"},
+        {R"({"kind": "type"})", "input[0] (type): a type without a text"},
+        {R"({"kind": "type", "text": 5})", "input[0] (type): a type without a text"},
+        {R"({"kind": "type", "text": "a", "node": "b"})", "input[0] (type b): unknown key [node] for a type"},
+        {R"({"kind": "back", "timeout": 3})", "input[0] (back): unknown key [timeout] for a back"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.steps);
@@ -134,6 +150,14 @@ TEST(HostInputScriptTest, MalformedStepsAreLoadErrorsNamingTheStep) {
         EXPECT_EQ(script.error(), c.error);
         EXPECT_TRUE(script.steps().empty());
     }
+}
+
+TEST(HostInputScriptTest, ATextLongerThanAnyChatLineIsRefused) {
+    HostInputScript script;
+    const std::string longest(HostInputScript::kMaxTextBytes, 'a');
+    EXPECT_TRUE(script.read(scenario(R"({"kind": "type", "text": ")" + longest + R"("})"))) << script.error();
+    EXPECT_FALSE(script.read(scenario(R"({"kind": "type", "text": ")" + longest + R"(a"})")));
+    EXPECT_EQ(script.error(), "input[0] (type): text is longer than 4096 bytes");
 }
 
 TEST(HostInputScriptTest, AnInputThatIsNoListOrNoJsonIsRefused) {

@@ -47,6 +47,28 @@ public class EngineActivity {
         nativeTouchesCancel(ids, xs, ys);
     }
 
+    /**
+     * The soft keyboard's entries: text typed into the text entry that opened the
+     * keyboard (false when none has it), and the keyboard going away, which the phone
+     * reports when the player hides it.
+     */
+    public boolean insertText(String text) {
+        return nativeInsertText(text);
+    }
+
+    public void keyboardHidden() {
+        nativeKeyboardHidden();
+    }
+
+    /** A device key going down and up, by the platform's key code (4 is the back key). */
+    public void keyDown(int keyCode) {
+        nativeKeyEvent(keyCode, true);
+    }
+
+    public void keyUp(int keyCode) {
+        nativeKeyEvent(keyCode, false);
+    }
+
     public void onPause() {
         nativeOnPause();
     }
@@ -97,6 +119,12 @@ public class EngineActivity {
     private native void nativeTouchesEnd(int id, float x, float y);
 
     private native void nativeTouchesCancel(int[] ids, float[] xs, float[] ys);
+
+    private native boolean nativeInsertText(String text);
+
+    private native void nativeKeyboardHidden();
+
+    private native void nativeKeyEvent(int keyCode, boolean pressed);
 
     private native void nativeOnPause();
 
