@@ -1,6 +1,6 @@
-// The invitation banner of the expert raid (online battle type 7). For now the node
-// alone, keeping the inviter card; the session adds it to the topmost node. Engine
-// thread; a reference-counted node of the scene graph.
+// The invitation banner of the expert raid (online battle type 7), on blue with the
+// battle's name in red. The session adds it to the topmost node. Engine thread; a
+// reference-counted node of the scene graph.
 #pragma once
 
 #include "community/MenuInviteTopBattle.h"
@@ -11,10 +11,14 @@ public:
 
     // Autoreleased, or null.
     static MenuInviteTopBattleExpertRaid* create(const VariantMap& inviter) {
-        return make(new (std::nothrow) MenuInviteTopBattleExpertRaid(inviter));
+        return make(new (std::nothrow) MenuInviteTopBattleExpertRaid(), inviter);
+    }
+
+    using MenuInviteTopBattle::init;
+    virtual bool init(const VariantMap& inviter) {
+        return initKind(kBattleType, inviter, kRaidBackground, raidNameColour());
     }
 
 private:
-    explicit MenuInviteTopBattleExpertRaid(const VariantMap& inviter)
-        : MenuInviteTopBattle(kBattleType, inviter, kDefaultBackground) {}
+    MenuInviteTopBattleExpertRaid() = default;
 };

@@ -1,6 +1,6 @@
-// The invitation banner of the raid (online battle type 5). For now the node
-// alone, keeping the inviter card; the session adds it to the topmost node. Engine
-// thread; a reference-counted node of the scene graph.
+// The invitation banner of the raid (online battle type 5), on blue with the
+// battle's name in red. The session adds it to the topmost node. Engine thread; a
+// reference-counted node of the scene graph.
 #pragma once
 
 #include "community/MenuInviteTopBattle.h"
@@ -11,10 +11,14 @@ public:
 
     // Autoreleased, or null.
     static MenuInviteTopBattleRaid* create(const VariantMap& inviter) {
-        return make(new (std::nothrow) MenuInviteTopBattleRaid(inviter));
+        return make(new (std::nothrow) MenuInviteTopBattleRaid(), inviter);
+    }
+
+    using MenuInviteTopBattle::init;
+    virtual bool init(const VariantMap& inviter) {
+        return initKind(kBattleType, inviter, kRaidBackground, raidNameColour());
     }
 
 private:
-    explicit MenuInviteTopBattleRaid(const VariantMap& inviter)
-        : MenuInviteTopBattle(kBattleType, inviter, kDefaultBackground) {}
+    MenuInviteTopBattleRaid() = default;
 };

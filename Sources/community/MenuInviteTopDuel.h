@@ -1,20 +1,31 @@
-// The banner of another player's duel invitation, with the inviter's card and fleet.
-// For now the node alone, keeping what it was made for; accepting it sends the
+// The banner of another player's duel invitation, with the inviter's avatar and name;
+// it counts its 12 s down on "Accept", and a tap accepts the duel by sending the
 // invitation key back through the application controller. The session adds it to the
 // topmost node. Engine thread; a reference-counted node of the scene graph.
 #pragma once
 
-#include "engine/Node.h"
+#include "community/MenuInviteTop.h"
 
 #include <string>
 
-class MenuInviteTopDuel : public engine::Node {
+class MenuInviteTopDuel : public MenuInviteTop {
 public:
+    static constexpr const char* kBackground = "menu_panel_back_dark.png";
+    static constexpr float kLifetime = 12.0f;
+
     // Autoreleased, or null.
     static MenuInviteTopDuel* create(const std::string& inviteKey, int inviterID, const std::string& name, int icon,
-                                     int paid, int fleetID, const std::string& fleetName, int fleetIcon);
+                                     int paid, int fleetID, const std::string& fleetName, int fleetIcon) {
+        return make(new (std::nothrow) MenuInviteTopDuel(), inviteKey, inviterID, name, icon, paid, fleetID, fleetName,
+                    fleetIcon);
+    }
 
-    // Sends the key back and takes the banner away.
+    using MenuInviteTop::init;
+    virtual bool init(const std::string& inviteKey, int inviterID, const std::string& name, int icon, int paid,
+                      int fleetID, const std::string& fleetName, int fleetIcon);
+    // Sends the key back.
+    void onConfirmTouch() override;
+    // What a tap does: accepts and fades the banner out.
     void accept();
 
     const std::string& getInviteKey() const { return _inviteKey; }

@@ -1,36 +1,31 @@
-// The banner that invites the player into another player's fleet. For now the node
-// alone, keeping the invitation it was made for; accepting it joins the fleet with
-// the invite key. The fleet model adds it to the topmost node. Engine thread; a
-// reference-counted node of the scene graph.
+// The banner that invites the player into another player's fleet, with the inviter's
+// avatar and name and the fleet's emblem and name; it counts its 12 s down on
+// "Accept", and a tap joins the fleet with the invitation key. The fleet model adds it
+// to the topmost node. Engine thread; a reference-counted node of the scene graph.
 #pragma once
 
-#include "engine/Node.h"
+#include "community/MenuInviteTop.h"
 
-#include <new>
 #include <string>
 
-class MenuInviteTopFleet : public engine::Node {
+class MenuInviteTopFleet : public MenuInviteTop {
 public:
+    static constexpr const char* kBackground = "menu_message_white_shadow.png";
+    static constexpr float kLifetime = 12.0f;
+
     // Autoreleased, or null.
     static MenuInviteTopFleet* create(const std::string& inviteKey, int inviterID, const std::string& inviterName,
                                       int inviterIcon, int inviterPaid, int clanID, const std::string& clanName,
                                       int clanIcon) {
-        auto* banner = new (std::nothrow) MenuInviteTopFleet();
-        if (banner && banner->init()) {
-            banner->_inviteKey = inviteKey;
-            banner->_inviterID = inviterID;
-            banner->_inviterName = inviterName;
-            banner->_inviterIcon = inviterIcon;
-            banner->_inviterPaid = inviterPaid;
-            banner->_clanID = clanID;
-            banner->_clanName = clanName;
-            banner->_clanIcon = clanIcon;
-            banner->autorelease();
-            return banner;
-        }
-        delete banner;
-        return nullptr;
+        return make(new (std::nothrow) MenuInviteTopFleet(), inviteKey, inviterID, inviterName, inviterIcon,
+                    inviterPaid, clanID, clanName, clanIcon);
     }
+
+    using MenuInviteTop::init;
+    virtual bool init(const std::string& inviteKey, int inviterID, const std::string& inviterName, int inviterIcon,
+                      int inviterPaid, int clanID, const std::string& clanName, int clanIcon);
+    // Joins the fleet; the fleet model follows the reply.
+    void onConfirmTouch() override;
 
     const std::string& getInviteKey() const { return _inviteKey; }
     int getInviterID() const { return _inviterID; }

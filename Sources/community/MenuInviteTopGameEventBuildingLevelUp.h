@@ -1,6 +1,6 @@
-// The banner of a harbour building that reached a new level. For now the node alone, keeping what
-// it was made for; the game-event dispatcher adds it to the topmost node.
-// Engine thread; a reference-counted node of the scene graph.
+// The banner of a harbour building that reached a new level, named beside the player's avatar.
+// The game-event dispatcher adds it to the topmost node. Engine thread; a
+// reference-counted node of the scene graph.
 #pragma once
 
 #include "community/MenuInviteTopGameEvent.h"
@@ -9,13 +9,18 @@ class MenuInviteTopGameEventBuildingLevelUp : public MenuInviteTopGameEvent {
 public:
     // Autoreleased, or null.
     static MenuInviteTopGameEventBuildingLevelUp* create(int buildingType) {
-        return make(new (std::nothrow) MenuInviteTopGameEventBuildingLevelUp(buildingType));
+        return make(new (std::nothrow) MenuInviteTopGameEventBuildingLevelUp(), buildingType);
     }
+
+    static std::string getText(int buildingType);
+
+    using MenuInviteTopGameEvent::init;
+    virtual bool init(int buildingType);
 
     int getBuildingType() const { return _buildingType; }
 
 private:
-    explicit MenuInviteTopGameEventBuildingLevelUp(int buildingType) : _buildingType(buildingType) {}
+    MenuInviteTopGameEventBuildingLevelUp() = default;
 
-    int _buildingType;
+    int _buildingType = 0;
 };

@@ -1,5 +1,5 @@
-// The banner of a crew team that finished its training. For now the node alone, keeping what
-// it was made for; the game-event dispatcher adds it to the topmost node.
+// The banner of a crew team that finished its training, naming the ship and the team
+// beside the player's avatar. The game-event dispatcher adds it to the topmost node.
 // Engine thread; a reference-counted node of the scene graph.
 #pragma once
 
@@ -9,15 +9,20 @@ class MenuInviteTopGameEventCrewLevelUp : public MenuInviteTopGameEvent {
 public:
     // Autoreleased, or null.
     static MenuInviteTopGameEventCrewLevelUp* create(int shipType, int sailorType) {
-        return make(new (std::nothrow) MenuInviteTopGameEventCrewLevelUp(shipType, sailorType));
+        return make(new (std::nothrow) MenuInviteTopGameEventCrewLevelUp(), shipType, sailorType);
     }
+
+    static std::string getText(int shipType, int sailorType);
+
+    using MenuInviteTopGameEvent::init;
+    virtual bool init(int shipType, int sailorType);
 
     int getShipType() const { return _shipType; }
     int getSailorType() const { return _sailorType; }
 
 private:
-    MenuInviteTopGameEventCrewLevelUp(int shipType, int sailorType) : _shipType(shipType), _sailorType(sailorType) {}
+    MenuInviteTopGameEventCrewLevelUp() = default;
 
-    int _shipType;
-    int _sailorType;
+    int _shipType = 0;
+    int _sailorType = 0;
 };

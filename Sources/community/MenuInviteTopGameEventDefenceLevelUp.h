@@ -1,6 +1,6 @@
-// The banner of a defence weapon that reached a new level. For now the node alone, keeping what
-// it was made for; the game-event dispatcher adds it to the topmost node.
-// Engine thread; a reference-counted node of the scene graph.
+// The banner of a defence weapon that reached a new level, named beside the player's avatar.
+// The game-event dispatcher adds it to the topmost node. Engine thread; a
+// reference-counted node of the scene graph.
 #pragma once
 
 #include "community/MenuInviteTopGameEvent.h"
@@ -9,13 +9,18 @@ class MenuInviteTopGameEventDefenceLevelUp : public MenuInviteTopGameEvent {
 public:
     // Autoreleased, or null.
     static MenuInviteTopGameEventDefenceLevelUp* create(int defWeaponType) {
-        return make(new (std::nothrow) MenuInviteTopGameEventDefenceLevelUp(defWeaponType));
+        return make(new (std::nothrow) MenuInviteTopGameEventDefenceLevelUp(), defWeaponType);
     }
+
+    static std::string getText(int defWeaponType);
+
+    using MenuInviteTopGameEvent::init;
+    virtual bool init(int defWeaponType);
 
     int getDefWeaponType() const { return _defWeaponType; }
 
 private:
-    explicit MenuInviteTopGameEventDefenceLevelUp(int defWeaponType) : _defWeaponType(defWeaponType) {}
+    MenuInviteTopGameEventDefenceLevelUp() = default;
 
-    int _defWeaponType;
+    int _defWeaponType = 0;
 };

@@ -1,6 +1,6 @@
-// The banner of a ship type the harbour now offers. For now the node alone, keeping what
-// it was made for; the game-event dispatcher adds it to the topmost node.
-// Engine thread; a reference-counted node of the scene graph.
+// The banner of a ship type the harbour now offers, named beside the player's avatar. The
+// game-event dispatcher adds it to the topmost node. Engine thread; a reference-counted
+// node of the scene graph.
 #pragma once
 
 #include "community/MenuInviteTopGameEvent.h"
@@ -9,13 +9,18 @@ class MenuInviteTopGameEventShipUnlock : public MenuInviteTopGameEvent {
 public:
     // Autoreleased, or null.
     static MenuInviteTopGameEventShipUnlock* create(int shipType) {
-        return make(new (std::nothrow) MenuInviteTopGameEventShipUnlock(shipType));
+        return make(new (std::nothrow) MenuInviteTopGameEventShipUnlock(), shipType);
     }
+
+    static std::string getText(int shipType) { return shipSentence(shipType, "LS_SHIP_AVAILABLE"); }
+
+    using MenuInviteTopGameEvent::init;
+    virtual bool init(int shipType);
 
     int getShipType() const { return _shipType; }
 
 private:
-    explicit MenuInviteTopGameEventShipUnlock(int shipType) : _shipType(shipType) {}
+    MenuInviteTopGameEventShipUnlock() = default;
 
-    int _shipType;
+    int _shipType = 0;
 };

@@ -108,6 +108,21 @@ MenuCWCountry::AttackTimes MenuCWCountry::getAttackTimes(int open, int close, in
     return times;
 }
 
+std::string MenuCWCountry::getCityName(int cityID) {
+    Zarezaduv* data = Zarezaduv::getInstance();
+    const VariantMap& row = data->getCWCityData(data->getCWCountryIDByCityID(cityID), cityID);
+    return LocalizationSystem::getInstance()->getLocalizedString(Helper::getMapString(row, "Name"));
+}
+
+void MenuCWCountry::showCityNameAndKind(engine::Node* city, engine::Node* marks, int cityID, const char* capitalMark,
+                                        const char* otherMark) {
+    Helper::findNodeByNameSetText(city, "CITYNAME", getCityName(cityID));
+    const int countryID = Zarezaduv::getInstance()->getCWCountryIDByCityID(cityID);
+    const bool capital = ConquerManager::getInstance()->isCityCapital(countryID, cityID);
+    Helper::findNodeByNameSetVisible(marks, capitalMark, capital);
+    Helper::findNodeByNameSetVisible(marks, otherMark, !capital);
+}
+
 void MenuCWCountry::setCityState(engine::Node* marker, CityState state) {
     if (!marker) {
         return;
@@ -168,11 +183,11 @@ bool MenuCWCountry::init() {
     return true;
 }
 
-const VariantMap* MenuCWCountry::findCityRow(int cityID) const {
+const VariantMap* MenuCWCountry::findCityRow(const std::vector<VariantMap>& cities, int cityID) {
     if (cityID == 0) {
         return nullptr;
     }
-    for (const VariantMap& row : _cities) {
+    for (const VariantMap& row : cities) {
         if (Helper::getMapInt(row, "ID") == cityID) {
             return &row;
         }
@@ -180,12 +195,17 @@ const VariantMap* MenuCWCountry::findCityRow(int cityID) const {
     return nullptr;
 }
 
-engine::Node* MenuCWCountry::findCityChild(const std::string& path, int cityID) const {
-    const VariantMap* row = findCityRow(cityID);
-    if (!row || !_psdScene) {
+const VariantMap* MenuCWCountry::findCityRow(int cityID) const { return findCityRow(_cities, cityID); }
+
+engine::Node* MenuCWCountry::findCityChild(engine::Node* root, const std::string& path, const VariantMap* row) {
+    if (!row || !root) {
         return nullptr;
     }
-    return Helper::getChildByPath(_psdScene, path + "/CITY" + std::to_string(Helper::getMapInt(*row, "Index")));
+    return Helper::getChildByPath(root, path + "/CITY" + std::to_string(Helper::getMapInt(*row, "Index")));
+}
+
+engine::Node* MenuCWCountry::findCityChild(const std::string& path, int cityID) const {
+    return findCityChild(_psdScene, path, findCityRow(cityID));
 }
 
 engine::Node* MenuCWCountry::getCityNode(int cityID) const { return findCityChild("content/CITY", cityID); }
@@ -250,27 +270,46 @@ void MenuCWCountry::updateTopInfo() {
 }
 
 void MenuCWCountry::updateCountry() {
-    std::vector<int> owners;
-    for (const VariantMap& row : _cities) {
-        owners.push_back(conquer()->getCityFleetID(_countryID, Helper::getMapInt(row, "ID")));
-    }
-    const std::map<int, int> colours = assignFleetColours(owners);
+    const std::map<int, int> colours = assignCountryColours(_countryID, _cities);
     for (const VariantMap& row : _cities) {
         updateCity(row, colours);
     }
 }
 
 void MenuCWCountry::updateCity(const VariantMap& row, const std::map<int, int>& colours) {
-    ConquerManager* manager = conquer();
     const int cityID = Helper::getMapInt(row, "ID");
     showNode(getCityBorderNode(cityID), false);
     updateCityWarStatus(cityID);
     engine::Node* city = getCityNode(cityID);
+    paintCity(_countryID, row, city, city, getCityAreaNode(cityID), colours);
+}
+
+void MenuCWCountry::updateCityWarStatus(int cityID) { showCityWarStatus(getCityNode(cityID), cityID); }
+
+std::map<int, int> MenuCWCountry::assignCountryColours(int countryID, const std::vector<VariantMap>& cities) {
+    std::vector<int> owners;
+    for (const VariantMap& row : cities) {
+        owners.push_back(conquer()->getCityFleetID(countryID, Helper::getMapInt(row, "ID")));
+    }
+    return assignFleetColours(owners);
+}
+
+void MenuCWCountry::showCityWarStatus(engine::Node* city, int cityID) {
+    if (!city) {
+        return;
+    }
+    showNode(city->getChildByName("PILLAGE"), conquer()->isCityInPillage(cityID));
+    showNode(city->getChildByName("WAR"), conquer()->isCityInWar(cityID));
+}
+
+bool MenuCWCountry::paintCity(int countryID, const VariantMap& row, engine::Node* city, engine::Node* marker,
+                              engine::Node* area, const std::map<int, int>& colours) {
+    ConquerManager* manager = conquer();
+    const int cityID = Helper::getMapInt(row, "ID");
     if (city) {
         Helper::findNodeByNameSetText(city, "CITYNAME", localised(Helper::getMapString(row, "Name")));
     }
-    engine::Node* area = getCityAreaNode(cityID);
-    const int owner = manager->getCityFleetID(_countryID, cityID);
+    const int owner = manager->getCityFleetID(countryID, cityID);
     if (owner == 0) {
         if (area) {
             area->setColor(getEmptyCityColour(Helper::getMapInt(row, "Index")));
@@ -279,10 +318,10 @@ void MenuCWCountry::updateCity(const VariantMap& row, const std::map<int, int>& 
             Helper::findNodeByNameSetVisible(city, "FLEETICON", false);
             Helper::findNodeByNameSetVisible(city, "FLEETNAME", false);
         }
-        setCityState(city, CITY_EMPTY);
-        return;
+        setCityState(marker, CITY_EMPTY);
+        return true;
     }
-    setCityState(city, manager->isCityCapital(_countryID, cityID) ? CITY_CAPITAL : CITY_OCCUPIED);
+    setCityState(marker, manager->isCityCapital(countryID, cityID) ? CITY_CAPITAL : CITY_OCCUPIED);
     const auto colour = colours.find(owner);
     if (area && colour != colours.end()) {
         area->setColor(kPalette[colour->second]);
@@ -290,25 +329,17 @@ void MenuCWCountry::updateCity(const VariantMap& row, const std::map<int, int>& 
     const VariantMap* fleet = manager->getClan(owner);
     if (!fleet) {
         KVLog("ERROR: updateCountry fleet %d no info from server", owner);
-        return;
+        return false;
     }
     if (!city) {
-        return;
+        return true;
     }
     Helper::findNodeByNameSetVisible(city, "FLEETICON", true);
     Helper::fineNodeByNameReplaceChild(city, "FLEETICON",
                                        MenuMemberClanIcon::create(Helper::getMapInt(*fleet, "Icon"), kMapIconSize));
     Helper::findNodeByNameSetText(city, "FLEETNAME", Helper::getMapString(*fleet, "Name"));
     Helper::findNodeByNameSetVisible(city, "FLEETNAME", true);
-}
-
-void MenuCWCountry::updateCityWarStatus(int cityID) {
-    engine::Node* city = getCityNode(cityID);
-    if (!city) {
-        return;
-    }
-    showNode(city->getChildByName("PILLAGE"), conquer()->isCityInPillage(cityID));
-    showNode(city->getChildByName("WAR"), conquer()->isCityInWar(cityID));
+    return true;
 }
 
 // ---- The selected city.

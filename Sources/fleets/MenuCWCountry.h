@@ -83,6 +83,28 @@ public:
     // Shows exactly one of the marker's children "empty", "occuped" and "BASE".
     static void setCityState(engine::Node* marker, CityState state);
 
+    // ---- Drawing a country's cities, shared with every map of them. Any node may be missing.
+    // The row of that city among `cities`; null for city 0 or a city without row.
+    static const VariantMap* findCityRow(const std::vector<VariantMap>& cities, int cityID);
+    // The node "CITY" + the row's "Index" under `root`'s child at `path`.
+    static engine::Node* findCityChild(engine::Node* root, const std::string& path, const VariantMap* row);
+    // The palette index of each fleet owning one of the country's cities, in row order.
+    static std::map<int, int> assignCountryColours(int countryID, const std::vector<VariantMap>& cities);
+    // The city's "PILLAGE" and "WAR" marks.
+    static void showCityWarStatus(engine::Node* city, int cityID);
+    // A city's localised name, from its country's rows; empty for an unknown city.
+    static std::string getCityName(int cityID);
+    // A city's name under "CITYNAME" of `city`, and of the two marks under `marks` the
+    // capital's (`capitalMark`) or the other city's (`otherMark`).
+    static void showCityNameAndKind(engine::Node* city, engine::Node* marks, int cityID, const char* capitalMark,
+                                    const char* otherMark);
+    // The city's localised name and its owner: the marker's state, the area's colour
+    // (the owner's from `colours`, else the grey of the row's index) and the owner's
+    // emblem and name under the city node. False when the owner is a fleet the manager
+    // does not hold (logged): its emblem and name are left as they were.
+    static bool paintCity(int countryID, const VariantMap& row, engine::Node* city, engine::Node* marker,
+                          engine::Node* area, const std::map<int, int>& colours);
+
     // Autoreleased, or null when the country's layout cannot be loaded.
     static MenuCWCountry* create(int countryID);
     ~MenuCWCountry() override;
@@ -123,7 +145,6 @@ private:
     explicit MenuCWCountry(int countryID);
 
     const VariantMap* findCityRow(int cityID) const;
-    // The "CITY" + index node under `root`'s child at `path`.
     engine::Node* findCityChild(const std::string& path, int cityID) const;
     void updateCity(const VariantMap& row, const std::map<int, int>& colours);
     void updateCityWarStatus(int cityID);

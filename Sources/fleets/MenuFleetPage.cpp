@@ -3,7 +3,11 @@
 #include "engine/Director.h"
 #include "engine/Node.h"
 #include "engine/Scheduler.h"
+#include "engine/UIScrollView.h"
+#include "fleets/MenuFleetSelectMembers.h"
+#include "foundation/Helper.h"
 #include "ui/ButtonToggle.h"
+#include "ui/MenuLayoutBox.h"
 
 MenuFleetPage::MenuFleetPage(MenuFleet* owner, engine::Node* root, ButtonToggle* tab)
     : _owner(owner), _root(root), _tab(tab) {
@@ -29,3 +33,16 @@ void MenuFleetPage::setActive(bool active) {
 void MenuFleetPage::updateSecond(float) {}
 
 bool MenuFleetPage::isActive() const { return _root && _root->isVisible(); }
+
+engine::ui::ScrollView* MenuFleetPage::fitListInScrollView(MenuLayoutBox* box, float extraHeight, float topMargin) {
+    if (!box) {
+        return nullptr;
+    }
+    auto* view = Helper::findParentNodeWithType<engine::ui::ScrollView>(box);
+    if (!view) {
+        box->forceDoLayout();
+        return nullptr;
+    }
+    MenuFleetSelectMembers::layoutListInView(box, view, extraHeight, topMargin);
+    return view;
+}

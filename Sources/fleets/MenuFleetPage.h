@@ -11,9 +11,13 @@
 
 namespace engine {
 class Node;
+namespace ui {
+class ScrollView;
 }
+} // namespace engine
 class ButtonToggle;
 class MenuFleet;
+class MenuLayoutBox;
 
 class MenuFleetPage : public GameServerDelegate, public ClanManagerDelegate {
 public:
@@ -35,6 +39,11 @@ public:
     MenuFleet* getOwner() const { return _owner; }
     engine::Node* getRoot() const { return _root; }
     ButtonToggle* getTab() const { return _tab; }
+
+    // Lays the list out and sizes the nearest scroll view above it to hold the list and
+    // `extraHeight` (never smaller than the view); the list's top edge stands `topMargin`
+    // below the inner top, and the view shows its top. Returns the view, or null.
+    static engine::ui::ScrollView* fitListInScrollView(MenuLayoutBox* box, float extraHeight, float topMargin);
 
 protected:
     MenuFleet* _owner;

@@ -24,17 +24,9 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <utility>
 
 namespace {
-
-const struct {
-    const char* name;
-    EClanRole role;
-} kRoleToggles[] = {{"#toggle_chief", CLAN_ROLE_HEAD},
-                    {"#toggle_coleader", CLAN_ROLE_CO_LEADER},
-                    {"#toggle_officer", CLAN_ROLE_OFFICER},
-                    {"#toggle_member", CLAN_ROLE_MEMBER},
-                    {"#toggle_ensign", CLAN_ROLE_ENSIGN}};
 
 const engine::Color4B kCountColour(255, 255, 255, 255);
 const engine::Color4B kOverCapColour(255, 0, 0, 255);
@@ -61,6 +53,13 @@ void openOnTopmost(engine::Node* popup) {
 
 } // namespace
 
+const MenuFleetPageMembers::RoleToggleName MenuFleetPageMembers::kRoleToggleNames[kRoleToggleCount] = {
+    {"#toggle_chief", CLAN_ROLE_HEAD},
+    {"#toggle_coleader", CLAN_ROLE_CO_LEADER},
+    {"#toggle_officer", CLAN_ROLE_OFFICER},
+    {"#toggle_member", CLAN_ROLE_MEMBER},
+    {"#toggle_ensign", CLAN_ROLE_ENSIGN}};
+
 MenuFleetPageMembers::MenuFleetPageMembers(MenuFleet* owner, engine::Node* root, ButtonToggle* tab)
     : MenuFleetPage(owner, root, tab) {
     findNodes();
@@ -74,7 +73,7 @@ void MenuFleetPageMembers::findNodes() {
     if (_head) {
         _btnClanEdit = Helper::findNodeByName<ButtonSimple>(_head, "#button_clan_edit");
         _tglOnline = Helper::findNodeByName<ButtonToggle>(_head, "#toggle_online");
-        for (const auto& entry : kRoleToggles) {
+        for (const auto& entry : kRoleToggleNames) {
             if (auto* toggle = Helper::findNodeByName<ButtonToggle>(_head, entry.name)) {
                 toggle->setTag(entry.role);
                 _roleToggles[entry.role] = toggle;
@@ -222,18 +221,8 @@ void MenuFleetPageMembers::updateInfo() {
         }
     }
     _memberToggles.clear();
-    _roleCounts.clear();
-    int online = 0;
-    for (const Variant& entry : _members) {
-        if (entry.getType() != Variant::Type::MAP) {
-            continue;
-        }
-        const VariantMap& member = entry.asValueMap();
-        const EClanRole role = roleOf(member);
-        ++_roleCounts[role];
-        const bool isOnline = Helper::getMapBool(member, "Online");
-        online += isOnline ? 1 : 0;
-        if ((isOnline || !_filterOnline) && (_filterRoles.empty() || _filterRoles.count(role) != 0)) {
+    const int online =
+        filterMembers(_members, _filterOnline, _filterRoles, _roleCounts, [this, selectedID](const VariantMap& member) {
             if (ButtonToggle* toggle = createMemberToggle(member)) {
                 toggle->setToggleState(selectedID != 0 && selectedID == Helper::getMapInt(member, "ID"));
                 _memberToggles.push_back(toggle);
@@ -241,8 +230,7 @@ void MenuFleetPageMembers::updateInfo() {
                     _layout->addChild(toggle);
                 }
             }
-        }
-    }
+        });
     layoutList();
     if (_tglOnline) {
         _tglOnline->setToggleState(_filterOnline);
@@ -255,33 +243,36 @@ void MenuFleetPageMembers::updateInfo() {
 }
 
 void MenuFleetPageMembers::layoutList() {
-    auto* box = dynamic_cast<MenuLayoutBox*>(_layout);
-    if (!box) {
-        return;
-    }
-    box->forceDoLayout();
-    engine::ui::ScrollView* view = nullptr;
-    for (engine::Node* up = box->getParent(); up && !view; up = up->getParent()) {
-        view = dynamic_cast<engine::ui::ScrollView*>(up);
-    }
-    if (!view) {
-        return;
-    }
-    const engine::Size viewSize = view->getContentSize();
-    const engine::Size list = box->getContentSize();
-    const engine::Size inner(std::max(viewSize.width, list.width),
-                             std::max(viewSize.height, list.height + kHeadHeight));
-    view->setInnerContainerSize(inner);
-    if (_head) {
+    engine::ui::ScrollView* view = fitListInScrollView(dynamic_cast<MenuLayoutBox*>(_layout), kHeadHeight, kHeadHeight);
+    if (view && _head) {
         _head->setAnchorPoint(engine::Vec2(_head->getAnchorPoint().x, 1.0f));
-        _head->setPositionY(inner.height);
+        _head->setPositionY(view->getInnerContainerSize().height);
     }
-    box->setAnchorPoint(engine::Vec2(box->getAnchorPoint().x, 1.0f));
-    box->setPositionY(inner.height - kHeadHeight);
-    view->jumpToTop();
+}
+
+int MenuFleetPageMembers::filterMembers(const VariantVector& members, bool onlineOnly, const std::set<EClanRole>& roles,
+                                        RoleCounts& counts, const std::function<void(const VariantMap&)>& shown) {
+    counts.clear();
+    int online = 0;
+    for (const Variant& entry : members) {
+        if (entry.getType() != Variant::Type::MAP) {
+            continue;
+        }
+        const VariantMap& member = entry.asValueMap();
+        const EClanRole role = roleOf(member);
+        ++counts[role];
+        const bool isOnline = Helper::getMapBool(member, "Online");
+        online += isOnline ? 1 : 0;
+        if ((isOnline || !onlineOnly) && (roles.empty() || roles.count(role) != 0)) {
+            shown(member);
+        }
+    }
+    return online;
 }
 
 bool MenuFleetPageMembers::isCapped(int cap) { return cap != INT_MAX; }
+
+int MenuFleetPageMembers::roleCap(EClanRole role) { return capOf(Config::_clanRoleCountMax, role); }
 
 std::string MenuFleetPageMembers::countText(int count, int cap) {
     if (!isCapped(cap)) {
@@ -298,7 +289,10 @@ void MenuFleetPageMembers::setCountClanRole(EClanRole role, int count) {
     if (!label) {
         return;
     }
-    const int cap = capOf(Config::_clanRoleCountMax, role);
+    setCountLabel(label, count, roleCap(role));
+}
+
+void MenuFleetPageMembers::setCountLabel(engine::Label* label, int count, int cap) {
     label->setString(countText(count, cap));
     label->setTextColor(isCapped(cap) && count > cap ? kOverCapColour : kCountColour);
 }
@@ -325,27 +319,34 @@ ButtonToggle* MenuFleetPageMembers::createMemberToggle(const VariantMap& member)
     toggle->setVisible(true);
     toggle->toggleOnTouch = false;
     toggle->addClickEventListener([this](engine::Ref* sender) { tglMemberTapped(sender); });
-    const bool online = Helper::getMapBool(member, "Online");
-    Helper::findNodeByNameSetVisible(toggle, "ONLINE", online);
-    Helper::findNodeByNameSetVisible(toggle, "OFFLINE", !online);
+    fillMemberRow(toggle, member);
+    return toggle;
+}
+
+void MenuFleetPageMembers::showOnline(engine::Node* row, bool online) {
+    Helper::findNodeByNameSetVisible(row, "ONLINE", online);
+    Helper::findNodeByNameSetVisible(row, "OFFLINE", !online);
+}
+
+void MenuFleetPageMembers::fillMemberRow(engine::Node* row, const VariantMap& member) {
+    showOnline(row, Helper::getMapBool(member, "Online"));
     const EClanRole role = roleOf(member);
     if (MenuMemberClanRole* mark = MenuMemberClanRole::create(role, 0)) {
-        Helper::fineNodeByNameReplaceChild(toggle, "ROLEICON", mark);
+        Helper::fineNodeByNameReplaceChild(row, "ROLEICON", mark);
     }
     GamePlayer* player = GamePlayer::getInstance();
     const int days = shownDays(role, player->getClanEnsignTimeLeft(Helper::getMapInt(member, "ClanJoinTime")),
                                Helper::getMapInt(member, "LastLogin"), GameServer::getInstance()->getServerTime());
-    Helper::findNodeByNameSetText(toggle, "ENSIGNDAYS",
+    Helper::findNodeByNameSetText(row, "ENSIGNDAYS",
                                   days < 0 ? std::string() : std::to_string(days) + " " + localized("LS_DAYS"));
-    Helper::findNodeByNameSetText(toggle, "NAME", Helper::getMapString(member, "Name"));
-    Helper::findNodeByNameSetVisible(toggle, "ADMIN_MARK", Helper::getMapInt(member, "Status") > 0);
-    Helper::findNodeByNameSetText(toggle, "NUMBER_RATING", std::to_string(Helper::getMapInt(member, "Rating")));
-    Helper::findNodeByNameSetText(toggle, "NUMBER_ROYAL", std::to_string(Helper::getMapInt(member, "RatingRoyal")));
+    Helper::findNodeByNameSetText(row, "NAME", Helper::getMapString(member, "Name"));
+    Helper::findNodeByNameSetVisible(row, "ADMIN_MARK", Helper::getMapInt(member, "Status") > 0);
+    Helper::findNodeByNameSetText(row, "NUMBER_RATING", std::to_string(Helper::getMapInt(member, "Rating")));
+    Helper::findNodeByNameSetText(row, "NUMBER_ROYAL", std::to_string(Helper::getMapInt(member, "RatingRoyal")));
     if (MenuMemberIcon* icon =
             MenuMemberIcon::create(Helper::getMapInt(member, "Icon"), Helper::getMapInt(member, "Paid"), kAvatarSize)) {
-        Helper::fineNodeByNameReplaceChild(toggle, "AVATAR", icon);
+        Helper::fineNodeByNameReplaceChild(row, "AVATAR", icon);
     }
-    return toggle;
 }
 
 void MenuFleetPageMembers::tglMemberTapped(engine::Ref* sender) {
@@ -382,28 +383,36 @@ void MenuFleetPageMembers::showMemberMenu(bool show) {
     if (!_memberMenu->isVisible()) {
         return;
     }
-    const VariantMap& member = *_selectedMember;
-    if (_btnProfile) {
-        if (MenuMemberIcon* icon =
-                MenuMemberIcon::create(Helper::getMapInt(member, "Icon"), Helper::getMapInt(member, "Paid"), 0)) {
-            MenuProfile::replaceContent(_btnProfile, icon);
+    fillMemberMenu(_memberMenu, _btnProfile, *_selectedMember);
+    applyMenuRules(getMenuRulesForPlayer(*_selectedMember, _roleCounts), _btnUp, _btnDown, _btnRemove);
+}
+
+void MenuFleetPageMembers::applyMenuRules(const MenuRules& rules, ButtonSimple* up, ButtonSimple* down,
+                                          ButtonSimple* remove) {
+    for (const auto& button :
+         {std::make_pair(up, rules.up), std::make_pair(down, rules.down), std::make_pair(remove, rules.remove)}) {
+        if (button.first) {
+            button.first->setEnabled(button.second);
         }
     }
-    Helper::findNodeByNameSetText(_memberMenu, "MEMBERNAME", Helper::getMapString(member, "Name"));
-    Helper::findNodeByNameSetText(_memberMenu, "ROLETEXT", localized(Zarezaduv::getClanRoleText(roleOf(member))));
+}
+
+void MenuFleetPageMembers::fillMemberMenu(engine::Node* menu, ButtonSimple* profile, const VariantMap& member) {
+    if (profile) {
+        if (MenuMemberIcon* icon =
+                MenuMemberIcon::create(Helper::getMapInt(member, "Icon"), Helper::getMapInt(member, "Paid"), 0)) {
+            MenuProfile::replaceContent(profile, icon);
+        }
+    }
+    Helper::findNodeByNameSetText(menu, "MEMBERNAME", Helper::getMapString(member, "Name"));
+    Helper::findNodeByNameSetText(menu, "ROLETEXT", localized(Zarezaduv::getClanRoleText(roleOf(member))));
+}
+
+MenuFleetPageMembers::MenuRules MenuFleetPageMembers::getMenuRulesForPlayer(const VariantMap& member,
+                                                                            const RoleCounts& counts) {
     GamePlayer* player = GamePlayer::getInstance();
     const bool self = Helper::getMapInt(member, "ID") == player->getPlayerID();
-    const MenuRules rules =
-        getMenuRules(player->getClanRole(), roleOf(member), self, _roleCounts, Config::_clanRoleCountMax);
-    if (_btnUp) {
-        _btnUp->setEnabled(rules.up);
-    }
-    if (_btnDown) {
-        _btnDown->setEnabled(rules.down);
-    }
-    if (_btnRemove) {
-        _btnRemove->setEnabled(rules.remove);
-    }
+    return getMenuRules(player->getClanRole(), roleOf(member), self, counts, Config::_clanRoleCountMax);
 }
 
 void MenuFleetPageMembers::btnUpTapped() {
@@ -480,8 +489,12 @@ void MenuFleetPageMembers::handleClanInfoChanged(const VariantMap& reply) {
 void MenuFleetPageMembers::updateSecond(float) { updateOnlineMembers(); }
 
 void MenuFleetPageMembers::updateOnlineMembers() {
+    refreshOnline(_members, [this](int playerID) { return getMemberToggleByPlayerID(playerID); });
+}
+
+void MenuFleetPageMembers::refreshOnline(VariantVector& members, const std::function<engine::Node*(int)>& rowOf) {
     const GameServer* server = GameServer::getInstance();
-    for (Variant& entry : _members) {
+    for (Variant& entry : members) {
         if (entry.getType() != Variant::Type::MAP) {
             continue;
         }
@@ -489,9 +502,8 @@ void MenuFleetPageMembers::updateOnlineMembers() {
         const int id = Helper::getMapInt(member, "ID");
         const bool online = server->isPlayerOnline(id);
         member["Online"] = online;
-        if (ButtonToggle* toggle = getMemberToggleByPlayerID(id)) {
-            Helper::findNodeByNameSetVisible(toggle, "ONLINE", online);
-            Helper::findNodeByNameSetVisible(toggle, "OFFLINE", !online);
+        if (engine::Node* row = rowOf(id)) {
+            showOnline(row, online);
         }
     }
 }

@@ -13,14 +13,16 @@
 #include "player/EClanRole.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace engine {
+class Label;
 class Ref;
-}
+} // namespace engine
 class ButtonSimple;
 
 class MenuFleetPageMembers : public MenuFleetPage {
@@ -35,6 +37,13 @@ public:
     static constexpr int kSecondsPerDay = 86400;
     using RoleCaps = std::array<int, Config::kClanRoleCount>;
     using RoleCounts = std::map<EClanRole, int>;
+    // The role filters' toggles by name, each tagged with its role.
+    struct RoleToggleName {
+        const char* name;
+        EClanRole role;
+    };
+    static constexpr size_t kRoleToggleCount = 5;
+    static const RoleToggleName kRoleToggleNames[kRoleToggleCount];
 
     // What the member menu allows.
     struct MenuRules {
@@ -76,9 +85,30 @@ public:
     // A role's count as its filter shows it: "n", or "n/cap" for a capped role.
     static std::string countText(int count, int cap);
     static bool isCapped(int cap);
+    // The configured cap of a role (no cap outside the known roles).
+    static int roleCap(EClanRole role);
     // The days a member row shows, or -1 for none: an Ensign's days left, else the
     // whole days since the last login once away for 3 days.
     static int shownDays(int role, int ensignTimeLeft, int lastLogin, int serverTime);
+    // Counts every member by role into `counts` and returns how many are online;
+    // `shown` gets, in order, each member the online and role filters let through.
+    static int filterMembers(const VariantVector& members, bool onlineOnly, const std::set<EClanRole>& roles,
+                             RoleCounts& counts, const std::function<void(const VariantMap&)>& shown);
+    // The member menu as the local player may use it on `member`, and its buttons so.
+    static MenuRules getMenuRulesForPlayer(const VariantMap& member, const RoleCounts& counts);
+    static void applyMenuRules(const MenuRules& rules, ButtonSimple* up, ButtonSimple* down, ButtonSimple* remove);
+    // Every member's "Online" from the server connection, and the mark on its row
+    // (`rowOf` gives the row of a player, null when not listed).
+    static void refreshOnline(VariantVector& members, const std::function<engine::Node*(int)>& rowOf);
+
+    // ---- A member's row and menu, shared with the league screen's members page.
+    // Online mark, role mark, days, name, staff mark, ratings and avatar of a row.
+    static void fillMemberRow(engine::Node* row, const VariantMap& member);
+    static void showOnline(engine::Node* row, bool online);
+    // The menu's avatar (as the profile button's content), name and role text.
+    static void fillMemberMenu(engine::Node* menu, ButtonSimple* profile, const VariantMap& member);
+    // A role filter's count label; red above the cap.
+    static void setCountLabel(engine::Label* label, int count, int cap);
 
 private:
     void findNodes();

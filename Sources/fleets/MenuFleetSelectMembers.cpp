@@ -157,15 +157,18 @@ void MenuFleetSelectMembers::layoutMembersList() {
     }
 }
 
-void MenuFleetSelectMembers::layoutListInView(MenuLayoutBox* list, engine::ui::ScrollView* view) {
+float MenuFleetSelectMembers::layoutListInView(MenuLayoutBox* list, engine::ui::ScrollView* view, float extraHeight,
+                                               float topMargin) {
     list->forceDoLayout();
     const engine::Size viewSize = view->getContentSize();
     const engine::Size listSize = list->getContentSize();
-    const engine::Size inner(std::max(viewSize.width, listSize.width), std::max(viewSize.height, listSize.height));
+    const engine::Size inner(std::max(viewSize.width, listSize.width),
+                             std::max(viewSize.height, listSize.height + extraHeight));
     view->setInnerContainerSize(inner);
     list->setAnchorPoint(engine::Vec2(list->getAnchorPoint().x, 1.0f));
-    list->setPositionY(inner.height);
+    list->setPositionY(inner.height - topMargin);
     view->jumpToTop();
+    return inner.height;
 }
 
 ButtonToggle* MenuFleetSelectMembers::createMemberButton(const VariantMap& member) {

@@ -52,9 +52,11 @@ public:
     // Stores one member's ship for the battle; ship 0 takes the member out.
     virtual void setBattleMember(int playerID, int shipID) = 0;
 
-    // Lays the list box out and fits the scroll view's inner size to it (never smaller
-    // than the view), the list pinned to the top and the view at its top.
-    static void layoutListInView(MenuLayoutBox* list, engine::ui::ScrollView* view);
+    // Lays the list box out and fits the scroll view's inner size to it and `extraHeight`
+    // (never smaller than the view), the list's top edge `topMargin` below the inner top
+    // and the view at its top. Returns the inner height.
+    static float layoutListInView(MenuLayoutBox* list, engine::ui::ScrollView* view, float extraHeight = 0.0f,
+                                  float topMargin = 0.0f);
     // Fills a row's ship button from a member's ship map (empty: none chosen).
     static void setMemberButtonShip(ButtonSimple* button, const VariantMap& ship);
 

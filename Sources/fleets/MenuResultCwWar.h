@@ -1,24 +1,32 @@
-// The result screen of a conquest-war battle (screen type 9). For now it keeps the play time
-// and game-over data it was made with; its panels are not built. Not built by the
-// screen factory. Engine thread; reference-counted node owned by the scene graph.
+// The result screen of a conquest-war battle: the mode, the city with its capital mark
+// and the stages reached, both fleets, the outcome, the player's ship and the date, on
+// the shared panels of MenuResultClan. Closing it leads to the conquest map on the
+// attacked city of the war the conquest-war manager last heard of (announcing a capture
+// once the war was won by the attacker), or to the Conqueror league without one. Screen
+// type 9, not built by the screen factory. Engine thread; reference-counted node owned
+// by the scene graph.
 #pragma once
 
-#include "foundation/Variant.h"
-#include "ui/MenuSceneLayer.h"
+#include "fleets/MenuResultClan.h"
 
-class MenuResultCwWar : public MenuSceneLayer {
+class MenuResultCwWar : public MenuResultClan {
 public:
-    static constexpr Type kType = 9;
+    static constexpr const char* kLayout = "menu_psd/menu_result_cw.xml";
+    // How long the conquest map announces a captured city.
+    static constexpr float kCapturedBySeconds = 3.0f;
 
-    // Autoreleased, or null.
+    // Autoreleased, or null when the layout does not load.
     static MenuResultCwWar* create(int playTime, const VariantMap& gameOverData);
 
-    int getPlayTime() const { return _playTime; }
-    const VariantMap& getGameOverData() const { return _gameOverData; }
+    std::string getDescription() const override;
+    // Fades to the screen after the battle; needs nothing of the result screen, whose
+    // auto-close ends with its removal.
+    static void close();
+
+protected:
+    void closeResult() override { close(); }
+    void fillPlace(engine::Node* top) override { fillCity(top); }
 
 private:
-    MenuResultCwWar() : MenuSceneLayer(kType) {}
-
-    int _playTime = 0;
-    VariantMap _gameOverData;
+    using MenuResultClan::MenuResultClan;
 };

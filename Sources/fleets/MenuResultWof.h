@@ -1,32 +1,40 @@
-// The result screen of a league battle (screen type 9). For now it keeps the battle
-// type, play time, map name and game-over data it was made with; its tables and
-// league points are not built. Not built by the screen factory. Engine thread;
-// reference-counted node owned by the scene graph.
+// The result screen of a league battle (Expert or Master war): the mode and the map, both
+// fleets (in the surrender panel when a fleet gave up), the outcome, the player's ship
+// and the date, on the shared panels of MenuResultClan. Closing it leads to the league
+// screen of the battle's league. Screen type 9, not built by the screen factory. Engine
+// thread; reference-counted node owned by the scene graph.
 #pragma once
 
-#include "foundation/Variant.h"
-#include "ui/MenuSceneLayer.h"
+#include "fleets/MenuResultClan.h"
+#include "player/EClanLeague.h"
 
 #include <string>
 
-class MenuResultWof : public MenuSceneLayer {
+class MenuResultWof : public MenuResultClan {
 public:
-    static constexpr Type kType = 9;
+    static constexpr const char* kLayout = "menu_psd/menu_result_wof.xml";
 
-    // Autoreleased, or null.
+    // Autoreleased, or null when the layout does not load.
     static MenuResultWof* create(int onlineBattleType, int playTime, const std::string& mapName,
                                  const VariantMap& gameOverData);
 
+    std::string getDescription() const override;
+    // Master for a Master war, Expert otherwise.
+    EClanLeague getLeague() const;
+    // Stops the auto-close and fades to the league screen.
+    void close();
+
     int getOnlineBattleType() const { return _onlineBattleType; }
-    int getPlayTime() const { return _playTime; }
     const std::string& getMapName() const { return _mapName; }
-    const VariantMap& getGameOverData() const { return _gameOverData; }
+
+protected:
+    void closeResult() override { close(); }
+    void fillPlace(engine::Node* top) override;
+    engine::Node* getClanPanel(engine::Node* content) override;
 
 private:
-    MenuResultWof() : MenuSceneLayer(kType) {}
+    MenuResultWof(int onlineBattleType, int playTime, const std::string& mapName, const VariantMap& gameOverData);
 
     int _onlineBattleType = 0;
-    int _playTime = 0;
     std::string _mapName;
-    VariantMap _gameOverData;
 };

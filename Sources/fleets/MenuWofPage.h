@@ -10,15 +10,18 @@
 
 #include "fleets/WofManagerDelegate.h"
 #include "foundation/GameServerDelegate.h"
+#include "foundation/Variant.h"
 #include "player/ClanManagerDelegate.h"
 #include "player/EClanLeague.h"
 
+#include <cstddef>
 #include <string>
 
 namespace engine {
 class Node;
 }
 class ButtonToggle;
+class MenuLayoutBox;
 class MenuWofChapter;
 class PsdScene;
 
@@ -44,6 +47,19 @@ public:
     bool isActive() const { return _active; }
     // The page and its chapter are both active.
     bool isActiveWithChapter() const;
+
+    // Lays a list box out in the nearest scroll view above it: the inner container at
+    // least as large as the view and as the list plus `headerHeight`, the box's top edge
+    // that far below the container's top, the view at its top. Returns the container's
+    // height, 0 without a scroll view (the box is only laid out).
+    static float layoutListInView(MenuLayoutBox* box, float headerHeight);
+    // The list under `key` of a server reply, at most `maximum` entries: what the server
+    // sends beyond that is dropped with a log line.
+    static VariantVector getReplyList(const VariantMap& reply, const std::string& key, size_t maximum);
+    // Anchors a node (a header above a list) at its top edge at `y`.
+    static void anchorTop(engine::Node* node, float y);
+    // A popup of the page on the topmost node, above the league screen; nothing for null.
+    static void openOnTopmost(engine::Node* popup);
 
     MenuWofChapter* getChapter() const { return _chapter; }
     PsdScene* getLayout() const { return _layout; }

@@ -1,11 +1,13 @@
 #include "fleets/MenuWofPageLeagueHistoryExpert.h"
 
-#include "foundation/KVLog.h"
+#include "fleets/WofManager.h"
 
 MenuWofPageLeagueHistoryExpert::MenuWofPageLeagueHistoryExpert(MenuWofChapter* chapter, engine::Node* node,
                                                                ButtonToggle* toggle)
-    : MenuWofPage(chapter, node, toggle, CLAN_LEAGUE_EXPERT) {}
+    : MenuWofPageLeagueHistory(chapter, node, toggle, CLAN_LEAGUE_EXPERT, WOF_BATTLE_EXPERT) {
+    updateInfo(false);
+}
 
-void MenuWofPageLeagueHistoryExpert::prepare() {
-    KVLog("MenuWofPageLeagueHistoryExpert::prepare() -> league [%d]", static_cast<int>(_league));
+void MenuWofPageLeagueHistoryExpert::requestLogsImp(int lastID) {
+    WofManager::requestExpertLogs(lastID, this, replyHandler());
 }

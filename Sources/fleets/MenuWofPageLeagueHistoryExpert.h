@@ -1,14 +1,14 @@
-// The war history page of the league screen's Expert chapter. For now a page that only
-// logs each rebuild; the Expert league's logs, newest first with paging towards older
-// ones, and their battle summaries come with the league's own pages. Owned by its
-// chapter. Engine thread only.
+// The war history page of the league screen's Expert chapter: the Expert league's
+// logs, newest first with paging towards older ones; a row plays the war's first
+// battle as its summary. Owned by its chapter. Engine thread only.
 #pragma once
 
-#include "fleets/MenuWofPage.h"
+#include "fleets/MenuWofPageLeagueHistory.h"
 
-class MenuWofPageLeagueHistoryExpert : public MenuWofPage {
+class MenuWofPageLeagueHistoryExpert : public MenuWofPageLeagueHistory {
 public:
     MenuWofPageLeagueHistoryExpert(MenuWofChapter* chapter, engine::Node* node, ButtonToggle* toggle);
 
-    void prepare() override;
+protected:
+    void requestLogsImp(int lastID) override;
 };

@@ -1,11 +1,13 @@
 #include "fleets/MenuWofPageLeagueHistoryMaster.h"
 
-#include "foundation/KVLog.h"
+#include "fleets/WofManager.h"
 
 MenuWofPageLeagueHistoryMaster::MenuWofPageLeagueHistoryMaster(MenuWofChapter* chapter, engine::Node* node,
                                                                ButtonToggle* toggle)
-    : MenuWofPage(chapter, node, toggle, CLAN_LEAGUE_MASTER) {}
+    : MenuWofPageLeagueHistory(chapter, node, toggle, CLAN_LEAGUE_MASTER, WOF_BATTLE_MASTER) {
+    updateInfo(false);
+}
 
-void MenuWofPageLeagueHistoryMaster::prepare() {
-    KVLog("MenuWofPageLeagueHistoryMaster::prepare() -> league [%d]", static_cast<int>(_league));
+void MenuWofPageLeagueHistoryMaster::requestLogsImp(int lastID) {
+    WofManager::requestMasterLogs(lastID, this, replyHandler());
 }

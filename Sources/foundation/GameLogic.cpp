@@ -160,6 +160,11 @@ void GameLogic::transitionToScene(engine::Scene* scene, float duration, const en
 }
 
 void GameLogic::transitionToSceneLayer(MenuSceneLayer* layer, float duration, const engine::Color3B& colour) {
+    // A screen that failed to build would leave an empty scene behind: stay where we are.
+    if (!layer) {
+        KVLog("GameLogic::transitionToSceneLayer() -> null layer");
+        return;
+    }
     transitionToSceneImp(engine::Scene::create(), layer, duration, colour);
 }
 

@@ -81,7 +81,8 @@ public:
     // scene to `colour` in the first half and lights the new one in the second;
     // touches are blocked meanwhile. Duration 0 switches at once.
     void transitionToScene(engine::Scene* scene, float duration, const engine::Color3B& colour);
-    // Fades to a new empty scene showing `layer` (with its parent screens below).
+    // Fades to a new empty scene showing `layer` (with its parent screens below); a null
+    // layer is logged and changes nothing.
     void transitionToSceneLayer(MenuSceneLayer* layer, float duration, const engine::Color3B& colour);
     void replaceScene(engine::Scene* scene);
     void replaceSceneLayer(MenuSceneLayer* layer);

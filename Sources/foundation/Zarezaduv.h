@@ -245,6 +245,9 @@ public:
     int getNationEnemy(int nation) const;
     VariantMap getNationData(int id);
     std::string getNationButtonFlag(int id);
+    // The flag frame of the cached NATION row at a captain slot (from 0); empty for a
+    // slot outside the table.
+    std::string getNationButtonFlagAtSlot(int slot) const;
     // An autoreleased sprite, or null.
     engine::Sprite* createNationFlag(int nation, float scale);
     std::vector<VariantMap> getVoiceData(int nation);

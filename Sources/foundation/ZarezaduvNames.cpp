@@ -270,6 +270,13 @@ VariantMap Zarezaduv::getNationData(int id) { return _db->getTableDataByID("NATI
 
 std::string Zarezaduv::getNationButtonFlag(int id) { return Helper::getMapString(getNationData(id), "ButtonFlag"); }
 
+std::string Zarezaduv::getNationButtonFlagAtSlot(int slot) const {
+    if (slot < 0 || slot >= static_cast<int>(_nationsData.size())) {
+        return std::string();
+    }
+    return Helper::getMapString(_nationsData[static_cast<size_t>(slot)], "ButtonFlag");
+}
+
 std::vector<VariantMap> Zarezaduv::getVoiceData(int nation) { return selectRows("VOICE", {{"Nation", nation}}); }
 
 // ---- Sprites

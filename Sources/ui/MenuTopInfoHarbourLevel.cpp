@@ -3,7 +3,6 @@
 #include "engine/Label.h"
 #include "engine/SpriteFrameCache.h"
 #include "foundation/GameLogic.h"
-#include "foundation/Helper.h"
 #include "foundation/LocalizationSystem.h"
 #include "foundation/Zarezaduv.h"
 #include "player/GamePlayer.h"
@@ -18,12 +17,7 @@ namespace {
 
 // The flag of the nation row at the active slot; none for a slot outside the table.
 std::string flagFrame() {
-    const int slot = GamePlayer::getInstance()->getSlot();
-    const std::vector<VariantMap> nations = Zarezaduv::getInstance()->getNationsData();
-    if (slot < 0 || slot >= static_cast<int>(nations.size())) {
-        return "";
-    }
-    return Helper::getMapString(nations[static_cast<size_t>(slot)], "ButtonFlag");
+    return Zarezaduv::getInstance()->getNationButtonFlagAtSlot(GamePlayer::getInstance()->getSlot());
 }
 
 } // namespace

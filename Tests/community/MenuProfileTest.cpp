@@ -3,6 +3,7 @@
 // replies that reach it later.
 #include "community/MenuProfile.h"
 
+#include "FixtureLayouts.h"
 #include "PackageLines.h"
 #include "ProfileFixture.h"
 #include "community/MenuChangeIcon.h"
@@ -488,6 +489,7 @@ TEST_F(MenuProfileTest, AnInvitationWaitsForTheFleetLockToEnd) {
 }
 
 TEST_F(MenuProfileTest, TheListButtonsOpenTheirPopupsOnTheTopmostNode) {
+    installFixtureLayouts(package.path(), {"menu_rating"});
     MenuProfile* profile = openProfile(41, other());
     ASSERT_NE(profile, nullptr);
     tap(profile, "#button_rating");

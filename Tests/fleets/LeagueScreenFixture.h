@@ -1,10 +1,12 @@
 // The league screen's world: the member assignment world of SelectMembersFixture (the
 // player 501 and the member 502, the ship picker's layout, ships 40 BB and 1 DD of the
 // fixture database) with the war pages' limits (Expert: 3 members, BB 1, CV 0, SS 2;
-// Master: 4 members, BB 2, CV 1, SS 1), the league layout "menu_psd/menu_wof.xml" in the package, a
+// Master: 4 members, BB 2, CV 1, SS 1), battles of 10 (Expert), 15 (Master) and 20
+// (Conqueror) minutes with a start timeout of 60 s, Master leagues of 16 fleets and 5
+// rounds, wars priced 100 (Expert) and 200 (Master) gold, the league layout "menu_psd/menu_wof.xml" in the package, a
 // fleet of the player's in a chosen league and role, the league manager's season and
 // war set through its state reply, and helpers that open the screen on top of the
-// stack and read its chapters, pages and nodes.
+// stack and read its chapters, pages and nodes, and tell which pages rebuilt.
 #pragma once
 
 #include "FixtureLayouts.h"
@@ -13,6 +15,10 @@
 #include "fleets/MenuWof.h"
 #include "fleets/MenuWofChapter.h"
 #include "fleets/MenuWofPage.h"
+#include "fleets/MenuWofPageFleetHistory.h"
+#include "fleets/MenuWofPageFleetMembers.h"
+#include "fleets/MenuWofPageLeagueFleets.h"
+#include "fleets/MenuWofPageLeagueUpcoming.h"
 #include "fleets/WofManager.h"
 #include "foundation/Config.h"
 #include "ui/ButtonToggle.h"
@@ -50,6 +56,14 @@ protected:
             level[ConfigKey::MasterBattleBBCount] = 2;
             level[ConfigKey::MasterBattleCVCount] = 1;
             level[ConfigKey::MasterBattleSSCount] = 1;
+            level[ConfigKey::ExpertBattleDuration] = 10;
+            level[ConfigKey::MasterBattleDuration] = 15;
+            level[ConfigKey::CWBattleDuration] = 20;
+            level[ConfigKey::BattleWofStartTimeout] = 60;
+            level[ConfigKey::MasterClanCount] = 16;
+            level[ConfigKey::MasterRoundCount] = 5;
+            level[ConfigKey::ExpertBattleCostGold] = 100;
+            level[ConfigKey::MasterBattleCostGold] = 200;
         }
     }
 
@@ -137,6 +151,48 @@ protected:
             toggle->setToggleState(!toggle->getToggleState());
         }
         toggle->getClickCallback()(toggle);
+    }
+
+    // The request a page sends when it rebuilds; empty for a page that only logs it.
+    static std::string requestOf(const MenuWofPage* page) {
+        if (dynamic_cast<const MenuWofPageFleetMembers*>(page)) {
+            return "requestClanMembersAll";
+        }
+        if (dynamic_cast<const MenuWofPageFleetHistory*>(page)) {
+            return "wofRequestLogsWithClan";
+        }
+        if (dynamic_cast<const MenuWofPageLeagueFleets*>(page)) {
+            return "requestClansByLeague";
+        }
+        if (dynamic_cast<const MenuWofPageLeagueUpcoming*>(page)) {
+            return "wofRequestUpcomingsWithClan";
+        }
+        return std::string();
+    }
+
+    // The page's request waits for its reply.
+    static bool asks(const MenuWofPage* page) {
+        const std::string command = requestOf(page);
+        for (const auto& response : GameServer::getInstance()->getResponses(command)) {
+            if (response.delegate == page) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The pages of the screen that rebuilt: those that log it, and those whose request
+    // waits. The upcoming wars page asks as soon as it is built and is left out.
+    static size_t rebuiltPages(MenuWof* screen, const LogCapture& log) {
+        size_t count = preparedPages(log);
+        for (int chapter = 0; chapter < screen->getChapterCount(); ++chapter) {
+            MenuWofChapter* each = screen->getChapter(chapter);
+            for (int index = 0; index < each->getPageCount(); ++index) {
+                const MenuWofPage* page = each->getPage(index);
+                count += !dynamic_cast<const MenuWofPageLeagueUpcoming*>(page) && asks(page) ? 1 : 0;
+            }
+        }
+        return count;
     }
 
     // How many rebuilds of the stand-in pages (of that class, when named) the log holds.

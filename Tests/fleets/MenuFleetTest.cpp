@@ -4,6 +4,7 @@
 #include "fleets/MenuFleet.h"
 
 #include "DeviceZone.h"
+#include "FixtureLayouts.h"
 #include "FleetListLayouts.h"
 #include "FleetPopupFixture.h"
 #include "PackageLines.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -48,7 +50,10 @@ TEST_F(MenuFleetTest, UntilTheReplyNoFleetIsShownAndBothPagesAreHidden) {
     EXPECT_EQ(popup->getClanID(), 3);
     EXPECT_TRUE(popup->getPageMembers()->isActive());
     EXPECT_EQ(text(popup->findNode("#fullTopHeader"), "FLEETNAMESHORT"), "F3");
-    EXPECT_EQ(popup->getPageHistory()->getUpdateCount(), 1);
+    // The history's list was rebuilt from no logs: the row template the layout holds is gone.
+    engine::Node* history = Helper::findNodeByName(node(popup, "#scrollV_#fullHeight_history"), "#layoutV_top");
+    ASSERT_NE(history, nullptr);
+    EXPECT_TRUE(history->getChildren().empty());
 }
 
 TEST_F(MenuFleetTest, TheOwnFleetOffersLeavingAndPagesAnotherBookmarkingAndJoining) {
@@ -124,6 +129,9 @@ TEST_F(MenuFleetTest, ARatingButtonShowsPlaceTrendAndRatingAndOpensItsRatings) {
         EXPECT_EQ(Helper::findNodeByName(button, "UP")->isVisible(), c.up);
         EXPECT_EQ(Helper::findNodeByName(button, "DOWN")->isVisible(), c.down);
     }
+    installFixtureLayouts(package.path(), {"menu_rating"});
+    // The Expert page reads its reward constants, which this world does not set.
+    LogCapture::expect(std::regex(R"(Config::get\(ExpertSeasonRewardTop(1|2|3|45)\) -> key not found)"));
     tap(MenuFleet::_instance, "#button_expert");
     auto* rating = onTopmost<MenuRating>();
     ASSERT_NE(rating, nullptr);

@@ -5,6 +5,7 @@
 // chapter to its war page and back.
 #include "fleets/MenuWof.h"
 
+#include "FixtureLayouts.h"
 #include "LeagueScreenFixture.h"
 #include "community/MenuRating.h"
 #include "fleets/MenuFleetBattleHour.h"
@@ -13,6 +14,7 @@
 #include "fleets/MenuWofChapterFleet.h"
 #include "fleets/MenuWofChapterMaster.h"
 #include "fleets/MenuWofPageLeagueBattle.h"
+#include "fleets/MenuWofPageLeagueMap.h"
 #include "foundation/Config.h"
 #include "ui/MenuMessage.h"
 
@@ -57,12 +59,12 @@ TEST_F(MenuWofTest, EachLeagueOpensItsChapterOnItsFirstPage) {
         int league;
         int chapter;
         const char* node;
-        const char* firstPage;
+        const char* firstPage; // the first page when it asks the server for its list, or null
     } cases[] = {
         {0, 0, "FLEET", "MenuWofPageFleetMembers"},
         {1, 1, "EXPERT", "MenuWofPageLeagueFleets"},
         {2, 2, "MASTER", "MenuWofPageLeagueFleets"},
-        {3, 3, "CW", "MenuWofPageLeagueMap"},
+        {3, 3, "CW", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.node);
@@ -79,8 +81,13 @@ TEST_F(MenuWofTest, EachLeagueOpensItsChapterOnItsFirstPage) {
         EXPECT_EQ(chapter->getPageIndex(chapter->getCurrPage()), 0);
         EXPECT_TRUE(chapter->getCurrPage()->isActiveWithChapter());
         // Only the shown page of the shown chapter is rebuilt.
-        EXPECT_EQ(preparedPages(log), 1u);
-        EXPECT_EQ(preparedPages(log, c.firstPage), 1u);
+        EXPECT_EQ(rebuiltPages(screen, log), c.firstPage ? 1u : 0u);
+        MenuWofPage* first = chapter->getCurrPage();
+        if (c.firstPage) {
+            EXPECT_TRUE(asks(first));
+        } else {
+            EXPECT_NE(dynamic_cast<MenuWofPageLeagueMap*>(first), nullptr);
+        }
     }
 }
 
@@ -95,19 +102,19 @@ TEST_F(MenuWofTest, APageTabShowsItsPageAndRebuildsIt) {
     EXPECT_EQ(history->getNode(), node(screen, "MASTER/#scrollV_#fullHeight_history"));
     EXPECT_EQ(upcoming->getLeague(), CLAN_LEAGUE_MASTER);
     EXPECT_EQ(history->getLayout(), screen->getPsdScene());
-    LogCapture log;
     flip(history->getToggle());
     EXPECT_EQ(master->getCurrPage(), history);
     EXPECT_TRUE(history->getNode()->isVisible());
     EXPECT_FALSE(master->getPage(0)->getNode()->isVisible());
     EXPECT_FALSE(master->getPage(0)->getToggle()->getToggleState());
-    EXPECT_EQ(preparedPages(log, "MenuWofPageLeagueHistoryMaster"), 1u);
+    // The history page rebuilds itself from the newest logs.
+    EXPECT_TRUE(waitsFor("requestMasterLogs"));
     // A page chosen in a hidden chapter waits for its chapter to be shown.
     MenuWofChapter* expert = screen->getChapter(1);
     expert->setCurrPage(1);
-    EXPECT_EQ(preparedPages(log, "MenuWofPageLeagueHistoryExpert"), 0u);
+    EXPECT_FALSE(waitsFor("requestExpertLogs"));
     flip(tab(screen, "#toggle_expert"));
-    EXPECT_EQ(preparedPages(log, "MenuWofPageLeagueHistoryExpert"), 1u);
+    EXPECT_TRUE(waitsFor("requestExpertLogs"));
     EXPECT_EQ(expert->getPage(7), nullptr);
     EXPECT_EQ(expert->getPage(-1), nullptr);
 }
@@ -116,10 +123,11 @@ TEST_F(MenuWofTest, ASeasonScheduleRebuildsOnlyTheShownPage) {
     enterFleet(CLAN_ROLE_MEMBER, 1);
     MenuWof* screen = open(1);
     ASSERT_NE(screen, nullptr);
+    reply("requestClansByLeague", VariantMap{});
     LogCapture log;
     reply("wofSeasonSchedule", VariantMap{{"senderID", 0}, {"season", season(10, kDay)}});
-    EXPECT_EQ(preparedPages(log), 1u);
-    EXPECT_EQ(log.count("MenuWofPageLeagueFleets::prepare() -> league [1]"), 1u);
+    EXPECT_EQ(rebuiltPages(screen, log), 1u);
+    EXPECT_TRUE(asks(screen->getCurrChapter()->getCurrPage())) << "the Expert fleets";
 }
 
 TEST_F(MenuWofTest, TheCupCountsWholeDaysToTheFinishAndAtLeastOne) {
@@ -165,6 +173,7 @@ TEST_F(MenuWofTest, BeforeTheSeasonTheCupCountsDownToTheStartEverySecond) {
 }
 
 TEST_F(MenuWofTest, TheCupOpensTheRatingsOfItsLeague) {
+    installFixtureLayouts(package.path(), {"menu_rating"});
     MenuWof* screen = open(3);
     ASSERT_NE(screen, nullptr);
     MenuWofChapter* conqueror = screen->getCurrChapter();
@@ -377,6 +386,7 @@ TEST_F(MenuWofTest, ClosingTheScreenLeavesNoChapterOrPageListening) {
     reply("wofSeasonSchedule", VariantMap{{"senderID", 0}, {"season", season(10, kDay)}});
     frames(2, 1.0f);
     EXPECT_EQ(preparedPages(log), 0u);
+    EXPECT_EQ(waiting("requestClansByLeague"), 0u);
 }
 
 } // namespace

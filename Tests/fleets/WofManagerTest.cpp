@@ -5,11 +5,11 @@
 #include "LogCapture.h"
 #include "SfsEncoder.h"
 #include "TempDir.h"
+#include "WofLogLayouts.h"
 #include "WofRecorder.h"
 #include "battle/scene/ReplayCache.h"
 #include "battle/view/MenuReplayBattle.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
 #include "engine/Scheduler.h"
 #include "fleets/ConquerManager.h"
 #include "fleets/MenuWofLogBattle.h"
@@ -17,12 +17,10 @@
 #include "foundation/Config.h"
 #include "foundation/GameLogic.h"
 #include "foundation/Helper.h"
-#include "foundation/Options.h"
 #include "player/ClanManagerDelegate.h"
 #include "ui/MenuMessage.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -469,13 +467,7 @@ TEST_F(WofManagerCheckTest, TheResultTextsGoToTheSideTheFlagNames) {
 
 namespace {
 
-std::string zlib(const std::vector<unsigned char>& bytes) {
-    uLongf size = compressBound(bytes.size());
-    std::string packed(size, '\0');
-    compress(reinterpret_cast<Bytef*>(&packed[0]), &size, bytes.data(), bytes.size());
-    packed.resize(size);
-    return packed;
-}
+std::string zlib(const std::vector<unsigned char>& bytes) { return zlibCompressed(bytes); }
 
 std::string zlib(const std::string& text) { return zlib(std::vector<unsigned char>(text.begin(), text.end())); }
 
@@ -501,16 +493,9 @@ protected:
             return;
         }
         scene = runScene();
-        ReplayCache::destroyInstance();
-        manifest.write("game_manifest.plist",
-                       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-                       "<key>QUORVANTIS</key><dict><key>replayURL</key><string>" +
-                           server.baseURL() + "replays</string></dict></dict></plist>\n");
-        std::vector<std::string> paths = engine::FileUtils::getInstance()->getSearchPaths();
-        paths.push_back(manifest.path());
-        engine::FileUtils::getInstance()->setSearchPaths(paths);
-        Options::GetInstance()->SetOption(Options::STORE_PUBLISHER, std::string("QUORVANTIS"));
-        GameServer::initPublisher();
+        // The summary popups the battle data opens; their art is not in the package.
+        installWofLogLayouts(package.path(), {"menu_wof_popup_battle", "menu_cw_pa_popup_battle"});
+        serveReplays(server, manifest);
         GameServer::getInstance()->_loggedIn = true;
         LogCapture::expect(std::regex(R"(WofManager::loadAndPlayReplay\(\) -> refused size .*)"));
     }

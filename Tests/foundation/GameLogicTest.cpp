@@ -278,6 +278,22 @@ TEST_F(GameLogicTest, NullPushIsLoggedAndChangesNothing) {
     EXPECT_EQ(logic->getTopmost(), scene);
 }
 
+// A screen that failed to build must not leave the player on an empty scene.
+TEST_F(GameLogicTest, ATransitionToANullScreenIsLoggedAndStaysOnTheSceneShown) {
+    expectedErrors.push_back("GameLogic::transitionToSceneLayer() -> null layer");
+    for (float duration : {1.0f, 0.0f}) {
+        logic->transitionToSceneLayer(nullptr, duration, engine::Color3B(255, 255, 255));
+        EXPECT_EQ(GameLogicTestAccess::pendingScene(logic), nullptr) << duration;
+        EXPECT_FALSE(GameLogicTestAccess::inTransition(logic)) << duration;
+        EXPECT_EQ(scene->getChildByTag(GameLogic::kTransitionOverlayTag), nullptr) << duration;
+        frame(1.0f);
+        EXPECT_EQ(logic->getTopmost(), scene) << duration;
+    }
+    logic->replaceSceneLayer(nullptr);
+    EXPECT_EQ(logic->getTopmost(), scene);
+    EXPECT_EQ(log.count("GameLogic::transitionToSceneLayer() -> null layer"), 3u);
+}
+
 TEST_F(GameLogicTest, AnimatedPushSlidesInOverHalfASecondWithTouchesBlocked) {
     stackTwo();
     MenuSceneLayer* third = CountingLayer::create(8);

@@ -207,6 +207,13 @@ protected:
         session->update(dt);
     }
 
+    // One frame of the server and the session, then of the engine (the screens' timers and
+    // actions).
+    void step(float dt = kFrame) {
+        frame(dt);
+        engine::Director::getInstance()->mainLoop(dt);
+    }
+
     // The server answers the profile command `command` under its own name.
     static void answer(const std::string& command, const VariantMap& reply) {
         ScriptedGameServer::answerCommand("cmd_profile", command, command, reply, 0.0);
@@ -221,6 +228,17 @@ protected:
             }
         }
         ScriptedGameServer::clearRecordedRequests();
+        return found;
+    }
+
+    // The extension requests received since the last call but the session's pings.
+    static Lines requests() {
+        Lines found;
+        for (const std::string& line : sent()) {
+            if (line.find("\"ping\"") == std::string::npos) {
+                found.push_back(line);
+            }
+        }
         return found;
     }
 

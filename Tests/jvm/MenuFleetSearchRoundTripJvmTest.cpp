@@ -39,23 +39,6 @@ protected:
         AccountRoundTripFixture::TearDown();
     }
 
-    // One frame of the server, the session and the engine (the popups' timers).
-    void step(float dt) {
-        frame(dt);
-        engine::Director::getInstance()->mainLoop(dt);
-    }
-
-    // The requests sent since the last call but the session's pings.
-    static Lines requests() {
-        Lines found;
-        for (const std::string& line : sent()) {
-            if (line.find("\"ping\"") == std::string::npos) {
-                found.push_back(line);
-            }
-        }
-        return found;
-    }
-
     template <typename Popup> Popup* open(Popup* popup) {
         EXPECT_NE(popup, nullptr);
         if (popup) {

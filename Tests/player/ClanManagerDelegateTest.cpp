@@ -2,6 +2,7 @@
 
 #include "ClanManagerFixture.h"
 #include "LogCapture.h"
+#include "PackageLines.h"
 #include "community/ChatMessageCache.h"
 #include "community/ChatMessageData.h"
 #include "community/MenuInviteTopFleet.h"
@@ -248,6 +249,7 @@ TEST_F(ClanManagerDelegateTest, ARoleChangeReachesTheObserversButNotTheAccountsO
 }
 
 TEST_F(ClanManagerDelegateTest, AnInvitationShowsTheFleetBannerOnTheTopmostNode) {
+    PackageLines::expectNoBannerResources();
     engine::Scene* scene = runScene();
     reply("clanInvite", VariantMap{{"inviteKey", "k1"},
                                    {"inviter", VariantMap{{"ID", 40}, {"Name", "Drake"}, {"Icon", 2}, {"Paid", 1}}},

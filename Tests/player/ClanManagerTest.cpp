@@ -3,6 +3,7 @@
 #include "ClanManagerFixture.h"
 #include "DeviceZone.h"
 #include "LogCapture.h"
+#include "PackageLines.h"
 #include "community/MenuInviteTopGameEventJoinedToFleet.h"
 #include "fleets/ConquerManager.h"
 #include "fleets/WofManager.h"
@@ -187,6 +188,7 @@ TEST_F(ClanManagerTest, AReplyWithoutGoldLeavesTheAccountButStillReachesTheCalle
 // ---- Joining.
 
 TEST_F(ClanManagerTest, AnAcceptedJoinStoresTheFleetAndShowsTheJoinedBanner) {
+    PackageLines::expectNoBannerResources();
     engine::Scene* scene = runScene();
     Caller caller;
     clans()->clanJoin(9, 44, "key", &caller, caller.callback());

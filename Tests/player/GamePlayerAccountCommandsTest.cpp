@@ -255,6 +255,7 @@ TEST_F(GamePlayerAccountCommandsTest, BonusRepliesClearTheirBonusAndSetTheGold) 
 }
 
 TEST_F(GamePlayerAccountCommandsTest, BothRatingRewardsAreOfferedOneAfterTheOtherOrdinaryFirst) {
+    PackageLines::expectNoRatingRewardResources();
     engine::Scene* scene = runScene();
     VariantMap& profile = player()->getProfile();
     profile["LastRatingPlace"] = 3;

@@ -72,6 +72,7 @@ protected:
         }
         useMovingClock();
         PackageLines::expectNoHarbourResources();
+        PackageLines::expectNoBannerResources();
         LogCapture::expect("engine::FileUtils -> file not found [game_service.plist]");
         package.write("info/QVHarbour/Level_Up_Effect.csb", kEffectLayout);
         package.write("info/QVHarbour/NewShip_effect.csb", kEffectLayout);

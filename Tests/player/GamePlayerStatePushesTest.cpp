@@ -374,6 +374,7 @@ TEST_F(GamePlayerStatePushesTest, AnAssaultResultWithAValueOfTheWrongKindChanges
 }
 
 TEST_F(GamePlayerStatePushesTest, ActiveSlotChecksTheRatingRewardsOnceAndOpensTheHarbourEachTime) {
+    PackageLines::expectNoRatingRewardResources();
     engine::Director::getInstance()->runWithScene(engine::Scene::create());
     engine::Director::getInstance()->mainLoop(0.0f);
     player()->getProfile()["LastRatingGold"] = 50;

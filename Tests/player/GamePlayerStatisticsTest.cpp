@@ -9,6 +9,7 @@
 #include "PlayerFixture.h"
 #include "RecordingGameService.h"
 #include "community/MenuAchievements.h"
+#include "engine/UIScrollView.h"
 #include "foundation/Helper.h"
 #include "server/AchievementsManager.h"
 #include "server/GameServer.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -179,10 +181,18 @@ TEST_F(GamePlayerStatisticsTest, ARewardLevelIsSentOnlyWhenReachedAndNotYetColle
 
 TEST_F(GamePlayerStatisticsTest, TheRewardReplyOfTheActiveNationCollectsAndRefreshesTheScreen) {
     LogCapture::expect("ServerReply::hasKeys() -> [addAchievRewardLevel] ignored, missing key [xp]");
+    LogCapture::expect(std::regex(
+        R"((engine::FileUtils|SpriteFrameCache::addSpriteFramesWithFile\(\)) -> file not found \[menu/menu_achievements_def\.plist\])"));
+    LogCapture::expect(std::regex(
+        R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[menu_(stars\d|rounded_box_shadow|button_green|achievements_item_bar_back)\.png\])"));
+    (*player()->getCaptain(player()->getSlot()))["Level"] = 1;
     player()->setAchievementValue(2, 60);
     MenuAchievements* screen = MenuAchievements::create();
     ASSERT_NE(screen, nullptr);
     screen->retain();
+    engine::Node* row = screen->getScrollView()->getInnerContainer()->getChildByName("item0");
+    ASSERT_NE(row, nullptr);
+    row->retain();
     const VariantMap answer{{"slot", 0}, {"achievID", 2}, {"rewardLevel", 1}, {"gold", 777}, {"xp", 120}, {"level", 4}};
 
     player()->addAchievRewardLevel(2);
@@ -204,7 +214,9 @@ TEST_F(GamePlayerStatisticsTest, TheRewardReplyOfTheActiveNationCollectsAndRefre
     EXPECT_EQ(player()->getGold(), 777);
     EXPECT_EQ(player()->getXP(), 120);
     EXPECT_EQ(player()->getLevel(), 4);
-    EXPECT_EQ(screen->getUpdateCount(), 1);
+    EXPECT_EQ(row->getParent(), nullptr) << "the open popup rebuilt its rows";
+    EXPECT_NE(screen->getScrollView()->getInnerContainer()->getChildByName("item0"), nullptr);
+    row->release();
     screen->release();
 }
 

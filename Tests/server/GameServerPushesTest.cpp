@@ -55,6 +55,7 @@ protected:
         player()->getProfile()["ID"] = kSelfID;
         // Several pushes return to the harbour, built on a package without its resources.
         PackageLines::expectNoHarbourResources();
+        PackageLines::expectNoBannerResources();
         LogCapture::expect("engine::FileUtils -> file not found [game_service.plist]");
         player()->createShip(0, kShipID, kDestroyerVariant, "", 0);
         VariantMap& ship = *player()->getPlayerShip(kShipID);
@@ -287,21 +288,26 @@ TEST_F(GameServerPushesTest, BattleNotStartedEndsTheWaitAndExplainsOnlyRaidsAndR
 
 TEST_F(GameServerPushesTest, EachInvitationTypeShowsItsBannerOrNothing) {
     const VariantMap inviter{{"ID", 8}, {"Name", "Cy"}};
+    const char* const dark = "menu_panel_back_dark.png";
+    const char* const blue = "menu_panel_back_blue.png";
     const struct {
         int type;
         const std::type_info* banner;
+        const char* background;
+        const char* inviterName;
     } cases[] = {
-        {0, &typeid(MenuInviteTopBattle)},
-        {1, &typeid(MenuInviteTopBattle)},
-        {2, &typeid(MenuInviteTopBattle)},
-        {5, &typeid(MenuInviteTopBattleRaid)},
-        {6, &typeid(MenuInviteTopBattleRaidClan)},
-        {7, &typeid(MenuInviteTopBattleExpertRaid)},
-        {8, &typeid(MenuInviteTopBattle)},
-        {9, &typeid(MenuInviteTopBattleRoyal)},
-        {3, nullptr},
-        {14, nullptr},
-        {-1, nullptr},
+        {0, &typeid(MenuInviteTopBattle), dark, "Cy"},
+        {1, &typeid(MenuInviteTopBattle), dark, "Cy"},
+        {2, &typeid(MenuInviteTopBattle), dark, "Cy"},
+        {5, &typeid(MenuInviteTopBattleRaid), blue, "Cy"},
+        {6, &typeid(MenuInviteTopBattleRaidClan), blue, "Cy"},
+        {7, &typeid(MenuInviteTopBattleExpertRaid), blue, "Cy"},
+        {8, &typeid(MenuInviteTopBattle), dark, "Cy"},
+        // The royal battle names no inviter.
+        {9, &typeid(MenuInviteTopBattleRoyal), "menu_panel_back_royal.png", ""},
+        {3, nullptr, nullptr, nullptr},
+        {14, nullptr, nullptr, nullptr},
+        {-1, nullptr, nullptr, nullptr},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.type);
@@ -317,9 +323,22 @@ TEST_F(GameServerPushesTest, EachInvitationTypeShowsItsBannerOrNothing) {
         auto* banner = dynamic_cast<MenuInviteTopBattle*>(shown[0]);
         ASSERT_NE(banner, nullptr);
         EXPECT_EQ(banner->getBattleType(), row.type);
-        EXPECT_EQ(Helper::getMapString(banner->getInviter(), "Name"), "Cy");
-        EXPECT_EQ(banner->getBackground(), "menu_panel_back_dark.png");
+        EXPECT_EQ(Helper::getMapString(banner->getInviter(), "Name"), row.inviterName);
+        EXPECT_EQ(banner->getBackground(), row.background);
     }
+}
+
+TEST_F(GameServerPushesTest, ABattleInvitationThatNamesNobodyShowsNoInviterCard) {
+    push("battleInvite", VariantMap{{"onlineBattleType", 5}});
+    auto* banner = overlay<MenuInviteTopBattle>();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_TRUE(banner->getInviter().empty());
+    EXPECT_EQ(banner->getInviterSlot(), nullptr);
+    logic()->getTopmost()->removeAllChildren();
+    push("battleInvite", VariantMap{{"onlineBattleType", 5}, {"inviter", VariantMap{{"ID", 8}, {"Name", "Cy"}}}});
+    banner = overlay<MenuInviteTopBattle>();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_NE(banner->getInviterSlot(), nullptr);
 }
 
 TEST_F(GameServerPushesTest, AnInvitationIsDroppedWhenThePlayerCannotOrWillNotAnswerIt) {
@@ -428,7 +447,8 @@ TEST_F(GameServerPushesTest, ADuelInvitationShowsItsBannerOnlyToItsRecipient) {
     EXPECT_EQ(banner->getFleetName(), "Gulls");
     EXPECT_EQ(banner->getFleetIcon(), 6);
     banner->accept();
-    EXPECT_EQ(overlay<MenuInviteTopDuel>(), nullptr) << "accepting takes the banner away";
+    run(0.5f);
+    EXPECT_EQ(overlay<MenuInviteTopDuel>(), nullptr) << "accepting fades the banner away";
 }
 
 TEST_F(GameServerPushesTest, ADuelInvitationToAnUnreadyOrFightingPlayerShowsNothing) {

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -26,6 +27,9 @@ public:
         // Sent as Content-Length when not negative; a value above the body's size makes
         // the answer end early, as a dropped connection does.
         long long contentLength = -1;
+        // How long the answer waits before it is sent, as a slow server does; the wait
+        // ends early when the server stops.
+        int delayMs = 0;
     };
 
     HttpTestServer() {
@@ -120,6 +124,10 @@ private:
                 route.status = 404;
                 route.body = "not found";
             }
+        }
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(route.delayMs);
+        while (!_stopping && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         const long long length =
             route.contentLength >= 0 ? route.contentLength : static_cast<long long>(route.body.size());

@@ -571,4 +571,30 @@ inline void expectNoIconScreenResources() {
         R"((Sprite::initWithSpriteFrameName\(\)|SpriteFrameCache::getSpriteFrameByName\(\)) -> frame not found \[menu_[a-z0-9_]+\.png\])"));
 }
 
+// Top banners built on a package without their sound, the button and flag atlases, the
+// frames of their panels, the avatars' background and pictures: each is looked up and
+// logged, and the banner is laid out from its texts alone.
+inline void expectNoBannerResources() {
+    LogCapture::expect("preloadSound() -> file 'sounds/ui/button_scroll.ogg' not found");
+    LogCapture::expect("engine::FileUtils -> file not found [sounds/ui/button_scroll.ogg]");
+    LogCapture::expect(std::regex(
+        R"((SpriteFrameCache::addSpriteFramesWithFile\(\) -> file|engine::FileUtils -> file) not found \[menu/(menu_buttons_def|m_button_flag)\.plist\])"));
+    LogCapture::expect(std::regex(
+        R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[(menu_panel_back_(dark|blue|royal)|menu_message_white_shadow|menu_avatar_back|menu_star_gold|flag_button_[0-9]+)\.png\])"));
+    LogCapture::expect(std::regex(
+        R"((Sprite::initWithFile\(\) -> image|TextureCache::addImage\(\) -> file|engine::FileUtils -> file) not found \[avatar_[0-9]+\.png\])"));
+}
+
+// The rating reward dialogs built without their atlas, pictures and effects: each is
+// looked up, logged as missing, and the dialog goes on without it.
+inline void expectNoRatingRewardResources() {
+    LogCapture::expect(std::regex(
+        R"((SpriteFrameCache::addSpriteFramesWithFile\(\)|engine::FileUtils) -> file not found \[menu/menu_rating\.plist\])"));
+    LogCapture::expect(std::regex(
+        R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[menu_(rating_[a-z_]+|rounded_[a-z_]+|mark_gold)\.png\])"));
+    LogCapture::expect(
+        std::regex(R"(createAndRunEffectCSB\(\) -> effect \[QVHarbour/daily_bonus_effect_[13]\.csb\] not found)"));
+    LogCapture::expect(std::regex(R"(engine::FileUtils -> file not found \[QVHarbour/daily_bonus_effect_[13]\.csb\])"));
+}
+
 } // namespace PackageLines

@@ -73,6 +73,11 @@ TEST_F(ButtonAchievementTest, TheBadgeStaysWhileNoCaptainIsActive) {
 }
 
 TEST_F(ButtonAchievementTest, EachTapOpensAnAchievementsPopupOnTheTopmostNode) {
+    // The popup's rows draw on the achievements atlas, which this package lacks.
+    LogCapture::expect(std::regex(
+        R"((engine::FileUtils|SpriteFrameCache::addSpriteFramesWithFile\(\)) -> file not found \[menu/menu_achievements_def\.plist\])"));
+    LogCapture::expect(std::regex(
+        R"(Sprite::initWithSpriteFrameName\(\) -> frame not found \[menu_(stars\d|rounded_box_shadow|achievements_item_bar_back)\.png\])"));
     ButtonAchievement* button = addButton();
     button->btnTapped(button);
     EXPECT_EQ(achievementMenus(), 1);

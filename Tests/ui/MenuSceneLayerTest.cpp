@@ -71,6 +71,9 @@ protected:
         PackageLines::expectNoHarbourResources();
         // The top bar's flag of a nation without a flag row.
         LogCapture::expect("Sprite::initWithSpriteFrameName() -> frame not found []");
+        // The league screen's Master fleets page shows the league's size when it is
+        // built; the factory's game data has none.
+        LogCapture::expect("Config::get(MasterClanCount) -> key not found");
     }
 
     LogCapture log;

@@ -33,7 +33,8 @@
 
 namespace {
 
-// By ProductCategory.
+// By ProductCategory: the products' "category" strings as the game server sends them,
+// the special offers first.
 constexpr const char* kCategoryNames[MenuStore::CATEGORY_COUNT] = {"spec", "pack",    "boost", "gold",
                                                                    "res",  "premium", "ship"};
 // By nation 1 to 7.

@@ -149,7 +149,10 @@ bool MenuResult::init() {
 void MenuResult::fillTop(engine::Node* top) {
     setLabel(top, "MODE", localized(GameLogic::getBattleName(_battleType)));
     setLabel(top, "MAPNAME", getMapName());
-    engine::Node* player = childNamed(top, "#left_player");
+    fillPlayer(childNamed(top, "#left_player"));
+}
+
+void MenuResult::fillPlayer(engine::Node* player) {
     GamePlayer* account = GamePlayer::getInstance();
     setLabel(player, "NAME", account->getName());
     setLabel(player, "FLEETNAME", account->getClanManager() ? account->getClanManager()->getClanName() : "");
@@ -200,11 +203,15 @@ void MenuResult::fillShip(engine::Node* ship) {
     }
     setNodeCountValue(childNamed(ship, "SAILORS"), Helper::getMapInt(_results, "rewardSailorsXP"));
     setNodeCountValue(childNamed(ship, "CREWPOPINT"), Helper::getMapInt(_results, "rewardCrewPoints"));
+    fillShipCard(ship, serial, Helper::getMapInt(_results, "playerShipID"));
+}
+
+void MenuResult::fillShipCard(engine::Node* ship, int serial, int shipID) {
     Zarezaduv* data = Zarezaduv::getInstance();
     const std::string shipName = localized(data->getShipName(serial));
     const std::string className = localized(Zarezaduv::getShipClassNameShort(data->getShipClass(serial)));
     setLabel(ship, "SHIPNAME", className + " " + shipName);
-    const std::string customName = GamePlayer::getInstance()->getShipName(Helper::getMapInt(_results, "playerShipID"));
+    const std::string customName = GamePlayer::getInstance()->getShipName(shipID);
     setLabel(ship, "CUSTOMNAME", customName.empty() ? shipName : customName);
     showOnlyFlag(childNamed(ship, "FLAG"), data->getShipNation(serial) - 1);
     engine::Node* placeholder = childNamed(ship, "SHIPIMAGE400");
@@ -227,14 +234,21 @@ void MenuResult::fillDate(engine::Node* date) {
 
 // Taps that miss the layout's own buttons land on a full-screen button below it.
 void MenuResult::createCloseButtons() {
+    addTapAnywhereButton(this, _screenSize, [this](engine::Ref* sender) { btnCloseTapped(sender); });
+}
+
+void MenuResult::addTapAnywhereButton(MenuPsdSceneLayer* layer, const engine::Size& size,
+                                      const std::function<void(engine::Ref*)>& onTap) {
     engine::ui::Button* anywhere = engine::ui::Button::create();
     anywhere->setScale9Enabled(true);
-    anywhere->setContentSize(_screenSize);
+    anywhere->setContentSize(size);
     anywhere->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
     anywhere->setPosition(engine::Vec2(0.0f, 0.0f));
-    anywhere->addClickEventListener([this](engine::Ref* sender) { btnCloseTapped(sender); });
-    addChild(anywhere, 1);
-    _psdScene->setLocalZOrder(2);
+    anywhere->addClickEventListener(onTap);
+    layer->addChild(anywhere, 1);
+    if (PsdScene* psd = layer->getPsdScene()) {
+        psd->setLocalZOrder(2);
+    }
 }
 
 std::string MenuResult::getMapName() const {

@@ -13,6 +13,8 @@
 #include "foundation/Variant.h"
 #include "ui/MenuPsdSceneLayer.h"
 
+#include <functional>
+
 namespace engine {
 class Sprite;
 }
@@ -59,6 +61,17 @@ public:
     // The ship's 400-point picture, or null (with a log line) when it has none.
     static engine::Sprite* createShipImage(int serial);
     void showRandomBoxEffect();
+    // Pieces the fleet battle result screens share with this one.
+    // The player's name, fleet and avatar under "#left_player".
+    static void fillPlayer(engine::Node* player);
+    // The ship's class and name, its custom name, its nation flag and picture.
+    static void fillShipCard(engine::Node* ship, int serial, int shipID);
+    // The local date and time ("%x", "%X") at which the screen opens.
+    static void fillDate(engine::Node* date);
+    // A transparent button of `size` under the layout (raised to z 2), so a tap that
+    // misses the layout's own buttons reaches `onTap`.
+    static void addTapAnywhereButton(MenuPsdSceneLayer* layer, const engine::Size& size,
+                                     const std::function<void(engine::Ref*)>& onTap);
 
     GameLogic::BattleType getBattleType() const { return _battleType; }
     const VariantMap& getResults() const { return _results; }
@@ -74,7 +87,6 @@ private:
     void fillBar(engine::Node* bar);
     void fillContent(engine::Node* content);
     void fillShip(engine::Node* ship);
-    static void fillDate(engine::Node* date);
     void createCloseButtons();
     MenuSceneLayer* createNextSceneLayer() const;
     bool hasUsedShipInNeedOfService() const;

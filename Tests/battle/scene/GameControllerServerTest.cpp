@@ -3,8 +3,10 @@
 #include "../BattleFixture.h"
 #include "../HudMessages.h"
 #include "../WeaponsFixture.h"
+#include "FixtureLayouts.h"
 #include "LogCapture.h"
 #include "PackageLines.h"
+#include "PopupTaps.h"
 #include "battle/view/GuiBuff.h"
 #include "battle/view/GuiHealthPad.h"
 #include "battle/view/GuiLayer.h"
@@ -30,6 +32,7 @@
 #include "fleets/MenuResultCwWar.h"
 #include "fleets/MenuResultWof.h"
 #include "foundation/GameLogic.h"
+#include "foundation/Helper.h"
 #include "foundation/Zarezaduv.h"
 #include "player/GamePlayer.h"
 #include "screens/fleet_development/MenuShipyard.h"
@@ -260,8 +263,14 @@ TEST_F(GameControllerServerTest, AGameOverWithTeamsOrAnExitRequestOpensTheResult
 }
 
 TEST_F(GameControllerServerTest, TheResultScreenFollowsTheBattleType) {
+    installFixtureLayouts(resources.path(), {"menu_result_wof", "menu_result_cw", "menu_result_pillage"});
+    // The fleets' emblem, mark 1 of the game data, has no picture.
+    LogCapture::expect(std::regex(
+        R"((Sprite::initWithFile\(\) -> image|TextureCache::addImage\(\) -> file|engine::FileUtils -> file) not found \[clanmark_1\.png\])"));
     controller->playTime = 75;
     controller->mapName = "strait";
+    controller->gameOverData =
+        VariantMap{{"clanAData", VariantMap{{"shipCount", 3}, {"clan", VariantMap{{"Name", "Fleet A"}, {"Icon", 1}}}}}};
     for (int type : {10, 11}) {
         controller->onlineBattleType = type;
         auto* wof = dynamic_cast<MenuResultWof*>(controller->createMenuResult());
@@ -269,11 +278,19 @@ TEST_F(GameControllerServerTest, TheResultScreenFollowsTheBattleType) {
         EXPECT_EQ(wof->getOnlineBattleType(), type);
         EXPECT_EQ(wof->getPlayTime(), 75);
         EXPECT_EQ(wof->getMapName(), "strait");
+        EXPECT_EQ(namedLabelText(wof->getPsdScene()->getChildByPath("content/CLAN/CLANLEFT"), "FLEETNAME"), "Fleet A");
     }
     controller->onlineBattleType = 12;
-    EXPECT_NE(dynamic_cast<MenuResultCwPillage*>(controller->createMenuResult()), nullptr);
+    auto* pillage = dynamic_cast<MenuResultCwPillage*>(controller->createMenuResult());
+    ASSERT_NE(pillage, nullptr);
+    EXPECT_EQ(pillage->getPlayTime(), 75);
+    EXPECT_EQ(namedLabelText(pillage->getPsdScene()->getChildByPath("content/TEAMA/COUNT"), "VALUE"), "3");
     controller->onlineBattleType = 13;
-    EXPECT_NE(dynamic_cast<MenuResultCwWar*>(controller->createMenuResult()), nullptr);
+    auto* war = dynamic_cast<MenuResultCwWar*>(controller->createMenuResult());
+    ASSERT_NE(war, nullptr);
+    EXPECT_EQ(
+        Helper::getMapString(Helper::getMapMap(Helper::getMapMap(war->getGameOverData(), "clanAData"), "clan"), "Name"),
+        "Fleet A");
     for (int type : {0, 1, 2, 9, 14}) {
         controller->onlineBattleType = type;
         auto* result = dynamic_cast<MenuResult*>(controller->createMenuResult());

@@ -1,6 +1,7 @@
 #include "screens/harbour/MenuDefenceWeaponDetail.h"
 
 #include "DefenceWeaponScreenFixture.h"
+#include "PackageLines.h"
 #include "engine/Label.h"
 #include "engine/UIButton.h"
 #include "engine/UILayout.h"
@@ -200,6 +201,8 @@ TEST_F(MenuDefenceWeaponDetailTest, APageDotTurnsToItsPageAndTheBarFollows) {
 }
 
 TEST_F(MenuDefenceWeaponDetailTest, ARunningUpgradeCountsDownEachSecondAndThenOffersTheNextLevel) {
+    // The finished upgrade is announced by a banner.
+    PackageLines::expectNoBannerResources();
     useMovingClock();
     player()->updateActiveCaptain();
     setWeapon(1, 1, 2);

@@ -2,6 +2,7 @@
 
 #include "../../foundation/GameLogicTestAccess.h"
 #include "../../ui/PriceFixture.h"
+#include "FixtureLayouts.h"
 #include "LogCapture.h"
 #include "NodeTexts.h"
 #include "PackageLines.h"
@@ -531,6 +532,8 @@ TEST_F(MenuHarbourTest, TheColumnCountsReadyQuestsAndOpensTheQuestsAndRatingsOve
     ASSERT_NE(MenuQuests::_instance, nullptr);
     EXPECT_EQ(MenuQuests::_instance->getParent(), harbour);
     EXPECT_EQ(MenuQuests::_instance->getLocalZOrder(), 15);
+    // The ratings popup's layout.
+    installFixtureLayouts(package.path(), {"menu_rating"});
     tap(harbour->getRatingsButton());
     const std::vector<MenuRating*> ratings = childrenOf<MenuRating>(harbour);
     ASSERT_EQ(ratings.size(), 1u);
