@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Runs the host's cold start and then its warm start (same writable folder) and compares
-# the log of both with the checked-in one, after normalising what changes from run to
+# Runs the host's cold start, then its warm start and, when asked, a third run (same
+# writable folder) and compares the log of all with the checked-in one, after normalising what changes from run to
 # run: pointers, Unix times, loopback ports, reply lags, the temporary folder and the build folder.
 # Prints the diff on a mismatch.
-#   host_start_golden.sh HOST SCENARIO EXPECTED [--warm SCENARIO] [--seconds N] [--update]
-# The warm start plays --warm's scenario (default: the cold start's); a run lasts at most
-# --seconds of game time (default 8). --update rewrites EXPECTED from this run.
+#   host_start_golden.sh HOST SCENARIO EXPECTED [--warm SCENARIO] [--flow SCENARIO] [--seconds N] [--update]
+# The warm start plays --warm's scenario (default: the cold start's), the third run
+# --flow's (none without it); a run lasts at most --seconds of game time (default 8).
+# --update rewrites EXPECTED from this run.
 set -euo pipefail
 
 host=$1
@@ -13,11 +14,13 @@ scenario=$2
 expected=$3
 shift 3
 warm_scenario=$scenario
+flow_scenario=
 seconds=8
 update=
 while [ $# -gt 0 ]; do
     case $1 in
     --warm) warm_scenario=$2; shift 2 ;;
+    --flow) flow_scenario=$2; shift 2 ;;
     --seconds) seconds=$2; shift 2 ;;
     --update) update=--update; shift ;;
     *) echo "unknown argument [$1]" >&2; exit 2 ;;
@@ -35,7 +38,13 @@ run() {
     echo "== $1 start exit $status =="
 }
 
-{ run cold "$scenario"; run warm "$warm_scenario"; } > "$work/raw.log"
+{
+    run cold "$scenario"
+    run warm "$warm_scenario"
+    if [ -n "$flow_scenario" ]; then
+        run flow "$flow_scenario"
+    fi
+} > "$work/raw.log"
 
 sed -E \
     -e "s#${work}#<tmp>#g" \
